@@ -355,11 +355,20 @@ void GearInformationTip::Draw() {
     for (const auto* labels : {&lblJewlEffectIcon, &lblJewlEffect})
       if (i < labels->size()) drawAll((*labels)[i]);
   }
-  drawAll(legendaryFrame, star, armname, attack, attackText, deAttack, deAttackText, life, lifeText, deLife, deLifeText,
-          trooplimit, trooplimitText);
+  {
+    // The skill points and the strengthen level sit at the picture's edges, which keeps its shape on any screen.
+    const GuiKeepsShape kept(image ? image->rect : Rect{});
+    drawAll(legendaryFrame, star);
+  }
+  drawAll(armname, attack, attackText, deAttack, deAttackText, life, lifeText, deLife, deLifeText, trooplimit,
+          trooplimitText);
   if (!heroName.empty()) drawAll(hero);
-  drawAll(heroText, description, require, enhanceLevel, enhanceLvIcon, scrollBg, scrollView, btnUpgrade, btnEnhance,
-          btnEnbed, btnPolish);
+  drawAll(heroText, description, require);
+  {
+    const GuiKeepsShape kept(image ? image->rect : Rect{});
+    drawAll(enhanceLevel, enhanceLvIcon);
+  }
+  drawAll(scrollBg, scrollView, btnUpgrade, btnEnhance, btnEnbed, btnPolish);
   for (const auto& widget : suitWidgets()) drawAll(widget);
   for (const auto& arrow : armDirections)
     if (arrow && arrow->image) arrow->Draw();

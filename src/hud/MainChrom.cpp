@@ -225,7 +225,13 @@ void MainChrom::DrawMainHead() {
   DrawResource();
   drawAll(cityBack, btnCities, l_city, redFrame, citycoord, cityName, hiddenTroopsIcon, buffObj);
   drawAll(btnMoney, money, specialRed, gemsAnimation);
-  drawAll(btnHome, portrait, crown, level, userName, xpBar, energyBar);
+  drawAll(btnHome);
+  {
+    // The crown and the level shield sit on the portrait's rim, which keeps its shape on any screen.
+    const GuiKeepsShape kept(portrait ? portrait->rect : Rect{});
+    drawAll(portrait, crown, level);
+  }
+  drawAll(userName, xpBar, energyBar);
   {
     const GuiGroup clip(mightBox);
     drawAll(might, glory);

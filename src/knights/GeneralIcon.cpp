@@ -36,6 +36,8 @@ void GeneralIcon::InitKnightData(Knight& knight) {
 void GeneralIcon::Draw() {
   if (!visible || !IsPaint()) return;
   static const Picture vacant = Picture::load("knight_vacant"), star = Picture::load("icon_star");
+  // The stars lie on the portrait's edge, which keeps its shape on any screen.
+  const GuiKeepsShape kept(rect);
   Gui::picture(rect, portrait ? portrait : vacant, {.effect = locked ? engine::Effect::Grey : engine::Effect::None});
   const float side = rect.width / kMostStars;
   const float left = rect.center().x - side * float(stars) / 2;

@@ -1,5 +1,7 @@
 // Letters and icons keep their shape under a GUI matrix that stretches the design screen one way more than the other.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/gui/Gui.h"
@@ -155,8 +157,9 @@ TEST_F(KeptShapeTest, AFurtherStretchCountsAndAScopeGivesItBack) {
   EXPECT_EQ(after, pressed);
 }
 
-/// Where each picture lands, in design units, when drawn in its rectangle under a matrix that scales by `scale`.
-std::vector<Rect> picturesDrawn(Vec2 scale, const std::vector<std::pair<Rect, Picture>>& pictures) {
+/// Runs `draw` in a repaint under a matrix that scales by `scale`, and gives where each picture landed: in design
+/// units, or in pixels.
+std::vector<Rect> picturesLanding(Vec2 scale, bool inPixels, const std::function<void()>& draw) {
   const Vec2 screen = kDesign * scale;
   Screen::setSize(int(screen.x), int(screen.y));
   DrawList& list = DrawList::current();
@@ -164,13 +167,22 @@ std::vector<Rect> picturesDrawn(Vec2 scale, const std::vector<std::pair<Rect, Pi
   Gui::runPass({GuiEventType::Repaint}, [&] {
     Gui::runClient(0, [&] {
       Gui::setStretchedMatrix(scale);
-      for (const auto& [rect, picture] : pictures) Gui::picture(rect, picture);
+      draw();
     });
   });
   std::vector<Rect> drawn;
-  for (const DrawList::Command& command : list.commands())
-    drawn.push_back(std::get<DrawList::PictureShape>(command.shape).rect);
+  for (const DrawList::Command& command : list.commands()) {
+    const Rect rect = std::get<DrawList::PictureShape>(command.shape).rect;
+    drawn.push_back(inPixels ? command.transform.bounds(rect) : rect);
+  }
   return drawn;
+}
+
+/// Where each picture lands, in design units, when drawn in its rectangle under a matrix that scales by `scale`.
+std::vector<Rect> picturesDrawn(Vec2 scale, const std::vector<std::pair<Rect, Picture>>& pictures) {
+  return picturesLanding(scale, false, [&] {
+    for (const auto& [rect, picture] : pictures) Gui::picture(rect, picture);
+  });
 }
 
 /// An icon, drawn whole at its own shape and small, stands square in the middle of its stretched box; what slices,
@@ -200,6 +212,70 @@ TEST_F(KeptShapeTest, OnATallScreenIconsKeepTheirShapeAndFramesFillTheirBox) {
   EXPECT_FLOAT_EQ(drawn[0].width * tall.x, drawn[0].height * tall.y);
   for (const std::size_t filling : {1, 2, 3}) EXPECT_EQ(drawn[filling], asLaid[filling]) << filling;
   EXPECT_NEAR(drawn[4].height, 100 * squeeze, 0.01f) << "a box nearly of the icon's shape keeps it too";
+}
+
+/// Where each picture lands in pixels when drawn in its rectangle, within a group at (20, 30) that keeps the shape of
+/// what it draws about `kept`, under a matrix that scales by `scale`.
+std::vector<Rect> keptTogether(Vec2 scale, const Rect& kept, const std::vector<std::pair<Rect, Picture>>& pictures,
+                               Vec2* squeezeWithin = nullptr, Vec2* squeezeAfter = nullptr) {
+  return picturesLanding(scale, true, [&] {
+    const GuiGroup group({20, 30, 400, 400});
+    {
+      const GuiKeepsShape keeps(kept);
+      if (squeezeWithin) *squeezeWithin = Gui::shapeSqueeze();
+      for (const auto& [rect, picture] : pictures) Gui::picture(rect, picture);
+    }
+    if (squeezeAfter) *squeezeAfter = Gui::shapeSqueeze();
+  });
+}
+
+/// A rectangle given by its corner and size, scaled by `by` about the origin.
+Rect scaled(Vec2 corner, Vec2 size, Vec2 by) {
+  const Vec2 at = corner * by, extent = size * by;
+  return {at.x, at.y, extent.x, extent.y};
+}
+
+void expectNear(const Rect& seen, const Rect& wanted, const char* what) {
+  EXPECT_NEAR(seen.x, wanted.x, 0.01f) << what;
+  EXPECT_NEAR(seen.y, wanted.y, 0.01f) << what;
+  EXPECT_NEAR(seen.width, wanted.width, 0.01f) << what;
+  EXPECT_NEAR(seen.height, wanted.height, 0.01f) << what;
+}
+
+/// An icon on a sliced frame, with a badge over its corner, keeps its shape as one: on a tall screen all three stand
+/// at the narrower scale about the middle of the frame's box, so that the frame is square and the badge stays on its
+/// corner. A box larger than an icon, and a screen of the design's shape, draw as without the scope.
+TEST_F(KeptShapeTest, AnIconKeepsItsShapeWithItsFrameAndWhatLiesOnItsEdge) {
+  const Picture icon(Picture::Frame{.name = "icon", .size = {96, 96}});
+  const Picture frame(Picture::Frame{.name = "frame", .size = {96, 96}, .border = {20, 20, 20, 20}});
+  const Picture badge(Picture::Frame{.name = "badge", .size = {36, 32}, .border = {16, 15, 16, 15}});
+  const Rect box{10, 20, 120, 120};
+  const std::vector<std::pair<Rect, Picture>> pictures{
+      {box, frame}, {{14, 24, 112, 112}, icon}, {{96, 20, 34, 24}, badge}};
+
+  const Vec2 even(1.6875f);
+  const auto asLaid = keptTogether(even, box, pictures);
+  ASSERT_EQ(asLaid.size(), pictures.size());
+  for (std::size_t at = 0; at < pictures.size(); ++at)
+    expectNear(asLaid[at], scaled(pictures[at].first.position() + Vec2(20, 30), pictures[at].first.size(), even),
+               "as laid out");
+
+  const Vec2 tall(1.6875f, 2.4375f);
+  Vec2 within, after;
+  const auto drawn = keptTogether(tall, box, pictures, &within, &after);
+  ASSERT_EQ(drawn.size(), pictures.size());
+  EXPECT_EQ(within, Vec2(1, 1)) << "what the scope holds is not squeezed again";
+  EXPECT_FLOAT_EQ(after.y, tall.x / tall.y) << "the squeeze comes back after it";
+  // About the middle of the box, in pixels, each of them stands as on the even screen about the same middle.
+  const Vec2 middle = (box.center() + Vec2(20, 30)) * tall, evenMiddle = (box.center() + Vec2(20, 30)) * even.x;
+  for (std::size_t at = 0; at < pictures.size(); ++at)
+    expectNear(drawn[at], asLaid[at].moved(middle - evenMiddle), "kept about the box's middle");
+  EXPECT_FLOAT_EQ(drawn[0].width, drawn[0].height) << "the frame is square";
+
+  const Rect large{0, 0, 300, 300};
+  const auto stretched = keptTogether(tall, large, {{large, frame}});
+  ASSERT_EQ(stretched.size(), 1u);
+  expectNear(stretched[0], scaled(Vec2(20, 30), large.size(), tall), "a large box stretches");
 }
 
 }  // namespace

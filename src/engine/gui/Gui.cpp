@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr double kCaretBlinkSeconds = 0.5;
+/// The largest icon, badge or medallion, in design units, that keeps its shape on a screen of another shape; what is
+/// larger is art or a panel, which fills its stretched box.
+constexpr float kLargestIcon = 240;
 
 /// What each component's drawing starts afresh with.
 struct ClientState {
@@ -79,7 +82,6 @@ Rect squeezedCaret(const TextLayout& text) {
 /// whole in its own shape and small, keeps that shape: it stands in the middle of its box at the narrower scale, as
 /// the letters do. Frames and bars, which slice or stretch, and the large pictures behind a screen fill their box.
 Rect keptInShape(const Rect& rect, const Picture& picture, const Paint& paint) {
-  constexpr float kLargestIcon = 240;
   constexpr float kOwnShape = 0.12f;
   const Vec2 squeeze = client.shapeSqueeze;
   if (squeeze == Vec2(1, 1) || !picture) return rect;
@@ -143,6 +145,14 @@ void Gui::stretchFurther(Vec2 factor) {
 
 Vec2 Gui::stretch() { return client.stretch; }
 Vec2 Gui::shapeSqueeze() { return client.shapeSqueeze; }
+
+void Gui::keepShapeAbout(const Rect& box) {
+  const Vec2 squeeze = client.shapeSqueeze;
+  if (squeeze == Vec2(1, 1) || std::abs(box.width) > kLargestIcon || std::abs(box.height) > kLargestIcon) return;
+  const Vec3 centre(client.origin + box.center(), 0);
+  setMatrix(glm::translate(glm::scale(glm::translate(client.matrix, centre), Vec3(squeeze, 1)), -centre));
+  setStretch(client.stretch * squeeze);
+}
 
 void Gui::transformAround(Vec2 pivot, float degrees, Vec2 scale) {
   const Vec3 centre(client.origin + pivot, 0);
@@ -288,6 +298,11 @@ GuiScope::~GuiScope() {
   Gui::setColor(color_);
   Gui::setEffect(effect_);
   Gui::setEnabled(enabled_);
+}
+
+GuiKeepsShape::~GuiKeepsShape() {
+  Gui::setMatrix(matrix_);
+  setStretch(stretch_);
 }
 
 }  // namespace engine

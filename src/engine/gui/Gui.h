@@ -58,6 +58,11 @@ class Gui {
   /// How text and small whole pictures shrink, in pixels, along each axis of the screen under this matrix, so that
   /// they keep their shape.
   static Vec2 shapeSqueeze();
+  /// Under a stretched matrix, what follows keeps its shape as one about the middle of `box`, in the current
+  /// coordinates: an icon with its frame, its plate and what lies at its edges stands at the narrower scale, whole,
+  /// where the box stands. Its letters and pictures are not squeezed again. Nothing changes where nothing stretches,
+  /// nor for a box larger than an icon (240 units a side), which stretches as art does. `GuiKeepsShape` undoes it.
+  static void keepShapeAbout(const Rect& box);
   /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
   static void transformAround(Vec2 pivot, float degrees, Vec2 scale = {1, 1});
   static Color color();
@@ -148,6 +153,20 @@ class GuiScope {
   Color color_ = Gui::color();
   Effect effect_ = Gui::effect();
   bool enabled_ = Gui::enabled();
+};
+
+/// Keeps the shape of what is drawn in its scope about a box, as `Gui::keepShapeAbout` does, and puts the matrix back
+/// at its end.
+class GuiKeepsShape {
+ public:
+  explicit GuiKeepsShape(const Rect& box) { Gui::keepShapeAbout(box); }
+  GuiKeepsShape(const GuiKeepsShape&) = delete;
+  GuiKeepsShape& operator=(const GuiKeepsShape&) = delete;
+  ~GuiKeepsShape();
+
+ private:
+  Mat4 matrix_ = Gui::matrix();
+  Vec2 stretch_ = Gui::stretch();
 };
 
 }  // namespace engine

@@ -78,6 +78,8 @@ void LegendaryLevel::SetRect(const engine::Rect& iconRect) {
 
 void LegendaryLevel::Draw() {
   if (!visible || !frame || !yellowStar || !emptyStar || !redStar) return;
+  // The frame rings a square icon, which keeps its shape on any screen, and its stars lie along the frame's edge.
+  const GuiKeepsShape kept(frame->rect);
   frame->Draw();
   engine::Rect place{frame->rect.x - 3, frame->rect.y - 3, yellowStar->rect.width, yellowStar->rect.height};
   for (int i = 1; i <= kMaxStars; ++i) {

@@ -44,8 +44,9 @@ void Label::Init() {
 void Label::Draw() {
   if (!visible || !IsPaint()) return;
   std::optional<GuiScope> restore;
-  if (alphaEnable || rotateAngle != 0) restore.emplace();
+  if (alphaEnable || rotateAngle != 0 || keepsShape) restore.emplace();
   applyRotationAndScaling();
+  if (keepsShape) Gui::keepShapeAbout(rect);
   applyAlpha();
   if (m_bLabelWithColor) {
     m_showRect = scaledRect();

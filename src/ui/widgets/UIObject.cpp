@@ -19,7 +19,7 @@ VG_DESCRIBE(Decor) {
 
 VG_DESCRIBE(UIObject) {
   describeWidget(description);
-  VG_FIELDS(rotateAngle, alphaEnable, background, decor);
+  VG_FIELDS(rotateAngle, alphaEnable, background, keepsShape, decor);
 }
 
 void UIObject::Init() { m_rectOnScreen = {-1, -1, 0, 0}; }

@@ -2,6 +2,8 @@
 // event and `Update` once per frame.
 #pragma once
 
+#include <optional>
+
 #include "engine/gui/Codecs.h"
 #include "ui/widgets/Widget.h"
 
@@ -26,6 +28,9 @@ class UIObject : public Component, public Widget {
   bool alphaEnable = false;
   /// For subclasses to draw behind their content.
   Picture background;
+  /// On a screen of another shape, all that the widget's group holds keeps its shape as one about its middle: an
+  /// icon's tile with its frame, plate and marks.
+  bool keepsShape = false;
   std::vector<Decor> decor;
 
   void OnCreate() override { setEnabled(false); }
@@ -73,12 +78,18 @@ class UIObject : public Component, public Widget {
 
 /// Opens a group at a widget's rectangle and draws its decor: `const WidgetGroup group(*this);`. The group is marked
 /// as a holder, so that a journey can tell which row or card a text belongs to.
+/// A widget that keeps its shape keeps it with all it holds.
 class WidgetGroup : GuiGroup {
  public:
   explicit WidgetGroup(const UIObject& owner) : GuiGroup(owner.rect) {
-    Gui::markHolder({0, 0, owner.rect.width, owner.rect.height});
+    const Rect box{0, 0, owner.rect.width, owner.rect.height};
+    if (owner.keepsShape) kept_.emplace(box);
+    Gui::markHolder(box);
     owner.DrawDecor();
   }
+
+ private:
+  std::optional<GuiKeepsShape> kept_;
 };
 
 /// Draws, in order, those of the given handles that are not empty.

@@ -12,6 +12,7 @@ namespace vellgard {
 
 using engine::Gui;
 using engine::GuiGroup;
+using engine::GuiKeepsShape;
 using engine::GuiScope;
 using engine::Picture;
 using engine::Style;
