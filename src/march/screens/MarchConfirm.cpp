@@ -11,7 +11,7 @@
 namespace vellgard {
 
 VG_DESCRIBE(MarchConfirm) {
-  VG_FIELDS(titleLab, targetLab, troopsLab, timeLab, checkBox, okButton, cancelButton);
+  VG_FIELDS(titleLab, targetLab, troopsLab, timeLab, soleTimeLab, checkBox, okButton, cancelButton);
   VG_MESSAGES(confirm, cancel, toggleDoNotAsk);
 }
 
@@ -28,11 +28,12 @@ void MarchConfirm::InitData(MarchOrder given) {
   targetLab->text = Datas::getArString(scouts ? "March.Confirm.Scout" : "March.Confirm.Attack",
                                        {engine::Markup::escape(order.target), order.x, order.y});
   const std::string time = Datas::getArString("March.Confirm.Time", {Global::timeFormatStr(order.seconds)});
-  // A scouting has no troops to count: its time takes their line.
+  // A scouting has no troops to count: its time stands alone between the target and the box.
   const bool counts = order.troops > 0;
-  troopsLab->text = counts ? Datas::getArString("March.Confirm.Troops", {Global::NumFormat(order.troops)}) : time;
-  timeLab->text = time;
-  timeLab->node().setActive(counts);
+  troopsLab->text = counts ? Datas::getArString("March.Confirm.Troops", {Global::NumFormat(order.troops)}) : "";
+  timeLab->text = soleTimeLab->text = time;
+  for (const auto& line : {troopsLab, timeLab}) line->node().setActive(counts);
+  soleTimeLab->node().setActive(!counts);
   ticked = false;
   checkBox->Init(false, [this](bool wasTicked) { ticked = !wasTicked; });
 }

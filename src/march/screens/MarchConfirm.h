@@ -36,7 +36,7 @@ class MarchConfirm : public Views::Common::VistaMenuPane {
   /// The caption beside the box ticks it as well.
   void toggleDoNotAsk() { checkBox->OnClick(); }
 
-  Ref<engine::PaneLabel> titleLab, targetLab, troopsLab, timeLab;
+  Ref<engine::PaneLabel> titleLab, targetLab, troopsLab, timeLab, soleTimeLab;
   Ref<Views::Common::VistaCheckBox> checkBox;
   Ref<engine::PaneButton> okButton, cancelButton;
   MarchOrder order;
