@@ -93,6 +93,13 @@ void GameMain::adjustUnixtime(std::int64_t time) {
   clockSetAt = engine::clock::realtime();
 }
 
+void GameMain::catchUpWith(std::int64_t answered) {
+  if (answered <= gameTime || answered > LocalTime::lastUnixTime) return;
+  adjustUnixtime(answered);
+  // Its tick would otherwise come at the old moment of the second, and run the clock ahead of the server's.
+  if (singleton) singleton->clockCaughtUpAt = clockSetAt;
+}
+
 void GameMain::Update() {
   if (restarting) return;
   SocketConnect::getInstance().Update();

@@ -68,6 +68,9 @@ class GameMain : public engine::Component {
   static bool mayHavePassed(std::int64_t moment) { return moment <= gameTime + 2; }
   /// Sets the clock from a time in an answer. One that is missing, or is no date at all, leaves it running.
   static void takeServerTime(const Hash& time);
+  /// An answer's own time, the server's when it answered: a clock that trails it moves up to it, and counts its next
+  /// second from now, so that what the answer starts never reads longer than it lasts.
+  static void catchUpWith(std::int64_t answered);
   /// The device's clock, in whole seconds.
   static std::int64_t unixTimeFromSystem();
 

@@ -230,6 +230,29 @@ TEST_F(LoomNetTest, AListenerHearsOneRequest) {
   EXPECT_EQ(heard, "+okok");
 }
 
+TEST_F(LoomNetTest, TheClockMovesUpToTheTimeOfAnAnswerItTrailsAndNeverBack) {
+  // The realm answered in its second 1,000,001, which the game's clock had not reached yet; a later answer that
+  // was written before the clock's time leaves it, and so does one that tells no time.
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {R"({"ok":true,"resmicrotime":1000001.6})", 1'000'001},
+      {R"({"ok":false,"error_code":5,"msg":"No","resmicrotime":1000003})", 1'000'003},
+      {R"({"ok":true,"resmicrotime":999990})", 1'000'000},
+      {R"({"ok":true})", 1'000'000},
+  };
+  for (const auto& [body, clock] : cases) {
+    GameMain::adjustUnixtime(1'000'000);
+    ask();
+    receive();
+    answer(body);
+    EXPECT_EQ(GameMain::unixtime(), clock) << body;
+    if (const std::string_view text = body; text.find("false") != text.npos) {
+      receive();  // the report
+      answer("{}");
+    }
+  }
+  GameMain::adjustUnixtime(0);
+}
+
 TEST_F(LoomNetTest, TheFirstTutorialLetsOnlyItsOwnListThrough) {
   ServiceLocator::RegisterFteMgr(std::make_shared<FTEMgr>());
   ServiceLocator::EnableFteMgr(true);

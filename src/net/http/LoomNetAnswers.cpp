@@ -221,6 +221,7 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
                             const ErrorFunc& errorFunc) {
   if (!result) return;
   const ReadingAnswer reading(result);
+  GameMain::catchUpWith(answering);
   if (isOk(result)) {
     if (okFunc) okFunc(result);
     return;
