@@ -460,6 +460,8 @@ class GameMain : public engine::Component {
   std::optional<BlockRequest> lastBlockRequest;
   /// Where the held mouse button went down, if that was on the map.
   std::optional<engine::Vec2> mousePositionDown;
+  /// Where the button went up while a request held the screen.
+  std::optional<engine::Vec2> mouseLiftHeldAt;
 
   /// The real time up to which the game clock has been accounted for.
   double clockCaughtUpAt = 0;

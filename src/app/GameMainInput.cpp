@@ -99,8 +99,19 @@ void GameMain::TouchGestureCB() {
 
 void GameMain::pickWithMouse() {
   using engine::Input;
-  if (!IsAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect())
+  if (!IsAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect()) {
+    // As the city's and the map's touches, a click that a blocking request interrupts is kept for when it ends.
+    if (MenuMgr::exists() && MenuMgr::Instance().HoldsLift()) {
+      if (mousePositionDown && Input::pointerReleased()) mouseLiftHeldAt = Input::pointer();
+      return;
+    }
+    mouseLiftHeldAt.reset();
     return mousePositionDown.reset();
+  }
+  if (const auto lift = std::exchange(mouseLiftHeldAt, std::nullopt)) {
+    const auto pressed = std::exchange(mousePositionDown, std::nullopt);
+    if (pressed && glm::distance(*pressed, *lift) < LevelController::MIN_MOVE_DISTANCE) hitMouse(*pressed);
+  }
 
   const auto controller = LevelControllerManager::Instance().currentLevelController();
   if (Input::rightButtonHeld() && controller && IsWorldLevel(curSceneLevel()) && Datas::b3D)

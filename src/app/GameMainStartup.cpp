@@ -239,6 +239,7 @@ void GameMain::RegisterLevelControllerManagerDelegates() {
 void GameMain::RegisterBuildingControllerDelegates() {
   using Map::GestureController;
   GestureController::isAllowGestureInput = [] { return exists() && instance().IsAllowGestureInput(); };
+  GestureController::isHoldingLift = [] { return MenuMgr::exists() && MenuMgr::Instance().HoldsLift(); };
   GestureController::isInvalidGestureInput = [](Vec2 position) { return instance().IsInvalidGestureInput(position); };
   GestureController::touchGestureCB = guard([this] { TouchGestureCB(); });
 }

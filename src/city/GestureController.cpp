@@ -38,6 +38,7 @@ VG_DESCRIBE(GestureController) { VG_FIELDS(zoomDampening); }
 
 void GestureController::UnregisterAllEvents() {
   isAllowGestureInput = nullptr;
+  isHoldingLift = nullptr;
   isInvalidGestureInput = nullptr;
   touchGestureCB = nullptr;
 }
@@ -53,7 +54,8 @@ void GestureController::setStageObjectVisibleRecursively(Node* object, bool visi
 
 void GestureController::Update() {
   if (!isAllowGestureInput || !isAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect())
-    return;
+    return holdLift();
+  if (heldLift) letGoOfHeldLift();
   const int fingers = Input::touchCount();
   if (fingers <= 1) {
     curScaleFactor = withinPinchRange(curScaleFactor);
@@ -74,6 +76,23 @@ void GestureController::Update() {
   const Touch& touch = Input::touch(0);
   if (hasMoved(touch)) lastTouchPos = touch.position;
   if (isLifted(touch)) lastTouchPos.reset();
+}
+
+void GestureController::holdLift() {
+  if (!isHoldingLift || !isHoldingLift()) return heldLift.reset();
+  const bool underWay = oneTouchBegin || gestureState == GESTURE_STATE_MOVE;
+  if (underWay && Input::touchCount() == 1 && isLifted(Input::touch(0))) heldLift = Input::touch(0);
+}
+
+void GestureController::letGoOfHeldLift() {
+  const Touch lift = *std::exchange(heldLift, std::nullopt);
+  // A finger that came down again meanwhile begins a gesture of its own.
+  if (Input::touchCount() != 0) return;
+  // Nobody saw the finger move meanwhile; far from where it came down, it dragged, and taps nothing.
+  const bool dragged = glm::distance(lift.position, beginTouchPos) >= MIN_MOVE_DISTANCE;
+  if (gestureState == GESTURE_STATE_NONE && dragged) return;
+  followOneFinger(lift);
+  performGestureAt(lift.position);
 }
 
 bool GestureController::mayStartGesture() const {
@@ -117,13 +136,15 @@ void GestureController::followOneFinger(const Touch& touch) {
   if (isLifted(touch)) oneTouchBegin = false;
 }
 
-void GestureController::PerformActionByGesture() {
+void GestureController::PerformActionByGesture() { performGestureAt(Input::touch(0).position); }
+
+void GestureController::performGestureAt(Vec2 fingerAt) {
   if (gestureState == GESTURE_STATE_MOVE) {
     announceGesture();
     move(getInputMoveWorldDis());
   } else if (gestureState == GESTURE_STATE_HIT) {
     // On a desktop the game root hands over the click.
-    if (engine::device::isMobile()) HitByScreenCoord(Input::touch(0).position);
+    if (engine::device::isMobile()) HitByScreenCoord(fingerAt);
     gestureState = GESTURE_STATE_NONE;
   } else if (gestureState == GESTURE_STATE_SCALE) {
     announceGesture();

@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "core/Engine.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 class Camera;
 struct RayHit;
-struct Touch;
 }  // namespace engine
 
 namespace vellgard::Map {
@@ -32,6 +32,8 @@ class GestureController : public engine::Component {
 
   /// The game root decides through these whether, and where, the map takes touches.
   static inline std::function<bool()> isAllowGestureInput;
+  /// While it says so, a finger's lift that the map may not take yet is kept for when it may.
+  static inline std::function<bool()> isHoldingLift;
   static inline std::function<bool(Vec2)> isInvalidGestureInput;
   static inline std::function<void()> touchGestureCB;
   static void UnregisterAllEvents();
@@ -82,12 +84,16 @@ class GestureController : public engine::Component {
   void UpdateGestureState();
   void followOneFinger(const engine::Touch& touch);
   void PerformActionByGesture();
+  void performGestureAt(Vec2 fingerAt);
+  void holdLift();
+  void letGoOfHeldLift();
   void checkCameraScale();
   float withinPinchRange(float zoom) const;
 
   Vec2 beginTouchPos{0};
   std::optional<Vec2> lastTouchPos;
   bool oneTouchBegin = false;
+  std::optional<engine::Touch> heldLift;
   float smoothSpeed = 0;
 };
 

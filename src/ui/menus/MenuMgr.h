@@ -223,6 +223,10 @@ class MenuMgr : public Component {
   /// The back key is ignored while a screen's animation runs.
   void setRunningAnimation(bool running) { bRunningAnimation = running; }
   bool CanTouchMap() const;
+  /// A request that blocks the screen may begin between a finger's press and its lift, without the player's doing: a
+  /// lift that comes meanwhile is kept until the screen is let go, and what was pressed before it still answers, be it
+  /// a menu's button, the city or the map.
+  bool HoldsLift() const { return bNetBlock; }
   /// What lies under the finger changes: a menu, a pane or a dialog comes to the top or goes, or the screen is let go
   /// after a request held it. For a moment after the new screen rests, a finger that comes down is the second tap of a
   /// player's double tap on what changed it (a back button twice, Claim twice), and reaches nothing on the screen that

@@ -182,9 +182,7 @@ void MenuMgr::OnGuiPass() {
 }
 
 void MenuMgr::holdReleaseUnderBlock() const {
-  // A request that blocks the menus and the panes may begin between a finger's press and its lift, without the
-  // player's doing: the lift then waits for the block to end, and what was pressed before it still answers.
-  if (bNetBlock && Gui::rawEventType() == engine::GuiEventType::MouseUp) Gui::holdRelease();
+  if (HoldsLift() && Gui::rawEventType() == engine::GuiEventType::MouseUp) Gui::holdRelease();
 }
 
 void MenuMgr::drawStack() {
