@@ -40,3 +40,29 @@ TEST_F(ReportView, ARaidsDetailNamesTheWinnerThatItsReportNames) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+// A march that came home without a fight has no troops to count: the report shows no battle's rows, rather than
+// empty ones or those of the report read before it.
+TEST_F(ReportView, AMarchThatDidNotFightShowsNoBattleRowsNorThoseOfTheReportBefore) {
+  ReportObj& view = engine::templates::instantiate<ReportObj>("Prefabs/mail/ReportObj");
+  view.Init();
+  view.setData(store(R"({"marchType":4,"marchTypeState":0,"side1PlayerId":1001,"s1Name":"Ann","side0PlayerId":7,)"
+                     R"("side0TileType":51,"boxContent":{"winner":1,"fght":{"s1":{"r1":{"u2":{"a0":5,"a1":4}}},)"
+                     R"("s0":{"r1":{"u2":{"a0":9,"a1":0}}}}}})"));
+  ASSERT_TRUE(holds(view, view.componentReport));
+  ASSERT_THAT(view.reportAttackerDes->txt, testing::HasSubstr("Ann"));
+  for (const char* fight : {R"("fght":{"s0":{},"s1":{}})", R"("fght":{})", R"("winner":0)"}) {
+    SCOPED_TRACE(fight);
+    view.setData(store(R"({"marchType":4,"marchTypeState":101,"side1PlayerId":1001,"s1Name":"Bea","side0PlayerId":7,)"
+                       R"("side0TileType":51,"boxContent":{)" +
+                       std::string(fight) + "}}"));
+    EXPECT_FALSE(holds(view, view.componentReport));
+    EXPECT_TRUE(holds(view, view.componentDescript));
+  }
+}
+
+}  // namespace
+}  // namespace vellgard

@@ -205,7 +205,7 @@ void ReportObj::initDragonBossData() {
   }
   add(componentDragonBoss);
   // A hoard that a critical blow let fall is no battle of its own.
-  if (mode != 4) add(componentReport);
+  if (mode != 4) addBattleRows();
   showBossResult();
 }
 
@@ -224,7 +224,7 @@ void ReportObj::initPersonalBossData() {
     widget->SetVisible(false);
   if (const Hash rewards = g_data.child("personalBossRewards")) summonedBossRewards(rewards.child("r"), mode);
   add(componentDragonBoss);
-  add(componentReport);
+  addBattleRows();
   showBossResult();
 }
 

@@ -90,7 +90,7 @@ void ReportObj::initPveCampaignData() {
   if (g_marchType == 10 || g_marchType == 17 || g_marchType == 22) add(componentLoot);
   initGloryValue();
   if (isDropItem()) add(componentDetail);
-  add(componentReport);
+  addBattleRows();
   labelTitle->txt = Text::upper(g_attackResult);
   labelDescription->txt = g_attackDescription;
 }
@@ -118,7 +118,7 @@ void ReportObj::locatePve(const Value& clickParam) {
 void ReportObj::initLadderWarData() {
   setLootData(10);
   if (isDropItem()) add(componentDetail);
-  add(componentReport);
+  addBattleRows();
   labelTitle->txt = Text::upper(g_attackResult);
   labelDescription->txt = g_attackDescription;
   headerTitle->txt = T("ModalMessagesViewReports.BattleAt");
@@ -144,7 +144,7 @@ void ReportObj::initWorldBossData() {
   lbScore->txt = whole ? Global::NumFormat(*whole) : score;
   add(componentWorldBoss);
   if (isDropItem()) add(componentDetail);
-  add(componentReport);
+  addBattleRows();
   labelTitle->txt = Text::upper(g_attackResult);
   labelDescription->txt = g_attackDescription;
   ReRenderComponentForWorldBoss();

@@ -391,7 +391,7 @@ void ReportObj::attackBranch() {
     initGloryValue();
     if (isDropItem()) add(componentDetail);
   }
-  add(componentReport);
+  addBattleRows();
   statusText(g_marchStatus, false);
   if (g_data.has("awar")) {
     allianceWarReport();
@@ -409,7 +409,7 @@ void ReportObj::raidBranch() {
   add(componentLoot);
   initGloryValue();
   if (isDropItem()) add(componentDetail);
-  add(componentReport);
+  addBattleRows();
   labelTitle->txt = Text::upper(g_attackResult);
   labelDescription->txt = g_attackDescription;
 }

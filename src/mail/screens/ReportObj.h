@@ -153,6 +153,8 @@ class ReportObj : public UIObject {
   void renderTitleForReassign(const std::string& lead);
   std::string renderNoBreachResult() const;
   void renderBattleReport();
+  /// The battle's rows, for a report whose attackers fought.
+  void addBattleRows();
   std::vector<std::pair<std::string, Hash>> getRallyTeamListSort() const;
   void renderScene(bool won);
   /// Whether the player attacked a ruler's city, the one fight after which the beaten city may be closed.

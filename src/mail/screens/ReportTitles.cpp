@@ -286,6 +286,13 @@ void ReportObj::renderBattleReport() {
     showDefenderTotals("???", "???");
 }
 
+void ReportObj::addBattleRows() {
+  // A march that came home without a fight has no troops to count: its rows would stand empty, or keep the figures
+  // of the report read before it.
+  const Hash attackers = g_data.at("fght.s1");
+  if (attackers && attackers.size() > 0) add(componentReport);
+}
+
 void ReportObj::showDefenderTotals(const std::string& fought, const std::string& survived) {
   reprotDefenderFought->txt = captioned("Common.Fought", fought);
   reprotDefenderSurvive->txt = " / " + survived;
