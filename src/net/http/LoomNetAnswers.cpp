@@ -129,12 +129,17 @@ void handleAnswer(const road::Request& request, const Answer& answer) {
     LoomNet::okFuncWrapper(request.url, request.form, answer.result, request.okFunc, request.errorFunc);
 }
 
+/// The commit of the first tutorial's end, while its last words wait on it: the tutorial offers a retry, then a
+/// restart, for every failure of it, and nothing else would take the player on.
+bool isTutorialCommit(const road::Request& request) {
+  const FTEMgr* tutorial = FTEMgr::isFTERuning() ? ServiceLocator::GetFteMgr() : nullptr;
+  return tutorial && tutorial->isFinished() && tellLostAnswer(request) && request.url.ends_with("fte.php");
+}
+
 void handleTransportFailure(const road::Request& request, const std::string& error) {
   if (isPayment(request.url)) road::setNetBlock(false);
   if (FTEMgr::isFTERuning()) {
-    FTEMgr* tutorial = ServiceLocator::GetFteMgr();
-    if (tutorial && tutorial->isFinished() && tellLostAnswer(request) && request.url.ends_with("fte.php"))
-      request.errorFunc(error, {});
+    if (isTutorialCommit(request)) request.errorFunc(error, {});
     return;
   }
 
@@ -149,7 +154,7 @@ void handleException(const road::Request& request, const Answer& answer, const s
   if (request.url.ends_with("updateSeed.php")) UpdateSeed::instance().UpdateSeedExceptionHandle();
   const std::string code =
       answer.result.has("error_code") ? answer.result["error_code"].toText() : LoomNet::CLIENT_EXCEPTION;
-  if (!endpoints::survivesExceptions(request.url)) {
+  if (!endpoints::survivesExceptions(request.url) && !isTutorialCommit(request)) {
     // Each half on its own: the error may quote a text that breaks off inside a secret.
     LoomNet::reportErrorToServer(request.url, request.form, code, error + withoutSecrets(answer.text), true);
     return;
