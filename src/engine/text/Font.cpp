@@ -100,8 +100,10 @@ struct TextHash {
   std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
+/// As the shaper compares them, without a call into it for each of the recent runs.
 bool same(const hb_segment_properties_t& a, const hb_segment_properties_t& b) {
-  return hb_segment_properties_equal(&a, &b);
+  return a.direction == b.direction && a.script == b.script && a.language == b.language && a.reserved1 == b.reserved1 &&
+         a.reserved2 == b.reserved2;
 }
 
 /// Scripts that the shaper's default rules serve: they read no text beyond the run, so a run's end can be shaped
@@ -123,6 +125,8 @@ bool mayReuse(const hb_segment_properties_t& props) {
 /// A printable ASCII character neither joins nor combines with its neighbours before the shaper's tables are read.
 bool plain(char byte) { return byte >= 0x20 && byte < 0x7f; }
 
+bool isAsciiLetter(char byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
+
 }  // namespace
 
 struct Font::Memory {
@@ -141,6 +145,11 @@ struct Font::Memory {
   std::unordered_map<std::string, Shaped, TextHash, std::equal_to<>> ends;
   /// Where the run being shaped is put together.
   Shaped run;
+  /// What `shape` last gave, its clusters counted from the start of the whole text.
+  std::vector<Font::ShapedGlyph> result;
+  /// The properties that the shaper guesses for a run of printable ASCII, without letters and with them: they hang
+  /// on nothing but whether a Latin letter is there, so they are guessed once for each.
+  std::array<std::optional<hb_segment_properties_t>, 2> plainProps;
 
   /// Puts the run into the buffer, with the text around it, and its properties or the ones that fit it.
   void load(std::string_view text, std::size_t begin, std::size_t end, const hb_segment_properties_t* props) {
@@ -221,10 +230,9 @@ struct Font::Memory {
     run.glyphs.assign(base->glyphs.begin(), base->glyphs.begin() + kept);
     run.unsafe.assign(base->unsafe.begin(), base->unsafe.begin() + kept);
     if (!end) return true;
-    for (Font::ShapedGlyph glyph : end->glyphs) {
-      glyph.cluster += static_cast<std::uint32_t>(cut);
-      run.glyphs.push_back(glyph);
-    }
+    const std::size_t first = run.glyphs.size();
+    run.glyphs.insert(run.glyphs.end(), end->glyphs.begin(), end->glyphs.end());
+    for (std::size_t i = first; i < run.glyphs.size(); ++i) run.glyphs[i].cluster += static_cast<std::uint32_t>(cut);
     run.unsafe.insert(run.unsafe.end(), end->unsafe.begin(), end->unsafe.end());
     return true;
   }
@@ -268,22 +276,31 @@ bool Font::has(char32_t character) const {
   return hb_font_get_nominal_glyph(shaper_, character, &glyph);
 }
 
-std::vector<Font::ShapedGlyph> Font::shape(std::string_view text, std::size_t begin, std::size_t end) const {
+std::span<const Font::ShapedGlyph> Font::shape(std::string_view text, std::size_t begin, std::size_t end) const {
   Memory& memory = *memory_;
   const std::string_view run = text.substr(begin, end - begin);
-  memory.load(text, begin, end, nullptr);
+  std::optional<hb_segment_properties_t>* known = nullptr;
+  if (std::all_of(run.begin(), run.end(), plain))
+    known = &memory.plainProps[std::any_of(run.begin(), run.end(), isAsciiLetter)];
   hb_segment_properties_t props{};
-  hb_buffer_get_segment_properties(memory.buffer.get(), &props);
+  if (known && *known) {
+    props = **known;
+  } else {
+    memory.load(text, begin, end, nullptr);
+    hb_buffer_get_segment_properties(memory.buffer.get(), &props);
+    if (known) *known = props;
+  }
   const bool reusable = memory.reuses && mayReuse(props);
 
   if (!reusable || !memory.reuse(run, props)) {
     memory.load(text, begin, end, &props);
     memory.shapeLoaded(run, begin, props, memory.run);
   }
-  std::vector<ShapedGlyph> glyphs = memory.run.glyphs;
-  for (ShapedGlyph& glyph : glyphs) glyph.cluster += static_cast<std::uint32_t>(begin);
-  if (reusable) memory.recent[memory.next++ % Memory::kRecent].assign(memory.run);
-  return glyphs;
+  memory.result.assign(memory.run.glyphs.begin(), memory.run.glyphs.end());
+  for (ShapedGlyph& glyph : memory.result) glyph.cluster += static_cast<std::uint32_t>(begin);
+  // The run takes the place of the oldest recent one, whose room it keeps for the next.
+  if (reusable) std::swap(memory.recent[memory.next++ % Memory::kRecent], memory.run);
+  return memory.result;
 }
 
 Font::Bitmap Font::render(std::uint32_t glyph, Vec2 pixelSize, float shift, float outline) {

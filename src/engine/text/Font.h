@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,8 @@ class Font {
   /// Shapes the bytes from `begin` to `end` of a UTF-8 text, with lining figures of equal width. A run that begins
   /// as one shaped lately did keeps the glyphs of that beginning, wherever the shaper says that they cannot depend
   /// on what follows, and only its new end is shaped; so a list of names or numbers that differ in their last
-  /// characters shapes little of each.
-  std::vector<ShapedGlyph> shape(std::string_view text, std::size_t begin, std::size_t end) const;
+  /// characters shapes little of each. The glyphs are the font's own until it shapes again.
+  std::span<const ShapedGlyph> shape(std::string_view text, std::size_t begin, std::size_t end) const;
   /// `shift` moves the glyph right by part of a pixel; `outline` fattens it by so many pixels all round.
   Bitmap render(std::uint32_t glyph, Vec2 pixelSize, float shift, float outline);
 

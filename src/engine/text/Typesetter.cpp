@@ -67,22 +67,44 @@ bool keptTogether(const std::string& text, std::size_t at) {
 }
 
 /// For each byte offset, whether a line may start there.
-std::vector<bool> findBreaks(const std::string& text) {
+void findBreaks(const std::string& text, std::vector<bool>& breaks) {
   UErrorCode status = U_ZERO_ERROR;
   static const icu::LocalUBreakIteratorPointer iterator(ubrk_open(UBRK_LINE, "en", nullptr, 0, &status));
   const icu::LocalUTextPointer view(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
-  std::vector<bool> breaks(text.size() + 1);
-  if (!iterator.isValid() || U_FAILURE(status)) return breaks;
+  breaks.assign(text.size() + 1, false);
+  if (!iterator.isValid() || U_FAILURE(status)) return;
   ubrk_setUText(iterator.getAlias(), view.getAlias(), &status);
   for (int at = ubrk_next(iterator.getAlias()); at != UBRK_DONE; at = ubrk_next(iterator.getAlias()))
     breaks[at] = !keptTogether(text, std::size_t(at));
-  return breaks;
+}
+
+/// The typesetter's working lists, kept from one text to the next so that their room is not asked for again each
+/// time: a text is laid out at a time.
+struct Scratch {
+  std::vector<Cell> cells;
+  std::vector<bool> breaks;
+  std::vector<Line> lines;
+};
+
+Scratch& scratch() {
+  thread_local Scratch lists;
+  lists.cells.clear();
+  lists.breaks.clear();
+  lists.lines.clear();
+  return lists;
 }
 
 class Typesetter {
  public:
   Typesetter(std::string_view source, const TextFormat& format, Vec2 box)
-      : markup_(Markup::parse(source, format.markup)), format_(format), box_(box), size_(std::max(format.size, 1.f)) {
+      : markup_(Markup::parse(source, format.markup)),
+        format_(format),
+        box_(box),
+        size_(std::max(format.size, 1.f)),
+        lists_(scratch()),
+        cells_(lists_.cells),
+        breaks_(lists_.breaks),
+        lines_(lists_.lines) {
     cells_.reserve(markup_.text.size());
     for (const Markup::Span& span : markup_.spans) shapeSpan(span);
   }
@@ -90,11 +112,11 @@ class Typesetter {
   TextLayout run() {
     breakLines();
     // The largest size at which the whole text fits its box, split words or not.
-    float fitting = fits() ? size_ : 0;
-    while (format_.fit == Fit::Shrink && size_ > std::max(format_.minSize, 1.f) && (!fits() || splitsWord())) {
+    float fitting = fits_ ? size_ : 0;
+    while (format_.fit == Fit::Shrink && size_ > std::max(format_.minSize, 1.f) && (!fits_ || splitsWord())) {
       size_ = std::max(size_ - 1, format_.minSize);
       breakLines();
-      if (fitting == 0 && fits()) fitting = size_;
+      if (fitting == 0 && fits_) fitting = size_;
     }
     // A word longer than a line even at the smallest size is split whatever the size, so shrinking beyond what the
     // text needs to fit would only make all of it small.
@@ -102,7 +124,7 @@ class Typesetter {
       size_ = fitting;
       breakLines();
     }
-    const bool cut = (format_.fit == Fit::Shrink || format_.fit == Fit::Ellipsis) && !fits() && truncate();
+    const bool cut = (format_.fit == Fit::Shrink || format_.fit == Fit::Ellipsis) && !fits_ && truncate();
     TextLayout layout = place();
     layout.clipped = cut && format_.fit == Fit::Shrink;
     return layout;
@@ -111,6 +133,11 @@ class Typesetter {
  private:
   void shapeSpan(const Markup::Span& span) {
     Font& primary = Font::primary(span.look.bold ? Weight::Bold : format_.weight, span.look.italic || format_.italic);
+    // The game's face covers all of ASCII: a span of it alone is one run.
+    const auto first = markup_.text.begin() + std::ptrdiff_t(span.begin),
+               last = markup_.text.begin() + std::ptrdiff_t(span.end);
+    if (std::all_of(first, last, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+      return shapeRun(primary, span.begin, span.end, span.look);
     Font* runFont = nullptr;
     std::size_t runBegin = span.begin;
     for (std::size_t at = span.begin; at < span.end;) {
@@ -133,7 +160,7 @@ class Typesetter {
   }
 
   bool mayBreakBefore(std::size_t cell) {
-    if (breaks_.empty()) breaks_ = findBreaks(markup_.text);
+    if (breaks_.empty()) findBreaks(markup_.text, breaks_);
     const std::uint32_t cluster = cells_[cell].glyph.cluster;
     return breaks_[cluster] && cluster != cells_[cell - 1].glyph.cluster;
   }
@@ -182,6 +209,7 @@ class Typesetter {
       width += cell.advance();
     }
     addLine(begin, cells_.size());
+    fits_ = fits();
   }
 
   float heightOf(const Line& line) const { return line.scale * size_ * format_.lineHeight; }
@@ -226,7 +254,7 @@ class Typesetter {
 
   void endWithEllipsis(Line& line) {
     Font& font = Font::primary(format_.weight, format_.italic);
-    Cell dots{&font, font.shape(kEllipsis, 0, kEllipsis.size()).at(0), 1, std::nullopt, false, false};
+    Cell dots{&font, font.shape(kEllipsis, 0, kEllipsis.size()).front(), 1, std::nullopt, false, false};
     while (line.end > line.begin && (line.width + dots.advance() > room() || cells_[line.end - 1].blank))
       line.width -= cells_[--line.end].advance();
 
@@ -265,9 +293,16 @@ class Typesetter {
       for (std::size_t i = line.begin; i < line.end; ++i) {
         const Cell& cell = cells_[i];
         const float size = size_ * cell.scale;
-        if (!cell.blank)
-          layout.glyphs.push_back(
-              {cell.font, cell.glyph.index, size, pen + cell.glyph.offset * size, cell.color, cell.glyph.cluster});
+        if (!cell.blank) {
+          // Filled where it lies, rather than copied there from a glyph put together beside it.
+          TextLayout::Glyph& glyph = layout.glyphs.emplace_back();
+          glyph.font = cell.font;
+          glyph.index = cell.glyph.index;
+          glyph.size = size;
+          glyph.position = pen + cell.glyph.offset * size;
+          glyph.color = cell.color;
+          glyph.cluster = cell.glyph.cluster;
+        }
         pen.x += cell.advance() * size_;
       }
       layout.lines.push_back({layout.glyphs.size(), {left + line.width * size_ * across, middle}});
@@ -281,9 +316,12 @@ class Typesetter {
   const TextFormat& format_;
   Vec2 box_;
   float size_;
-  std::vector<Cell> cells_;
-  std::vector<bool> breaks_;
-  std::vector<Line> lines_;
+  Scratch& lists_;
+  std::vector<Cell>& cells_;
+  std::vector<bool>& breaks_;
+  std::vector<Line>& lines_;
+  /// Whether the lines as last broken fit the box.
+  bool fits_ = false;
 };
 
 }  // namespace
