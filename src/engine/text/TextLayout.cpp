@@ -35,6 +35,8 @@ struct Cache {
   Entry* newest = nullptr;
   Entry* oldest = nullptr;
   std::size_t bytes = 0;
+  /// What the layout made last holds: the next is likely to hold about as much.
+  std::size_t lastBytes = 0;
   unsigned frame = 0;
 
   void unlink(Entry& entry) {
@@ -101,9 +103,11 @@ std::shared_ptr<const TextLayout> TextLayout::of(std::string_view text, const Te
     layouts.use(entry);
     return entry.layout;
   }
+  // Room is made before the new layout is: what it asks for then is what was just let go, still near at hand.
+  while (layouts.bytes + layouts.lastBytes > kBudget && layouts.oldest) layouts.dropOldest();
   auto layout = std::make_shared<const TextLayout>(typeset(text, format, box));
   Entry& entry = layouts.entries.emplace(hash, Entry{std::string(text), format, box, layout, hash})->second;
-  entry.bytes = bytesOf(entry);
+  entry.bytes = layouts.lastBytes = bytesOf(entry);
   entry.lastUsed = layouts.frame;
   layouts.makeNewest(entry);
   layouts.bytes += entry.bytes;
