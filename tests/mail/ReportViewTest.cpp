@@ -4,9 +4,11 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
+#include "core/ServiceLocator.h"
 #include "core/Text.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/Markup.h"
+#include "events/Museum.h"
 #include "gamedata/Strings.h"
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
@@ -220,6 +222,19 @@ TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
               R"("castarResult":{"defCastar":5,"isCastarPro":false})"),
        Global::Format(T("Glory.BattleLMT7"), {red("50"), 50}), red("12"),
        T("Steal.Logic_4") + " <color=\"#ff0000\">-5</color>", true},
+      // Figures of thousands are grouped, as everywhere in the game.
+      {attack(1001, 7, 1,
+              R"(,"gloryResult":{"glory":12500,"exGlory":2500,"limit":2000,"times":500},)"
+              R"("castarResult":{"attCastar":12345,"isCastarPro":false})"),
+       Global::Format(T("Glory.BattleLMT1"), {"1,500", ""}),
+       "10,000<color=#038900>+2,500" + T("Glory.BuffEffect") + "</color>",
+       T("Steal.Logic_4") + " <color=\"#01bf51\">+12,345</color>"},
+      {attack(7, 1001, 1,
+              R"(,"gloryResult":{"defenseGlory":1500,"defenseExGlory":1000,"defenseGloryTotal":1200,)"
+              R"("defenseLimit":3000},"castarResult":{"defCastar":4000,"isCastarPro":false})"),
+       Global::Format(T("Glory.BattleLMT6"), {"1,200", "3,000"}),
+       "500<color=#038900>+1,000" + T("Glory.BuffEffect") + "</color>",
+       T("Steal.Logic_4") + " <color=\"#ff0000\">-4,000</color>", true},
   };
   for (const Case& c : cases) {
     ReportObj& view = show(c.entry);
@@ -260,6 +275,36 @@ TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
                            R"("boxContent":{"winner":1,"dropItems":{"i2101":1},)"
                            R"("loot":{"a0":1,"a1":1,"a2":1,"a3":1,"a4":1,"a5":{"i2101":1}}}})");
   EXPECT_FALSE(holds(looted, looted.componentDetail));
+}
+
+// An artifact that a battle won is named as one; it has no line of description, and a chest's line that the view
+// showed for the report before does not stand under it. A key that names no id an item can have is no artifact.
+TEST_F(ReportView, AnArtifactWonIsNamedAsOneWithoutTheLastChestsDescription) {
+  ServiceLocator::RegisterMuseum(std::make_shared<MuseumImpl>());
+  const std::shared_ptr<void> closeMuseum(nullptr, [](void*) { ServiceLocator::RegisterMuseum(nullptr); });
+  Strings::StringsDict[1] = Strings(
+      "itemName.i2101:Oaken Chest\nitemDesc.i2101:It creaks.\nitemName.i20410:Crown of Ash\n"
+      "Common.ArtifactsGained:Artifact gained\n");
+  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const auto battle = [](const std::string& body) {
+    return R"({"marchType":4,"marchTypeState":1,"side1PlayerId":1001,"side0PlayerId":7,"side0TileType":51,)"
+           R"("boxContent":{"winner":1,)" +
+           body + "}}";
+  };
+  ReportObj& view = show(battle(R"("dropItems":{"i2101":1})"));
+  ASSERT_EQ(view.dropItemDes->txt, "It creaks.");
+  const auto loot = [](const std::string& artifactKey) {
+    return R"("loot":{"a0":1,"a1":1,"a2":1,"a3":1,"a4":1,"a5":{")" + artifactKey + R"(":1}})";
+  };
+  view.setData(store(battle(loot("20410"))));
+  view.Update();
+  EXPECT_TRUE(holds(view, view.componentDetail));
+  EXPECT_EQ(view.dropItemName->txt, "Artifact gained Crown of Ash");
+  EXPECT_EQ(view.dropItemDes->txt, "");
+  // 2^32 + 20410: read into an int it would wrap round to the artifact's id.
+  view.setData(store(battle(loot("4294987706"))));
+  view.Update();
+  EXPECT_FALSE(holds(view, view.componentDetail));
 }
 
 TEST_F(ReportView, AScoutsSectionsTitleOnOneLineAndItsCastarIsTheScoutedRulers) {

@@ -23,6 +23,12 @@ namespace {
 std::string T(std::string_view key) { return Datas::getArString(key); }
 std::string red(const std::string& text) { return "<color=#E80000>" + text + "</color>"; }
 
+/// A key read as an item id; one that names no number an id can hold names no item.
+int itemIdOfKey(std::string_view key) {
+  const auto id = Text::parseInteger(key);
+  return id && *id > 0 && *id <= INT32_MAX ? int(*id) : 0;
+}
+
 }  // namespace
 
 void CountDown::GetBattleTime(const Hash& seed) {
@@ -71,12 +77,14 @@ bool ReportObj::isDropItem() {
   if (entries == 10 || entries == 6) {
     const Hash artifact = loot.child(entries == 10 ? "a9" : "a5");
     if (artifact && artifact.size() > 0) {
-      const int id = g_header.child("defCityId").toInt() != 0
-                         ? artifact.child("a0").toInt()
-                         : int(Text::parseInteger(artifact.keys().front()).value_or(0));
+      const int id = g_header.child("defCityId").toInt() != 0 ? artifact.child("a0").toInt()
+                                                              : itemIdOfKey(artifact.keys().front());
       Museum* museum = ServiceLocator::GetMuseum();
       if (!museum || !museum->isItemExist(id)) return false;
       dropItemName->txt = T("Common.ArtifactsGained") + " " + Datas::getItemName(id);
+      // An artifact comes with no description: the line of a chest that the view showed before must not stand under
+      // it.
+      dropItemDes->txt.clear();
       dropItemPic->SetId(id);
       return true;
     }
@@ -111,13 +119,14 @@ void ReportObj::initGloryValue() {
   const int defender = g_header.child("defid").toInt();
   const std::string defenderName = engine::Markup::escape(g_header.child("defnm").toText());
   std::string line, base, bonus = "0";
+  // Every figure is grouped in the player's language, as the game writes its figures everywhere.
   const auto split = [&](const char* totalKey, const char* bonusKey) {
     const std::int64_t total = result.child(totalKey).toLong();
     if (result.has(bonusKey)) {
-      bonus = result.child(bonusKey).toText();
-      base = std::to_string(total - result.child(bonusKey).toLong());
+      bonus = Global::NumFormat(result.child(bonusKey).toLong());
+      base = Global::NumFormat(total - result.child(bonusKey).toLong());
     } else {
-      base = std::to_string(total);
+      base = Global::NumFormat(total);
     }
   };
   if (!result) {
@@ -130,17 +139,17 @@ void ReportObj::initGloryValue() {
       line = defender < 1 ? T("Glory.BattleLMT4") : Global::Format(T("Glory.BattleLMT2"), {defenderName});
       base = red(base);
     } else {
-      line = defender < 1 ? Global::Format(T("Glory.BattleLMT3"), {left})
-                          : Global::Format(T("Glory.BattleLMT1"), {left, defenderName});
+      line = defender < 1 ? Global::Format(T("Glory.BattleLMT3"), {Global::NumFormat(left)})
+                          : Global::Format(T("Glory.BattleLMT1"), {Global::NumFormat(left), defenderName});
     }
   } else {
     split("defenseGlory", "defenseExGlory");
     const std::int64_t got = result.child("defenseGloryTotal").toLong(), cap = result.child("defenseLimit").toLong();
     if (got < cap) {
-      line = Global::Format(T("Glory.BattleLMT6"), {got, cap});
+      line = Global::Format(T("Glory.BattleLMT6"), {Global::NumFormat(got), Global::NumFormat(cap)});
     } else {
       base = red(base);
-      line = Global::Format(T("Glory.BattleLMT7"), {red(Global::NumFormat(got)), cap});
+      line = Global::Format(T("Glory.BattleLMT7"), {red(Global::NumFormat(got)), Global::NumFormat(cap)});
     }
   }
   gloryTimes->txt = line;
@@ -159,8 +168,8 @@ void ReportObj::initCastarValue() {
   if (amount < 0 || guarded)
     text += " " + Global::NumFormat(amount) + " <color=\"#ff0000\">" + T("Steal.Logic_3") + "</color>";
   else
-    text +=
-        std::string(attacker ? " <color=\"#01bf51\">+" : " <color=\"#ff0000\">-") + std::to_string(amount) + "</color>";
+    text += std::string(attacker ? " <color=\"#01bf51\">+" : " <color=\"#ff0000\">-") + Global::NumFormat(amount) +
+            "</color>";
   castarInfo->txt = text;
   castarInfo->rect.y = gearVisible ? 1441 : 1389;
   add(castarInfo);
