@@ -65,6 +65,8 @@ struct WheelGameRollingResult {
   bool isOpenChest = false;
   int keyHoleSlot = -1;
   Hash reward;
+  /// The chests that the keys of the roll opened, rows of "prizeid" and "count".
+  Hash prize;
   int spinAmount = 0;
 };
 

@@ -174,6 +174,7 @@ WheelGameRollingResult WheelGameDataProvider::ApplyRoll(const Hash& answer, std:
                                 .isOpenChest = wheel.CanOpenChest(),
                                 .keyHoleSlot = keyNumber - 1,
                                 .reward = answer.child("reward"),
+                                .prize = answer.child("prize"),
                                 .spinAmount = engine::saturate<int>(spinNumber)};
   wheel.isActive = false;
   return result;

@@ -164,6 +164,12 @@ void WheelGameRewardMenu::OnPush(const Value& param) {
     item->quant = row.child("count").toInt();
     rows.push_back(item);
   }
+  for (const Hash& row : award.prize.items()) {
+    auto item = makeShared<InventoryInfo>();
+    item->id = row.child("prizeid").toInt();
+    item->quant = row.child("count").toInt();
+    rows.push_back(item);
+  }
   prizeList->Clear();
   if (!rows.empty()) prizeList->SetData(rows);
   SoundMgr::instance().PlayEffect("rare_drop");

@@ -55,6 +55,8 @@ class WheelGameRewardMenu : public PopMenu {
   struct MenuParam : WheelGameAwardPopMenu::MenuParam {
     /// The roll's rows of "itemid" and "count".
     Hash reward;
+    /// Chests that the roll opened and no key's flight shows, rows of "prizeid" and "count", listed after them.
+    Hash prize;
   };
 
   void Init() override;

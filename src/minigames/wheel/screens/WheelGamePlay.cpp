@@ -103,6 +103,9 @@ engine::Task WheelGameMenu::Co_ShowAward() {
     menus.PushMenuOver(*this, "WheelGameAwardPopMenu", Value::box(WheelGameAwardPopMenu::MenuParam(award)), kPopUp);
   } else {
     award.reward = result.reward;
+    // A roll that stops on a key opens its chests as the keys fly in, each with its own award; one that stops
+    // elsewhere flies none, so the chests that its keys opened on the way are listed with the rest.
+    if (!isKey) award.prize = result.prize;
     menus.PushMenuOver(*this, "WheelGameRewardMenu", Value::box(award), kPopUp);
   }
 }
