@@ -291,6 +291,9 @@ class GameMain : public engine::Component {
   void buyAppProduct(const std::string& productId);
   void recoverPaymentObserver(const Hash& result);
   void paymentRewardByVerify(const Hash& result);
+  /// The answer to a receipt that the realm had already credited, when the answer that credited it was lost: it
+  /// brings the balance alone, and the player learns that the purchase went through.
+  void paymentCreditedBefore(const Hash& result);
   void CheckAndUpdateGems(const Hash& hash);
   void NotifyIapResult(const Hash& param);
 

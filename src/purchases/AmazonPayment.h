@@ -47,8 +47,9 @@ class AmazonPayment {
   void ItunesCheckPackages();
   void BuyAppProduct(const std::string& productId);
   void VerifyPayment(const std::string& userId, const Hash& receipt);
-  void VerifyToServer(const AmazonPaymentRecorderItem& record);
-  void VerifyOKFunction(const Hash& hash);
+  /// `justBought` for a receipt of the purchase the player has just made, whom a failure must be told of.
+  void VerifyToServer(const AmazonPaymentRecorderItem& record, bool justBought = false);
+  void VerifyOKFunction(const Hash& hash, bool justBought = false);
   void VerifyErrorFunction(const std::string& msg, const std::string& errorCode);
   void recoverPayment();
 

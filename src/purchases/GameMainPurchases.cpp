@@ -271,4 +271,16 @@ void GameMain::paymentRewardByVerify(const Hash& result) {
   MenuMgr::Instance().PushPaymentOkMessage(Datas::getArString("ToastMsg.Payment_OK") + extra);
 }
 
+void GameMain::paymentCreditedBefore(const Hash& result) {
+  // Whatever else the purchase earned was written to the realm with its first answer, and comes with the next
+  // refresh; only the balance, which is the realm's own figure, is taken from this one.
+  CheckAndUpdateGems(result);
+  PaymentSuccessCallBack(result);
+  if (PaymentMenu::getBuyItemOkCallback()) {
+    PaymentMenu::BuyItemOkCallback();
+    PaymentMenu::resetBuyItemOkCallback();
+  }
+  MenuMgr::Instance().PushPaymentOkMessage(Datas::getArString("ToastMsg.Payment_OK"));
+}
+
 }  // namespace vellgard

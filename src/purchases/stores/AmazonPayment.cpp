@@ -167,10 +167,10 @@ void AmazonPayment::VerifyPayment(const std::string& userId, const Hash& receipt
                                 : "";
   record.transactionId = Util::getMD5Hash(record.token + ticks + record.amazonUserId + record.sku);
   AmazonPaymentRecorder::getInstance().addRecord(record);
-  VerifyToServer(record);
+  VerifyToServer(record, true);
 }
 
-void AmazonPayment::VerifyToServer(const AmazonPaymentRecorderItem& record) {
+void AmazonPayment::VerifyToServer(const AmazonPaymentRecorderItem& record, bool justBought) {
   Form form;
   form.add("transactionid", record.transactionId)
       .add("sku", record.sku)
@@ -187,19 +187,26 @@ void AmazonPayment::VerifyToServer(const AmazonPaymentRecorderItem& record) {
   // The token is what the store's server accepts as payment: it stays out of the log.
   Global::Log(fmt::format("verifyamazon transactionid : {} sku : {} payoutid : {}", record.transactionId, record.sku,
                           record.payoutId));
+  // Whatever fails, the purchase stays recorded and is verified again at the next start. The player who has just paid
+  // is told of it as on the phones: a lost answer offers to ask again, and a refusal shows the realm's words. The
+  // receipts that a start verifies again fail without a word, as the player asked for nothing.
+  const auto failed = [this](const std::string& msg, const std::string& code) { VerifyErrorFunction(msg, code); };
   LoomNet::AmazonVerifyProduct(
-      form, [this](const Hash& hash) { VerifyOKFunction(hash); },
-      // The purchase stays recorded, and is verified again at the next start.
-      hearingLostAnswers([this](const std::string& msg, const std::string& code) { VerifyErrorFunction(msg, code); }));
+      form, [this, justBought](const Hash& hash) { VerifyOKFunction(hash, justBought); },
+      justBought ? afterRefusalDialog(failed) : hearingLostAnswers(failed));
 }
 
-void AmazonPayment::VerifyOKFunction(const Hash& hash) {
+void AmazonPayment::VerifyOKFunction(const Hash& hash, bool justBought) {
   const Hash receipt = hash.child("receiptData");
   AmazonPaymentRecorder::getInstance().delRecord(receipt.child("transactionId").toText());
   GameMain& game = GameMain::instance();
   switch (Global::INT32(receipt.child("success"))) {
     case 2:
-      return game.paymentOk("");
+      // The receipt of the purchase just made was credited by a request whose answer was lost, and is now asked
+      // again: the player who paid hears that it went through. Credited nothing now, it is told nothing at a start.
+      if (!justBought) return game.paymentOk("");
+      game.paymentOk(receipt.child("productid").toText());
+      return game.paymentCreditedBefore(hash);
     case 1:
       game.paymentOk(receipt.child("productid").toText());
       return game.paymentRewardByVerify(hash);
