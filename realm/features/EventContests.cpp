@@ -124,6 +124,8 @@ std::optional<Contest> contestNamed(Player& player, int eventId) {
   return std::nullopt;
 }
 
+bool ofAnEarlierWeek(Time now, const Contest& contest) { return contest.start - contest.kind->opens < weekStart(now); }
+
 std::vector<Contest> membersOf(const Contest& series) {
   std::vector<Contest> members;
   if (!series.kind->isSeries) return members;

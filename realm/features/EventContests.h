@@ -61,6 +61,8 @@ std::vector<Contest> contestsShown(Player& player);
 /// This week's and last week's contests of every kind, series members aside, by the realm's clock.
 std::vector<Contest> contestsOfTwoWeeks(Time now);
 std::optional<Contest> contestNamed(Player& player, int eventId);
+/// Whether the contest is the edition of a week before this one, shown beside this week's while its prizes wait.
+bool ofAnEarlierWeek(Time now, const Contest& contest);
 /// The members of a series, in their order.
 std::vector<Contest> membersOf(const Contest& series);
 

@@ -50,8 +50,11 @@ int prizeState(Player& player, const Contest& contest, bool withLords = true) {
 
 Json eventTree(Player& player, const Contest& contest) {
   const ContestKind& kind = *contest.kind;
+  // Last week's edition stands beside this week's, of the same kind: its name tells the two apart.
+  std::string name = spoken(player, kind.name);
+  if (ofAnEarlierWeek(player.now(), contest)) name += spoken(player, " (last week)");
   Json tree = {{"eventId", contest.id},
-               {"name", spoken(player, kind.name)},
+               {"name", name},
                {"image", kind.image},
                {"scoreName", kind.scoreName},
                {"desc1", spoken(player, kind.desc1)},

@@ -120,6 +120,17 @@ TEST_F(EventRules, TheTourneyOfTheWorldsIsListedAtTheGateAndRanksEachRulerUnderH
   EXPECT_EQ(integer(detail, "ranking.myScore.rank"), 2);
 }
 
+/// Last week's edition of a contest is listed beside this week's while its prizes wait, and its name says which it is.
+TEST_F(EventRules, LastWeeksEditionOfAContestIsNamedSo) {
+  const Json gate = post("crossworld.php", "mobileid=one&type=list&lang=en");
+  std::vector<std::string> names;
+  for (const Json& event : gate["events"])
+    names.push_back(text(event["name"]) + (integer(event, "endTime") > now_.load() ? ", running" : ", ended"));
+  std::ranges::sort(names);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Tourney of the Worlds (last week), ended", "Tourney of the Worlds, running"}));
+}
+
 TEST_F(EventRules, TheDrillsGoalsPayEveryGoalReachedOnceAfterTheDrillEnds) {
   // Wednesday's week began two days ago: the drill of this week is over, so the test waits for next Monday.
   now_ += 5 * kDay;
