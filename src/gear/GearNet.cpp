@@ -112,7 +112,8 @@ void GearNet::saved(int knightId) {
 }
 
 void GearNet::EnMountQueue(const Shared<Arm>& arm) {
-  if (arm && !holds(mounts, arm)) mounts.push_back(arm);
+  // A tutorial's practice arm, whose id is below zero, is the client's alone: its stones are never sent.
+  if (arm && arm->PlayerID() > 0 && !holds(mounts, arm)) mounts.push_back(arm);
 }
 
 void GearNet::Update() { Update(engine::clock::deltaTime()); }

@@ -13,6 +13,7 @@
 #include "gear_views/GearStoneSelect.h"
 #include "gear_views/GearTimer.h"
 #include "gear_views/KnightTransition.h"
+#include "tutorial/feature/FteDragSource.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/menus/TabControl.h"
 #include "ui/widgets/GestureArea.h"
@@ -24,7 +25,10 @@ class KnightInfoEquipItem;
 class LineGUIAnimation;
 class ScrollList;
 
-class GearSkillEnhancement : public TabContentUIObject, public GestureArea, public CarouselDragTab<StoneItem> {
+class GearSkillEnhancement : public TabContentUIObject,
+                             public GestureArea,
+                             public CarouselDragTab<StoneItem>,
+                             public FteDragSource {
   VG_CLASS(GearSkillEnhancement, TabContentUIObject)
 
  public:
@@ -97,6 +101,10 @@ class GearSkillEnhancement : public TabContentUIObject, public GestureArea, publ
   // Dragging
   void OnLongPress(StoneItem* stone);
   void OnLongMove() override;
+  /// The stone in the hand, which the drag reports as "mDragedItem".
+  UIObject* FteDraggedWidget(std::string_view member) const override {
+    return member == "mDragedItem" ? mDragedItem.get() : nullptr;
+  }
   void OnLongRelease(StoneItem* stone);
   void OnDoubleClick(StoneItem* stone);
   void OnPanelRelease(StonePanel* panel);

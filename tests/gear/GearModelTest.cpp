@@ -272,8 +272,13 @@ TEST_F(GearModel, TheSaveQueuesHoldEachRecordOnceAndEndWithTheSession) {
   net.EnKnightQueue(gear.GearKnights().GetKnight(3));
   net.EnKnightQueue(gear.GearKnights().GetKnight(4));
   auto arm = makeShared<Arm>();
+  arm->SetPlayerID(11);
   net.EnMountQueue(arm);
   net.EnMountQueue(arm);
+  // A tutorial's practice arm is the client's alone: its stones never travel.
+  auto practice = makeShared<Arm>();
+  practice->SetPlayerID(-900000004);
+  net.EnMountQueue(practice);
   EXPECT_EQ(net.KnightsQueued(), 2u);
   EXPECT_EQ(net.MountsQueued(), 1u);
 

@@ -97,6 +97,8 @@ void StoneItem::Update() {
 
 void StoneItem::Draw() {
   if (!visible) return;
+  // A guide that points at the stone follows where it was drawn.
+  prot_calcScreenRect();
   const WidgetGroup group(*this);
   if (pic) absoluteRect = pic->rect.moved(Gui::groupOrigin());
   if (mActivated) mActivated(this);
@@ -265,6 +267,7 @@ void StonePanel::Update() {
 
 void StonePanel::Draw() {
   if (!visible || !skill) return;
+  prot_calcScreenRect();
   const WidgetGroup group(*this);
   if (!isnull) {
     drawAll(back, percentage, addition, benifit);

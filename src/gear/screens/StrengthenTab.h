@@ -12,6 +12,7 @@
 #include "gear/screens/DragDropedObject.h"
 #include "gear/screens/GearWidgets.h"
 #include "gear/screens/StrengthenItem.h"
+#include "tutorial/feature/FteDragSource.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/widgets/GestureArea.h"
 #include "ui/widgets/LabelWithColor.h"
@@ -23,7 +24,7 @@ namespace vellgard {
 class EnhanceReultPage;
 class HammerProceduralAnim;
 
-class StrengthenTab : public ArmTabContent, public GestureArea {
+class StrengthenTab : public ArmTabContent, public GestureArea, public FteDragSource {
   VG_CLASS(StrengthenTab, ArmTabContent)
 
  public:
@@ -60,6 +61,10 @@ class StrengthenTab : public ArmTabContent, public GestureArea {
   void OnGesture(GestureManager::GestureEventType type, const std::vector<ITouchable*>& touchables,
                  const Value& payload) override;
   const DragDropedObject<StrengthenItem>& DragDropedHammer() const { return dragDropedHammer; }
+  /// The hammer in the hand, which the drag reports as "dragedItem".
+  UIObject* FteDraggedWidget(std::string_view member) const override {
+    return member == "dragedItem" ? dragDropedHammer.get() : nullptr;
+  }
   bool IsHammerAniming() const { return isHammerAniming; }
 
   // The arm

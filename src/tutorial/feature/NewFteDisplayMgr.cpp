@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Templates.h"
+#include "tutorial/feature/FteDragSource.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
 #include "tutorial/feature/NewFteMgr.h"
 
@@ -210,7 +211,11 @@ void NewFteDisplayMgr::drawTilePopup() const {
 void NewFteDisplayMgr::drawTopObject() {
   if (!topObjPairInfo) return;
   auto* owner = topObjPairInfo.owner.find<engine::Described>();
-  auto* dragged = owner ? dynamic_cast<UIObject*>(owner->findMember(topObjPairInfo.fieldName)) : nullptr;
+  UIObject* dragged = nullptr;
+  if (const auto* source = dynamic_cast<const FteDragSource*>(owner))
+    dragged = source->FteDraggedWidget(topObjPairInfo.fieldName);
+  else if (owner)
+    dragged = dynamic_cast<UIObject*>(owner->findMember(topObjPairInfo.fieldName));
   if (!dragged) {
     topObjPairInfo = {};
     return;

@@ -16,6 +16,8 @@
 #include "gear/screens/GearArmLevelUpgrade.h"
 #include "gear/screens/StrengthenTab.h"
 #include "gear_views/GearData.h"
+#include "gear_views/GearSkillEnhancement.h"
+#include "gear_views/KnightInfoEquipItem.h"
 #include "items/MyItems.h"
 #include "knights/General.h"
 #include "tutorial/feature/NewFteConstants.h"
@@ -123,8 +125,12 @@ void NewFteFakeDatasMgr::RestoreGearScreens(int fteId) {
   screens.Arms(saved->second.arms);
   screens.CurrentArmIndex(saved->second.current);
   gearScreens.erase(saved);
+  ShowCurrentArmOnGearScreens();
+}
+
+void NewFteFakeDatasMgr::ShowCurrentArmOnGearScreens() {
   const auto menu = MenuMgr::exists() ? MenuMgr::Instance().getMenu<ArmMenu>() : nullptr;
-  const Shared<Arm> current = screens.CurrentArm();
+  const Shared<Arm> current = GearData::Instance().CurrentArm();
   if (!menu || !current) return;
   for (int index = 0; TabContentUIObject* content = menu->Content(index); ++index) {
     if (auto* upgrade = dynamic_cast<GearArmLevelUpgrade*>(content)) {
@@ -133,6 +139,9 @@ void NewFteFakeDatasMgr::RestoreGearScreens(int fteId) {
       upgrade->OnSelect(current);
     } else if (auto* strengthen = dynamic_cast<StrengthenTab*>(content)) {
       strengthen->Data(current);
+    } else if (auto* stones = dynamic_cast<GearSkillEnhancement*>(content)) {
+      stones->StoneSelect().UpdateCurrent();
+      if (stones->armInformationItem) stones->armInformationItem->Data(current);
     }
   }
 }

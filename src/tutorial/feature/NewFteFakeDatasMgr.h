@@ -29,6 +29,8 @@ struct NewFteFakeDataTransmit {
 class NewFteFakeDatasMgr {
  public:
   static NewFteFakeDatasMgr& Instance();
+  /// The pages of an open arm menu show the current arm again, with the materials and stones as they stand now.
+  static void ShowCurrentArmOnGearScreens();
   void Init() {}
   void InitVariables() {}
   void Free() {}

@@ -141,15 +141,21 @@ void NewFteMgr::LoomNetReqFteFinish(int fteId) {
 }
 
 void NewFteMgr::ReqFteFinishOk(const Hash& result) {
+  bool handedOut = false;
   for (const auto& [key, count] : result.child("items")) {
     const int itemId = UtilityTools::GetNumberInt(key);
-    if (itemId > 0) MyItems::instance().AddItem(itemId, Global::INT32(count));
+    if (itemId <= 0) continue;
+    MyItems::instance().AddItem(itemId, Global::INT32(count));
+    handedOut = true;
   }
   for (const Hash& record : Global::GetObjectValues(result.child("gearItems"))) {
     auto arm = makeShared<Arm>();
     arm->Parse(record);
     GearManager::Instance().GearWeaponry().AddArm(arm);
+    handedOut = true;
   }
+  // The arm screen that the tutorial ended on shows the materials and stones just handed out.
+  if (handedOut) NewFteFakeDatasMgr::ShowCurrentArmOnGearScreens();
 }
 
 void NewFteMgr::LoadFromLocalFile() {
