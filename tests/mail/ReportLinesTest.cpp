@@ -96,3 +96,30 @@ TEST_F(ReportView, ATitleLineTooLongForItsRowCutsThePlaceAndKeepsWhatFollows) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+// Goods or troops that found their city changed turned back: their report says so, and claims no delivery.
+TEST_F(ReportView, ADeliveryThatTurnedBackSaysSoAndClaimsNoSuccess) {
+  struct Case {
+    int type, state;
+    std::string status;
+  };
+  for (const Case& c : {Case{1, 0, ""}, Case{1, 101, "ModalMessagesViewReports.TileStatusChanged_TransportCanceled"},
+                        Case{5, 0, ""}, Case{5, 101, "ModalMessagesViewReports.TileStatusChanged_ReassignCanceled"}}) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.state));
+    ReportObj& view =
+        show(R"({"marchType":)" + std::to_string(c.type) + R"(,"marchTypeState":)" + std::to_string(c.state) +
+             R"(,"side1PlayerId":1001,"side0PlayerId":1001,"side0TileType":51,)"
+             R"("boxContent":{"resource1":4000,"unts":{"r1":{"u2":120}}}})");
+    EXPECT_TRUE(holds(view, view.componentLoot));
+    EXPECT_EQ(holds(view, view.componentDescript), !c.status.empty());
+    if (!c.status.empty()) EXPECT_EQ(view.des->txt, c.status);
+    EXPECT_EQ(view.labelTitle->txt.empty(), !c.status.empty());
+    EXPECT_EQ(holds(view, view.scoutUnit), c.type == 5);
+  }
+}
+
+}  // namespace
+}  // namespace vellgard

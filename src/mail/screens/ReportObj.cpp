@@ -264,7 +264,8 @@ void ReportObj::initDisplayData() {
         add(componentSeprator);
         add(componentDescript);
       }
-      labelTitle->txt = Text::upper(g_transportTitle);
+      // Goods that turned back were not delivered: the status says what befell them, and no banner says otherwise.
+      labelTitle->txt = g_marchStatus >= 101 ? std::string() : Text::upper(g_transportTitle);
       break;
     case 3:
       if (g_marchStatus <= 100) add(picDivideLine2);
@@ -299,11 +300,17 @@ void ReportObj::initDisplayData() {
       setLootData(1);
       add(componentLoot);
       initGloryValue();
+      // Troops that found their city changed came back, as goods sent there do.
+      if (g_marchStatus >= 101) {
+        des->txt = T("ModalMessagesViewReports.TileStatusChanged_ReassignCanceled");
+        add(componentSeprator);
+        add(componentDescript);
+      }
       if (g_data.has("unts")) {
         scoutUnit->setData(g_data);
         add(scoutUnit);
       }
-      labelTitle->txt = Text::upper(g_transportTitle);
+      labelTitle->txt = g_marchStatus >= 101 ? std::string() : Text::upper(g_transportTitle);
       break;
     case 8:
       raidBranch();
