@@ -136,6 +136,11 @@ bool isTutorialCommit(const road::Request& request) {
   return tutorial && tutorial->isFinished() && tellLostAnswer(request) && request.url.ends_with("fte.php");
 }
 
+/// A step's report to the realm while the first tutorial runs: nothing waits on its answer, and it fails silently.
+bool isTutorialReport(const road::Request& request) {
+  return FTEMgr::isFTERuning() && request.url.ends_with("fte.php") && !isTutorialCommit(request);
+}
+
 void handleTransportFailure(const road::Request& request, const std::string& error) {
   if (isPayment(request.url)) road::setNetBlock(false);
   if (FTEMgr::isFTERuning()) {
@@ -154,12 +159,14 @@ void handleException(const road::Request& request, const Answer& answer, const s
   if (request.url.ends_with("updateSeed.php")) UpdateSeed::instance().UpdateSeedExceptionHandle();
   const std::string code =
       answer.result.has("error_code") ? answer.result["error_code"].toText() : LoomNet::CLIENT_EXCEPTION;
-  if (!endpoints::survivesExceptions(request.url) && !isTutorialCommit(request)) {
+  const bool silent = isTutorialReport(request);
+  if (!endpoints::survivesExceptions(request.url) && !isTutorialCommit(request) && !silent) {
     // Each half on its own: the error may quote a text that breaks off inside a secret.
     LoomNet::reportErrorToServer(request.url, request.form, code, error + withoutSecrets(answer.text), true);
     return;
   }
   LoomNet::reportErrorToServer(request.url, request.form, code, error, false);
+  if (silent) return;
   // An answer that could not be read is no refusal: the realm may have taken the request. As a lost one, it is offered
   // again to a caller that does not hear it, with the same bytes, which the realm applies once. One that was read, and
   // whose handling failed, would fail again.
