@@ -121,21 +121,30 @@ Duration atLeastZero(std::int64_t seconds) { return Duration(std::max<std::int64
 
 }  // namespace
 
-std::string Global::NumFormat(std::int64_t n) {
-  std::string text = std::to_string(n);
-  const std::ptrdiff_t firstDigit = n < 0 ? 1 : 0;
+namespace {
+
+/// Digits, after a sign if any, grouped by threes in the game's language.
+std::string grouped(std::string text) {
+  const std::ptrdiff_t firstDigit = text.starts_with('-') ? 1 : 0;
   const std::string& group = marks().group;
   for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, group);
   return text;
 }
 
+}  // namespace
+
+std::string Global::NumFormat(std::int64_t n) { return grouped(std::to_string(n)); }
+
 std::string Global::NumDecimal(double value, int decimals) {
+  // What is no number at all reads as none.
+  if (!std::isfinite(value)) value = 0;
   const double scale = std::pow(10.0, decimals);
   const double scaled = std::round(std::fabs(value) * scale);
   const bool negative = value < 0 && scaled > 0;
-  const auto whole = static_cast<std::int64_t>(scaled / scale);
-  const auto fraction = static_cast<std::int64_t>(scaled - static_cast<double>(whole) * scale);
-  std::string text = (negative ? "-" : "") + NumFormat(whole);
+  // A whole part too large for a whole number is written digit for digit all the same, never wrapped round.
+  const double whole = std::floor(scaled / scale);
+  const auto fraction = static_cast<std::int64_t>(std::fmod(scaled, scale));
+  std::string text = (negative ? "-" : "") + grouped(fmt::format("{:.0f}", whole));
   if (decimals > 0) text += fmt::format("{}{:0{}}", marks().decimal, fraction, decimals);
   return text;
 }

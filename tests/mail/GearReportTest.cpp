@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
 #include "core/JSONParse.h"
@@ -140,8 +142,16 @@ TEST(GearReportSkills, AKnightWithASpecialSkillOfEitherRangeShowsHisSixthSkillFi
 
 TEST(GearReportBuffs, ReadFractionsAsPercentagesWithGroupedThousands) {
   const std::pair<double, const char*> cases[] = {
-      {0.125, "12.50 %"}, {12.5, "1,250.00 %"}, {0, "0.00 %"}, {-0.05, "-5.00 %"}, {12345.6789, "1,234,567.89 %"}};
+      {0.125, "12.50 %"},
+      {12.5, "1,250.00 %"},
+      {0, "0.00 %"},
+      {-0.05, "-5.00 %"},
+      {12345.6789, "1,234,567.89 %"},
+      // Beyond what a whole number holds, the figure is still written whole, and its sign kept.
+      {1e17, "10,000,000,000,000,000,000.00 %"},
+      {-1e17, "-10,000,000,000,000,000,000.00 %"}};
   for (const auto& [fraction, text] : cases) EXPECT_EQ(ReportPercent::ToPercentString(fraction), text) << fraction;
+  EXPECT_EQ(ReportPercent::ToPercentString(std::numeric_limits<double>::quiet_NaN()), "0.00 %");
   EXPECT_EQ(ReportPercent::ToPercentString(1), "100.00 %");
   EXPECT_EQ(ReportPercent::ToPercentString(engine::Value(0.3)), "30.00 %");
 }
