@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "net/http/LoomNet.h"
+#include "purchases/menus/PaymentMenu.h"
 
 namespace vellgard::Payments {
 
@@ -15,7 +16,9 @@ class PaymentOfferJsImpl : public IPaymentOffer {
   void SendClosePaymentMenuBI(int /*position*/) override { LoomNet::SendPaymentBI(kClosedPosition); }
 
   void BuyProduct(const Shared<PaymentElement>& package) override {
-    if (!package) return;
+    // The store's panes refuse a ruler whose purchases the realm has stopped as the older menu does: he would pay
+    // for what the realm will not credit.
+    if (!package || PaymentMenu::CheckBlockAndPopMessage()) return;
     LoomNet::SendPaymentBI(package->BI());
     GameMain::instance().buyAppProduct(package->itunesProductId);
   }
