@@ -70,6 +70,8 @@ Json reportOf(const March& march, const Tile& tile, Amount type) {
                 {"side0YCoord", tile.y},
                 {"might", 0},
                 {"boxContent", Json::object()}});
+  // A mine's reports name the cavern by its kind, as its pop-up on the map does.
+  if (tile.mineCategory != 0) entry["boxContent"]["tileCate"] = tile.mineCategory;
   return entry;
 }
 
@@ -128,13 +130,13 @@ void fileMineReport(const March& march, const Tile& mine, Amount ore) {
   for (const auto [type, count] : march.troops())
     fighters[keyOf("u", type)] = {{"a0", count}, {"a1", count}, {"a2", 0}, {"a3", 0}};
   const std::string kind = keyOf("r", mines::oreOf(mine));
-  entry["boxContent"] = {
-      {"winner", 1},
-      {"fght", {{"s0", Json::object()}, {"s1", {{keyOf("r", march.owner().race()), fighters}}}}},
-      {"minerals",
-       {{"r", at(march.record(), "minerals").is_object() ? at(march.record(), "minerals") : Json::object()},
-        {"c", {{kind, ore}}},
-        {"cDetail", {{kind, {{"mined", ore}, {"losted", 0}, {"looted", 0}}}}}}}};
+  entry["boxContent"].update(
+      {{"winner", 1},
+       {"fght", {{"s0", Json::object()}, {"s1", {{keyOf("r", march.owner().race()), fighters}}}}},
+       {"minerals",
+        {{"r", at(march.record(), "minerals").is_object() ? at(march.record(), "minerals") : Json::object()},
+         {"c", {{kind, ore}}},
+         {"cDetail", {{kind, {{"mined", ore}, {"losted", 0}, {"looted", 0}}}}}}}});
   mail::fileReport(march.home().world(), std::move(entry));
 }
 
