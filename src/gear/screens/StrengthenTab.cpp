@@ -362,7 +362,12 @@ void StrengthenTab::Draw() {
     drawAll(attrBg, nameBg, effectTxt, image, rareTex, attack, attackText, life, lifeText, trooplimit, trooplimitText,
             armname);
     if (legendaryFrame) legendaryFrame->Draw();
-    drawAll(star, enhanceLvIcon, enhanceLevel, itemOwner, skillButton);
+    {
+      // The skill points and the strengthen level sit at the picture's edges, which keeps its shape on any screen.
+      const GuiKeepsShape kept(image ? image->rect : Rect{});
+      drawAll(star, enhanceLvIcon, enhanceLevel);
+    }
+    drawAll(itemOwner, skillButton);
     for (const auto& gem : lblGem) gem->Draw();
     for (const auto& button : skills) button->Draw();
     const Vec2 origin = Gui::groupOrigin();
