@@ -123,3 +123,31 @@ TEST_F(ReportView, ADeliveryThatTurnedBackSaysSoAndClaimsNoSuccess) {
 
 }  // namespace
 }  // namespace vellgard
+
+namespace vellgard {
+namespace {
+
+// The rung's battle and the rung's scout, from either side, put one gap between their lead and what follows it.
+TEST_F(ReportView, ALadderTitleLeavesOneGapAfterItsLead) {
+  const auto rung = [](int type, int attacker) {
+    return R"({"marchType":)" + std::to_string(type) + R"(,"marchTypeState":0,"side1PlayerId":)" +
+           std::to_string(attacker) + R"(,"s1Name":"Cuthbert","side0PlayerId":)" +
+           std::to_string(attacker == 1001 ? 7 : 1001) +
+           R"(,"side0TileType":51,"boxContent":{"winner":1,"score":1,"fght":{"s1":{"r1":{"u2":{"a0":5,"a1":4}}}}}})";
+  };
+  struct Case {
+    int type, attacker;
+    bool byName;
+  };
+  for (const Case& c : {Case{18, 1001, false}, Case{19, 1001, false}, Case{19, 7, true}}) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.attacker));
+    ReportObj& view = show(rung(c.type, c.attacker));
+    EXPECT_FALSE(view.headerTitle->txt.ends_with(' '));
+    const UIObject& next = c.byName ? static_cast<UIObject&>(*view.labelScoutName) : *view.titleLocationBtn;
+    EXPECT_TRUE(next.isVisible());
+    EXPECT_FLOAT_EQ(next.rect.x, view.headerTitle->rect.x + view.headerTitle->GetWidth() + 10);
+  }
+}
+
+}  // namespace
+}  // namespace vellgard

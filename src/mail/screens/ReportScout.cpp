@@ -116,14 +116,15 @@ void ReportObj::scoutLadderWarReport() {
   }
   texturePath = "scout_win_city";
   if (side == 1) {
-    headerTitle->txt = T("ModalMessagesViewReports.ScoutingAt") + " ";
+    // The gap after the lead is the one that follows it, as in a rung's battle: a blank of its own would double it.
+    headerTitle->txt = T("ModalMessagesViewReports.ScoutingAt");
     titleLocationBtn->txt = T("Ladder.WarBtn");
     titleLocationBtn->OnClick = nullptr;
     titleLocationBtn->rect.width = titleLocationBtn->GetWidth();
     titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->GetWidth() + 10;
     titleLocationBtn->SetVisible(true);
   } else {
-    headerTitle->txt = T("ModalMessagesViewReports.ScoutedBy") + " ";
+    headerTitle->txt = T("ModalMessagesViewReports.ScoutedBy");
     labelScoutName->txt = "<color=#4169E1>" + engine::Markup::escape(g_header.child("atknm").toText()) +
                           "</color><color=#FF4040>(" + T("Ladder.WarBtn") + ")</color>";
     titleLocationBtn->SetVisible(false);
