@@ -136,10 +136,9 @@ bool isTutorialCommit(const road::Request& request) {
   return tutorial && tutorial->isFinished() && tellLostAnswer(request) && request.url.ends_with("fte.php");
 }
 
-/// A step's report to the realm while the first tutorial runs: nothing waits on its answer, and it fails silently.
-bool isTutorialReport(const road::Request& request) {
-  return FTEMgr::isFTERuning() && request.url.ends_with("fte.php") && !isTutorialCommit(request);
-}
+/// While the first tutorial runs it steers the screens itself, and a failure of any request but its commit goes no
+/// further than a report, as a lost answer then does: a reload would close the screens that the tutorial has opened.
+bool isQuietUnderTutorial(const road::Request& request) { return FTEMgr::isFTERuning() && !isTutorialCommit(request); }
 
 void handleTransportFailure(const road::Request& request, const std::string& error) {
   if (isPayment(request.url)) road::setNetBlock(false);
@@ -159,7 +158,7 @@ void handleException(const road::Request& request, const Answer& answer, const s
   if (request.url.ends_with("updateSeed.php")) UpdateSeed::instance().UpdateSeedExceptionHandle();
   const std::string code =
       answer.result.has("error_code") ? answer.result["error_code"].toText() : LoomNet::CLIENT_EXCEPTION;
-  const bool silent = isTutorialReport(request);
+  const bool silent = isQuietUnderTutorial(request);
   if (!endpoints::survivesExceptions(request.url) && !isTutorialCommit(request) && !silent) {
     // Each half on its own: the error may quote a text that breaks off inside a secret.
     LoomNet::reportErrorToServer(request.url, request.form, code, error + withoutSecrets(answer.text), true);
