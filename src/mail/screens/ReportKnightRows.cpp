@@ -198,7 +198,7 @@ void ReportKnightInfo::SetKnightInfo(const Shared<Knight>& knight) {
   };
   for (const auto& [label, figure] : figures) {
     label->SetVisible(figure.second >= 1);
-    if (figure.second >= 1) GearSysHelpUtils::SetPropIcon(label, figure.first, std::to_string(figure.second));
+    if (figure.second >= 1) GearSysHelpUtils::SetPropIcon(label, figure.first, Global::NumFormat(figure.second));
   }
 }
 
