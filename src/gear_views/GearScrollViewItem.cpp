@@ -235,6 +235,8 @@ void GearScrollViewItem::OnPopOver() {
 
 void GearScrollViewItem::Draw() {
   if (!visible) return;
+  // A guide that points at the arm follows where it was drawn.
+  prot_calcScreenRect();
   const float before = Gui::color().a;
   Gui::setAlpha(before * groupAlpha * holdFade);
   drawTile();

@@ -1,6 +1,7 @@
 #include "core/JSONParse.h"
 #include "engine/runtime/Clock.h"
 #include "tests/support/WidgetStage.h"
+#include "tutorial/feature/FteDragSource.h"
 #include "tutorial/feature/Guide.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgr.h"
@@ -22,6 +23,16 @@ class WatchedLabel : public Label {
 };
 
 VG_DESCRIBE(WatchedLabel) {}
+
+/// A screen that holds the widget in the hand outside its described fields, as the gear screens' drags do.
+class HandHolder : public UIObject, public FteDragSource {
+  VG_CLASS(HandHolder, UIObject)
+
+  UIObject* FteDraggedWidget(std::string_view member) const override { return member == "inHand" ? inHand : nullptr; }
+  UIObject* inHand = nullptr;
+};
+
+VG_DESCRIBE(HandHolder) {}
 
 namespace {
 
@@ -205,6 +216,23 @@ TEST_F(FeatureDisplay, AWidgetThatItsMenuHasNotDrawnYetIsNotDrawnInTheCorner) {
   frames(3);
   EXPECT_GT(label.drawnAt.size(), 3u);
   for (const Rect& at : label.drawnAt) EXPECT_EQ(at, (Rect{200, 400, 200, 80}));
+}
+
+TEST_F(FeatureDisplay, TheWidgetInTheHandIsDrawnAgainAboveTheMaskUntilTheHandIsEmpty) {
+  WatchedLabel& stone = add<WatchedLabel>({100, 600, 72, 72});
+  stone.SetNeedScreenRect(true);
+  HandHolder& screen = add<HandHolder>({0, 0, 10, 10});
+  driver->drawing = true;
+  frames(3);
+  const std::size_t byItsScreen = std::exchange(stone.drawnAt, {}).size();
+  screen.inHand = &stone;
+  display().SetTopObjPairInfo({"inHand", Value(&screen)});
+  frames(3);
+  EXPECT_GT(stone.drawnAt.size(), byItsScreen);
+  for (const Rect& at : stone.drawnAt) EXPECT_EQ(at, (Rect{100, 600, 72, 72}));
+  screen.inHand = nullptr;
+  frames(1);
+  EXPECT_FALSE(display().TopObjPairInfo()) << "an empty hand lets the pair go";
 }
 
 TEST_F(FeatureDisplay, DeletedWidgetsAreDrawnUntilTheNextUpdateAndClearForgetsTheSharedOnes) {

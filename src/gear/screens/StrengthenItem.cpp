@@ -207,6 +207,8 @@ void StrengthenItem::BuyRune() {
 
 void StrengthenItem::Draw() {
   if (!visible) return;
+  // A guide that points at the material follows where it was drawn.
+  prot_calcScreenRect();
   screenAbsoluteRect = {Gui::groupOrigin().x + rect.x, Gui::groupOrigin().y + rect.y, rect.width, rect.height};
   if (touchableActivated) touchableActivated(this);
   const WidgetGroup group(*this);
