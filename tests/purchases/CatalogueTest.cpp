@@ -131,7 +131,7 @@ TEST_F(CatalogueTest, RowsPictureTheirGemsAndCountDown) {
   EXPECT_EQ(Payments::BasicNewItem::stallOf(1600), "payment_stall6");
   EXPECT_EQ(Payments::BasicNewItem::stallOf(50), "payment_stall1");
   EXPECT_EQ(Payments::BasicNewItem::stallOf(7), "payment_stall1");
-  EXPECT_EQ(SpecialListItem::countdownText(0), "[ff0000] End[-]");
+  EXPECT_EQ(SpecialListItem::countdownText(0), "[ff0000]Ended[-]");
   EXPECT_THAT(SpecialListItem::countdownText(23 * 3600), testing::StartsWith("[ff0000]"));
   EXPECT_THAT(SpecialListItem::countdownText(25 * 3600), testing::StartsWith("[780a00]"));
 }

@@ -53,7 +53,7 @@ VG_DESCRIBE(SpecialListItem) {
 }
 
 std::string SpecialListItem::countdownText(std::int64_t remaining) {
-  if (remaining < 1) return "[ff0000] End[-]";
+  if (remaining < 1) return "[ff0000]" + Datas::getArString("Common.End") + "[-]";
   return (remaining < kDay ? "[ff0000]" : "[780a00]") + Global::timeFormatStr(remaining) + "[-]";
 }
 
@@ -125,7 +125,12 @@ void SpecialListItem::Update() {
   const std::int64_t endTime = Global::INT64(specialData.child("endTime"));
   if (endTime < 1) return;
   const std::int64_t remaining = endTime - GameMain::unixtime();
-  buyButton->node().setActive(remaining >= 1 && pe);
+  // An offer that has ended is no longer sold: it says so in place of its countdown, and shows no price.
+  const bool sold = remaining >= 1 && pe;
+  buyButton->node().setActive(sold);
+  gem->node().setActive(sold);
+  price->node().setActive(sold);
+  timeStr->node().setActive(remaining >= 1);
   timeText->text = countdownText(remaining);
 }
 
