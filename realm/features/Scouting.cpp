@@ -122,6 +122,8 @@ void reports::fileScoutReport(City home, const Tile& target, bool instant) {
     for (const auto [type, count] : nativesOf(world, target)) natives[keyOf("u", type)] = count;
     body["unts"] = {{"r0", natives}};
   }
+  // A mine's report names the cavern by its kind, as its pop-up on the map does.
+  if (target.mineCategory != 0) body["tileCate"] = target.mineCategory;
   mail::fileReport(world, {{"marchType", 3},
                            {"marchTypeState", 0},
                            {"side1PlayerId", player.id()},

@@ -72,6 +72,8 @@ class Message : public engine::Tracked {
   std::string getMarchReportTitle(const Hash& entry, const Hash& names = {}) const;
   std::string getMarchReportTitleLocal(const Hash& entry) const { return getMarchReportTitle(entry); }
   static std::string getMineReportTitle(const Hash& entry);
+  /// A cavern by its kind, which a report's body tells in `tileCate`: the rich one, or else the common one.
+  static std::string cavernName(const Hash& body);
   static std::string parseTileType(int tileType);
   static bool isWin(const std::string& side1AllianceId, const std::string& marchState, const Hash& seed);
   static std::vector<Hash> orderArrayById(const Hash& answer);

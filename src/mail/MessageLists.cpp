@@ -259,11 +259,13 @@ std::string Message::parseTileType(int tileType) { return MapView::TileKindName(
 std::string Message::getMineReportTitle(const Hash& entry) {
   const Hash content = entry.child("boxContent");
   const std::string action = present(content, "minerals") ? T("TileConquest.GainsFrom") : T("Common.Attacked");
-  const std::string cavern = present(content, "tileCate") && content.child("tileCate").toInt() == 2
-                                 ? T("TileConquest.ExtraordinaryGoblinsCavern")
-                                 : T("TileConquest.CommonGoblinsCavern");
   return action + " (" + entry.child("side0XCoord").toText() + "," + entry.child("side0YCoord").toText() + ") - " +
-         cavern;
+         cavernName(content);
+}
+
+std::string Message::cavernName(const Hash& body) {
+  const bool rich = present(body, "tileCate") && body.child("tileCate").toInt() == 2;
+  return T(rich ? "TileConquest.ExtraordinaryGoblinsCavern" : "TileConquest.CommonGoblinsCavern");
 }
 
 std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) const {

@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
+#include "mail/Message.h"
 #include "mail/screens/ReportObj.h"
 #include "mail/screens/ReportRows.h"
 #include "ui/widgets/Button.h"
@@ -72,7 +73,9 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
     if (g_marchType == 13 || g_marchType == 14) {
       if (const Hash name = g_data.at("awar.side0_acname")) pieces.push_back(name.toText());
     } else if (tileType == 60) {
-      if (std::string name = MapView::TileKindName(60); !name.empty()) pieces.push_back(std::move(name));
+      // Named as in the list and on the map where the body tells the cavern's kind.
+      std::string name = g_data.has("tileCate") ? Message::cavernName(g_data) : MapView::TileKindName(60);
+      if (!name.empty()) pieces.push_back(std::move(name));
     } else if (tileType != 53) {
       pieces.push_back(MapView::TileKindName(tileType) + " " + level);
     }
