@@ -1,9 +1,8 @@
 #include "bosses/worldboss/WorldBossController.h"
 
-#include <cctype>
-
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "engine/text/Markup.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -216,9 +215,7 @@ VG_DESCRIBE(WorldBossMenuPane) { VG_FIELDS(myController); }
 
 void WorldBossMenuPane::Init() {
   Super::Init();
-  std::string title = Datas::getArString("WorldBoss.PageTitle");
-  if (!title.empty()) title[0] = char(std::toupper(static_cast<unsigned char>(title[0])));
-  InitMenuHeadInfo(title);
+  InitMenuHeadInfo(Text::upperFirst(Datas::getArString("WorldBoss.PageTitle")));
   if (GetMenuHead() && myController) myController->SetMenuHead(GetMenuHead());
 }
 
