@@ -68,12 +68,6 @@ TEST_F(ReportView, AWorldBossScoreAndAScoutsCaptionReadAsEveryOtherLine) {
   EXPECT_EQ(scout.labelScoutReport->txt.find('\n'), std::string::npos);
 }
 
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
-
 // A title line longer than its row ends within it: the place's name gives way, and the coordinates and the kind of
 // battle after it keep their whole width.
 TEST_F(ReportView, ATitleLineTooLongForItsRowCutsThePlaceAndKeepsWhatFollows) {
@@ -93,12 +87,6 @@ TEST_F(ReportView, ATitleLineTooLongForItsRowCutsThePlaceAndKeepsWhatFollows) {
     EXPECT_GT(view.headerTitle->rect.width, 0);
   }
 }
-
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
 
 // Goods or troops that found their city changed turned back: their report says so, and claims no delivery.
 TEST_F(ReportView, ADeliveryThatTurnedBackSaysSoAndClaimsNoSuccess) {
@@ -120,12 +108,6 @@ TEST_F(ReportView, ADeliveryThatTurnedBackSaysSoAndClaimsNoSuccess) {
     EXPECT_EQ(holds(view, view.scoutUnit), c.type == 5);
   }
 }
-
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
 
 // The rung's battle and the rung's scout, from either side, put one gap between their lead and what follows it.
 TEST_F(ReportView, ALadderTitleLeavesOneGapAfterItsLead) {
