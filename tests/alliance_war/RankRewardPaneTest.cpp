@@ -4,6 +4,7 @@
 
 #include "alliance_war/panes/HonourPanes.h"
 #include "gamedata/Strings.h"
+#include "tests/support/GivenStrings.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -25,8 +26,7 @@ class RankRewardPaneTest : public Sandbox {
 
 TEST_F(RankRewardPaneTest, OneMemberRewardTakesTheLongRowAndSeveralTheShortOnes) {
   // The line above the rewards is the language's, filled with the rank.
-  Strings::StringsDict[1] = Strings("Allw.RankAwardDesc:Le rang {0} recevra :\n");
-  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const GivenStrings strings(1, "Allw.RankAwardDesc:Le rang {0} recevra :\n");
   auto& detail = pane();
   const Items one{{.iconId = 1001, .num = 3}}, two{{.iconId = 1001, .num = 2}, {.iconId = 7003, .num = 1}};
   detail.InitReward(1, {.alliReward = {{.iconId = 0, .num = 3000}}, .personalReward = one});

@@ -7,6 +7,7 @@
 #include "alliance_war/replay/TroopsController.h"
 #include "engine/panes/PaneLayout.h"
 #include "gamedata/Strings.h"
+#include "tests/support/GivenStrings.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -148,9 +149,8 @@ TEST_F(ReplayFieldTest, ABattleAfterAOneRoundBattleTakesItsOwnFigures) {
 
 // Each fighter that falls is told in the log once, by its kind, when its bar has run out.
 TEST_F(ReplayFieldTest, TheLogTellsOfEachFallOnce) {
-  Strings::StringsDict[1] =
-      Strings("Battlerecord.round:Round {0}\nBattlerecord.defeated:{0} fell\nBattlerecord.citywallcrush:Wall fell\n");
-  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const GivenStrings strings(
+      1, "Battlerecord.round:Round {0}\nBattlerecord.defeated:{0} fell\nBattlerecord.citywallcrush:Wall fell\n");
   auto& field = engine::templates::instantiate<ReplayView>("Prefabs/Vista/AllianceWar/Replay/Battlefield");
   ASSERT_TRUE(field.node().get<ReplayBaseModel>()->InitWithJson(R"({"ok":true,"data":{
       "infolist":[{"id":"a","side":1,"type":1,"name":"Ann","maxhp":50},{"id":"d","side":0,"type":1,"name":"Bert","maxhp":40},

@@ -13,6 +13,7 @@
 #include "events/RewardLine.h"
 #include "gamedata/Strings.h"
 #include "gamedata/assets/TextureType.h"
+#include "tests/support/GivenStrings.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -271,8 +272,7 @@ TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {
 TEST_F(DatasTest, AnItemTheStringsDoNotKnowHasNoName) {
   EXPECT_EQ(Datas::getItemName(7), "");  // before any strings are read, every lookup reads as its key
   // The strings of the fixture ruler's race.
-  Strings::StringsDict[2] = Strings("itemName.i7:Lantern\nitemDesc.i7:It glows.\nitemDesc.i910:to {0}\n");
-  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const GivenStrings strings(2, "itemName.i7:Lantern\nitemDesc.i7:It glows.\nitemDesc.i910:to {0}\n");
   EXPECT_EQ(Datas::getItemName(7), "Lantern");
   EXPECT_EQ(Datas::getItemName("7"), "Lantern");
   EXPECT_EQ(Datas::getItemDesc(7), "It glows.");

@@ -5,6 +5,7 @@
 #include "bosses/screens/SelectPersonalBossLevel.h"
 #include "core/JSONParse.h"
 #include "gamedata/Strings.h"
+#include "tests/support/GivenStrings.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/Slider.h"
 
@@ -108,8 +109,7 @@ TEST(BossSummons, PostsThePriceOnlyWhenTheItemIsBought) {
   EXPECT_EQ(form(0), (std::vector<std::string>{"7", "81000", "3", "0", "0"}));
   EXPECT_EQ(form(200), (std::vector<std::string>{"7", "81000", "3", "1", "200"}));
   EXPECT_EQ(SelectPersonalBossLevel::getRewardDetails(JSONParse::Parse(R"({"reward": []})")), "");
-  Strings::StringsDict[1] = Strings("itemName.i3:Gold Bar\nitemName.i501:Rune of Haste\n");
-  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const GivenStrings strings(1, "itemName.i3:Gold Bar\nitemName.i501:Rune of Haste\n");
   EXPECT_EQ(SelectPersonalBossLevel::getRewardDetails(JSONParse::Parse(R"({"reward": [{"3": 2}, {"501": 1}]})")),
             "  Gold Bar × 2, Rune of Haste × 1.");
   // A reward this game has no name for is left out, never shown by its lookup key.

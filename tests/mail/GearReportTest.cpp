@@ -17,6 +17,7 @@
 #include "mail/screens/ReportKnightRows.h"
 #include "mount/views/KnightInfoMountItem.h"
 #include "tests/mail/MailSession.h"
+#include "tests/support/GivenStrings.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/Label.h"
 
@@ -291,8 +292,7 @@ TEST_F(GearReportPages, AKnightRowNamesNoKnightTheTablesDoNotKnow) {
     row.SetUIData(report.ParseSelf(body(fmt::format(R"({{"s0Gear": {{}}, "s0Kid": 3, {}}})", identity)), 0));
     return row.knightName->txt;
   };
-  Strings::StringsDict[2] = Strings("Generals.city2_GenName3:Hesper Marsh\n");
-  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const GivenStrings strings(2, "Generals.city2_GenName3:Hesper Marsh\n");
   EXPECT_EQ(named(R"("s0kName": "1003", "s0Order": 2, "s0Race": 2)"), "Hesper Marsh");
   for (const char* damaged :
        {R"("s0kName": "1050", "s0Order": 2, "s0Race": 2)", R"("s0kName": "1003", "s0Order": 9, "s0Race": 2)",

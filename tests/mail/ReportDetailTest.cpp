@@ -38,12 +38,6 @@ TEST_F(ReportView, ARaidsDetailNamesTheWinnerThatItsReportNames) {
   }
 }
 
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
-
 // A march that came home without a fight has no troops to count: the report shows no battle's rows, rather than
 // empty ones or those of the report read before it.
 TEST_F(ReportView, AMarchThatDidNotFightShowsNoBattleRowsNorThoseOfTheReportBefore) {

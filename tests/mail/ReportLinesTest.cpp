@@ -4,6 +4,7 @@
 #include "gamedata/Strings.h"
 #include "mail/screens/ReportObj.h"
 #include "tests/mail/ReportView.h"
+#include "tests/support/GivenStrings.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollView.h"
 
@@ -55,8 +56,7 @@ TEST_F(ReportView, AWorldBossScoreAndAScoutsCaptionReadAsEveryOtherLine) {
   EXPECT_EQ(odd.lbScore->txt, "many");
 
   // The boss's name, written for the middle of a sentence, heads the defenders' line as a ruler's name would.
-  Strings::StringsDict[1] = Strings("WorldBoss.PageTitle:the World Boss\n");
-  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const GivenStrings strings(1, "WorldBoss.PageTitle:the World Boss\n");
   ReportObj& named = show(ReportView::boss(16, R"("winner":1,"might":5)"));
   EXPECT_EQ(named.reportDefenderDes->txt, "The World Boss");
 

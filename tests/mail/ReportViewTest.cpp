@@ -18,6 +18,7 @@
 #include "mail/screens/ScoutReportObj.h"
 #include "tests/mail/MailSession.h"
 #include "tests/mail/ReportView.h"
+#include "tests/support/GivenStrings.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/Label.h"
@@ -256,8 +257,7 @@ TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
 
   // An alliance war's gain takes the loot's place; a chest found shows as the dropped item, but not where the loot's
   // last entry names an item that is no artifact, nor where it is an item the game has no name for.
-  Strings::StringsDict[1] = Strings("itemName.i2101:Oaken Chest\nitemDesc.i2101:It creaks.\n");
-  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const GivenStrings strings(1, "itemName.i2101:Oaken Chest\nitemDesc.i2101:It creaks.\n");
   ReportObj& war = show(attack(1001, 7, 1,
                                R"(,"awar":{"p_point_dc":1234,"p_point_km":5,"a_point":1000000},)"
                                R"("dropItems":{"i2101":1})"));
@@ -282,10 +282,9 @@ TEST_F(ReportView, ABattlesSectionsTellItsLootGloryAndCastar) {
 TEST_F(ReportView, AnArtifactWonIsNamedAsOneWithoutTheLastChestsDescription) {
   ServiceLocator::RegisterMuseum(std::make_shared<MuseumImpl>());
   const std::shared_ptr<void> closeMuseum(nullptr, [](void*) { ServiceLocator::RegisterMuseum(nullptr); });
-  Strings::StringsDict[1] = Strings(
-      "itemName.i2101:Oaken Chest\nitemDesc.i2101:It creaks.\nitemName.i20410:Crown of Ash\n"
-      "Common.ArtifactsGained:Artifact gained\n");
-  const std::shared_ptr<void> forget(nullptr, [](void*) { Strings::free(); });
+  const GivenStrings strings(1,
+                             "itemName.i2101:Oaken Chest\nitemDesc.i2101:It creaks.\nitemName.i20410:Crown of Ash\n"
+                             "Common.ArtifactsGained:Artifact gained\n");
   const auto battle = [](const std::string& body) {
     return R"({"marchType":4,"marchTypeState":1,"side1PlayerId":1001,"side0PlayerId":7,"side0TileType":51,)"
            R"("boxContent":{"winner":1,)" +
