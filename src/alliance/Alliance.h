@@ -12,6 +12,7 @@
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
+#include "net/http/Request.h"
 
 namespace vellgard {
 
@@ -128,6 +129,10 @@ class Alliance : public AllianceBase {
   AllianceWallItemData wallItemFromCurrentUser(int type, std::int64_t messageId, const std::string& message);
 
   static void AllianceMemberFullError(const std::string& message, const std::string& code);
+  /// How a request that only a member may make takes a refusal. The standard dialog tells it; then, when the realm
+  /// says that the ruler is in no alliance (he was removed, or the alliance disbanded, while the screen was open), the
+  /// alliance is asked for again, so that the menu turns to its join page. `then` hears whether that was the reason.
+  static FailureFunc refusedAsMember(std::function<void(bool noAlliance)> then = {});
 
  private:
   void clearRecords();

@@ -141,6 +141,15 @@ void Alliance::reqPendingAction(const std::vector<int>& userIds, const std::stri
                   }));
 }
 
+FailureFunc Alliance::refusedAsMember(std::function<void(bool noAlliance)> then) {
+  return afterRefusalDialog([then = std::move(then)](const std::string&, const std::string& code) {
+    constexpr char kNoAlliance[] = "9181";
+    const bool noAlliance = code == kNoAlliance;
+    if (noAlliance) getInstance().reqAllianceInfo();
+    if (then) then(noAlliance);
+  });
+}
+
 // The player reads his own language's text for the refusal: the realm's message is meant for its log.
 void Alliance::AllianceMemberFullError(const std::string& message, const std::string& code) {
   const std::string shown = LoomNet::localError(code, message);

@@ -18,18 +18,6 @@ std::string amber(const std::string& x) { return "<color=#c6790c>" + x + "</colo
 bool isOk(const Hash& answer) { return answer.child("ok").toBool(); }
 std::string language() { return Datas::Instance().GetLanguageAb(); }
 
-/// The realm's refusal of one who is in no alliance.
-constexpr char kNoAlliance[] = "9181";
-
-/// How the wall's requests take a refusal. A member removed, or an alliance disbanded, while the wall was open: once
-/// the standard dialog has told him, the alliance is asked for again, and the menu turns to the join page rather than
-/// a wall that he can no longer write on.
-ErrorFunc wallRefused() {
-  return afterRefusalDialog([](const std::string&, const std::string& code) {
-    if (code == kNoAlliance) Alliance::getInstance().reqAllianceInfo();
-  });
-}
-
 }  // namespace
 
 AllianceWallItemData AllianceWallItemData::CreateFromHashObject(const Hash& entry) {
@@ -130,7 +118,7 @@ void Alliance::reqSendWallText(const std::string& message, std::function<void(co
         if (!isOk(answer) || !callback) return;
         callback(wallItemFromCurrentUser(AllianceWallType::NORMAL, answer.child("messageId").toLong(), message));
       }),
-      wallRefused());
+      refusedAsMember());
 }
 
 void Alliance::reqEditAllianceNotice(std::int64_t messageId, const std::string& message,
@@ -141,7 +129,7 @@ void Alliance::reqEditAllianceNotice(std::int64_t messageId, const std::string& 
         if (!isOk(answer) || !callback) return;
         callback(wallItemFromCurrentUser(AllianceWallType::NOTICE, answer.child("messageId").toLong(), message));
       }),
-      wallRefused());
+      refusedAsMember());
 }
 
 void Alliance::reqDelAllianceWallText(std::int64_t messageId, Done callback) {
@@ -150,7 +138,7 @@ void Alliance::reqDelAllianceWallText(std::int64_t messageId, Done callback) {
       [callback](const Hash& answer) {
         if (isOk(answer) && callback) callback();
       },
-      wallRefused());
+      refusedAsMember());
 }
 
 }  // namespace vellgard

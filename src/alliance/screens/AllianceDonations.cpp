@@ -1,5 +1,6 @@
 #include "alliance/screens/AllianceDonations.h"
 
+#include "alliance/Alliance.h"
 #include "alliance/AllianceExtInfo.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -32,10 +33,12 @@ std::string resourceKey(int type) { return type == 0 ? "gold" : fmt::format("r{}
 void tint(Button& button, bool enabled) { enabled ? button.changeToBlue() : button.changeToGrey(); }
 
 /// A refused donation tells the player as any request does, and gives the button back (through `ready`) so that he
-/// may try again: it waited for the answer, and a refusal would otherwise have left it grey for good. A lost answer
-/// is retried instead, for the realm may have taken the goods already.
-ErrorFunc readyAgain(std::function<void()> ready) {
-  return afterRefusalDialog([ready = std::move(ready)](const std::string&, const std::string&) { ready(); });
+/// may try again: it waited for the answer, and a refusal would otherwise have left it grey for good. One who is no
+/// longer in the alliance has nothing to give to: the pop-up goes (through `gone`), and the menu turns to the join
+/// page. A lost answer is retried instead, for the realm may have taken the goods already.
+ErrorFunc readyAgain(std::function<void()> ready, std::function<void()> gone) {
+  return Alliance::refusedAsMember(
+      [ready = std::move(ready), gone = std::move(gone)](bool noAlliance) { noAlliance ? gone() : ready(); });
 }
 
 }  // namespace
@@ -135,7 +138,7 @@ void DonatePopup::Donate() {
         closing();
         AnnounceDonation(answer, points);
       },
-      readyAgain(guard([this] { updateStatusBar(); })));
+      readyAgain(guard([this] { updateStatusBar(); }), guard([this] { close(); })));
 }
 
 void DonatePopup::Update() {
@@ -251,7 +254,9 @@ void DonateItem::Donate() {
         AnnounceDonation(answer, points);
         shown();
       },
-      readyAgain(guard([this] { batchValChangedFunc(batchSelect); })));
+      readyAgain(guard([this] { batchValChangedFunc(batchSelect); }), [] {
+        if (MenuMgr::Instance().hasMenuByName("DonateItemPop")) MenuMgr::Instance().PopMenu("DonateItemPop");
+      }));
 }
 
 void DonateItem::Update() {

@@ -1,5 +1,6 @@
 #include "alliance/screens/AllianceRequestPopup.h"
 
+#include "alliance/Alliance.h"
 #include "alliance/AllianceRequest.h"
 #include "app/Datas.h"
 #include "chat/ChatData.h"
@@ -155,16 +156,23 @@ void AllianceRequestPopup::submit() {
     for (int id = 1; id <= 8; ++id) fields["r" + std::to_string(id)] = amounts[static_cast<std::size_t>(id)];
   }
   const AllianceRequest request{city->X, city->Y, kind, amounts};
-  LoomNet::reqWWW("allianceRequest.php", fields, [request](const Hash& answer) {
-    if (!answer.child("ok").toBool()) return;
-    MenuMgr& menus = MenuMgr::Instance();
-    if (menus.hasMenuByName("AllianceRequestPopup")) menus.PopMenu("AllianceRequestPopup");
-    menus.PushMessage(text("Common.actionSucess"));
-    if (SocketConnect::isActive())
-      SocketConnect::getInstance().sendAllianceChat(request.ToString());
-    else
-      ChatData::getInstance().sendAllianceChat(request.ToString());
-  });
+  LoomNet::reqWWW(
+      "allianceRequest.php", fields,
+      [request](const Hash& answer) {
+        if (!answer.child("ok").toBool()) return;
+        MenuMgr& menus = MenuMgr::Instance();
+        if (menus.hasMenuByName("AllianceRequestPopup")) menus.PopMenu("AllianceRequestPopup");
+        menus.PushMessage(text("Common.actionSucess"));
+        if (SocketConnect::isActive())
+          SocketConnect::getInstance().sendAllianceChat(request.ToString());
+        else
+          ChatData::getInstance().sendAllianceChat(request.ToString());
+      },
+      Alliance::refusedAsMember([](bool noAlliance) {
+        // No alliance is left to ask.
+        MenuMgr& menus = MenuMgr::Instance();
+        if (noAlliance && menus.hasMenuByName("AllianceRequestPopup")) menus.PopMenu("AllianceRequestPopup");
+      }));
 }
 
 void AllianceRequestPopup::DrawItem() {
