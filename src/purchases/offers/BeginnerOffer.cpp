@@ -115,10 +115,13 @@ void BeginnerOffer::Update() {
   Super::Update();
   const Hash node = activity().child(fmt::format("t{}", Payment::currentNoticeType));
   if (node) running = Global::INT32(node.child("isRunning")) == 1;
-  // An offer that stops running takes its pop-up with it.
+  // An offer that stops running takes its pop-up with it. So does one whose time is up while the seed still calls it
+  // running: the realm gives its chest to no purchase after the end, and the HUD, which marks such an offer, waits
+  // behind the pop-up.
   if (!running || !node) return MenuMgr::Instance().PopMenu();
   timeEnd = Global::INT64(node.child("endTime"));
   const std::int64_t remaining = timeEnd - GameMain::unixtime();
+  if (remaining < 1) return MenuMgr::Instance().PopMenu();
   const bool soon = remaining < kShortCountdown;
   labelTimer->txt = soon ? Global::timeFormatShortStr(remaining, true) : text("Common.LimitedTime");
   labelTimer->rect.y = soon ? kShortTimerY : kLongTimerY;
