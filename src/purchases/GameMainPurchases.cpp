@@ -68,6 +68,16 @@ void endPurchaseBlock(GameMain& game) {
   game.isBuyAppProduct = false;
 }
 
+/// What every credited purchase brings at once: the new balance, and the callbacks of whoever waits on the purchase.
+void creditGems(GameMain& game, const Hash& result) {
+  game.CheckAndUpdateGems(result);
+  game.PaymentSuccessCallBack(result);
+  if (PaymentMenu::getBuyItemOkCallback()) {
+    PaymentMenu::BuyItemOkCallback();
+    PaymentMenu::resetBuyItemOkCallback();
+  }
+}
+
 }  // namespace
 
 void GameMain::buyAppProduct(const std::string& productId) {
@@ -243,12 +253,7 @@ void GameMain::NotifyIapResult(const Hash& param) {
 }
 
 void GameMain::paymentRewardByVerify(const Hash& result) {
-  CheckAndUpdateGems(result);
-  PaymentSuccessCallBack(result);
-  if (PaymentMenu::getBuyItemOkCallback()) {
-    PaymentMenu::BuyItemOkCallback();
-    PaymentMenu::resetBuyItemOkCallback();
-  }
+  creditGems(*this, result);
   std::string extra;
   const Hash iap = result.child("iap");
   if (!iap || iap.child("ok").toBool()) {
@@ -274,12 +279,7 @@ void GameMain::paymentRewardByVerify(const Hash& result) {
 void GameMain::paymentCreditedBefore(const Hash& result) {
   // Whatever else the purchase earned was written to the realm with its first answer, and comes with the next
   // refresh; only the balance, which is the realm's own figure, is taken from this one.
-  CheckAndUpdateGems(result);
-  PaymentSuccessCallBack(result);
-  if (PaymentMenu::getBuyItemOkCallback()) {
-    PaymentMenu::BuyItemOkCallback();
-    PaymentMenu::resetBuyItemOkCallback();
-  }
+  creditGems(*this, result);
   MenuMgr::Instance().PushPaymentOkMessage(Datas::getArString("ToastMsg.Payment_OK"));
 }
 
