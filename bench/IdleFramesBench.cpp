@@ -83,16 +83,23 @@ void IdleWorldMap(benchmark::State& state) {
 }
 BENCHMARK(IdleWorldMap)->Unit(benchmark::kMillisecond)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(400);
 
-void IdleCampaignMap(benchmark::State& state) {
+/// `clouds` seeds where the map's clouds start and how fast they drift: with 1 none comes into view over the frames
+/// measured, with 4 three drift over the map throughout.
+void watchCampaignMap(benchmark::State& state, unsigned clouds) {
   Global::fitArtToScreen();
-  engine::random::source().seed(1);  // where its clouds start and how fast they drift
+  engine::random::source().seed(clouds);
   engine::Window window({.size = {1, 1}, .offscreen = true});
   // The player whom the game's figures start as, on the last open map of the chapter.
   const Session session("established");
   openFirstChapterMap();
   watchIdle(state, window);
 }
+
+void IdleCampaignMap(benchmark::State& state) { watchCampaignMap(state, 1); }
 BENCHMARK(IdleCampaignMap)->Unit(benchmark::kMillisecond)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(400);
+
+void IdleCampaignMapUnderClouds(benchmark::State& state) { watchCampaignMap(state, 4); }
+BENCHMARK(IdleCampaignMapUnderClouds)->Unit(benchmark::kMillisecond)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(400);
 
 }  // namespace
 }  // namespace vellgard

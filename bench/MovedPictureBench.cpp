@@ -20,13 +20,18 @@ void CloudMovedByAUnit(benchmark::State& state) {
   list.picture(cloud, {0, 0, 420, 210});
   window.rasteriser().draw(list, {640, 960});
   const Rect uv = cloud.uv();
-  const auto placed = [&](float x) {
+  const auto placed = [&](Vec2 at) {
     const Vec2 perUnit = uv.size() / Vec2(420, 210);
-    return PlacedPicture{cloud.texture().get(), {x, 300, 420, 210}, uv.position() - Vec2(x, 300) * perUnit, perUnit};
+    return PlacedPicture{cloud.texture().get(), {at.x, at.y, 420, 210}, uv.position() - at * perUnit, perUnit};
   };
-  float x = 100, area = 0;
+  // Each move new, by the height that it starts at, so that each is worked out: the same step again is looked up.
+  const bool again = state.range(0) != 0;
+  float x = 100;
+  int move = 0;
+  double area = 0;
   for (auto _ : state) {
-    const std::optional<Region> changed = changedByMove(placed(x), placed(x + 1));
+    const Vec2 at(x, 300 + (again ? 0 : float(move++ % 256) / 256));
+    const std::optional<Region> changed = changedByMove(placed(at), placed(at + Vec2(1, 0)));
     if (!changed) {
       state.SkipWithError("the cloud knows none of its plain parts");
       break;
@@ -36,7 +41,7 @@ void CloudMovedByAUnit(benchmark::State& state) {
   }
   state.counters["pixels"] = {area, benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(CloudMovedByAUnit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CloudMovedByAUnit)->Unit(benchmark::kMicrosecond)->ArgName("again")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace engine

@@ -311,12 +311,13 @@ TEST_F(RasteriserTest, AMovedPlainPictureIsDrawnAgainOnlyAboutItsEdges) {
     const auto drawn = [&] { return window.rasteriser().draw(list, glm::ivec2(kScreen)); };
     scene(40);
     ASSERT_TRUE(drawn()) << name;
-    for (const float x : {41.f, 42.f, 42.5f, 46.f, 45.f, 20.f}) {
+    // Moved by the same step again, and then again elsewhere, it changes what it did, moved as far.
+    for (const float x : {41.f, 42.f, 42.5f, 46.f, 45.f, 20.f, 21.f, 22.f}) {
       scene(x);
       ASSERT_TRUE(drawn()) << name;
       // What drawing both places again would draw.
       const float whole = (place.width + 6) * (place.height + 4) * (name == "twice over" ? 2 : 1);
-      if (mostDrawn > 0 && x > 40)
+      if (mostDrawn > 0 && x != 20)
         EXPECT_LT(window.rasteriser().redrawnArea(), whole * mostDrawn) << name << " moved to " << x;
       if (mostDrawn == 0)
         EXPECT_GT(window.rasteriser().redrawnArea(), place.width * place.height) << name << " at " << x;

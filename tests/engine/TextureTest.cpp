@@ -60,9 +60,16 @@ TEST_F(RasteriserTest, ATextureOfBroadPlainPartsTellsTheirColour) {
   std::uint32_t red = 0;
   std::memcpy(&red, std::array<std::uint8_t, 4>{255, 0, 0, 255}.data(), sizeof red);
   const std::vector<std::pair<Rect, std::optional<std::uint32_t>>> cases{
-      {{0, 0, 0.25f, 1}, red},       {{0.3f, 0.1f, 0.1f, 0.1f}, red},     {{0.4f, 0.1f, 0.1f, 0.1f}, std::nullopt},
-      {{0.6f, 0, 0.4f, 1}, 0U},      {{0.25f, 0.5f, -0.25f, -0.5f}, red}, {{0.2f, 0, 0.6f, 0.2f}, std::nullopt},
-      {{0.9f, 0.9f, 0.5f, 0.5f}, 0U}};
+      {{0, 0, 0.25f, 1}, red},
+      {{0.3f, 0.1f, 0.1f, 0.1f}, red},
+      {{0.4f, 0.1f, 0.1f, 0.1f}, std::nullopt},
+      {{0.6f, 0, 0.4f, 1}, 0U},
+      {{0.25f, 0.5f, -0.25f, -0.5f}, red},
+      {{0.2f, 0, 0.6f, 0.2f}, std::nullopt},
+      {{0.9f, 0.9f, 0.5f, 0.5f}, 0U},
+      // Without mipmaps, filtering reads a texel beyond and no further: red to within a texel of its edge.
+      {{0.4f, 0.1f, 0.08f, 0.1f}, red},
+      {{0.4f, 0.1f, 0.095f, 0.1f}, std::nullopt}};
   for (const auto& [uv, color] : cases)
     EXPECT_EQ(half->uniformWithin(uv), color) << uv.x << " " << uv.y << " " << uv.width << " " << uv.height;
   for (const auto& texture : {mipmapped, repeated, speckled}) {

@@ -338,7 +338,12 @@ std::optional<PlacedPicture> DrawList::placed(const Command& command) const {
   const Vec2 scale(transform.xAxis.x, transform.yAxis.y), size = shape->rect.size();
   const Vec2 perUnit = uv.size() / (size * scale);
   const Vec2 atOrigin = uv.position() - (transform.origin / scale + shape->rect.position()) / size * uv.size();
-  return PlacedPicture{shape->picture.texture().get(), *reach(command), atOrigin, perUnit};
+  PlacedPicture placed{shape->picture.texture().get(), *reach(command), atOrigin, perUnit};
+  if (const Rect whole = transform.bounds(shape->rect); whole != placed.shown) {
+    placed.whole = whole;
+    placed.clip = clips_[command.clip].box;
+  }
+  return placed;
 }
 
 void DrawList::addMoves(const DrawList& before, FrameDifference& difference, Region& damage) const {

@@ -90,15 +90,8 @@ float costOf(std::span<const std::uint64_t> columns, int rows) {
   return cost;
 }
 
-}  // namespace
-
-std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPicture& now) {
-  for (const PlacedPicture* picture : {&before, &now})
-    if (!picture->texture || !picture->texture->knowsPlainParts() || picture->shown.width <= 0 ||
-        picture->shown.height <= 0)
-      return std::nullopt;
-  const Rect reach = polygon::around(before.shown, now.shown);
-  const Vec2 origin = glm::floor(reach.position());
+/// What a move changes, worked out square by square.
+Region changedByMoveAnew(const PlacedPicture& before, const PlacedPicture& now, const Rect& reach, Vec2 origin) {
   const Vec2 end = glm::ceil(reach.position() + reach.size());
   const int columns = int(std::ceil((end.x - origin.x) / kSquare)), rows = int(std::ceil((end.y - origin.y) / kSquare));
   const auto square = [&](int column, int row, int side) {
@@ -154,6 +147,102 @@ std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPic
                       float((last - first) * kSquare), float((bandEnd - start) * kSquare));
       parts.addExact(polygon::intersection(part, Rect(origin.x, origin.y, end.x - origin.x, end.y - origin.y)));
     });
+  }
+  return parts;
+}
+
+/// A move of a picture as far as what it changes goes: the same move elsewhere changes as much, moved as far.
+struct Move {
+  const Texture* texture;
+  std::uint64_t upload;
+  Vec2 sizeBefore, sizeNow, step, phase;
+  /// Where each shows its texture: at the top left of where it lies, and for a unit. Rounded a little, as the same
+  /// place works out a hair apart from one spot to the next; so little moves no sample to another texel.
+  Vec2 uvBefore, uvNow, perUnitBefore, perUnitNow;
+
+  static Vec2 rounded(Vec2 uv) { return glm::round(uv * 1e6f) / 1e6f; }
+
+  Move(const PlacedPicture& before, const PlacedPicture& now, Vec2 origin)
+      : texture(now.texture),
+        upload(now.texture->uploadNumber()),
+        sizeBefore(before.shown.size()),
+        sizeNow(now.shown.size()),
+        step(now.shown.position() - before.shown.position()),
+        phase(before.shown.position() - origin),
+        uvBefore(rounded(before.uvAtOrigin + before.uvPerUnit * before.shown.position())),
+        uvNow(rounded(now.uvAtOrigin + now.uvPerUnit * now.shown.position())),
+        perUnitBefore(before.uvPerUnit),
+        perUnitNow(now.uvPerUnit) {}
+  bool operator==(const Move&) const = default;
+};
+
+/// The parts that the last few moves changed, from the top left corner of the squares weighed: a drifting cloud
+/// moves by the same step again and again, and each costs as much to weigh as a thousand parts to look up.
+struct KnownMoves {
+  static constexpr std::size_t kKept = 8;
+  std::vector<std::pair<Move, std::vector<Rect>>> moves;
+  std::size_t next = 0;
+
+  const std::vector<Rect>* find(const Move& move) const {
+    for (const auto& [known, parts] : moves)
+      if (known == move) return &parts;
+    return nullptr;
+  }
+
+  void keep(const Move& move, std::vector<Rect> parts) {
+    if (moves.size() < kKept)
+      moves.emplace_back(move, std::move(parts));
+    else
+      moves[next++ % kKept] = {move, std::move(parts)};
+  }
+};
+
+KnownMoves& knownMoves() {
+  thread_local KnownMoves known;
+  return known;
+}
+
+}  // namespace
+
+std::optional<Region> changedByMove(const PlacedPicture& before, const PlacedPicture& now) {
+  for (const PlacedPicture* picture : {&before, &now})
+    if (!picture->texture || !picture->texture->knowsPlainParts() || picture->shown.width <= 0 ||
+        picture->shown.height <= 0)
+      return std::nullopt;
+  // Under one clip, what a move changes is what the move of the whole picture changes, within the clip: so a picture
+  // that slides under the edge of its clip moves as the same picture each time. Not for one mostly cut off, whose
+  // whole would take far longer to weigh than what shows of it.
+  constexpr float kMostHidden = 2;
+  const auto areaOf = [](const Rect& rect) { return rect.width * rect.height; };
+  if ((before.whole || now.whole) && before.clip && before.clip == now.clip) {
+    PlacedPicture wholeBefore = before, wholeNow = now;
+    wholeBefore.shown = before.whole.value_or(before.shown);
+    wholeNow.shown = now.whole.value_or(now.shown);
+    wholeBefore.whole = wholeNow.whole = wholeBefore.clip = wholeNow.clip = std::nullopt;
+    if (areaOf(wholeBefore.shown) + areaOf(wholeNow.shown) <=
+        kMostHidden * (areaOf(before.shown) + areaOf(now.shown))) {
+      const std::optional<Region> changed = changedByMove(wholeBefore, wholeNow);
+      if (!changed) return std::nullopt;
+      Region within;
+      for (const Rect& part : changed->exactRects()) within.addExact(polygon::intersection(part, *now.clip));
+      return within;
+    }
+  }
+  const Rect reach = polygon::around(before.shown, now.shown);
+  const Vec2 origin = glm::floor(reach.position());
+  const bool oneTexture = before.texture == now.texture;
+  const Move move(before, now, origin);
+  if (const std::vector<Rect>* parts = oneTexture ? knownMoves().find(move) : nullptr) {
+    Region region;
+    for (const Rect& part : *parts) region.addExact({part.x + origin.x, part.y + origin.y, part.width, part.height});
+    return region;
+  }
+  const Region parts = changedByMoveAnew(before, now, reach, origin);
+  if (oneTexture) {
+    std::vector<Rect> fromOrigin;
+    for (const Rect& part : parts.exactRects())
+      fromOrigin.push_back({part.x - origin.x, part.y - origin.y, part.width, part.height});
+    knownMoves().keep(move, std::move(fromOrigin));
   }
   return parts;
 }

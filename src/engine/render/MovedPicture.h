@@ -17,6 +17,9 @@ struct PlacedPicture {
   Rect shown;  ///< Where it lies, within its clip.
   /// Its uv at a point of the screen: `uvAtOrigin + uvPerUnit * point`, axis by axis.
   Vec2 uvAtOrigin{0}, uvPerUnit{0};
+  /// Where it lies, clipped or not, and the clip: known for a picture that its clip cuts, it lets a move under the
+  /// same clip be weighed as the move of the whole picture.
+  std::optional<Rect> whole, clip;
 };
 
 /// The parts of the screen that change when the same picture, with all else under and over it alike, is drawn at

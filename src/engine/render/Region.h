@@ -22,6 +22,8 @@ class Region {
 
   /// Those added by `add`; a settled region holds only these.
   const std::vector<Rect>& rects() const { return rects_; }
+  /// Those added by `addExact`, before the region is settled.
+  const std::vector<Rect>& exactRects() const { return exact_; }
   float area() const;
 
  private:

@@ -154,12 +154,12 @@ bool plainRunsOf(const std::uint8_t* pixels, glm::ivec2 size, int block, std::ve
   return true;
 }
 
-/// The blocks that sampling within `low` to `high`, in shares of a side of `side` texels, may read: filtering reads a
-/// texel beyond, and the coarsest mipmap a whole block, so the blocks around count too.
-std::pair<int, int> blocksReadBetween(float low, float high, int side, int block) {
+/// The blocks that sampling within `low` to `high`, in shares of a side of `side` texels, may read, where it reads
+/// as far as `beyond` texels outside: filtering reads a texel beyond, and the coarsest mipmap a whole block.
+std::pair<int, int> blocksReadBetween(float low, float high, int side, int block, int beyond) {
   const float least = std::min(low, high), most = std::max(low, high);
-  return {std::clamp(static_cast<int>(std::floor(least * float(side))) - block, 0, side - 1) / block,
-          std::clamp(static_cast<int>(std::ceil(most * float(side))) + block - 1, 0, side - 1) / block};
+  return {std::clamp(static_cast<int>(std::floor(least * float(side))) - beyond, 0, side - 1) / block,
+          std::clamp(static_cast<int>(std::ceil(most * float(side))) + beyond - 1, 0, side - 1) / block};
 }
 
 }  // namespace
@@ -320,8 +320,8 @@ void Texture::forgetAnswers() const {
 
 bool Texture::allBlocksWithin(const std::vector<bool>& blocks, const Rect& uv) const {
   const int block = opacityBlock(uploaded_.x != width_);
-  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block);
-  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block);
+  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block, block);
+  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block, block);
   const int across = blocksAcross(uploaded_.x, block);
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column)
@@ -336,8 +336,8 @@ std::optional<float> Texture::inkRadius(const Rect& uv, Vec2 size) const {
 
 float Texture::findInkRadius(const Rect& uv, Vec2 size) const {
   const int block = opacityBlock(uploaded_.x != width_), across = blocksAcross(uploaded_.x, block);
-  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block);
-  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block);
+  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block, block);
+  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block, block);
   const Vec2 texels(uploaded_), low = glm::min(uv.position(), uv.position() + uv.size()) * texels;
   const Vec2 high = glm::max(uv.position(), uv.position() + uv.size()) * texels, middle = (low + high) / 2.f;
   const Vec2 unitsPerTexel = glm::abs(size) / (high - low);
@@ -356,10 +356,12 @@ float Texture::findInkRadius(const Rect& uv, Vec2 size) const {
 }
 
 std::optional<std::uint32_t> Texture::uniformWithin(const Rect& uv) const {
-  if (!knowsPlainParts()) return std::nullopt;
+  if (!knowsPlainParts() || mipmapped_) return std::nullopt;
   const int block = opacityBlock(uploaded_.x != width_);
-  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block);
-  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block);
+  // Kept only for a texture without mipmaps, whose filtering reads but one texel beyond.
+  constexpr int kFilterReach = 1;
+  const auto [top, bottom] = blocksReadBetween(uv.y, uv.yMax(), uploaded_.y, block, kFilterReach);
+  const auto [left, right] = blocksReadBetween(uv.x, uv.xMax(), uploaded_.x, block, kFilterReach);
   std::optional<std::uint32_t> color;
   for (int row = top; row <= bottom; ++row) {
     const auto first = plainRuns_.begin() + plainRows_[row], end = plainRuns_.begin() + plainRows_[row + 1];
@@ -374,6 +376,8 @@ std::optional<std::uint32_t> Texture::uniformWithin(const Rect& uv) const {
 }
 
 void Texture::upload() {
+  static std::uint64_t uploads = 0;
+  uploadNumber_ = ++uploads;
   if (prefetched_.valid()) forgetPrefetch(this);
   Decoded decoded = prefetched_.valid() ? prefetched_.get() : decodePremultiplied();
   const Pixels pixels = std::move(decoded.pixels);

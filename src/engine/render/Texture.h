@@ -74,6 +74,8 @@ class Texture {
   std::optional<float> inkRadius(const Rect& uv, Vec2 size) const;
   /// Whether `uniformWithin` can ever tell a colour.
   bool knowsPlainParts() const { return !plainRuns_.empty() && onGpu(); }
+  /// Another for every upload of any texture: what was worked out from its plain parts holds while this stays.
+  std::uint64_t uploadNumber() const { return uploadNumber_; }
 
   /// Tile instead of clamping outside 0..1.
   void setRepeat(bool repeat) { repeat_ = repeat; }
@@ -198,6 +200,7 @@ class Texture {
   bool repeat_ = false;
   bool mipmapped_ = false;
   bool mipmapsMade_ = false;
+  std::uint64_t uploadNumber_ = 0;
   bool halvable_ = false;
   bool scratch_ = false;
   unsigned context_ = 0;  ///< The GL context that the names below belong to.
