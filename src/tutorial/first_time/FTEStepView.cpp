@@ -208,7 +208,9 @@ void FTEStepView::FixedUpdate() {
 
 bool FTEStepView::touched() {
   using engine::Input, engine::TouchPhase;
-  if (!engine::device::isMobile()) return Input::pointerPressed();
+  // A tap counts when the finger lifts, with a mouse as with a touch: the press that ends the typing must not go on
+  // to the arrow it brings up, which would take the lift as its own click and skip the words just written out.
+  if (!engine::device::isMobile()) return Input::pointerReleased();
   if (Input::touchCount() == 0) return false;
   const TouchPhase phase = Input::touch(0).phase;
   if (phase == TouchPhase::Stationary) return false;
