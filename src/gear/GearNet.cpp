@@ -112,7 +112,8 @@ void GearNet::saved(int knightId) {
 }
 
 void GearNet::EnMountQueue(const Shared<Arm>& arm) {
-  // A tutorial's practice arm, whose id is below zero, is the client's alone: its stones are never sent.
+  // Only an arm that the realm knows by its id is sent: a tutorial's practice arm, whose id is below zero, is the
+  // client's alone.
   if (arm && arm->PlayerID() > 0 && !holds(mounts, arm)) mounts.push_back(arm);
 }
 
