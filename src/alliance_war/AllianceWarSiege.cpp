@@ -123,6 +123,10 @@ void AllianceWarController::OnSiegeStateChange(State state) {
 void AllianceWarController::OnSiegeJoin(const AlliWarDataClass::SiegeTroopData& newData) {
   Global::Log("joined: " + troopText(newData));
   auto& siege = *model().siegeData;
+  // A troop that joins a siege that this game does not know of: another officer has laid it meanwhile. The troop
+  // alone would list it under no siege, without its places, its clock or the way to join it; the realm is asked for
+  // the whole siege, whose answer the hold must not drop.
+  if (!siege.siegeIsValid) return ReqSiegeInfo();
   if (std::ranges::any_of(siege.troops, [&](const auto& troop) { return troop.sameTroop(newData); })) return;
   siege.troops.push_back(newData);
   siege.siegeSlot -= 1;

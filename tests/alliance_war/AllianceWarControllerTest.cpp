@@ -120,6 +120,17 @@ TEST_F(AllianceWarControllerTest, AJoinIsTakenOnceAndALeaveAlwaysRefreshes) {
   EXPECT_EQ(war().SiegeEmptySlotNum(), 3);
 }
 
+// A join that tells of a siege laid meanwhile elsewhere brings the whole siege from the realm, and holds nothing back.
+TEST_F(AllianceWarControllerTest, AJoinToAnUnknownSiegeAsksForTheSiege) {
+  war().OnSiegeJoin({.playerId = 7, .knightId = 2});
+  EXPECT_EQ(siegeRequests_, 1);
+  EXPECT_TRUE(war().SiegeData()->troops.empty());
+  EXPECT_EQ(siegeEvents_, 0);
+  war().OnReqSiegeInfo(siege(1, 4));
+  EXPECT_EQ(war().SiegeData()->troops.size(), 1u) << "the answer is not dropped";
+  EXPECT_EQ(war().SiegeEmptySlotNum(), 4);
+}
+
 TEST_F(AllianceWarControllerTest, TroopsAreListedByPlayer) {
   war().OnReqSiegeInfo(siege(3));
   const auto& troops = war().SiegeData()->troops;
