@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kMostPicks = 5, kPickItem = 4100;
 constexpr Time kPickInterval = 2 * kHour;
+/// The client never counts picks itself: it hears of one that came back with a refresh, which it asks for every half
+/// minute once it is in the game. One refresh may go unanswered.
+constexpr Time kPickHeardWithin = 60;
 constexpr std::array<Amount, 4> kPickPrices{5, 10, 15, 25};  ///< They rise with each pick of the day.
 
 constexpr int kWatchtower = 14, kFreeScanLevel = 5, kRangeCount = 10;
@@ -28,6 +31,7 @@ void recoverPicks(Player& player, Time from, Time to) {
   Json& picks = picksOf(player);
   if (from / kDay != to / kDay) picks["used"] = 0;
   while (integer(picks, "energy") < kMostPicks && integer(picks, "nextUT") <= to) {
+    player.own("picks")["cameBack"] = integer(picks, "nextUT");
     add(picks["energy"], 1);
     add(picks["nextUT"], kPickInterval);
   }
@@ -135,7 +139,14 @@ const Feature prospecting("prospecting", [](Feature& feature) {
   feature.newPlayer = equip;
   feature.settle = recoverPicks;
   feature.repeated = {"mineEnergy"};
-  feature.agree = [](Player&, Agreement& agreement) { agreement.same("mineEnergy.data.energy"); };
+  feature.refresh = [](Player& player, Json&) { player.own("picks")["told"] = player.now(); };
+  feature.agree = [](Player& player, Agreement& agreement) {
+    const Json& picks = player.owned("picks");
+    // Until a refresh has come well after the last pick that came back, the game may show one pick fewer.
+    const bool unheard =
+        picks.contains("cameBack") && integer(picks, "told") < integer(picks, "cameBack") + kPickHeardWithin;
+    agreement.expect("mineEnergy.data.energy", at(player.seed(), "mineEnergy.data.energy"), unheard ? 1 : 0);
+  };
 });
 
 }  // namespace
