@@ -52,8 +52,45 @@ void deliverTrained(City city, const Json& order) {
   tally(city.player(), Tally::TroopsTrained, integer(order, "quant"));
 }
 
+/// The game hears of finished defences only with the refresh that it asks for a few seconds after it sees the order
+/// end, and it sees that only once it counts again, as when it comes back to the city from a long sign-in. One
+/// refresh may go unanswered.
+constexpr Time kDefencesHeardWithin = 60;
+
+/// Keeps, for each count that an order has raised since the game last heard, how much and when.
+void deliverDefences(City city, const Json& order) {
+  deliver<kForts>(city, order);
+  Player& player = city.player();
+  Json& raised = player.own("defences")["raised"][city.key()][keyOf(kForts.countPrefix, integer(order, "type"))];
+  if (integer(player.owned("defences"), "told") >= integer(raised, "at") + kDefencesHeardWithin)
+    raised = Json::object();
+  add(raised["amount"], integer(order, "quant"));
+  raised["at"] = player.now();
+}
+
+void agreeOnDefences(Player& player, Agreement& agreement) {
+  const Json& heard = player.owned("defences");
+  const Time told = integer(heard, "told");
+  for (const City city : player.cities()) {
+    const std::string table = std::string(kForts.counts) + '.' + city.key();
+    const Json& raised = at(heard, "raised." + city.key());
+    const auto unheard = [&](const std::string& type) {
+      const Json& change = at(raised, type);
+      return change.is_null() || told >= integer(change, "at") + kDefencesHeardWithin ? 0 : integer(change, "amount");
+    };
+    const Json& counts = city.seed(kForts.counts);
+    if (std::ranges::none_of(counts.items(), [&](const auto& held) { return unheard(held.key()) > 0; })) {
+      agreement.same(table);
+      continue;
+    }
+    // Until a refresh has come well after an order ended, the game may still show the count from before it.
+    for (const auto& [type, count] : counts.items())
+      agreement.expect(table + '.' + type, count, static_cast<double>(unheard(type)));
+  }
+}
+
 constexpr OrderQueue::Kind kTraining{"training_queue", "t", 12, Barracks, deliverTrained};
-constexpr OrderQueue::Kind kFortifying{"fortify_queue", "f", 5, 0, deliver<kForts>};
+constexpr OrderQueue::Kind kFortifying{"fortify_queue", "f", 5, 0, deliverDefences};
 
 /// How many of each other type one troop is made out of.
 std::map<int, Amount> ingredientsOf(const Json& row) {
@@ -217,9 +254,12 @@ const Feature troops("troops", [](Feature& feature) {
     OrderQueue(kFortifying, city).makeSlots();
   };
   feature.newPlayer = garrison;
-  feature.refresh = reportUnits;
+  feature.refresh = [](Player& player, Json& answer) {
+    reportUnits(player, answer);
+    player.own("defences")["told"] = player.now();
+  };
   feature.repeated = {kForts.counts};
-  feature.agree = [](Player&, Agreement& agreement) { agreement.same(kForts.counts); };
+  feature.agree = agreeOnDefences;
   OrderQueue::install(feature, kTraining);
   OrderQueue::install(feature, kFortifying);
 });
