@@ -141,7 +141,7 @@ void GestureController::PerformActionByGesture() { performGestureAt(Input::touch
 void GestureController::performGestureAt(Vec2 fingerAt) {
   if (gestureState == GESTURE_STATE_MOVE) {
     announceGesture();
-    move(getInputMoveWorldDis());
+    move(getInputMoveWorldDis(fingerAt));
   } else if (gestureState == GESTURE_STATE_HIT) {
     // On a desktop the game root hands over the click.
     if (engine::device::isMobile()) HitByScreenCoord(fingerAt);
@@ -166,8 +166,7 @@ Vec3 GestureController::getMoveWorldDis(Vec2 from, Vec2 to) const {
   return {step.x, 0, step.z};
 }
 
-Vec3 GestureController::getInputMoveWorldDis() const {
-  const Vec2 position = Input::touch(0).position;
+Vec3 GestureController::getInputMoveWorldDis(Vec2 position) const {
   const Vec2 to = glm::trunc(position);
   return getMoveWorldDis(to - glm::trunc(position - lastTouchPos.value_or(position)), to);
 }

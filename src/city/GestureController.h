@@ -63,8 +63,9 @@ class GestureController : public engine::Component {
   virtual Vec3 edgeCheck(Vec3 trans) { return trans; }
   /// The step of the content between two pixels; here in the ground plane.
   virtual Vec3 getMoveWorldDis(Vec2 from, Vec2 to) const;
-  /// The step of the first finger since the last frame.
-  virtual Vec3 getInputMoveWorldDis() const;
+  /// The step of the finger, now at `position`, since the last frame. The finger is given rather than read from the
+  /// touches: a lift kept while a request held the screen is no longer among them when it is taken.
+  Vec3 getInputMoveWorldDis(Vec2 position) const;
 
   virtual void HitSlot(const engine::RayHit&) {}
   virtual void move(Vec3 /*trans*/) {}

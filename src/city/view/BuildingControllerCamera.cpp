@@ -44,8 +44,8 @@ Rect BuildingControllerImpl::viewRect() const {
   return {all.x, all.y + all.height * coveredBottom, all.width, all.height * (1 - coveredBottom - coveredTop)};
 }
 
-void BuildingControllerImpl::onMoveEnd(const engine::Touch&) {
-  moveSpeed = getInputMoveWorldDis();
+void BuildingControllerImpl::onMoveEnd(const engine::Touch& lift) {
+  moveSpeed = getInputMoveWorldDis(lift.position);
   moveAcceleration = moveSpeed * kSpeedLostPerFrame;
 }
 
