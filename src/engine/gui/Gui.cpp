@@ -292,17 +292,15 @@ int Gui::runClient(int depth, const std::function<void()>& draw) {
   return client.depth;
 }
 
-GuiScope::~GuiScope() {
+GuiMatrixScope::~GuiMatrixScope() {
   Gui::setMatrix(matrix_);
   setStretch(stretch_);
+}
+
+GuiScope::~GuiScope() {
   Gui::setColor(color_);
   Gui::setEffect(effect_);
   Gui::setEnabled(enabled_);
-}
-
-GuiKeepsShape::~GuiKeepsShape() {
-  Gui::setMatrix(matrix_);
-  setStretch(stretch_);
 }
 
 }  // namespace engine

@@ -139,6 +139,19 @@ class GuiGroup {
   ~GuiGroup() { Gui::endGroup(); }
 };
 
+/// Puts the matrix, and the squeeze that keeps shapes with it, back at the end of its scope.
+class GuiMatrixScope {
+ public:
+  GuiMatrixScope() = default;
+  GuiMatrixScope(const GuiMatrixScope&) = delete;
+  GuiMatrixScope& operator=(const GuiMatrixScope&) = delete;
+  ~GuiMatrixScope();
+
+ private:
+  Mat4 matrix_ = Gui::matrix();
+  Vec2 stretch_ = Gui::stretch();
+};
+
 /// Puts the matrix (and the squeeze that keeps shapes), colour, effect and enabled flag back at the end of its scope.
 class GuiScope {
  public:
@@ -148,8 +161,7 @@ class GuiScope {
   ~GuiScope();
 
  private:
-  Mat4 matrix_ = Gui::matrix();
-  Vec2 stretch_ = Gui::stretch();
+  GuiMatrixScope matrix_;
   Color color_ = Gui::color();
   Effect effect_ = Gui::effect();
   bool enabled_ = Gui::enabled();
@@ -160,13 +172,9 @@ class GuiScope {
 class GuiKeepsShape {
  public:
   explicit GuiKeepsShape(const Rect& box) { Gui::keepShapeAbout(box); }
-  GuiKeepsShape(const GuiKeepsShape&) = delete;
-  GuiKeepsShape& operator=(const GuiKeepsShape&) = delete;
-  ~GuiKeepsShape();
 
  private:
-  Mat4 matrix_ = Gui::matrix();
-  Vec2 stretch_ = Gui::stretch();
+  GuiMatrixScope matrix_;  ///< Made before the body above, so it holds the matrix from before.
 };
 
 }  // namespace engine
