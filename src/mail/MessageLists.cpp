@@ -307,6 +307,8 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         return attacked + at + " - " + place + " " + T("Common.Lv") + entry.child("side0TileLevel").toText();
       }
       case 5: {
+        // Troops that found their city changed never moved: they came back, as turned-back goods and armies do.
+        if (state > 100) return me + T("ModalMessagesViewReports.ReturnedFrom") + at;
         const GameMain* game = GameMain::exists() ? &GameMain::instance() : nullptr;
         const auto city = [&](const char* key) {
           return game ? game->getCityNameById(entry.child(key).toInt()) : std::string();

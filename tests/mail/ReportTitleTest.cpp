@@ -38,6 +38,8 @@ TEST_F(ReportTitles, SayWhoDidWhatToWhomAndWhere) {
        "(Ann) Common.Attacked (3,4) - Common.River Common.Lv3"},
       {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":1,"marchTypeState":102)",
        "(Ann) ModalMessagesViewReports.ReturnedFrom (3,4)"},
+      {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":5,"marchTypeState":101)",
+       "(Ann) ModalMessagesViewReports.ReturnedFrom (3,4)"},
       {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":3)", "(Ann) Common.Scouted (3,4)"},
       {R"("side1PlayerId":1001,"s1Name":"Ann","marchType":4,"side0TileType":60,"boxContent":{"minerals":{"r":1},"tileCate":2})",
        "(Ann) TileConquest.GainsFrom (3,4) - TileConquest.ExtraordinaryGoblinsCavern"},

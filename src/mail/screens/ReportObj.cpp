@@ -376,7 +376,9 @@ void ReportObj::transportReport() {
 
 void ReportObj::reassignReport() {
   g_transportTitle = T("ModalMessagesViewReports.ReassignSuccessfull");
-  g_transportHeader = T("ModalMessagesViewReports.ReassignFrom");
+  // Troops that turned back tell where they came back from, as an army that turned back does.
+  g_transportHeader =
+      T(g_marchStatus > 100 ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.ReassignFrom");
   renderTitleForReassign(g_transportHeader);
   g_transportScene = "transport_scene";
 }

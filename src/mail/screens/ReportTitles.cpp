@@ -115,12 +115,18 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
 void ReportObj::renderTitleForReassign(const std::string& lead) {
   titleConquer->SetVisible(true);
   headerTitle->txt = lead;
-  showLocation(titleLocationBtn, " " + cityNameOf(seed, g_header.child("atkCityId").toInt()),
-               g_header.child("atkxcoord").toInt(), g_header.child("atkycoord").toInt());
+  // The city the troops were sent to, or the one they left.
+  const auto showCity = [&](const Ref<Button>& button, bool sentTo) {
+    const std::string side = sentTo ? "" : "atk";
+    showLocation(button, " " + cityNameOf(seed, g_header.child(sentTo ? "defCityId" : "atkCityId").toInt()),
+                 g_header.child(side + "xcoord").toInt(), g_header.child(side + "ycoord").toInt());
+  };
+  // Troops that turned back went from the city they were sent to, back to the one they left.
+  const bool back = g_marchStatus > 100;
+  showCity(titleLocationBtn, back);
   titleConquer->txt = " " + Text::lowerFirst(T("Common.To"));
   titleConquer->rect.width = titleConquer->GetWidth();
-  showLocation(titleLocationBtn1, " " + cityNameOf(seed, g_header.child("defCityId").toInt()),
-               g_header.child("xcoord").toInt(), g_header.child("ycoord").toInt());
+  showCity(titleLocationBtn1, !back);
   fitHeaderTitle(titleLocationBtn->rect.width + titleConquer->rect.width + titleLocationBtn1->rect.width);
   titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
   place(titleConquer, titleLocationBtn->rect.x + titleLocationBtn->rect.width);
