@@ -97,8 +97,14 @@ void Alliance::UpdateServerSetting(const Hash& setting) {
 
 void Alliance::UpdateMyAllianceDataFromUpdateSeed(const Hash& player) {
   if (!player) return;
+  const int heldId = _MyAllianceId, heldType = _MyOfficerType;
   SetMyAlliance(player.child("allianceId").toInt(), player.child("allianceName").toText(),
                 player.child("officerType").toInt());
+  // An officer changed his rank from another device: the alliance's page, its officers' rows and the officers' list
+  // come again with the rank, rather than rows that the rank no longer answers, or none where it now gives them.
+  if (player.has("officerType") && _alliance && _MyAllianceId != 0 && _MyAllianceId == heldId &&
+      _MyOfficerType != heldType && _MyOfficerType != _alliance->userOfficerType)
+    reqAllianceInfo();
   // The ruler is out of the alliance that the model still holds: removed by an officer, or gone on another device.
   // The alliance's own answer settles it and turns an open alliance menu to the join page, rather than a page that
   // still acts for an alliance he no longer belongs to.
