@@ -5,6 +5,7 @@
 #include "alliance_war/castle/CastleBriefModel.h"
 #include "alliance_war/panes/AttackTroopPane.h"
 #include "app/Datas.h"
+#include "core/JSONParse.h"
 #include "gamedata/Strings.h"
 #include "tests/support/Sandbox.h"
 
@@ -41,6 +42,30 @@ TEST(CastleRequirementTest, OneUnmetNeedKeepsTheLevelUnmet) {
   EXPECT_EQ(
       UpgradeRequireFactory::CreateUpgradeRequire(RequireCategory::AlliancePoint, 0, 9'999'999, 1)->GetCurrentValue(),
       "9,999,999");
+}
+
+// A castle of the first level with 80 of 100 marble, given in tens, whose next level asks an alliance of the second.
+Hash castleAnswer(int allianceLevel) {
+  return JSONParse::Parse(R"({"ok":true,"data":{"maxLevel":5,"marble2pep":10,"curAlliLevel":)" +
+                          std::to_string(allianceLevel) + R"(,"curBuff":"1_0",
+    "currentInfo":{"name":"Oakkeep","xcoord":120,"ycoord":45,"tileId":9999,"curExp":80,"level":1,"hp":20000,
+                   "attack":100,"expBundle":10},
+    "nextLevelInfo":{"level":2,"hp":40000,"attack":200,"reqExp":100,"reqAlliLevel":2}}})");
+}
+
+TEST(CastleBriefModelTest, AGiftThatShowsTheCastleMovedOnAsksForItAgain) {
+  Node& node = Node::create("model");
+  auto& model = node.add<CastleBriefModelGame>();
+  model.RequestInitOK(castleAnswer(1));
+  ASSERT_TRUE(model.GetCastleInfoData());
+  ASSERT_EQ(model.GetCastleInfoData()->levelupExp, 100);
+  EXPECT_FALSE(model.IsOutOfDateAfterGift(80)) << "a bundle short of the last: what is known still holds";
+  EXPECT_TRUE(model.IsOutOfDateAfterGift(90)) << "the last bundle waits on a need that the gift's points may meet";
+  EXPECT_TRUE(model.IsOutOfDateAfterGift(110)) << "somebody else has finished the level meanwhile";
+  model.RequestInitOK(castleAnswer(2));
+  EXPECT_FALSE(model.IsOutOfDateAfterGift(90)) << "every need is met";
+  EXPECT_TRUE(model.IsOutOfDateAfterGift(100));
+  engine::destroy(&node);
 }
 
 AllianceCastleViewObject castle(int exp, int needed, int bundle, bool met, bool next = true) {

@@ -1,5 +1,7 @@
 #include "alliance_war/castle/CastleBriefModel.h"
 
+#include <algorithm>
+
 #include "account/InGameHelpSetting.h"
 #include "alliance/Alliance.h"
 #include "alliance/AllianceExtInfo.h"
@@ -191,16 +193,28 @@ void CastleBriefModelGame::OnDonateReqOK(const Hash& answer) {
   if (!data) return OnDonateFailed();
   const int used = number(data, "itemUse");
   if (used > 0) MyItems::instance().subtractItem(GetDonateItemId(), used);
+  bool stale = false;
   if (data.child("isLevelUp").toBool()) {
     currentLevelInfo = nextLevelInfo;
-    RequestCastleInfo();
+    stale = true;
   } else if (castleInfoData) {
+    stale = IsOutOfDateAfterGift(number(data, "curlvep"));
     castleInfoData->currentExp = number(data, "curlvep");
   }
+  if (stale) RequestCastleInfo();
   OnDonateOK();
   const std::int64_t points = std::int64_t(used) * gainHpRatio;
   AllianceExtInfo::instance().MyExpendPoint += points;
   MenuMgr::Instance().PushMessage(Datas::getArString("AlliCastle.DonateToaster", {used, points}));
+}
+
+bool CastleBriefModelGame::IsOutOfDateAfterGift(int castleExp) const {
+  if (!castleInfoData || !nextLevelInfo || castleInfoData->levelupExp <= 0) return false;
+  if (castleExp >= castleInfoData->levelupExp) return true;
+  const bool unmet = requirementList && std::ranges::any_of(*requirementList, [](const RequirementData& need) {
+                       return need.currentValue < need.requiredValue;
+                     });
+  return unmet && GetDonateBundleCount() >= castleInfoData->levelupExp - castleExp;
 }
 
 void CastleBriefModelGame::JumpToMapView(int x, int y) { CoHelper::Instance().StartCo(CoJumpToMapView(x, y)); }

@@ -126,6 +126,11 @@ class CastleBriefModelGame : public CastleBriefModel {
   static std::optional<RequirementData> BuildSplitRequirement(RequireCategory category, const std::string& current,
                                                               const std::string& required);
   static bool IsBuildableTile(int tileType) { return tileType >= 10 && tileType <= 40; }
+  /// Whether a gift's answer that leaves the castle at its level shows what the model knows to be out of date, so that
+  /// the castle is asked for again: `castleExp` has reached the next level, which somebody else has given meanwhile;
+  /// or the next bundle would finish the level while a need is counted unmet, and the points that the gift earned may
+  /// have raised the alliance to it.
+  bool IsOutOfDateAfterGift(int castleExp) const;
 
  private:
   void Reset();
