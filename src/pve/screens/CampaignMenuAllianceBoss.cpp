@@ -143,13 +143,14 @@ void CampaignMenu::RefreshAllianceBossCoolDownTime() {
     btnAttack->EnableBlueButton(false);
     return;
   }
-  const std::int64_t left = campaign.GetAllianceBossCoolDownTime(type);
-  if (left < 1) {
+  if (campaign.GetAllianceBossCoolDownTime(type) < 1) {
     campaign.SetAllianceBossCoolDownTime(type, 0);
     coolTime = 0;
     HideAllianceBossCoolDownTime();
   } else {
-    coolTime = std::max<std::int64_t>(0, left + getAllianceBossTime - now);
+    // Each campaign's rest runs from when it was last set, not from the last frame that counted down another's: a
+    // boss of the elite campaign chosen after one of the normal shows what is left of the elite rest.
+    coolTime = campaign.AllianceBossCoolDownLeft(type);
     campaign.SetAllianceBossCoolDownTime(type, coolTime);
     coolDownTime->txt = "  " + Global::timeFormatStr(coolTime);
     getAllianceBossTime = now;
