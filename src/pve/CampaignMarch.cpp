@@ -27,11 +27,21 @@ const char* energyDataKey(int campaignType) {
                                               : "energy_data";
 }
 
+/// The realm refuses a blow at a boss that the list still shows alive when an ally has felled it or it has gone: the
+/// boss's row, marked as fighting when the march set out, is read again from the realm once the refusal is told.
+ErrorFunc relistBossesOnRefusal() {
+  return afterRefusalDialog([](const std::string&, const std::string&) {
+    if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu")) menu->SendMenuMessage("RefreshBoss", false);
+  });
+}
+
 void post(int campaignType, std::int64_t levelId, const FieldTable& fields, const OkFunc& ok) {
   if (fields.get("type").toInt() == Type::ALLIANCEBOSS) {
-    if (campaignType == CampaignType::Elite) return LoomNet::reqAllianceBossMarch_Elite(fields, ok);
-    if (campaignType == CampaignType::Epic) return LoomNet::reqAllianceBossMarch_Epic(fields, ok);
-    return LoomNet::reqAllianceBossMarch(fields, ok);
+    if (campaignType == CampaignType::Elite)
+      return LoomNet::reqAllianceBossMarch_Elite(fields, ok, relistBossesOnRefusal());
+    if (campaignType == CampaignType::Epic)
+      return LoomNet::reqAllianceBossMarch_Epic(fields, ok, relistBossesOnRefusal());
+    return LoomNet::reqAllianceBossMarch(fields, ok, relistBossesOnRefusal());
   }
   if (PVEManager::instance().isTimePeriodLevel(levelId)) return LoomNet::reqExecuteTimePeriodMarch(fields, ok);
   if (campaignType == CampaignType::Elite) return LoomNet::reqExecuteElitePVEMarch(fields, ok);
