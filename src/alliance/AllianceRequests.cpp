@@ -231,9 +231,13 @@ void Alliance::reqAlliancePromoteMembers(int memberId, int oldType, int newType,
 void Alliance::reqAllianceRemoveMember(int memberId, int oldType, int newType, Done callback) {
   LoomNet::reqWWW("allianceRemoveMember.php",
                   {{"memberId", memberId}, {"memberOfficerType", oldType}, {"newOfficerType", newType}},
-                  guard([this, callback](const Hash& answer) {
+                  guard([this, callback, memberId](const Hash& answer) {
                     if (!isOk(answer)) return;
                     showTip(answer);
+                    // A removed officer leaves the officers' list too, and with it the post he held: a vice
+                    // chancellor's place is free again.
+                    removeLeaderById(memberId);
+                    std::erase_if(_memberList, [memberId](const Member& member) { return member->userId == memberId; });
                     if (callback) callback();
                     if (_alliance) {
                       _alliance->membersCount -= 1;
