@@ -20,6 +20,7 @@ void GearArmTip::Init() {
 
 void GearArmTip::ShowTip(const Shared<Arm>& arm) {
   if (!tip) return;
+  tip->Closing(false);
   tip->Show();
   tip->SetVisible(true);
   tip->TheArm(arm);
@@ -28,6 +29,7 @@ void GearArmTip::ShowTip(const Shared<Arm>& arm) {
 
 void GearArmTip::ChangeTip(const Shared<Arm>& arm) {
   if (!tip) return;
+  tip->Closing(false);
   tip->SetVisible(true);
   tip->TheArm(arm);
 }
@@ -38,6 +40,8 @@ void GearArmTip::UpdateTip(const Shared<Arm>& arm) {
 
 void GearArmTip::CloseTip() {
   if (!tip) return;
+  // Shrinking away, the card and its buttons are past answering: a second tap goes nowhere.
+  tip->Closing(true);
   tip->Hide();
   GearInformationTip::EquipID = -1;
   isInFinish = false;
@@ -45,12 +49,15 @@ void GearArmTip::CloseTip() {
 
 bool GearArmTip::IsShowTip() const { return tip && tip->visible; }
 
+bool GearArmTip::IsClosing() const { return tip && tip->visible && tip->Closing(); }
+
 void GearArmTip::SetIsShowCompare(bool compare) {
   if (tip) tip->SetIsShowCompare(compare);
 }
 
 void GearArmTip::OnOutFinish() {
   if (!tip) return;
+  tip->Closing(false);
   tip->SetVisible(false);
   tip->DestroyResource();
 }

@@ -21,6 +21,8 @@ class GearArmTip {
   void CloseTip();
   bool IsShowTip() const;
   bool IsInFinish() const { return isInFinish; }
+  /// Shrinking away: closed once, and not to be closed again.
+  bool IsClosing() const;
   void SetIsShowCompare(bool compare);
   void OnInFinish() { isInFinish = true; }
   void OnScaleInFinish() { isInFinish = true; }

@@ -40,18 +40,20 @@ void GearEquipment::ChangeTip(GearScrollViewItem* item) {
 }
 
 void GearEquipment::HideTip(const Value&) {
-  inputEnabled = true;
-  setEnableTabClick(true);
   delayClickRealTime = 0;
   panel->CanClickDetail(true);
   arcSelectControl->DisableTouch(false);
   if (TipShown()) {
-    gearTip.CloseTip();
+    // Only once the card has shrunk away do the screen and the tabs take taps again (the frame's step sees to it):
+    // a second tap of the one that closed it would land on the category button under its wear button.
+    if (!gearTip.IsClosing()) gearTip.CloseTip();
     GearScrollViewItem::DarkenLit(*weaponsView, tipItem);
     showItem = nullptr;
-  } else if (CantEquipShown()) {
-    cannotEquipTips->Hide();
+    return;
   }
+  inputEnabled = true;
+  setEnableTabClick(true);
+  if (CantEquipShown()) cannotEquipTips->Hide();
 }
 
 void GearEquipment::ShowCantEquipTips(CantEquipCondition condition) {

@@ -102,6 +102,7 @@ void GearInformationTip::Init() {
       if (label) label->Init();
   if (scrollView) scrollView->Init();
   isShowCompare = true;
+  closing = false;
   m_scale = 0.05f;
   arm = nullptr;
   description->txt = Datas::getArString("Gear.AdditionalProp");
@@ -344,6 +345,8 @@ void GearInformationTip::Draw() {
   rect.y = (baseRect.y + (1 - scale) * baseRect.height * 0.5f) / scale;
   rect.width = baseRect.width;
   rect.height = baseRect.height;
+  // The scope puts the enabled flag back too.
+  if (closing) Gui::setEnabled(false);
   const WidgetGroup group(*this);
   drawAll(titleBg, descBg, frameLabel, decorateWingLeft, decorateWingRight, btnWear, image);
   if (image && image->image)

@@ -63,6 +63,9 @@ class GearInformationTip : public TipBar, public IEventHandler {
   static void FailFunc(const GearSysController::Conditions& conditions);
   /// Whether the wear button is drawn in its blue, usable look.
   bool WearEnabled() const { return wearEnabled; }
+  /// A card shrinking away has been answered: its buttons take no more taps.
+  void Closing(bool value) { closing = value; }
+  bool Closing() const { return closing; }
 
   ClickAction CloseFinish, PutOnGear;
   VisitSourceType visitSource = VisitSourceType::GeneralHouse;
@@ -94,7 +97,7 @@ class GearInformationTip : public TipBar, public IEventHandler {
   std::shared_ptr<const SuitGDS::ItemSuitGDS> suitGds;
   Color rareColor = Color::white();
   std::string heroName;
-  bool isShowCompare = true, isCompareRequire = false, wearEnabled = false;
+  bool isShowCompare = true, isCompareRequire = false, wearEnabled = false, closing = false;
   std::vector<Ref<UIObject>> created;
   Ref<LegendaryLevel> legendaryFrame;
 };

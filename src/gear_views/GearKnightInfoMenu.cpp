@@ -149,11 +149,9 @@ void GearKnightInfoMenu::OnClickEquipItem(KnightInfoEquipItem* row) {
   const auto arm = row ? row->Data() : nullptr;
   auto* menu = gearMenuOnTop();
   if (!arm) {
-    if (gearTip.IsShowTip() && gearTip.IsInFinish()) {
-      if (menu) menu->SetEnableTabClick(true);
-      SetDisabled(false);
-      gearTip.CloseTip();
-    }
+    // The card and the tabs come back once the tip has shrunk away (the frame's step sees to it), so that a second
+    // tap of the one that closed it finds nothing beneath.
+    if (gearTip.IsShowTip() && gearTip.IsInFinish()) gearTip.CloseTip();
     return;
   }
   if (gearTip.IsShowTip()) return;
