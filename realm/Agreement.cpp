@@ -1,5 +1,7 @@
 #include "realm/Agreement.h"
 
+#include "realm/Player.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -40,6 +42,8 @@ void compare(const std::string& path, const Json& client, const Json& ours, doub
 }
 
 }  // namespace
+
+bool mayNotHaveHeard(const Player& player, Time change) { return player.lastTold() < change + kHeardWithin; }
 
 std::vector<std::string> Agreement::differences(const Json& clientSeed) const {
   std::vector<std::string> found;

@@ -7,6 +7,15 @@
 
 namespace realm {
 
+class Player;
+
+/// Some changes the game hears of only by the refresh that it asks for every half minute once it is in the game, and
+/// one refresh may go unanswered: until a seed or a refresh has come this long after such a change, the game may still
+/// show what was before it.
+constexpr Time kHeardWithin = 60;
+/// Whether the player's game may not yet have heard of a change that it learns of only by a refresh, made at `change`.
+bool mayNotHaveHeard(const Player& player, Time change);
+
 /// What the client's seed must hold if its predictions were right.
 class Agreement {
  public:

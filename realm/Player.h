@@ -57,6 +57,9 @@ class Player {
   const Json& owned(const std::string& topic) const { return at(record_, "own." + topic); }
   /// Merged into the next refresh, once: for changes that the client adds up.
   Json& news() { return record_["news"]; }
+  /// When the game was last told all that it holds, by a seed or a refresh; zero before the first.
+  Time lastTold() const { return integer(at(record_, "own.refreshed")); }
+  void noteTold(Time when) { own("refreshed") = when; }
 
   std::vector<City> cities();
   /// Refuses the request when the city is not this player's.

@@ -160,8 +160,8 @@ std::string leaderName(World& world, const Json& alliance) {
 
 /// When the player last asked for news; a ruler who never signed in counts from his start.
 Time lastSeen(Player& player) {
-  const Json& refreshed = player.own("refreshed");
-  return refreshed.is_null() ? integer(player.seed(), "player.datejoinUnixTime") : integer(refreshed);
+  const Time told = player.lastTold();
+  return told == 0 ? integer(player.seed(), "player.datejoinUnixTime") : told;
 }
 
 /// A player as the member lists show one.

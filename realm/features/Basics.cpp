@@ -150,7 +150,7 @@ void refreshProfile(Player& player, Json& answer) {
 
 /// The client's stores stand still between refreshes, so they may lag by what was produced since the last one.
 void agreeOnStores(Player& player, Agreement& agreement) {
-  const auto hours = static_cast<double>(player.now() - integer(player.own("refreshed")) + 1) / kHour;
+  const auto hours = static_cast<double>(player.now() - player.lastTold() + 1) / kHour;
   const Json& told = player.own("refreshedRates");
   for (const City city : player.cities()) {
     const Production figures = city.production(player.now());
@@ -197,8 +197,8 @@ const Feature basics("basics", [](Feature& feature) {
 // The rates the client was last told of. The stores keep accruing at them until the next settling, however much the
 // city has changed meanwhile, so they bound the lag as well as the rates of now do. A seed tells of them as a refresh
 // does: a boost taken just before a fresh start must not leave the rates of before it as the ones told.
-void noteToldStores(Player& player, Time now) {
-  player.own("refreshed") = now;
+void noteTold(Player& player, Time now) {
+  player.noteTold(now);
   Json& rates = player.own("refreshedRates");
   rates = Json::object();
   for (const City city : player.cities()) {

@@ -7,9 +7,6 @@ namespace {
 
 constexpr int kMostPicks = 5, kPickItem = 4100;
 constexpr Time kPickInterval = 2 * kHour;
-/// The client never counts picks itself: it hears of one that came back with a refresh, which it asks for every half
-/// minute once it is in the game. One refresh may go unanswered.
-constexpr Time kPickHeardWithin = 60;
 constexpr std::array<Amount, 4> kPickPrices{5, 10, 15, 25};  ///< They rise with each pick of the day.
 
 constexpr int kWatchtower = 14, kFreeScanLevel = 5, kRangeCount = 10;
@@ -139,12 +136,10 @@ const Feature prospecting("prospecting", [](Feature& feature) {
   feature.newPlayer = equip;
   feature.settle = recoverPicks;
   feature.repeated = {"mineEnergy"};
-  feature.refresh = [](Player& player, Json&) { player.own("picks")["told"] = player.now(); };
   feature.agree = [](Player& player, Agreement& agreement) {
     const Json& picks = player.owned("picks");
-    // Until a refresh has come well after the last pick that came back, the game may show one pick fewer.
-    const bool unheard =
-        picks.contains("cameBack") && integer(picks, "told") < integer(picks, "cameBack") + kPickHeardWithin;
+    // The game never counts picks itself: until it has heard of the last that came back, it may show one fewer.
+    const bool unheard = picks.contains("cameBack") && mayNotHaveHeard(player, integer(picks, "cameBack"));
     agreement.expect("mineEnergy.data.energy", at(player.seed(), "mineEnergy.data.energy"), unheard ? 1 : 0);
   };
 });

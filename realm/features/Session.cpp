@@ -123,7 +123,7 @@ Json getSeed(Call& call) {
   Player& player = call.player();
   require(call.form.number("tvuid") == player.id(), "that is another player's seed", Refusal::Untrusted);
   player.news() = nullptr;
-  noteToldStores(player, call.now());
+  noteTold(player, call.now());
   Json seed = player.fullSeed();
   seed["newSocket"] = {{"active", isSet(call.world, "pushSocket", true) ? "1" : "0"},
                        {"ip", kLoopback},
@@ -139,7 +139,7 @@ Json refresh(Call& call) {
       if (player.seed().contains(key)) answer[key] = player.seed()[key];
   runHooks(&Feature::refresh, player, answer);
   if (player.news().is_object()) answer.update(std::exchange(player.news(), {}), true);
-  noteToldStores(player, call.now());
+  noteTold(player, call.now());
   return answer;
 }
 

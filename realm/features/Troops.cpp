@@ -53,30 +53,24 @@ void deliverTrained(City city, const Json& order) {
 }
 
 /// The game hears of finished defences only with the refresh that it asks for a few seconds after it sees the order
-/// end, and it sees that only once it counts again, as when it comes back to the city from a long sign-in. One
-/// refresh may go unanswered.
-constexpr Time kDefencesHeardWithin = 60;
-
-/// Keeps, for each count that an order has raised since the game last heard, how much and when.
+/// end, and it sees that only once it counts again, as when it comes back to the city from a long sign-in. Keeps, for
+/// each count that an order has raised since the game last heard, how much and when.
 void deliverDefences(City city, const Json& order) {
   deliver<kForts>(city, order);
   Player& player = city.player();
   Json& raised = player.own("defences")["raised"][city.key()][keyOf(kForts.countPrefix, integer(order, "type"))];
-  if (integer(player.owned("defences"), "told") >= integer(raised, "at") + kDefencesHeardWithin)
-    raised = Json::object();
+  if (!mayNotHaveHeard(player, integer(raised, "at"))) raised = Json::object();
   add(raised["amount"], integer(order, "quant"));
   raised["at"] = player.now();
 }
 
 void agreeOnDefences(Player& player, Agreement& agreement) {
-  const Json& heard = player.owned("defences");
-  const Time told = integer(heard, "told");
   for (const City city : player.cities()) {
     const std::string table = std::string(kForts.counts) + '.' + city.key();
-    const Json& raised = at(heard, "raised." + city.key());
+    const Json& raised = at(player.owned("defences"), "raised." + city.key());
     const auto unheard = [&](const std::string& type) {
       const Json& change = at(raised, type);
-      return change.is_null() || told >= integer(change, "at") + kDefencesHeardWithin ? 0 : integer(change, "amount");
+      return change.is_null() || !mayNotHaveHeard(player, integer(change, "at")) ? 0 : integer(change, "amount");
     };
     const Json& counts = city.seed(kForts.counts);
     if (std::ranges::none_of(counts.items(), [&](const auto& held) { return unheard(held.key()) > 0; })) {
@@ -254,10 +248,7 @@ const Feature troops("troops", [](Feature& feature) {
     OrderQueue(kFortifying, city).makeSlots();
   };
   feature.newPlayer = garrison;
-  feature.refresh = [](Player& player, Json& answer) {
-    reportUnits(player, answer);
-    player.own("defences")["told"] = player.now();
-  };
+  feature.refresh = reportUnits;
   feature.repeated = {kForts.counts};
   feature.agree = agreeOnDefences;
   OrderQueue::install(feature, kTraining);
