@@ -75,6 +75,19 @@ void Arm::SyncArm() {
   mStatus = mSeed.child("status").toInt();
 }
 
+void Arm::SynWear() const {
+  SetSeedValue("knight", mKnightID);
+  SetSeedValue("status", mStatus);
+}
+
+void Arm::SynStones(const std::vector<int>& stones) const {
+  for (int position = 0; position < int(stones.size()); ++position)
+    if (const auto skill = SkillAt(position)) {
+      const int stone = stones[std::size_t(position)];
+      skill->SetSeedValue("s", GearManager::IsStoneIDLegal(stone) ? stone : 0);
+    }
+}
+
 int Arm::GetGearStarLevel(int gearId) {
   if (const int star = GetGearStar(gearId)) return star;
   return std::clamp(gearId % 10, 0, 5);

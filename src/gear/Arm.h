@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
@@ -125,6 +126,11 @@ class Arm : public IParser {
   bool IsArmChanged() const { return IsChanged("knight", mKnightID) || IsChanged("status", mStatus); }
   /// Takes the wearer back from the stored entry.
   void SyncArm();
+  /// Writes the wearer into the stored entry.
+  void SynWear() const;
+  /// Writes the stones that a save sent, slot by slot from the first, into the stored entry; a value that is no stone
+  /// is stored as an empty slot, as the realm keeps it.
+  void SynStones(const std::vector<int>& stones) const;
 
   static int GetGearStarLevel(int gearId);
   static int GetGearStar(int gearId);

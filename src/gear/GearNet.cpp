@@ -37,6 +37,11 @@ Shared<T> takeFirst(std::deque<std::weak_ptr<T>>& queue) {
   return nullptr;
 }
 
+/// One of the arm's saves has its answer.
+void answered(std::map<int, int>& inFlight, int uniqId) {
+  if (const auto found = inFlight.find(uniqId); found != inFlight.end() && --found->second <= 0) inFlight.erase(found);
+}
+
 int currentCity() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
 
 }  // namespace
@@ -141,6 +146,7 @@ void GearNet::ClearQueues() {
   inFlight.clear();
   resend.clear();
   mounts.clear();
+  mountsInFlight.clear();
   time_ = 0;
 }
 
@@ -155,18 +161,39 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
   }
   const engine::Ref<GearNet> life(this);
   const int uniqId = arm->PlayerID();
+  const std::weak_ptr<Arm> sent = arm;
+  ++mountsInFlight[uniqId];
   // The queue sends this up to a tick after the stones were set, over whatever screen the player has gone on to: it
   // must not put up the waiting cover there, which would swallow the tap in progress.
   LoomNet::knightGearMount(
       uniqId, stones,
-      [this, life](const Hash& answer) {
-        if (life) MountOK(answer);
+      [this, life, uniqId, sent, stones](const Hash&) {
+        if (!life) return;
+        answered(mountsInFlight, uniqId);
+        if (const auto arm = sent.lock()) MountOK(arm, stones);
       },
-      // Any failure puts the stones back as the last answer had them, over whatever screen is up, with no dialog.
-      hearingLostAnswers([this, life, uniqId](const std::string&, const std::string&) {
-        if (life) MountError(uniqId);
+      // A refusal puts the stones back as the realm last confirmed them, over whatever screen is up, with no dialog.
+      // An answer that was lost, or could not be read, may have been taken or not: the stones stay as the player set
+      // them and go again at a later tick, which the realm takes as no change if it had them already.
+      hearingLostAnswers([this, life, uniqId, sent](const std::string&, const std::string& code) {
+        if (!life) return;
+        answered(mountsInFlight, uniqId);
+        if (code == LoomNet::NET_ERROR || code == LoomNet::CLIENT_EXCEPTION) {
+          if (const auto arm = sent.lock()) EnMountQueue(arm);
+        } else if (!mountPending(uniqId)) {
+          MountError(uniqId);
+        }
       }),
       true);
+}
+
+bool GearNet::mountPending(int uniqId) const {
+  const auto flying = mountsInFlight.find(uniqId);
+  return (flying != mountsInFlight.end() && flying->second > 0) ||
+         std::ranges::any_of(mounts, [uniqId](const auto& queued) {
+           const auto arm = queued.lock();
+           return arm && arm->PlayerID() == uniqId;
+         });
 }
 
 void GearNet::knightGearUnlockSkill(int uniqId, const std::string& ids) {
@@ -238,7 +265,8 @@ void GearNet::getArmsListOK(const Hash& answer) {
 }
 
 void GearNet::gearKnightSave(const Hash& answer) {
-  GearManager::Instance().GearWeaponry().SynSeed();
+  // What the arms' wearers now are; stones set meanwhile are not the wear save's to confirm.
+  GearManager::Instance().GearWeaponry().SynWear();
   // What the knights' gear now gives them, as the realm counts it.
   if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
 }
@@ -248,9 +276,22 @@ void GearNet::gearKnightUnSave(const std::string& /*text*/, const std::string& c
   ErrorMgr::instance().PushError("", LoomNet::localError(code));
 }
 
-void GearNet::MountOK(const Hash& /*answer*/) { GearManager::Instance().GearWeaponry().SynSeed(); }
+void GearNet::MountOK(const Shared<Arm>& arm, const std::vector<int>& sent) {
+  // Only what this save sent: a stone set since, or on another arm, waits for its own save.
+  if (arm) arm->SynStones(sent);
+}
 
-void GearNet::MountError(int uniqId) { GearManager::Instance().GearWeaponry().RestoreStones(uniqId); }
+void GearNet::MountError(int uniqId) {
+  auto& gear = GearManager::Instance();
+  // The realm kept its bag as it was: what the refused stones took from it, and what they put back, are undone.
+  for (const auto& [was, now] : gear.GearWeaponry().RestoreStones(uniqId)) {
+    if (GearManager::IsStoneIDLegal(now)) GearManager::AddItem(now, 1);
+    if (GearManager::IsStoneIDLegal(was)) GearManager::SubstractItem(was, 1);
+  }
+  // The stone tab shows the arm again as it is.
+  auto& shown = GearData::Instance();
+  if (const auto arm = shown.CurrentArm(); arm && arm->PlayerID() == uniqId) shown.OnArmChanged(arm, arm);
+}
 
 void GearNet::UnlockOK(const Hash& answer) {
   try {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
@@ -16,9 +17,10 @@
 
 namespace vellgard {
 
-/// Wear and stone changes are made on the records first; a save that the server confirms writes them into the
-/// stored gear list answer. The queues only point at records: a record that is gone by its turn is skipped, and a
-/// restart or a world switch, which drops this object with the records, forgets them.
+/// Wear and stone changes are made on the records first; a save that the server confirms writes what it sent into
+/// the stored gear list answer, which so keeps telling what the realm holds. The queues only point at records: a record
+/// that is gone by its turn is skipped, and a restart or a world switch, which drops this object with the records,
+/// forgets them.
 class GearNet : public engine::Tracked {
  public:
   using OnUnLockOKDelegate = std::function<void(int uniqId, int oldExp, int newExp, int newLevel, int oldStarLevel)>;
@@ -46,8 +48,10 @@ class GearNet : public engine::Tracked {
   void getArmsListOK(const Hash& answer);
   void gearKnightSave(const Hash& answer);
   void gearKnightUnSave(const std::string& text, const std::string& code);
-  void MountOK(const Hash& answer);
-  /// Puts back the stones of the arm whose save was refused.
+  /// The stones that the save sent are what the realm now holds: they, and only they, reach the stored answer.
+  void MountOK(const Shared<Arm>& arm, const std::vector<int>& sent);
+  /// Puts back the stones of the arm whose save was refused, as the stored answer has them, and gives the bag back
+  /// what the refused change had taken from it.
   void MountError(int uniqId);
   void UnlockOK(const Hash& answer);
   /// After a refused save: the knight's arms go back to what the realm last confirmed that he wears, and the arms
@@ -61,6 +65,8 @@ class GearNet : public engine::Tracked {
 
  private:
   void knightGearMount(const Shared<Arm>& arm);
+  /// A later save of the arm's stones waits or is on its way: it carries the player's last choice.
+  bool mountPending(int uniqId) const;
   struct Sending {
     double since = 0;
     /// The knight's record, if he is to be saved again once this answer has come.
@@ -86,6 +92,8 @@ class GearNet : public engine::Tracked {
   std::deque<int> resend;
   double time_ = 0;
   std::deque<std::weak_ptr<Arm>> mounts;
+  /// Stone saves sent and not yet answered, by unique id of the arm.
+  std::map<int, int> mountsInFlight;
 };
 
 }  // namespace vellgard

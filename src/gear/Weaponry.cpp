@@ -157,14 +157,26 @@ bool Weaponry::CheckArmJewl(int uniqueId) {
   });
 }
 
-void Weaponry::RestoreStones(int id) {
+std::vector<std::pair<int, int>> Weaponry::RestoreStones(int id) {
+  std::vector<std::pair<int, int>> changes;
   const auto arm = GetArm(id);
-  if (!arm || !arm->IsParseValid()) return;
+  if (!arm || !arm->IsParseValid()) return changes;
   const Hash stored = arm->Seed().child("s");
   for (const Hash& entry : stored.values()) {
     const int position = entry.child("p").toInt() - 1;
-    if (const auto skill = arm->SkillAt(position)) skill->SetStone(entry.child("s").toInt());
+    const auto skill = arm->SkillAt(position);
+    if (!skill) continue;
+    const int was = entry.child("s").toInt(), now = skill->Stone();
+    if (was == now) continue;
+    skill->SetStone(was);
+    changes.emplace_back(was, now);
   }
+  return changes;
+}
+
+void Weaponry::SynWear() const {
+  for (const auto& [id, arm] : mArms)
+    if (arm && arm->IsParseValid()) arm->SynWear();
 }
 
 bool Weaponry::Parse() {

@@ -62,8 +62,11 @@ class Weaponry : public IParser {
   Shared<Arm> GetArmsByGId(int gid) const;
   static bool CheckArmJewl(int uniqueId);
 
-  /// Puts back the skill stones of one arm as its stored entry has them, and nothing else.
-  void RestoreStones(int id);
+  /// Puts back the skill stones of one arm as its stored entry has them, and nothing else. Gives, for each slot that
+  /// changed, the stone put back and the one taken out.
+  std::vector<std::pair<int, int>> RestoreStones(int id);
+  /// Writes every arm's wearer into its stored entry.
+  void SynWear() const;
 
   bool Parse() override;
   bool SynSeed() override;

@@ -284,6 +284,8 @@ void GearSkillEnhancement::OnCurrentArmChanged(const Shared<Arm>&, const Shared<
   if (!initialised) return;
   mount->SetPanels(newArm);
   showCurrentArm();
+  // Stones that a refused save put back into the arm came out of the bag again, and the others went back into it.
+  stoneSelect.UpdateCurrent();
   auto& data = GearData::Instance();
   forwardButton->alpha = data.NextArm() ? 1 : kDimmedArrow;
   backwardButton->alpha = data.PreviousArm() ? 1 : kDimmedArrow;

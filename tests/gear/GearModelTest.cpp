@@ -13,6 +13,7 @@
 #include "gear/GearSysController.h"
 #include "gear/GearSysHelpUtils.h"
 #include "gear_views/JewelSocketsManager.h"
+#include "items/MyItems.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -237,32 +238,70 @@ TEST_F(GearModel, ARefusedWearSaveRestoresWhatTheRealmConfirmed) {
 }
 
 // A refused stone save puts back that arm's stones and nothing else: arms sold or eaten since the list came stay
-// gone, and what the server confirmed of the others stays.
-TEST_F(GearModel, ARefusedStoneSaveRestoresOnlyThatArmsStones) {
+// gone, and what the server confirmed of the others stays. The bag gets back the stone that went in, and gives up
+// again the one that came out.
+TEST_F(GearModel, ARefusedStoneSaveRestoresOnlyThatArmsStonesAndTheBag) {
+  Datas::Instance().setData(R"({"ok":true,"data":{"itemlist":{"i42001":{"category":16},"i42099":{"category":16},
+    "i42300":{"category":16}}}})",
+                            true);
+  auto& items = MyItems::instance();
+  items.init(JSONParse::Parse(R"({"items":{"i42001":4,"i42099":2,"i42300":1}})"));
   Weaponry& weaponry = gear.GearWeaponry();
   GearNet::Instance().getArmsListOK(gearList());
   weaponry.RemoveArm(15);
   weaponry.GetArm(12)->SetStarLevel(4);
   const auto arm = weaponry.GetArm(11);
+  // On screen: the ruby of the first slot back in the bag and another stone in its place, a stone in the second.
   arm->SkillAt(0)->SetStone(42099);
+  items.AddItem(42001, 1);
+  items.subtractItem(42099, 1);
   arm->SkillAt(1)->SetStone(42300);
+  items.subtractItem(42300, 1);
   arm->SetLocked(1);
 
   GearNet::Instance().MountError(11);
   EXPECT_EQ(arm->SkillAt(0)->Stone(), 42001);
   EXPECT_EQ(arm->SkillAt(1)->Stone(), 0);
+  EXPECT_EQ(items.countForItem(42001), 4);
+  EXPECT_EQ(items.countForItem(42099), 2);
+  EXPECT_EQ(items.countForItem(42300), 1);
   EXPECT_TRUE(arm->Locked());
   EXPECT_EQ(weaponry.GetArm(11), arm);
   EXPECT_EQ(weaponry.GetArm(15), nullptr);
   EXPECT_EQ(weaponry.GetArm(12)->StarLevel(), 4);
+  PerSession<MyItems>::drop();
 }
 
-TEST_F(GearModel, ASavedStoneReachesTheStoredAnswer) {
+// What the stored answer holds is what the realm confirmed: a stone save writes the stones it sent, not those set on
+// the arm since nor those of another arm, whose own saves are still to be answered; a wear save writes the wearers
+// and no stones.
+TEST_F(GearModel, ASaveWritesWhatItSentIntoTheStoredAnswer) {
   const Hash answer = gearList();
-  GearNet::Instance().getArmsListOK(answer);
-  gear.GearWeaponry().GetArm(11)->SkillAt(1)->SetStone(42100);
-  GearNet::Instance().MountOK({});
+  GearNet& net = GearNet::Instance();
+  net.getArmsListOK(answer);
+  Weaponry& weaponry = gear.GearWeaponry();
+  const auto arm = weaponry.GetArm(11);
+  arm->SkillAt(1)->SetStone(42100);
+  const std::vector<int> sent{42001, 42100};
+  arm->SkillAt(1)->SetStone(42200);
+  arm->SkillAt(0)->SetStone(0);
+  net.MountOK(arm, sent);
+  EXPECT_EQ(answer.at("gearList.a.s.x.s").toInt(), 42001);
   EXPECT_EQ(answer.at("gearList.a.s.y.s").toInt(), 42100);
+  net.MountOK(arm, {20000000, 42100});
+  EXPECT_EQ(answer.at("gearList.a.s.x.s").toInt(), 0) << "no stone is kept as an empty slot";
+
+  gear.GearKnights().Parse(seedWith(R"("knt3": {"knightId": 3})"));
+  gear.PutArm(arm, 3);
+  net.gearKnightSave(JSONParse::Parse("{}"));
+  EXPECT_EQ(answer.at("gearList.a.knight").toInt(), 3);
+  EXPECT_EQ(answer.at("gearList.a.status").toInt(), 1);
+  EXPECT_EQ(answer.at("gearList.a.s.y.s").toInt(), 42100);
+  // So a refusal of the later stones goes back to the confirmed ones.
+  net.MountError(11);
+  EXPECT_EQ(arm->SkillAt(0)->Stone(), 0);
+  EXPECT_EQ(arm->SkillAt(1)->Stone(), 42100);
+  PerSession<MyItems>::drop();
 }
 
 TEST_F(GearModel, TheSaveQueuesHoldEachRecordOnceAndEndWithTheSession) {
