@@ -133,6 +133,10 @@ class Alliance : public AllianceBase {
   /// says that the ruler is in no alliance (he was removed, or the alliance disbanded, while the screen was open), the
   /// alliance is asked for again, so that the menu turns to its join page. `then` hears whether that was the reason.
   static FailureFunc refusedAsMember(std::function<void(bool noAlliance)> then = {});
+  /// How a request that spends or claims points takes a refusal. The standard dialog tells it; then the alliance is
+  /// asked for again, for another officer or another of the ruler's devices may have spent the points, raised the buff
+  /// or claimed the reward meanwhile, and the screen shows what the realm now holds once `then` runs.
+  static FailureFunc refusedAsStale(Done then = {});
 
  private:
   void clearRecords();

@@ -150,6 +150,14 @@ FailureFunc Alliance::refusedAsMember(std::function<void(bool noAlliance)> then)
   });
 }
 
+FailureFunc Alliance::refusedAsStale(Done then) {
+  return afterRefusalDialog([then = std::move(then)](const std::string&, const std::string&) {
+    getInstance().reqAllianceInfo([then](const Value&) {
+      if (then) then();
+    });
+  });
+}
+
 // The player reads his own language's text for the refusal: the realm's message is meant for its log.
 void Alliance::AllianceMemberFullError(const std::string& message, const std::string& code) {
   const std::string shown = LoomNet::localError(code, message);

@@ -185,6 +185,9 @@ void UpdateSeed::applyWorld(const Hash& answer) {
   else
     alliance.Clear();
   if (const Hash points = answer["alliancePointInfo"]) alliance.SyncFromUpdateSeed(points);
+  // Another officer may have raised or started a buff, or spent the points, since the buffs' screen opened.
+  if (answer["allianceBuff"] || answer["alliancePointInfo"])
+    MenuMgr::Instance().sendNotification(Constant::Notice::ALLIANCEBUFFINFO_CHANGE);
 
   applySockets(answer["socket"]);
   AllianceWarController::Instance().UpSeed(answer);

@@ -129,6 +129,7 @@ void Info2_Buffs::popSubMenu() {
 void Info2_Buffs::Sync() {
   for (const auto& group : permanents) group->Sync();
   for (const auto& group : temporaries) group->Sync();
+  if (showSubMenu) buffDetail->Sync();
 }
 
 void Info2_Buffs::Update() {

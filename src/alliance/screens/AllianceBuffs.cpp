@@ -286,19 +286,21 @@ void AllianceBuffDetail::DonateMore() {
 
 void AllianceBuffDetail::UpgradeBuff() {
   if (!allianceBuff || AllianceExtInfo::instance().ExpendPoint < allianceBuff->NextLvlCost) return;
-  LoomNet::AllianceBuff({{"_ac", "upgrade"},
-                         {"t", allianceBuff->Type},
-                         {"uap", allianceBuff->NextLvlCost},
-                         {"clevel", allianceBuff->Lvl}},
-                        [shown = guard([this] { applied(); }), buff = allianceBuff](const Hash& answer) {
-                          buff->Upgrade(answer.at("data.buffRs"));
-                          AllianceExtInfo::instance().ExpendPoint = Global::INT64(answer.at("data.aep"));
-                          if (buff->Name == "t7") {
-                            BuffAndAlert::instance().updateBuff(1, -1);
-                            BuffAndAlert::instance().updateBuff(0, -1);
-                          }
-                          shown();
-                        });
+  LoomNet::AllianceBuff(
+      {{"_ac", "upgrade"},
+       {"t", allianceBuff->Type},
+       {"uap", allianceBuff->NextLvlCost},
+       {"clevel", allianceBuff->Lvl}},
+      [shown = guard([this] { applied(); }), buff = allianceBuff](const Hash& answer) {
+        buff->Upgrade(answer.at("data.buffRs"));
+        AllianceExtInfo::instance().ExpendPoint = Global::INT64(answer.at("data.aep"));
+        if (buff->Name == "t7") {
+          BuffAndAlert::instance().updateBuff(1, -1);
+          BuffAndAlert::instance().updateBuff(0, -1);
+        }
+        shown();
+      },
+      Alliance::refusedAsStale());
 }
 
 void AllianceBuffDetail::ActiveBuff() {
@@ -309,7 +311,8 @@ void AllianceBuffDetail::ActiveBuff() {
         buff->Active(answer.at("data.buffRs"));
         AllianceExtInfo::instance().ExpendPoint = Global::INT64(answer.at("data.aep"));
         shown();
-      });
+      },
+      Alliance::refusedAsStale());
 }
 
 void AllianceBuffDetail::applied() {

@@ -78,6 +78,8 @@ class AllianceBuffDetail : public ComposedUIObj {
   /// Plays the level-up effect over the icon; the page shows the buff afresh when it is over.
   void ShowAnimation();
   void ResetDisplay();
+  /// Shows the buff afresh, as the realm's latest word left it.
+  void Sync() { setData(allianceBuff); }
   void OnPopOver() override;
 
   Ref<Label> title, icon, level, des, timer, nextlvl, nextlvlDes, reqTip, req1, req2, req3, maxLevelTip, upgradeCost,

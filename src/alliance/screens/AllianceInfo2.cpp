@@ -370,6 +370,9 @@ void AllianceInfo2::updateTitle() {
     if (menuHead) menuHead->setTitle(text(title));
     return setFullScreen(true);
   }
+  // A buff's page lies over the buffs' list, whose frame it keeps, also when an answer of the alliance's redraws the
+  // pages beneath.
+  if (top == info2_buffs->buffDetail.get()) return setFullScreen(true);
   // A page popped by its own arrow brings the frame back as well.
   if (top == info2_main.get() || top == info2_pend.get() || top == info2_dipView.get()) {
     if (menuHead) menuHead->setTitle(text("Common.Alliance"));

@@ -131,6 +131,8 @@ void AllianceMenu::allianceInfoLoaded() {
     tabUI[3] = tab_alliances.get();
     tabUI[4] = tab_report.get();
     info2->showAllianceInfo(avo);
+    // The answer refilled the buffs as well: an open list of them, and a buff's page, show them as they now stand.
+    info2->SyncAllianceBuffInfo();
     tab_member->leadCon->showLeaders();
     tab_report->wallCon->setWallItemAdmin(0, Alliance::getInstance().IsAdmin());
   } else {

@@ -1,5 +1,6 @@
 #include "alliance/screens/AllianceShop.h"
 
+#include "alliance/Alliance.h"
 #include "alliance/AllianceExtInfo.h"
 #include "alliance/screens/AllianceBuffs.h"
 #include "app/Datas.h"
@@ -80,17 +81,24 @@ void Info2_Shop::HandleItemAction(const std::string& action, const Value& data) 
   if (!offer) return;
   AllianceExtInfo& ext = AllianceExtInfo::instance();
   if (ext.MyExpendPoint < offer->Price) return DonateMore();
-  LoomNet::AllianceShop({{"_ac", "buy"}, {"itemId", offer->ID}, {"cost", offer->Price}},
-                        [offer, shown = guard([this] {
-                                  shopList->UpdateData();
-                                  myPoint->txt = Global::NumFormat(AllianceExtInfo::instance().MyExpendPoint);
-                                })](const Hash&) {
-                          MyItems::instance().AddItem(offer->ID);
-                          offer->Count += 1;
-                          MenuMgr::Instance().PushMessage(text("ToastMsg.BuySuccess"));
-                          AllianceExtInfo::instance().MyExpendPoint -= offer->Price;
-                          shown();
-                        });
+  LoomNet::AllianceShop(
+      {{"_ac", "buy"}, {"itemId", offer->ID}, {"cost", offer->Price}},
+      [offer, shown = guard([this] {
+                shopList->UpdateData();
+                myPoint->txt = Global::NumFormat(AllianceExtInfo::instance().MyExpendPoint);
+              })](const Hash&) {
+        MyItems::instance().AddItem(offer->ID);
+        offer->Count += 1;
+        MenuMgr::Instance().PushMessage(text("ToastMsg.BuySuccess"));
+        AllianceExtInfo::instance().MyExpendPoint -= offer->Price;
+        shown();
+      },
+      // The points may have gone on another device, or the shelf changed: the list and the points
+      // are shown again as the realm has them.
+      Alliance::refusedAsStale(guard([this] {
+        if (controller && controller->topUI().get() == this)
+          show(*controller, AllianceExtInfo::instance().EnableShop());
+      })));
 }
 
 void Info2_Shop::DonateMore() {
@@ -196,18 +204,22 @@ void ClaimAlliancePointPop::AutoLayout(float start) {
 }
 
 void ClaimAlliancePointPop::ClaimAlliancePoint() {
-  LoomNet::ClaimAlliancePoint({{"_ac", "claimPayment"}}, [shown = guard([this] {
-                                                            ResetDisplay();
-                                                            currentAp->txt = text("AllianceInstruction.AP_Text3_4_2");
-                                                          })](const Hash&) {
-    AllianceExtInfo& ext = AllianceExtInfo::instance();
-    const std::int64_t claimed = ext.MyUnclaimedAlliancePoint;
-    ext.MyClaimedAlliancePoint += claimed;
-    ext.MyExpendPoint += claimed;
-    MenuMgr::Instance().PushMessage(Datas::getArString("Alliance.ClaimedLP", {std::to_string(claimed)}));
-    ext.MyUnclaimedAlliancePoint = 0;
-    shown();
-  });
+  LoomNet::ClaimAlliancePoint(
+      {{"_ac", "claimPayment"}},
+      [shown = guard([this] {
+         ResetDisplay();
+         currentAp->txt = text("AllianceInstruction.AP_Text3_4_2");
+       })](const Hash&) {
+        AllianceExtInfo& ext = AllianceExtInfo::instance();
+        const std::int64_t claimed = ext.MyUnclaimedAlliancePoint;
+        ext.MyClaimedAlliancePoint += claimed;
+        ext.MyExpendPoint += claimed;
+        MenuMgr::Instance().PushMessage(Datas::getArString("Alliance.ClaimedLP", {std::to_string(claimed)}));
+        ext.MyUnclaimedAlliancePoint = 0;
+        shown();
+      },
+      // Claimed meanwhile on another device: the pop-up shows what is left to claim.
+      Alliance::refusedAsStale(guard([this] { ResetDisplay(); })));
 }
 
 }  // namespace vellgard

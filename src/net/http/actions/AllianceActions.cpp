@@ -69,8 +69,8 @@ void AllianceActions::AlianceDonate(const FieldTable& fields, const OkFunc& okFu
   ActionForm().addAll(fields).lang().post("alliancePoint.php", okFunc, errorFunc);
 }
 
-void AllianceActions::ClaimAlliancePoint(const FieldTable& fields, const OkFunc& okFunc) {
-  AlianceDonate(fields, okFunc);
+void AllianceActions::ClaimAlliancePoint(const FieldTable& fields, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  AlianceDonate(fields, okFunc, errorFunc);
 }
 
 void AllianceActions::AllianceDonateRank(const FieldTable& fields, const OkFunc& okFunc) {
@@ -81,12 +81,12 @@ void AllianceActions::ResourceSendRank(const FieldTable& fields, const OkFunc& o
   ActionForm().addAll(fields).lang().post("allianceRank.php", okFunc);
 }
 
-void AllianceActions::AllianceBuff(const FieldTable& fields, const OkFunc& okFunc) {
-  ActionForm().addAll(fields).lang().post("allianceBuff.php", okFunc);
+void AllianceActions::AllianceBuff(const FieldTable& fields, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm().addAll(fields).lang().post("allianceBuff.php", okFunc, errorFunc);
 }
 
-void AllianceActions::AllianceShop(const FieldTable& fields, const OkFunc& okFunc) {
-  ActionForm().addAll(fields).lang().post("allianceShop.php", okFunc);
+void AllianceActions::AllianceShop(const FieldTable& fields, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm().addAll(fields).lang().post("allianceShop.php", okFunc, errorFunc);
 }
 
 }  // namespace vellgard

@@ -29,11 +29,11 @@ class AllianceActions {
   static void AllianceResourceRequest(int cityId, const std::vector<std::int64_t>& res, const OkFunc& okFunc = {});
   static void AllianceReinforceRequest(int cityId, const OkFunc& okFunc = {});
   static void AlianceDonate(const FieldTable& fields, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
-  static void ClaimAlliancePoint(const FieldTable& fields, const OkFunc& okFunc = {});
+  static void ClaimAlliancePoint(const FieldTable& fields, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void AllianceDonateRank(const FieldTable& fields, const OkFunc& okFunc = {});
   static void ResourceSendRank(const FieldTable& fields, const OkFunc& okFunc = {});
-  static void AllianceBuff(const FieldTable& fields, const OkFunc& okFunc = {});
-  static void AllianceShop(const FieldTable& fields, const OkFunc& okFunc = {});
+  static void AllianceBuff(const FieldTable& fields, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void AllianceShop(const FieldTable& fields, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
 };
 
 }  // namespace vellgard
