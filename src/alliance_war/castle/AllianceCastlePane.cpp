@@ -70,6 +70,7 @@ void AllianceCastleController::OnModelInitOK() {
   isModelInitOK = true;
   if (view) view->node().setActive(true);
   RefreshView(BuildViewObject(*model));
+  if (view) view->PopBuildPopupUnlessReady();
 }
 
 std::optional<AllianceCastleLevelInfo> AllianceCastleController::BuildLevelInfo(const Shared<CastleLevelInfo>& info) {
@@ -141,6 +142,10 @@ void AllianceCastleController::OnDonateCastleOK() {
   const auto level = model->GetCurrentLevelInfo();
   if (level && level->level >= model->GetCastleMaxLevel() && view) view->PopDonatePopup();
 }
+
+// A refusal may come of what was done meanwhile: the castle built from another device, or the war begun. The castle
+// is asked for again, and a pop-up from which it can no longer be built goes; a name refused keeps it.
+void AllianceCastleController::OnBuildCastleFailed() { model->RequestCastleInfo(); }
 
 void AllianceCastleController::OnDonateCastleFailed() {
   if (view) view->PopDonatePopup();

@@ -133,6 +133,8 @@ class AllianceCastleView : public engine::Component {
   void PopCastlePopView() {}
   void RefreshDonatePopup();
   void PopDonatePopup();
+  /// The build pop-up goes once the castle can no longer be built from it.
+  void PopBuildPopupUnlessReady();
   void OpenBuildPopup();
   void OpenDonatePopup();
   /// A new list each time, so that it shows the marches as they stand now.
@@ -162,7 +164,7 @@ class AllianceCastleController : public VistaPaneBase {
   void RequestBuildCastle();
   void RequestDonateMarble();
   void OnBuildCastleOK(const MapTileData& tile);
-  void OnBuildCastleFailed() {}
+  void OnBuildCastleFailed();
   void OnDonateCastleOK();
   void OnDonateCastleFailed();
   void JumpToMapViewTileCoordinate(int x, int y);

@@ -118,6 +118,12 @@ void AllianceCastleView::PopDonatePopup() {
   if (donatePopView) donatePopView->Hide();
 }
 
+void AllianceCastleView::PopBuildPopupUnlessReady() {
+  if (buildPopView && buildPopView->IsActive() &&
+      GetViewState(viewObject) != std::pair(CastleSubViewState::Ready, CastleViewState::Build))
+    buildPopView->Hide();
+}
+
 // The build pop-up.
 
 void BuildPopView::Init() {
