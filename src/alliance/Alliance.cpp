@@ -100,15 +100,19 @@ void Alliance::UpdateMyAllianceDataFromUpdateSeed(const Hash& player) {
   const int heldId = _MyAllianceId, heldType = _MyOfficerType;
   SetMyAlliance(player.child("allianceId").toInt(), player.child("allianceName").toText(),
                 player.child("officerType").toInt());
+  // The alliance that the model holds is no longer the ruler's: removed by an officer or gone on another device, or let
+  // in, or gone over to another alliance, while he waited. The alliance's own answer settles it and turns an open
+  // alliance menu to the page that now fits, rather than one that acts for an alliance he no longer belongs to, or
+  // asks him to join one when he is already in.
+  const int heldInfo = _alliance ? _alliance->allianceId : 0;
+  if (player.has("allianceId") && _hasGetAllianceInfo && heldInfo != _MyAllianceId &&
+      (_MyAllianceId == 0 || _MyAllianceId != heldId))
+    return reqAllianceInfo();
   // An officer changed his rank from another device: the alliance's page, its officers' rows and the officers' list
   // come again with the rank, rather than rows that the rank no longer answers, or none where it now gives them.
   if (player.has("officerType") && _alliance && _MyAllianceId != 0 && _MyAllianceId == heldId &&
       _MyOfficerType != heldType && _MyOfficerType != _alliance->userOfficerType)
     reqAllianceInfo();
-  // The ruler is out of the alliance that the model still holds: removed by an officer, or gone on another device.
-  // The alliance's own answer settles it and turns an open alliance menu to the join page, rather than a page that
-  // still acts for an alliance he no longer belongs to.
-  if (player.has("allianceId") && _MyAllianceId == 0 && _alliance) reqAllianceInfo();
 }
 
 void Alliance::UpdateMyAllianceDataFromVO() {
