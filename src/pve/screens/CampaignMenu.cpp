@@ -368,6 +368,10 @@ void CampaignMenu::Update() {
   if (const auto* period = PVEManager::instance().GetPeriodChapterInfo()) {
     timeLeft->txt = period->FormatTimeLeft(CheckIsCampaign_Normal());
     flashBackLight->Update();
+  } else if (periodShown && !CheckIsCampaign_AllianceBoss()) {
+    // The chapter has ended where no notice tells of it (on another tab, or under another screen): the panel stops
+    // counting a time that is over, and its Go leads to the current chapter, as it now says.
+    ShowTimePve();
   }
 }
 

@@ -221,6 +221,8 @@ class CampaignMenu : public ComposedMenu {
   bool drawFrameTile = false;
   /// Where the template puts the panel's title; 0 until the first visit.
   float titleY = 0;
+  /// The panel tells of the time-period chapter, and is to tell of the current chapter again once it has ended.
+  bool periodShown = false;
   bool bShowFlash = false;
   float curFlashAlpha = 0.5f, flashAlphaSpeed = 1;
   int curFlashDir = 0;

@@ -222,6 +222,7 @@ void CampaignMenu::ShowTimePve() {
   for (const auto& widget : {timeLeft, iconChest, iconChestShadow}) widget->SetVisible(false);
   flashBackLight->SetVisible(false);
   const auto* period = PVEManager::instance().GetPeriodChapterInfo();
+  periodShown = period != nullptr;
   if (!period) return ShowChapterName();
   itemTitle->txt = period->GetName();
   timeLeft->txt = period->FormatTimeLeft(CheckIsCampaign_Normal());
