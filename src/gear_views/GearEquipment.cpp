@@ -288,10 +288,9 @@ void GearEquipment::Draw() {
     if (flash && flash->visible) flash->Draw();
     if (mDragedItem) {
       mDragedItem->Draw();
-      if (eventTime >= 1 && !isAnimated) {
-        DestroyDragedItem();
-        Refresh();
-      }
+      // A tile left floating a second after the last touch, by a refused drop or one that landed on nothing, goes;
+      // it takes the slot's light with it and lets the list scroll again, and a worn arm goes back on the knight.
+      if (eventTime >= 1 && !isAnimated) CancelHold();
     } else {
       isAnimated = false;
     }

@@ -40,6 +40,9 @@ void GearEquipment::OnGesture(Type type, const std::vector<ITouchable*>& touchab
   const auto top = MenuMgr::Instance().GetCurMenu();
   if (!top || top->GetMenuName() != "GearMenu") return;
   eventTime = 0;
+  // Let go where nothing is, past the window's edge, the arm was dropped nowhere: a worn one goes back on the knight,
+  // and the slot's light and the list's scrolling come back, as when the hold is cancelled.
+  if (type == Type::LongRelease && touchables.empty()) return CancelHold();
   if (!IsGestureValid() || touchables.empty()) return;
   // A handler may change the registered touchables; the list is a copy, and its objects live to the end of the frame.
   const std::vector<ITouchable*> list = touchables;
