@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance_war/panes/ComingAttackDetailPane.h"
+#include "app/GameMain.h"
 #include "core/constants/World.h"
 #include "tests/support/Sandbox.h"
 
@@ -50,6 +51,23 @@ TEST_F(ComingAttackDetailTest, ASiegeNamesTheAllianceAndMovesTheCastleLineUp) {
                   personal + ComingAttackDetailPane::kAllianceLineHeight);
   EXPECT_FLOAT_EQ(detail.node().findDescendant("castleCaption")->localPosition().y,
                   detail.node().findDescendant("castle")->localPosition().y);
+}
+
+// The countdown is the march's own as soon as it shows, not the last march's until the clock next ticks.
+TEST_F(ComingAttackDetailTest, EachMarchCountsDownToItsOwnArrivalFromTheStart) {
+  auto& detail = pane();
+  const auto& arrival = static_cast<engine::PaneLabel&>(widget(detail, "arrival"));
+  auto soon = attack(Constant::MarchType::GUILD_PERSONAL_ATTACK, 1);
+  soon.arrivalTime = GameMain::unixtime() + 90;
+  auto later = soon;
+  later.arrivalTime = GameMain::unixtime() + 2 * 3'600 + 5;
+  detail.Init(soon);
+  EXPECT_EQ(arrival.text, "00:01:30");
+  detail.Init(later);
+  EXPECT_EQ(arrival.text, "02:00:05");
+  soon.arrivalTime = GameMain::unixtime() - 5;
+  detail.Init(soon);
+  EXPECT_EQ(arrival.text, "00:00:00") << "one that is due counts no further";
 }
 
 TEST_F(ComingAttackDetailTest, ThePaperReachesBelowEveryTroopAndShrinksForASmallerMarch) {

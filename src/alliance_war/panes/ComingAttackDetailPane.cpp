@@ -104,6 +104,8 @@ void ComingAttackDetailPane::Init(const AlliWarDataClass::CommingAttackData& dat
   targetInfoLab->text = fmt::format("{0} ({1}, {2})", data.attackerCityName, data.fromXCoord, data.fromYCoord);
   armySizeLab->text = Global::NumFormat(data.troopSum);
   ArrivalTime = data.arrivalTime;
+  // The countdown is this march's from the first frame, not the last march's until the next second.
+  OnUpdateSecond(GameMain::unixtime());
   alliCastleLevContentLab->text = std::to_string(data.fromAlliCastleLev);
   InitResearch(data.research);
   InitTroop(data.troops);
