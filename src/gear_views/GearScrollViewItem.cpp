@@ -221,10 +221,7 @@ void GearScrollViewItem::UpdateHoldAlpha() {
   holdFade = holdFade < target ? std::min(target, holdFade + step) : std::max(target, holdFade - step);
 }
 
-Rect GearScrollViewItem::GetAbsoluteRect() {
-  const Rect area = sensingArea.width > 0 ? sensingArea : Rect{0, 0, rect.width, rect.height};
-  return {mAbsoluteVector.x + area.x, mAbsoluteVector.y + area.y, area.width, area.height};
-}
+Rect GearScrollViewItem::GetAbsoluteRect() { return touchArea; }
 
 void GearScrollViewItem::OnPopOver() {
   SetTouchable(false);
@@ -246,7 +243,8 @@ void GearScrollViewItem::Draw() {
 void GearScrollViewItem::drawTile() {
   const WidgetGroup group(*this);
   if (touchable) {
-    mAbsoluteVector = Gui::groupOrigin();
+    // Where the tile is drawn, which on a screen of another shape lies within its box.
+    touchArea = Gui::designRect(sensingArea.width > 0 ? sensingArea : Rect{0, 0, rect.width, rect.height});
     DrawInterface();
   }
   if (bare) {

@@ -124,6 +124,8 @@ class GearScrollViewItem : public ListItem, public Touchable {
   Ref<LegendaryLevel> legendaryFrame;
   Tag tag;
   Rect sensingArea{};
+  /// Where gestures hit it on the design screen, as last drawn.
+  Rect touchArea{};
   float groupAlpha = 1, holdFade = 1;
   bool showIcon = true, holdAlpha = false, touchable = false, groupFading = false;
   bool isSlot = false, isRed = false;

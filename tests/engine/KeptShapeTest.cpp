@@ -278,5 +278,30 @@ TEST_F(KeptShapeTest, AnIconKeepsItsShapeWithItsFrameAndWhatLiesOnItsEdge) {
   expectNear(stretched[0], scaled(Vec2(20, 30), large.size(), tall), "a large box stretches");
 }
 
+/// What is placed or hit on the design screen follows what keeps its shape: within the scope that keeps it, in the
+/// groups' coordinates, as outside it, where `keptAbout` tells where a piece will stand. Once the scope ends, and where
+/// nothing stretches, a rectangle is only moved by the groups.
+TEST_F(KeptShapeTest, WhatIsHitOnTheDesignScreenFollowsWhatKeepsItsShape) {
+  const Rect card{10, 20, 120, 120}, piece{10, 20, 120, 40};
+  for (const Vec2 scale : {Vec2(1.6875f), Vec2(1.6875f, 2.4375f)}) {
+    Rect within, foreseen, after;
+    picturesLanding(scale, false, [&] {
+      const GuiGroup group({20, 30, 400, 400});
+      foreseen = Gui::keptAbout(piece, card).moved({20, 30});
+      {
+        const GuiKeepsShape keeps(card);
+        within = Gui::designRect(piece);
+        EXPECT_EQ(Gui::keptAbout(piece, card), piece) << "nothing is kept twice";
+      }
+      after = Gui::designRect(piece);
+    });
+    const float squeeze = scale.x / scale.y;
+    const Rect kept{30, 110 - 60 * squeeze, 120, 40 * squeeze};
+    expectNear(within, kept, "within the scope");
+    expectNear(foreseen, kept, "foreseen outside it");
+    EXPECT_EQ(after, piece.moved({20, 30})) << scale.y;
+  }
+}
+
 }  // namespace
 }  // namespace engine

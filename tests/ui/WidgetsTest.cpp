@@ -232,6 +232,48 @@ TEST_F(WidgetsTest, ALabelDrawsAnyTextAndKeepsItsLimit) {
   EXPECT_LE(label.GetWidth(), label.rect.width);
 }
 
+/// On a tall phone a widget that keeps its shape is hit by gestures and pointed at by guides where it is drawn, within
+/// its stretched box: a button that keeps its own, and a label that is the top half of a card kept as one. One that
+/// stretches, and every widget on a screen of the design's shape, keep their laid-out box.
+TEST_F(WidgetsTest, AWidgetThatKeepsItsShapeIsHitAndPointedAtWhereItIsDrawn) {
+  auto& kept = add<Button>({100, 400, 120, 120});
+  kept.keepsShape = true;
+  auto& half = add<Label>({300, 400, 120, 60});
+  half.keepsShapeAbout = {300, 400, 120, 120};
+  auto& plain = add<Button>({460, 400, 120, 120});
+  int clicks = 0;
+  kept.OnClick = [&] { ++clicks; };
+  for (Widget* widget : std::initializer_list<Widget*>{&kept, &half, &plain}) widget->SetNeedScreenRect(true);
+
+  frames();
+  EXPECT_EQ(kept.GetAbsoluteRect(), kept.rect) << "on a screen of the design's shape";
+  EXPECT_EQ(kept.ScreenRect(), kept.rect);
+  EXPECT_EQ(half.ScreenRect(), half.rect);
+
+  engine::Screen::setSize(1080, 2340);
+  const Vec2 scale(1080 / 640.f, 2340 / 960.f);
+  const float squeeze = scale.x / scale.y;
+  frames();
+  const auto expectNear = [](const Rect& seen, const Rect& wanted, const char* what) {
+    EXPECT_NEAR(seen.x, wanted.x, 0.01f) << what;
+    EXPECT_NEAR(seen.y, wanted.y, 0.01f) << what;
+    EXPECT_NEAR(seen.width, wanted.width, 0.01f) << what;
+    EXPECT_NEAR(seen.height, wanted.height, 0.01f) << what;
+  };
+  const Rect drawn{100, 460 - 60 * squeeze, 120, 120 * squeeze};
+  expectNear(kept.GetAbsoluteRect(), drawn, "gestures hit it where it is drawn");
+  expectNear(kept.ScreenRect(), {drawn.x * scale.x, drawn.y * scale.y, 120 * scale.x, 120 * scale.x},
+             "a guide rings it square, in pixels");
+  expectNear(half.ScreenRect(), {300 * scale.x, drawn.y * scale.y, 120 * scale.x, 60 * scale.x},
+             "the top half of the kept card");
+  EXPECT_EQ(plain.GetAbsoluteRect(), plain.rect) << "what stretches keeps its box";
+
+  tap({160, 404});
+  EXPECT_EQ(clicks, 0) << "in the stretched box, above the drawn button";
+  tap({160, drawn.y + 4});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetsTest, TypingTextWaitsThenTypesAndEndsOnce) {
   frames();
   TypingText text;

@@ -1,5 +1,6 @@
 // What a journey looks at, and how it sets itself up.
 #include <cmath>
+#include <functional>
 
 #include "engine/runtime/Scene.h"
 #include "engine/window/App.h"
@@ -205,29 +206,39 @@ namespace {
 
 constexpr float kStretchedBeyond = 0.01f;
 
-void shapelyPicture(Driver& driver, const std::string& name) {
+/// Waits until each of the stretches that `measure` finds is none; fails with `what` and the worst of them, worded
+/// after "stands 1.44 times as tall as", or with `what` alone where nothing is found.
+void allKeepShape(Driver& driver, const std::function<std::vector<float>()>& measure, const std::string& what,
+                  std::string_view against) {
   std::vector<float> seen;
   const bool right = driver.runUntil(
       [&] {
-        seen = pictureStretches(name);
+        seen = measure();
         return !seen.empty() && std::ranges::all_of(seen, [](float s) { return std::abs(s - 1) <= kStretchedBeyond; });
       },
       kSecondsToGo * 5);
   if (right) return;
-  if (seen.empty()) throw Failure(fmt::format("picture {} is not on screen", name));
-  throw Failure(fmt::format("picture {} stands {:.2f} times as tall as its own shape", name,
-                            *std::ranges::max_element(seen, {}, [](float s) { return std::abs(s - 1); })));
+  if (seen.empty()) throw Failure(fmt::format("{} is not on screen", what));
+  throw Failure(fmt::format("{} stands {:.2f} times as tall as {}", what,
+                            *std::ranges::max_element(seen, {}, [](float s) { return std::abs(s - 1); }), against));
 }
 
 }  // namespace
 
 VG_VERB(shapely,
-        "shapely \"TEXT\", shapely picture NAME: the letters of the text that is or contains TEXT, or every showing "
-        "of the picture, keep their shape, as tall for their width as their font or art draws them, however the "
-        "screen stretches the menu that they are in") {
-  if (step.word(0) == "picture") {
-    if (step.size() < 2) throw UsageFailure("shapely picture NAME");
-    return shapelyPicture(driver, step.word(1));
+        "shapely \"TEXT\", shapely picture NAME, shapely widget PATH: the letters of the text that is or contains "
+        "TEXT, every showing of the picture, or every widget that the path reaches, keep their shape, as tall for "
+        "their width as their font or art draws them or as they are laid out, however the screen stretches the menu "
+        "that they are in") {
+  if (step.word(0) == "picture" || step.word(0) == "widget") {
+    if (step.size() < 2)
+      throw UsageFailure(fmt::format("shapely {} {}", step.word(0), step.word(0) == "picture" ? "NAME" : "PATH"));
+    const std::string& name = step.word(1);
+    if (step.word(0) == "widget")
+      return allKeepShape(
+          driver, [&] { return widgetStretches(name); }, name, "laid out");
+    return allKeepShape(
+        driver, [&] { return pictureStretches(name); }, "picture " + name, "its own shape");
   }
   const std::string& text = step.word(0);
   float seen = 1;

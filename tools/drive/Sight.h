@@ -77,6 +77,9 @@ std::vector<engine::Rect> drawnPlaces();
 std::vector<engine::Rect> findWidgets(std::string_view path);
 /// The first widget that the path reaches.
 std::optional<engine::Rect> findWidget(std::string_view path);
+/// How many times taller than laid out, for its width, each widget that the path reaches and that marks its own place
+/// is drawn: 1 where it keeps its shape.
+std::vector<float> widgetStretches(std::string_view path);
 
 /// The visible texts with their places, for a failure message.
 std::string describeScreen();

@@ -31,15 +31,20 @@ Rect inDesignUnits(const Rect& pixels) {
   return Rect(pixels.x / scale.x, pixels.y / scale.y, pixels.width / scale.x, pixels.height / scale.y);
 }
 
-std::optional<Rect> ownMark(Described& object) {
+/// The last mark that the object left in this frame, if any.
+const DrawList::Mark* markOf(Described& object) {
   const auto& marks = DrawList::current().marks();
   const void* address = dynamic_cast<const void*>(&object);
   const void* widgetBase = dynamic_cast<const vellgard::Widget*>(&object);
   const auto mark = std::find_if(marks.rbegin(), marks.rend(), [&](const DrawList::Mark& candidate) {
     return candidate.widget == address || (widgetBase && candidate.widget == widgetBase);
   });
-  if (mark == marks.rend()) return std::nullopt;
-  return inDesignUnits(mark->pixels);
+  return mark == marks.rend() ? nullptr : &*mark;
+}
+
+std::optional<Rect> ownMark(Described& object) {
+  const DrawList::Mark* mark = markOf(object);
+  return mark ? std::optional(inDesignUnits(mark->pixels)) : std::nullopt;
 }
 
 /// Visits the fields of an object, then the components of the nodes below its own.
@@ -85,23 +90,35 @@ std::optional<std::string_view> after(std::string_view path, std::string_view na
   return path.substr(name.size() + 1);
 }
 
-/// Adds the place of every widget that `path` reaches from `object`, depth first, each widget once.
-void follow(Described& object, std::string_view path, std::set<const Described*>& reached, std::vector<Rect>& places) {
+/// Adds every widget that `path` reaches from `object` and that shows, depth first, each widget once.
+void follow(Described& object, std::string_view path, std::set<const Described*>& reached,
+            std::vector<Described*>& found) {
   if (path.empty()) {
     if (!reached.insert(&object).second) return;
-    if (const auto place = placeOf(object)) places.push_back(*place);
+    if (placeOf(object)) found.push_back(&object);
     return;
   }
-  const std::size_t before = places.size();
+  const std::size_t before = found.size();
   const auto tryPart = [&](std::string_view name, Described& part) {
-    if (const auto rest = after(path, name)) follow(part, *rest, reached, places);
+    if (const auto rest = after(path, name)) follow(part, *rest, reached, found);
   };
   forEachPart(object, tryPart);
 
   // Layout nodes in between need not be named.
-  if (Node* node = nodeOf(object); node && places.size() == before)
+  if (Node* node = nodeOf(object); node && found.size() == before)
     for (Node* child : node->children())
       for (Component* component : child->getAllInTree<Component>()) tryPart(nameOf(component->node()), *component);
+}
+
+std::vector<Described*> widgetsOn(std::string_view path) {
+  std::set<const Described*> reached;
+  std::vector<Described*> found;
+  for (Described* root : roots()) {
+    auto rest = after(path, root->classInfo().name());
+    if (const Node* node = nodeOf(*root); node && !rest) rest = after(path, nameOf(*node));
+    if (rest) follow(*root, *rest, reached, found);
+  }
+  return found;
 }
 
 }  // namespace
@@ -123,14 +140,20 @@ std::vector<Rect> drawnPlaces() {
 }
 
 std::vector<Rect> findWidgets(std::string_view path) {
-  std::set<const Described*> reached;
   std::vector<Rect> places;
-  for (Described* root : roots()) {
-    auto rest = after(path, root->classInfo().name());
-    if (const Node* node = nodeOf(*root); node && !rest) rest = after(path, nameOf(*node));
-    if (rest) follow(*root, *rest, reached, places);
-  }
+  for (Described* widget : widgetsOn(path)) places.push_back(*placeOf(*widget));
   return places;
+}
+
+std::vector<float> widgetStretches(std::string_view path) {
+  std::vector<float> stretches;
+  for (Described* widget : widgetsOn(path))
+    if (const DrawList::Mark* mark = markOf(*widget)) {
+      // From how its screen turns the units it is laid out in into pixels, which a list's clipping leaves alone.
+      const float across = glm::length(mark->screenToPixels.xAxis);
+      if (across > 0) stretches.push_back(glm::length(mark->screenToPixels.yAxis) / across);
+    }
+  return stretches;
 }
 
 std::optional<Rect> findWidget(std::string_view path) {

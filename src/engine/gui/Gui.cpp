@@ -23,6 +23,9 @@ struct ClientState {
   Mat4 matrix{1};
   Vec2 stretch{1, 1};
   Vec2 shapeSqueeze{1, 1};  ///< Follows from the stretch.
+  /// Where what keeps its shape puts a point of the design screen, before the matrix: as the groups' origins place
+  /// it where nothing keeps its shape.
+  Affine kept;
   Color color;
   Effect effect = Effect::None;
   bool enabled = true;
@@ -62,6 +65,17 @@ void setStretch(Vec2 stretch) {
 }
 
 void updateTransform() { client.toPixels = Affine::from(client.matrix).translated(client.origin); }
+
+/// Whether what is drawn about `box` would keep its shape: only an icon or a card, under a stretched matrix.
+bool keepsShapeAbout(const Rect& box) {
+  return client.shapeSqueeze != Vec2(1, 1) && std::abs(box.width) <= kLargestIcon &&
+         std::abs(box.height) <= kLargestIcon;
+}
+
+/// The same, `b` first and then `a`.
+Affine after(const Affine& a, const Affine& b) {
+  return {a.xAxis * b.xAxis.x + a.yAxis * b.xAxis.y, a.xAxis * b.yAxis.x + a.yAxis * b.yAxis.y, a(b.origin)};
+}
 
 Paint tinted(Paint paint) {
   paint.color = paint.color * client.color;
@@ -136,6 +150,7 @@ void Gui::setMatrix(const Mat4& matrix) {
 void Gui::setStretchedMatrix(Vec2 scale) {
   setMatrix(glm::scale(Mat4(1), Vec3(scale, 1)));
   setStretch(scale);
+  client.kept = {};
 }
 
 void Gui::stretchFurther(Vec2 factor) {
@@ -147,11 +162,24 @@ Vec2 Gui::stretch() { return client.stretch; }
 Vec2 Gui::shapeSqueeze() { return client.shapeSqueeze; }
 
 void Gui::keepShapeAbout(const Rect& box) {
-  const Vec2 squeeze = client.shapeSqueeze;
-  if (squeeze == Vec2(1, 1) || std::abs(box.width) > kLargestIcon || std::abs(box.height) > kLargestIcon) return;
-  const Vec3 centre(client.origin + box.center(), 0);
+  if (!engine::keepsShapeAbout(box)) return;
+  const Vec2 squeeze = client.shapeSqueeze, middle = client.origin + box.center();
+  const Vec3 centre(middle, 0);
   setMatrix(glm::translate(glm::scale(glm::translate(client.matrix, centre), Vec3(squeeze, 1)), -centre));
+  client.kept = after(client.kept, {{squeeze.x, 0}, {0, squeeze.y}, middle - middle * squeeze});
   setStretch(client.stretch * squeeze);
+}
+
+Rect Gui::keptAbout(const Rect& rect, const Rect& box) {
+  if (!engine::keepsShapeAbout(box)) return rect;
+  const Vec2 squeeze = client.shapeSqueeze, middle = box.center();
+  const Vec2 corner = middle + (rect.position() - middle) * squeeze, size = rect.size() * squeeze;
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+Rect Gui::designRect(const Rect& rect) {
+  if (client.kept == Affine{}) return rect.moved(client.origin);
+  return client.kept.translated(client.origin).bounds(rect);
 }
 
 void Gui::transformAround(Vec2 pivot, float degrees, Vec2 scale) {
@@ -295,7 +323,10 @@ int Gui::runClient(int depth, const std::function<void()>& draw) {
 GuiMatrixScope::~GuiMatrixScope() {
   Gui::setMatrix(matrix_);
   setStretch(stretch_);
+  client.kept = kept_;
 }
+
+GuiMatrixScope::GuiMatrixScope() : kept_(client.kept) {}
 
 GuiScope::~GuiScope() {
   Gui::setColor(color_);

@@ -8,6 +8,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/gui/Style.h"
+#include "engine/render/Affine.h"
 
 namespace engine {
 
@@ -63,6 +64,13 @@ class Gui {
   /// where the box stands. Its letters and pictures are not squeezed again. Nothing changes where nothing stretches,
   /// nor for a box larger than an icon (240 units a side), which stretches as art does. `GuiKeepsShape` undoes it.
   static void keepShapeAbout(const Rect& box);
+  /// Where `rect`, in the current coordinates, is drawn once what follows keeps its shape about `box`: `rect` where
+  /// nothing would change. For what is placed or hit outside the scope that keeps it.
+  static Rect keptAbout(const Rect& rect, const Rect& box);
+  /// Where `rect`, in the current coordinates, lies on the design screen as it is drawn: moved by the groups and
+  /// shrunk with what keeps its shape, before the matrix stretches it. Hit areas that are matched with the finger on
+  /// the design screen are taken from it.
+  static Rect designRect(const Rect& rect);
   /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
   static void transformAround(Vec2 pivot, float degrees, Vec2 scale = {1, 1});
   static Color color();
@@ -142,7 +150,7 @@ class GuiGroup {
 /// Puts the matrix, and the squeeze that keeps shapes with it, back at the end of its scope.
 class GuiMatrixScope {
  public:
-  GuiMatrixScope() = default;
+  GuiMatrixScope();
   GuiMatrixScope(const GuiMatrixScope&) = delete;
   GuiMatrixScope& operator=(const GuiMatrixScope&) = delete;
   ~GuiMatrixScope();
@@ -150,6 +158,7 @@ class GuiMatrixScope {
  private:
   Mat4 matrix_ = Gui::matrix();
   Vec2 stretch_ = Gui::stretch();
+  Affine kept_;
 };
 
 /// Puts the matrix (and the squeeze that keeps shapes), colour, effect and enabled flag back at the end of its scope.

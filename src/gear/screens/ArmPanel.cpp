@@ -298,6 +298,7 @@ void ArmPanel::Draw() {
     // A slot that the chosen material would open glows in and out: its skill's lit picture laid over it as light.
     const auto skill = arm && i < kSkills && previewHL[std::size_t(i)] ? arm->SkillAt(i) : nullptr;
     if (skill && skill->ID() != kNull) {
+      const GuiKeepsShapeOf kept(icon);
       const float strength = 0.15f + 0.35f * (0.5f + 0.5f * std::sin(pulse * 5));
       Gui::picture(icon.rect, Picture::find(TexturePath::GEAR + GearManager::GetSkillNewImageName(skill, true)),
                    {Color::white().withAlpha(strength), engine::Effect::Additive});

@@ -157,6 +157,7 @@ void ArmSkillButton::Draw() {
   if (isDefault) return;
   UpdateAbsoluteVector();
   DrawInterface();
+  const GuiKeepsShapeOf kept(*this);
   const GuiGroup group(rect);
   if (back && isShowSkill) back->Draw();
   drawAll(hilight);

@@ -99,6 +99,8 @@ void GearArmLevelUpgrade::Init() {
     auto& glow = engine::clone(*flash);
     const Rect slot = armPanel->skills[i]->rect;
     glow.rect = {armPanel->rect.x + slot.x - 8, armPanel->rect.y + slot.y - 8, slot.width + 16, slot.height + 16};
+    // It lies over the slot, and keeps its shape with the slot's card.
+    if (const auto kept = armPanel->skills[i]->keptBox()) glow.keepsShapeAbout = kept->moved(armPanel->rect.position());
     glow.Init();
     glow.SetVisible(false);
     glow.from = 0.5f;

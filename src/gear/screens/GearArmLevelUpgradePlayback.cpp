@@ -182,6 +182,7 @@ void GearArmLevelUpgrade::DrawFlash() {
     // skill at a third of that.
     const Label& icon = *armPanel->skills[i];
     const Rect slot = icon.rect.moved({armPanel->rect.x, armPanel->rect.y});
+    const GuiKeepsShapeOf kept(icon, armPanel->rect.position());
     const float rate = std::clamp(hilightRate, 0.f, 1.f);
     Gui::picture(slot, icon.mystyle.normal.background, {Color::white().withAlpha(rate), engine::Effect::Additive});
     if (skill && skill->ID() != Constant::Gear::NullSkillID)

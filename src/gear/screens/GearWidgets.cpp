@@ -17,7 +17,7 @@ VG_DESCRIBE(BothwayExtendAnim) {}
 void OcupiedTouchable::Draw() {
   DrawInterface();
   const GuiGroup group(rect);
-  mAbsoluteVector = Gui::groupOrigin();
+  mAbsoluteRect = Gui::designRect({0, 0, rect.width, rect.height});
 }
 
 // Skill points

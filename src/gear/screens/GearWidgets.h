@@ -14,9 +14,7 @@ namespace vellgard {
 /// inside the group that `rect` refers to. It is tracked, so that the gesture manager forgets it with its owner.
 class OcupiedTouchable : public Touchable, public engine::Tracked {
  public:
-  engine::Rect GetAbsoluteRect() override {
-    return mAbsoluteRect = {mAbsoluteVector.x, mAbsoluteVector.y, rect.width, rect.height};
-  }
+  engine::Rect GetAbsoluteRect() override { return mAbsoluteRect; }
   bool IsVisible() override { return visible; }
   void Draw();
 

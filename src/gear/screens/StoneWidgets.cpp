@@ -100,7 +100,7 @@ void StoneItem::Draw() {
   // A guide that points at the stone follows where it was drawn.
   prot_calcScreenRect();
   const WidgetGroup group(*this);
-  if (pic) absoluteRect = pic->rect.moved(Gui::groupOrigin());
+  if (pic) absoluteRect = Gui::designRect(pic->rect);
   if (mActivated) mActivated(this);
   if (tagItem.type == ItemType::Scroll && back && id > 0) back->Draw();
   drawAll(pic, num);
@@ -245,6 +245,8 @@ void StonePanel::Mount(const Shared<Arm>& arm, int stoneId, int owned) {
     const Rect& slot = skillButton->rect;
     made.rect.x = slot.x + 0.06f * slot.width;
     made.rect.y = slot.y + 0.06f * slot.height;
+    // It sits in the slot, and keeps its shape with it.
+    if (const auto kept = skillButton->keptBox()) made.keepsShapeAbout = *kept;
   }
   made.TagItem().mountPanel = this;
   skill->SetStone(stoneId);

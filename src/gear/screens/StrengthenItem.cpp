@@ -209,7 +209,7 @@ void StrengthenItem::Draw() {
   if (!visible) return;
   // A guide that points at the material follows where it was drawn.
   prot_calcScreenRect();
-  screenAbsoluteRect = {Gui::groupOrigin().x + rect.x, Gui::groupOrigin().y + rect.y, rect.width, rect.height};
+  screenAbsoluteRect = Gui::designRect(drawnAt(rect));
   if (touchableActivated) touchableActivated(this);
   const WidgetGroup group(*this);
   drawAll(emptyBg, itemBackgroundBtn, itemIcon, itemCnt, hilight, btnSelection, btnBuy, itemGems);

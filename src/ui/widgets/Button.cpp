@@ -28,8 +28,10 @@ void Button::Draw() {
   prot_calcScreenRect();
   applyFont();
 
+  const auto keptAbout = keptBox();
   std::optional<GuiScope> restore;
-  if (alphaEnable) restore.emplace();
+  if (alphaEnable || keptAbout) restore.emplace();
+  if (keptAbout) Gui::keepShapeAbout(*keptAbout);
   applyAlpha();
   const bool clicked = runButton(this, rect, *this, isDown, disabled);
   restore.reset();
@@ -108,9 +110,9 @@ void Button::changeToNoEdgeGrey() {
 void Button::EnableBlueButton(bool enable) { enable ? changeToBlue() : changeToGrey(); }
 void Button::EnableBlueButtonExt(bool enable) { enable ? changeToBlueExt() : changeToGreyExt(); }
 
-void Button::UpdateAbsoluteVector() { mAbsoluteVector = Gui::groupOrigin() + TouchRect().position(); }
+void Button::UpdateAbsoluteVector() { touchArea = Gui::designRect(drawnAt(TouchRect())); }
 
-Rect Button::GetAbsoluteRect() { return {mAbsoluteVector.x, mAbsoluteVector.y, TouchRect().width, TouchRect().height}; }
+Rect Button::GetAbsoluteRect() { return touchArea; }
 
 TouchAreaButton::TouchAreaButton() { mystyle = themeStyle("touchArea"); }
 

@@ -60,6 +60,8 @@ class Button : public SimpleUIObj, public Touchable {
   void setUsable(bool usable);
 
   Rect mTouchRect;
+  /// Where gestures hit it on the design screen, as last drawn.
+  Rect touchArea;
 };
 
 /// A hit area that darkens what lies under it while pressed.

@@ -43,10 +43,11 @@ void Label::Init() {
 
 void Label::Draw() {
   if (!visible || !IsPaint()) return;
+  const auto keptAbout = keptBox();
   std::optional<GuiScope> restore;
-  if (alphaEnable || rotateAngle != 0 || keepsShape) restore.emplace();
+  if (alphaEnable || rotateAngle != 0 || keptAbout) restore.emplace();
   applyRotationAndScaling();
-  if (keepsShape) Gui::keepShapeAbout(rect);
+  if (keptAbout) Gui::keepShapeAbout(*keptAbout);
   applyAlpha();
   if (m_bLabelWithColor) {
     m_showRect = scaledRect();

@@ -13,13 +13,19 @@ bool isCopy(const Node& node) { return node.name.find("(Clone)") != std::string:
 VG_DESCRIBE(ColorWithKey) { VG_FIELDS(keyName, colorValue); }
 
 VG_DESCRIBE(Decor) {
-  VG_FIELDS(rect, style, txt, picture);
+  VG_FIELDS(rect, style, txt, picture, keepsShape);
   description.key("text", [](Decor& decor, const engine::Data& data) { decor.txt = templateText(data.text()); });
 }
 
 VG_DESCRIBE(UIObject) {
   describeWidget(description);
-  VG_FIELDS(rotateAngle, alphaEnable, background, keepsShape, decor);
+  VG_FIELDS(rotateAngle, alphaEnable, background, keepsShape, keepsShapeAbout, decor);
+}
+
+std::optional<Rect> UIObject::keptBox() const {
+  if (keepsShapeAbout.width != 0 && keepsShapeAbout.height != 0) return keepsShapeAbout;
+  if (keepsShape) return rect;
+  return std::nullopt;
 }
 
 void UIObject::Init() { m_rectOnScreen = {-1, -1, 0, 0}; }
@@ -45,7 +51,11 @@ void UIObject::applyAlpha() const {
 
 void UIObject::DrawDecor() const {
   if (!IsPaint()) return;
-  for (const Decor& piece : decor) drawStyled(piece.rect, {piece.txt, piece.picture}, piece.style);
+  for (const Decor& piece : decor) {
+    std::optional<GuiKeepsShape> kept;
+    if (piece.keepsShape) kept.emplace(piece.rect);
+    drawStyled(piece.rect, {piece.txt, piece.picture}, piece.style);
+  }
 }
 
 void UIObject::DrawFields() {

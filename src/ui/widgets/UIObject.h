@@ -17,6 +17,8 @@ struct Decor : engine::Described {
   Style style = themeStyle("label");
   std::string txt;
   Picture picture;
+  /// On a screen of another shape, it keeps its shape about its own middle, as a slot's frame under its icon.
+  bool keepsShape = false;
 };
 
 class UIObject : public Component, public Widget {
@@ -31,6 +33,10 @@ class UIObject : public Component, public Widget {
   /// On a screen of another shape, all that the widget's group holds keeps its shape as one about its middle: an
   /// icon's tile with its frame, plate and marks.
   bool keepsShape = false;
+  /// Where it keeps its shape about instead, in the coordinates of `rect`, when it is one of several pieces that
+  /// are drawn one after another: the card that they make up, so that each keeps its place on it. Setting it keeps
+  /// the shape.
+  Rect keepsShapeAbout;
   std::vector<Decor> decor;
 
   void OnCreate() override { setEnabled(false); }
@@ -46,6 +52,8 @@ class UIObject : public Component, public Widget {
   virtual void SetUIData(const Value& data) {}
   virtual void SetRect(const Rect& area) { rect = area; }
   virtual void SetScale(float scale) { m_scale = scale; }
+
+  std::optional<Rect> keptBox() const override;
 
   void center();
   void setXY(float x, float y);
@@ -82,10 +90,22 @@ class UIObject : public Component, public Widget {
 class WidgetGroup : GuiGroup {
  public:
   explicit WidgetGroup(const UIObject& owner) : GuiGroup(owner.rect) {
-    const Rect box{0, 0, owner.rect.width, owner.rect.height};
-    if (owner.keepsShape) kept_.emplace(box);
-    Gui::markHolder(box);
+    if (const auto about = owner.keptBox()) kept_.emplace(about->moved(-owner.rect.position()));
+    Gui::markHolder({0, 0, owner.rect.width, owner.rect.height});
     owner.DrawDecor();
+  }
+
+ private:
+  std::optional<GuiKeepsShape> kept_;
+};
+
+/// Keeps the shape of what is drawn in its scope as a widget keeps its own, about the same box, in the coordinates of
+/// its `rect`: for what code draws over a piece of a card. Nothing changes for a widget that does not.
+class GuiKeepsShapeOf {
+ public:
+  /// `offset` is where the corner of the widget's coordinates lies in the current ones.
+  explicit GuiKeepsShapeOf(const Widget& widget, Vec2 offset = {}) {
+    if (const auto about = widget.keptBox()) kept_.emplace(about->moved(offset));
   }
 
  private:

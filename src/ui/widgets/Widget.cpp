@@ -31,7 +31,7 @@ void UIConstants::Init() {
 }
 
 void Widget::prot_calcScreenRect() {
-  if (std::exchange(m_needScreenRectOnce, false) || NeedScreenRect()) m_rectOnScreen = CalcScreenRect(rect);
+  if (std::exchange(m_needScreenRectOnce, false) || NeedScreenRect()) m_rectOnScreen = CalcScreenRect(drawnAt(rect));
 }
 
 void Widget::DrawTextureClipped(const Picture& texture, const Rect& sourceRect, const Rect& paintRect,

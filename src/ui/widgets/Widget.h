@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/Engine.h"
@@ -91,6 +92,16 @@ class Widget {
   void SetRegion(const Rect& region) { rect = region; }
 
   static bool IsPaint() { return Gui::isRepaint(); }
+
+  /// On a screen of another shape, the box that the widget keeps its shape about, in the coordinates of `rect`; none
+  /// for a widget that stretches with the screen.
+  virtual std::optional<Rect> keptBox() const { return std::nullopt; }
+  /// Where `area`, in the coordinates of `rect`, is drawn: within the widget's box where it keeps its shape, which
+  /// its hit area and a guide that points at it follow. For use outside the widget's own drawing.
+  Rect drawnAt(const Rect& area) const {
+    const auto box = keptBox();
+    return box ? Gui::keptAbout(area, *box) : area;
+  }
 
   /// Where the widget was last drawn, in pixels. It is kept up to date only on request.
   Rect ScreenRect() const { return m_rectOnScreen; }

@@ -15,11 +15,12 @@ def icon(name, size, rect=None):
 
 
 def jewel_row(kind, **more):
-    """A card with the jewel, its level and how many the player has; a tap on it chooses the jewel."""
+    """A card with the jewel, its level and how many the player has; a tap on it chooses the jewel. The card keeps
+    its shape on any screen."""
     return {
         "type": kind,
         "components": [{"type": "PaneWidget", "rect": [0, 0, 137, 142], "style": "card", "touchable": True,
-                        "onClick": "OnUISpriteClicked"}],
+                        "onClick": "OnUISpriteClicked"}, {"type": "PaneKeepsShape"}],
         "iconWidget": "@row",
         "count": {"rect": [8, 100, 121, 34], "style": "numberCenter"},
         "level": {"rect": [6, 4, 40, 26], "style": {"base": "caption", "size": 16}},
@@ -48,7 +49,8 @@ def colour_filters(top, list_rect):
     for index, message in enumerate(FILTER_MESSAGES):
         name = f"filter{index}"
         chip = {"type": "PaneButton", "rect": [left + index * (CHIP + CHIP_GAP), top, CHIP, CHIP_HEIGHT],
-                "style": {"base": "tab", "size": 20, "minSize": 14, "fit": "shrink"}, "onClick": message}
+                "style": {"base": "tab", "size": 20, "minSize": 14, "fit": "shrink"}, "onClick": message,
+                "components": [{"type": "PaneKeepsShape"}]}
         if index == 0:
             chip["text"] = "Jewel.FilterAll"
         else:

@@ -17,8 +17,10 @@ def socket(index):
     return {
         "type": "PaneWidget", "rect": [FIRST + index * PITCH, ROW, SOCKET, SOCKET], "touchable": True,
         "onClick": "IconClicked",
+        # The socket keeps its shape on any screen, with its jewel, its rim and what it gives.
         "components": [{"type": "EmbedSocketWidget", "lockedWidget": f"@{name}lock", "unlockedWidget": f"@{name}open",
-                        "icon": f"@{name}icon", "attributeWidget": f"@{name}effect", "selectedMark": f"@{name}mark"}],
+                        "icon": f"@{name}icon", "attributeWidget": f"@{name}effect", "selectedMark": f"@{name}mark"},
+                       {"type": "PaneKeepsShape"}],
         "children": {
             f"{name}open": {"type": "PaneWidget", "rect": [0, 0, SOCKET, SOCKET], "style": frame},
             f"{name}lock": {"type": "PaneWidget", "rect": [0, 0, SOCKET, SOCKET], "style": "inset", "children": {
