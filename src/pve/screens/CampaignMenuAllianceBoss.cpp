@@ -185,6 +185,9 @@ void CampaignMenu::handleBuyCoolDown(const Value& /*param*/) {
 void CampaignMenu::RefreshBoss(const Value& /*param*/) {
   selectedBossCampaignType = selectMapID = selectBossID = -1;
   for (const Hash& boss : g_allianceBoss) boss.set("selected", 0);
+  // A march's result comes a few seconds after the march, when the ruler may have gone to another tab: that tab keeps
+  // its body and its title, and the bosses' tab reads the list afresh whenever it is built again.
+  if (!CheckIsCampaign_AllianceBoss()) return;
   resetAllianceBoss();
   btnRefresh->EnableBlueButton(false);
   g_refreshTime = GameMain::unixtime();
