@@ -79,7 +79,9 @@ void tellOfBattle(Player& member, Amount reportId, const Json& body) {
 
 Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wallAfter) {
   const Amount archers = kArchersPerAttack * (100 + 100 * integer(castle, "level"));
-  const Amount left = wallBefore > 0 ? archers * wallAfter / wallBefore : archers;
+  // Archers stand on the wall for as long as it stands: a wall left a few stones high keeps one at least, so that the
+  // battle's replay does not end with the castle's side wiped out while the castle holds.
+  const Amount left = wallBefore > 0 ? (archers * wallAfter + wallBefore - 1) / wallBefore : archers;
   const int alliance = static_cast<int>(integer(castle, "allianceId"));
   return {.id = "archers",
           .attacks = false,

@@ -2,6 +2,7 @@
 // leaves.
 #include <gtest/gtest.h>
 
+#include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/March.h"
 #include "tests/realm/AllianceWarRealm.h"
@@ -68,6 +69,30 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
     for (const March& guard : March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}))
       ADD_FAILURE() << "a guard without troops still holds the castle: march " << guard.id();
   });
+}
+
+// A wall that an attack leaves a stone high still holds: its replay ends with an archer on it, as the report that the
+// castle held.
+TEST_F(War, AWallLeftAStoneHighKeepsAnArcherInItsReplay) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  play([&](World& world) { (*allianceWar::castleOf(world, oak_))["hp"] = 1'000; });
+  ASSERT_EQ(toCastle("cora", 14, 999), "ok");
+  now_ += 20 * 3'600;
+  EXPECT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 1);
+  std::string replay;
+  const Json reports = postFrom("cora", "getReport.php", "maxMailId=0");
+  for (const auto& [key, entry] : reports.at("arReports").items())
+    if (integer(entry, "marchType") == 14) replay = text(entry["boxContent"]["anima_id"]);
+  ASSERT_FALSE(replay.empty());
+  const Json record = postFrom("cora", "getAnimation.php", "anid=" + replay).at("data");
+  const Json& last = record["roundsdata"].back();
+  const auto standing = [&](const char* id) {
+    return std::ranges::any_of(last, [&](const Json& entry) { return text(entry["id"]) == id; });
+  };
+  EXPECT_TRUE(standing("wall"));
+  EXPECT_TRUE(standing("archers")) << "the castle's side is not wiped out while its wall stands";
 }
 
 TEST_F(War, GuardsWhoOutnumberAnAttackHoldTheCastleAndHearWhatIsLeft) {
