@@ -227,7 +227,9 @@ void AllianceWarNetRequest::ReqRecallSiegeTroop(const SiegeTroopData& troopData)
   LoomNet::reqWWW(kSiege, {{"_ac", "recall"}, {"knightId", troopData.knightId}}, [troopData](const Hash& answer) {
     if (!isOk(answer)) return;
     controller().OnReqRecallSiegeTroop(true, troopData);
-    General::instance().setGeneralStatus(currentCity(), troopData.knightId, Constant::GeneralStatus::IDLE);
+    // The knight is at home in the city the troop set out from, which need not be the one in view.
+    const int home = troopData.cityId != 0 ? troopData.cityId : currentCity();
+    General::instance().setGeneralStatus(home, troopData.knightId, Constant::GeneralStatus::IDLE);
   });
 }
 
