@@ -111,9 +111,13 @@ void PVEMap::set2FirstShow() {
 }
 
 void PVEMap::activeNextLevel(std::int64_t levelId) {
+  // A map already won has nothing left to open: a level played again there neither moves its markers nor reopens
+  // the chapter after it, whose first map the ruler may have opened since.
   if (!_CurLevel) {
     passedAll = true;
-  } else {
+    return;
+  }
+  {
     const int index = positionOf(_CurLevel->Id);
     const int count = static_cast<int>(levelIds.size());
     const bool last = !levelIds.empty() && levelId == levelIds.back();

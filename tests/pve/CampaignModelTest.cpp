@@ -210,6 +210,17 @@ TEST_F(Campaign, WinningAdvancesTheMapAndTheLastMapOpensTheNextChapter) {
   EXPECT_EQ(next->Id, 2);
   EXPECT_FALSE(next->Locked);
   EXPECT_TRUE(map(2001)->locked);  // its first map waits for the keys of 1003
+
+  // Once the ruler has opened and entered that map, winning a level of 1003 again leaves it open.
+  map(2001)->set2FirstShow();
+  manager().GetPveChapter(2, CampaignType::Normal)->setCurrentMap(2001);
+  const renderState before = last->getLevelByid(1003002)->showState;
+  last->activeNextLevel(1003002);
+  EXPECT_TRUE(last->passedAll);
+  EXPECT_FALSE(map(2001)->locked);
+  EXPECT_EQ(map(2001)->CurrentLevel()->Id, 2001001);
+  EXPECT_EQ(last->getLevelByid(1003002)->showState, before);
+  EXPECT_EQ(last->CurrentLevel(), nullptr);
 }
 
 TEST_F(Campaign, KeysAndScoresOfABattle) {
