@@ -9,6 +9,7 @@
 #include "chat/ChatData.h"
 #include "chat/SocketConnect.h"
 #include "core/Global.h"
+#include "core/Text.h"
 
 namespace vellgard {
 
@@ -240,7 +241,9 @@ std::string AllianceExtInfo::GetFormalRulesTip() const {
     const auto found = FormalRules.find(key);
     const std::int64_t amount = found == FormalRules.end() ? 0 : found->second.CalculateResource(1);
     if (resource > 0) tip += ",";
-    tip += " " + Global::NumSimlify(amount) + " " + Datas::getArString("ResourceName.a" + std::to_string(resource));
+    // The tip runs on within a sentence, where a resource's name is a common noun.
+    tip += " " + Global::NumSimlify(amount) + " " +
+           Text::lowerFirst(Datas::getArString("ResourceName.a" + std::to_string(resource)));
     ++resource;
   }
   return tip;

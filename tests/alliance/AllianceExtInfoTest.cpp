@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 
 #include "alliance/AllianceExtInfo.h"
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "core/Text.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -45,6 +48,17 @@ TEST_F(AllianceExt, ConversionsDivideSafely) {
   const AlliancePointExchangeRuleInfo none{"r1", 0, 0, 0};
   EXPECT_EQ(none.CalculatePoint(1000), 0);
   EXPECT_EQ(none.CalculateResource(1), 0);
+}
+
+TEST_F(AllianceExt, TheRulesTipNamesWhatOnePointTakesWithinASentence) {
+  ext.Init(JSONParse::Parse(R"({"ali":{},"dr":{"formual":{"gold":{"t":1,"f":300},"r1":{"t":2,"f":500},
+      "r2":{"t":1,"f":250},"r3":{"t":1,"f":200},"r4":{"t":1,"f":150}},"limited":{}}})"));
+  const std::string tip = ext.GetFormalRulesTip();
+  EXPECT_EQ(std::ranges::count(tip, ','), 4) << tip;
+  EXPECT_TRUE(tip.starts_with(" 300 ")) << tip;
+  EXPECT_NE(tip.find(", 250 "), std::string::npos) << "two points for 500 make 250 for one: " << tip;
+  EXPECT_TRUE(tip.ends_with(" 150 " + Text::lowerFirst(Datas::getArString("ResourceName.a4")))) << tip;
+  EXPECT_TRUE(std::islower(static_cast<unsigned char>(tip[5]))) << "a resource is a common noun mid-sentence: " << tip;
 }
 
 TEST_F(AllianceExt, BuffsCountWhileTheyLast) {
