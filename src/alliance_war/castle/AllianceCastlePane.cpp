@@ -70,7 +70,7 @@ void AllianceCastleController::OnModelInitOK() {
   isModelInitOK = true;
   if (view) view->node().setActive(true);
   RefreshView(BuildViewObject(*model));
-  if (view) view->PopBuildPopupUnlessReady();
+  if (view) view->PopPopupsThatNoLongerFit();
 }
 
 std::optional<AllianceCastleLevelInfo> AllianceCastleController::BuildLevelInfo(const Shared<CastleLevelInfo>& info) {

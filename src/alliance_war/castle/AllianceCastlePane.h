@@ -133,8 +133,9 @@ class AllianceCastleView : public engine::Component {
   void PopCastlePopView() {}
   void RefreshDonatePopup();
   void PopDonatePopup();
-  /// The build pop-up goes once the castle can no longer be built from it.
-  void PopBuildPopupUnlessReady();
+  /// A pop-up goes once the castle as it now stands leaves it nothing to do: the build pop-up when the castle can no
+  /// longer be built, the donate pop-up when it has reached its highest level.
+  void PopPopupsThatNoLongerFit();
   void OpenBuildPopup();
   void OpenDonatePopup();
   /// A new list each time, so that it shows the marches as they stand now.

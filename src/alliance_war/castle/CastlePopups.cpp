@@ -118,10 +118,13 @@ void AllianceCastleView::PopDonatePopup() {
   if (donatePopView) donatePopView->Hide();
 }
 
-void AllianceCastleView::PopBuildPopupUnlessReady() {
-  if (buildPopView && buildPopView->IsActive() &&
-      GetViewState(viewObject) != std::pair(CastleSubViewState::Ready, CastleViewState::Build))
+void AllianceCastleView::PopPopupsThatNoLongerFit() {
+  const auto state = GetViewState(viewObject);
+  if (buildPopView && buildPopView->IsActive() && state != std::pair(CastleSubViewState::Ready, CastleViewState::Build))
     buildPopView->Hide();
+  if (donatePopView && donatePopView->IsActive() &&
+      state == std::pair(CastleSubViewState::MaxLevel, CastleViewState::Donate))
+    donatePopView->Hide();
 }
 
 // The build pop-up.
