@@ -34,8 +34,18 @@ void PVEEnergy::Update() {
   const std::int64_t now = GameMain::unixtime();
   timeRemaining = _curEnergyEndTime - now;
   if (timeRemaining > 0 || _curEnergy >= MAX_Energy) return;
-  ++_curEnergy;
-  _curEnergyEndTime = now + oneEnergyRecoverTime;
+  if (oneEnergyRecoverTime <= 0) {
+    ++_curEnergy;
+    _curEnergyEndTime = now;
+    return;
+  }
+  // Every point that fell due while the game was away or asleep is counted, each an interval after the one before,
+  // as the realm counts them; a single point would leave the energy short until the next refresh.
+  while (_curEnergy < MAX_Energy && _curEnergyEndTime <= now) {
+    ++_curEnergy;
+    _curEnergyEndTime += oneEnergyRecoverTime;
+  }
+  timeRemaining = _curEnergyEndTime - now;
 }
 
 void PVEEnergy::addEnergy() {

@@ -366,6 +366,25 @@ TEST(CampaignEnergy, RegrowsAPointAnIntervalUpToTheLimit) {
   EXPECT_EQ(elite.GetMaxEnergy(), 6);
 }
 
+TEST(CampaignEnergy, CountsEveryPointThatFellDueWhileTheGameWasAwayInTheRealmsRhythm) {
+  PVEEnergy energy;
+  const std::int64_t now = GameMain::unixtime();
+  // The point due ten and a half minutes ago has come, and the two that fell due after it.
+  energy.SetDataBySeed(JSONParse::Parse(fmt::format(R"({{"energy_config": {{"base_limit": 10, "interval": 300}},
+      "energy_data": {{"energy": 4, "next_uptime": {}}}}})",
+                                                    now - 630)));
+  energy.Update();
+  EXPECT_EQ(energy.GetCurEnergy(), 7);
+  EXPECT_EQ(energy._curEnergyEndTime, now + 270);
+  EXPECT_EQ(energy.getEnergyTimeRemaining(), 270);
+  // Never past the limit, however long the game was away.
+  energy._curEnergyEndTime = now - 86400;
+  energy.Update();
+  EXPECT_EQ(energy.GetCurEnergy(), 10);
+  energy.Update();
+  EXPECT_EQ(energy.GetCurEnergy(), 10);
+}
+
 TEST_F(Campaign, TheMenuListsEachGroupBehindItsHeadingAndNoneForAnEmptyCampaign) {
   std::vector<std::pair<int, bool>> rows;  // group, heading
   std::vector<int> chapters;
