@@ -154,8 +154,9 @@ void KnightPanel::DisplayChanged(const Shared<Knight>& shown) {
   }
   showValue(troopTxt, gear.GetKnightTroop(shown), troop);
   showValue(tacticalTxt, General::instance().GetTacticalCapacity(shown->KnightID()), tactical);
+  const int status = General::instance().getGeneralStatus(shown->CityID(), shown->KnightID());
+  shownStatus = status;
   if (knightOutsideStatus) {
-    const int status = General::instance().getGeneralStatus(shown->CityID(), shown->KnightID());
     if (status == kOutOfCity || status == kOutOfCityToo) {
       knightOutsideStatus->txt = Datas::getArString("Gear.HeroOutOfCity");
       knightOutsideStatus->SetVisible(true);
@@ -327,6 +328,9 @@ void KnightPanel::Update() {
     }
   }
   UpdateMount();
+  // A knight who comes home from his march, or leaves on one, while his figure shows is told so at once.
+  if (knight && General::instance().getGeneralStatus(knight->CityID(), knight->KnightID()) != shownStatus)
+    DisplayChanged(knight);
 }
 
 void KnightPanel::SwitchItem(int position, const Shared<Arm>& arm) {

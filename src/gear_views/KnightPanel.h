@@ -98,6 +98,8 @@ class KnightPanel : public UIObject {
   Vec2 stabler{};
   Shared<MountItem> mEquipMount;
   int mMountLv = -1, mMountStar = -1;
+  /// Where the knight was when his figure was last told: at home, away, or another state.
+  int shownStatus = -1;
   bool hungry = false;
 };
 
