@@ -40,10 +40,15 @@ void GearEquipment::OnGesture(Type type, const std::vector<ITouchable*>& touchab
   const auto top = MenuMgr::Instance().GetCurMenu();
   if (!top || top->GetMenuName() != "GearMenu") return;
   eventTime = 0;
-  // Let go where nothing is, past the window's edge, the arm was dropped nowhere: a worn one goes back on the knight,
-  // and the slot's light and the list's scrolling come back, as when the hold is cancelled.
-  if (type == Type::LongRelease && touchables.empty()) return CancelHold();
-  if (!IsGestureValid() || touchables.empty()) return;
+  if (touchables.empty()) {
+    // Let go where nothing is, past the window's edge: an arm held up was dropped nowhere, so a worn one goes back on
+    // the knight and the slot's light and the list's scrolling come back, as when the hold is cancelled; and knights
+    // being swiped settle on the nearest page, which would else stay half turned with the arrows hidden.
+    if (type == Type::LongRelease) CancelHold();
+    if (type == Type::SlideOver) OnAction(type);
+    return;
+  }
+  if (!IsGestureValid()) return;
   // A handler may change the registered touchables; the list is a copy, and its objects live to the end of the frame.
   const std::vector<ITouchable*> list = touchables;
   for (std::size_t i = 0; i < list.size(); ++i) {

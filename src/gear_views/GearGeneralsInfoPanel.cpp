@@ -90,9 +90,15 @@ void GearGeneralsInfoPanel::BackwardClick() {
 
 void GearGeneralsInfoPanel::OnGesture(GestureManager::GestureEventType type, const std::vector<ITouchable*>& touchables,
                                       const Value&) {
-  const auto top = MenuMgr::Instance().GetCurMenu();
-  if (touchables.empty() || !top || top->GetMenuName() != "GearMenu" || !visible) return;
   using Type = GestureManager::GestureEventType;
+  const auto top = MenuMgr::Instance().GetCurMenu();
+  if (!top || top->GetMenuName() != "GearMenu" || !visible) return;
+  // A swipe let go past the window's edge reaches nothing: the pages settle on the nearest all the same, which would
+  // else stay half turned with the card hidden.
+  if (touchables.empty()) {
+    if (type == Type::SlideOver) transition.Finish();
+    return;
+  }
   for (ITouchable* touchable : std::vector(touchables)) {
     if (touchable != static_cast<ITouchable*>(this)) continue;
     if (type == Type::SlideOver) transition.Finish();
