@@ -1,6 +1,5 @@
 #include "mount/views/MountListTabPane.h"
 
-#include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaTweeners.h"
 #include "app/Datas.h"
 #include "app/Phrases.h"
@@ -67,7 +66,11 @@ void MountListTabPane::InitFeedAllCost() {
 void MountListTabPane::ReqFeedAllMount() { mounts().ReqFeedMountAll(); }
 
 void MountListTabPane::EnableUIInput(bool enable) {
-  Common::VistaMediator::EnableVistaInput(enable);
+  if (enable && inputBlocks == 0) return;
+  inputBlocks += enable ? -1 : 1;
+  // Only the first block and the last lift switch the panes and the menu.
+  if (inputBlocks != (enable ? 0 : 1)) return;
+  inputBlock.set(!enable);
   node().send(enable ? "EnableGUIMenu" : "DisableGUIMenu");
 }
 
@@ -127,6 +130,14 @@ void MountListTabPane::HideAndCleanEnd() {
 void MountListTabPane::CleanImmediately() {
   stopListening();
   VistaPaneBase::CleanImmediately();
+}
+
+// The list's animations lift their blocks through this pane, which the stables may close meanwhile, as when the
+// building is taken down: a pane that goes must not leave every other pane dead.
+void MountListTabPane::OnDestroy() {
+  inputBlocks = 0;
+  inputBlock.set(false);
+  VistaPaneBase::OnDestroy();
 }
 
 void MountListTabPane::NotifyMountListInit(bool isSuccess) {

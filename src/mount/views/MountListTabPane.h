@@ -2,6 +2,7 @@
 // panels that slide in over the list, a mount's detail and its gear.
 #pragma once
 
+#include "Views/Common/PaneInputBlock.h"
 #include "Views/Common/VistaContainer.h"
 #include "mount/views/MountGearPanes.h"
 #include "mount/views/MountPanes.h"
@@ -33,6 +34,10 @@ class MountListTabPane : public Common::VistaPaneBase,
   bool OnBackButton() override;
   void HideAndCleanEnd() override;
   void CleanImmediately() override;
+  void OnDestroy() override;
+  /// While a mount animates no pane takes touches, nor the stables' menu. Each block is paired with one lift; a lift
+  /// without a block does nothing, and a pane that goes while blocked gives the input back.
+  void EnableUIInput(bool enable);
 
   void NotifyMountListInit(bool isSuccess) override;
   void NotifyFeedMount(bool isSuccess, int uniqueId, std::int64_t soulReduce) override;
@@ -45,11 +50,12 @@ class MountListTabPane : public Common::VistaPaneBase,
   void OnMountItemEquipmentBtn(int mountUid);
   void OnBackToMountList();
   void OnGearBackToMountList();
-  void EnableUIInput(bool enable);
   void DoCurSoulAnimation(std::int64_t soulReduce);
   void stopListening();
 
   bool mInited = false, listening = false;
+  Common::PaneInputBlock inputBlock;
+  int inputBlocks = 0;
 };
 
 }  // namespace vellgard::Views::Stables
