@@ -136,6 +136,9 @@ void AllianceMenu::allianceInfoLoaded() {
     tab_member->leadCon->showLeaders();
     tab_report->wallCon->setWallItemAdmin(0, Alliance::getInstance().IsAdmin());
   } else {
+    // A page of the alliance's own that takes the whole screen (its buffs, its shop, its standings) goes with it, and
+    // gives the frame and the title back to the join page.
+    if (info2->visible) info2->menuLeftHandler();
     toolBar->visible = false;
     info2->visible = false;
     std::fill(tabUI.begin(), tabUI.end(), nullptr);

@@ -79,6 +79,7 @@ void Info2_Shop::HandleItemAction(const std::string& action, const Value& data) 
   if (action != "alliance_buy_item") return;
   const auto offer = data.as<Shared<QVR::DataTable::AllianceShopItemData>>();
   if (!offer) return;
+  Global::Log(fmt::format("alliance shop: item {} costs {}", offer->ID, offer->Price));
   AllianceExtInfo& ext = AllianceExtInfo::instance();
   if (ext.MyExpendPoint < offer->Price) return DonateMore();
   LoomNet::AllianceShop(
@@ -111,6 +112,8 @@ void Info2_Shop::DonateMore() {
 void Info2_Shop::Update() {
   Super::Update();
   shopList->Update();
+  // Loyalty points earned or spent elsewhere meanwhile, as a refresh brings them.
+  myPoint->txt = Global::NumFormat(AllianceExtInfo::instance().MyExpendPoint);
   const std::int64_t now = GameMain::unixtime();
   if (restTime > now) {
     lbltip->txt = text("AllianceShop.ItemListSheet_Headline") + " " + Global::timeFormatStr(restTime - now);
