@@ -167,6 +167,57 @@ TEST_F(ReplayFieldTest, TheLogTellsOfEachFallOnce) {
   engine::destroy(&field.node());
 }
 
+// The battle ends with the side that still has troops, or, when both stand after the last round or none has any, with
+// the wall: the castle has fallen when its wall has.
+TEST_F(ReplayFieldTest, TheBattleEndsWithTheSideThatStillStands) {
+  const GivenStrings strings(1, "Battlerecord.attackwin:attackers\nBattlerecord.defendwin:castle\n");
+  constexpr char kFighters[] =
+      R"("infolist":[{"id":"a","side":1,"type":1,"maxhp":50},{"id":"d","side":0,"type":1,"maxhp":40},
+      {"id":"w","side":0,"type":2,"maxhp":900}])";
+  const struct {
+    const char* rounds;
+    const char* winner;
+    int roundsPlayed;
+  } cases[]{
+      // Both stand to the end: the wall tells.
+      {R"([[{"id":"a","hp":40},{"id":"d","hp":30},{"id":"w","hp":500}],[{"id":"a","hp":30},{"id":"d","hp":20},{"id":"w","hp":1}]])",
+       "castle", 2},
+      {R"([[{"id":"a","hp":40},{"id":"d","hp":30},{"id":"w","hp":500}],[{"id":"a","hp":30},{"id":"d","hp":20}]])",
+       "attackers", 2},
+      // A side that has no troops left loses at once, whatever the wall.
+      {R"([[{"id":"d","hp":30},{"id":"w","hp":500}],[{"id":"d","hp":20},{"id":"w","hp":400}]])", "castle", 1},
+      {R"([[{"id":"a","hp":30},{"id":"w","hp":900}],[{"id":"a","hp":20},{"id":"w","hp":900}]])", "attackers", 1},
+      // A troop named with no hit points left still stands for its side in that round.
+      {R"([[{"id":"a","hp":0},{"id":"d","hp":30},{"id":"w","hp":500}],[{"id":"d","hp":20},{"id":"w","hp":400}]])",
+       "castle", 2},
+      // Both fall in one round: the wall tells.
+      {R"([[{"id":"w","hp":0}]])", "attackers", 1},
+  };
+  for (const auto& one : cases) {
+    auto& field = engine::templates::instantiate<ReplayView>("Prefabs/Vista/AllianceWar/Replay/Battlefield");
+    ASSERT_TRUE(field.node().get<ReplayBaseModel>()->InitWithJson(std::string(R"({"ok":true,"data":{)") + kFighters +
+                                                                  R"(,"roundsdata":)" + one.rounds + "}}"));
+    frames(400);
+    EXPECT_TRUE(field.resultGo->active()) << one.rounds;
+    EXPECT_EQ(field.resultLabel->text, one.winner) << one.rounds;
+    const auto& log = field.logText();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.starts_with("Battlerecord.round"); }),
+              one.roundsPlayed)
+        << one.rounds;
+    engine::destroy(&field.node());
+  }
+  // Without a troop on one side the battle is over before its first round.
+  auto& field = engine::templates::instantiate<ReplayView>("Prefabs/Vista/AllianceWar/Replay/Battlefield");
+  ASSERT_TRUE(field.node().get<ReplayBaseModel>()->InitWithJson(R"({"ok":true,"data":{
+      "infolist":[{"id":"a","side":1,"type":1,"maxhp":50},{"id":"w","side":0,"type":2,"maxhp":900}],
+      "roundsdata":[[{"id":"a","hp":50},{"id":"w","hp":900}]]}})"));
+  frames(400);
+  EXPECT_EQ(field.resultLabel->text, "attackers");
+  EXPECT_TRUE(field.logText().empty()) << "no round is played";
+  engine::destroy(&field.node());
+}
+
 class TroopTableTest : public Sandbox {
  protected:
   /// A side of `troops` troops on a table of `columns`, laid out; each troop is named after its place in the side.
