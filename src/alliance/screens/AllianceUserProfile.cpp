@@ -196,6 +196,13 @@ void AllianceUserProfile::removeM_result() {
   MenuMgr::Instance().PushMessage(message);
 }
 
+// An officer may have changed the player's rank from another device, or he may have left the alliance: the buttons
+// offer what his rank now allows, rather than changes that the realm would refuse.
+void AllianceUserProfile::handleNotification(const std::string& type, const Value& /*body*/) {
+  if (type == "alliance_info_loaded" && gvo && visible)
+    setButtonStatus(gvo->userId == Datas::Instance().tvuid(), ownType() < gvo->officerType);
+}
+
 void AllianceUserProfile::OnPop() {
   Super::OnPop();
   MenuMgr::Instance().sendNotification("alliace_member_promote");

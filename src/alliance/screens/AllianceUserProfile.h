@@ -16,6 +16,8 @@ class AllianceUserProfile : public PopMenu {
   void Init() override;
   void OnPush(const Value& param) override;
   void OnPop() override;
+  /// The player's own rank may have changed behind the profile: its buttons follow it.
+  void handleNotification(const std::string& type, const Value& body) override;
   void info_loaded(const Shared<GeneralUserInfoVO>& info);
   void setButtonStatus(bool isself, bool canset);
   void buttonHandler(const std::string& parameter);
