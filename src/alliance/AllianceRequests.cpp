@@ -306,9 +306,12 @@ void Alliance::SendInvite(const std::string& emailTo, const std::string& subject
 void Alliance::DoAccept(int fromUserId, int fromAllianceId, std::function<void(const Hash&)> callback) {
   LoomNet::reqWWW("allianceInvites.php",
                   {{"action", "accept"}, {"fromUserId", fromUserId}, {"fromAllianceId", fromAllianceId}},
-                  [callback](const Hash& answer) {
+                  guard([this, callback](const Hash& answer) {
                     if (callback) callback(answer);
-                  });
+                    // He is in the alliance now, as after founding one: the model, the seed and the chat's alliance
+                    // channel follow at once rather than at the next refresh.
+                    if (isOk(answer)) reqAllianceInfo();
+                  }));
 }
 
 void Alliance::DoRefuse(int fromUserId, int fromAllianceId) {
