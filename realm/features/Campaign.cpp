@@ -131,7 +131,7 @@ void grant(Player& player, Kind kind, int mapCount) {
     make(progress, keyOf("maps.", mapId) + ".keys") = keysNeeded(player, kind, mapId);
     if (const int next = nextMap(player, kind, mapId)) {
       make(progress, keyOf("maps.", next) + ".open") = 1;
-      progress["keyMap"] = next;
+      progress["keyMap"] = keysNeeded(player, kind, next) > 0 ? next : 0;
     }
   }
 }
@@ -232,13 +232,18 @@ Json chapterHistory(Player& player, Kind kind, int chapterId) {
         levels[mapKey][std::to_string(levelId)] = *record;
     if (levels.contains(mapKey)) maps[mapKey] = {{"stt", integer(progress, keyOf("maps.", mapId) + ".stt")}};
   }
+  // Once the campaign's last map is open no map collects keys: the maps before it all hold theirs, so the record
+  // names the last map, whose counter stays off.
   const int keyMap = static_cast<int>(integer(progress, "keyMap"));
-  return {
-      {"chapterId", chapterId},
-      {"level_data", levels},
-      {"map_data", maps},
-      {"map_keys",
-       {{"mid", keyMap}, {"collected_keys", integer(progress, keyOf("maps.", keyMap) + ".keys")}, {"activated", 1}}}};
+  const std::vector<int> order = mapOrder(player, kind);
+  const int named = keyMap != 0 || order.empty() ? keyMap : order.back();
+  return {{"chapterId", chapterId},
+          {"level_data", levels},
+          {"map_data", maps},
+          {"map_keys",
+           {{"mid", named},
+            {"collected_keys", integer(progress, keyOf("maps.", named) + ".keys")},
+            {"activated", keyMap != 0 ? 1 : 0}}}};
 }
 
 void requireOpen(Player& player, Kind kind) {

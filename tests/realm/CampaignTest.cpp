@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "realm/features/Campaign.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -160,6 +161,32 @@ TEST_F(CampaignRules, KeysOpenTheNextMapOnlyOnceTheMapIsWon) {
   EXPECT_EQ(bought["collected_keys"], 4);
   EXPECT_EQ(this->gems(), gems - 40);
   EXPECT_EQ(post("campaignUnlockMap.php", "mobileid=one&map_id=1003")["error_code"], "9307");
+}
+
+TEST_F(CampaignRules, OnceTheLastMapIsOpenNoMapCollectsKeys) {
+  int last = 0, beforeLast = 0;
+  play([&](World& world) {
+    Player& player = world.player(playerId_);
+    const std::vector<int> order = campaign::mapOrder(player, campaign::Normal);
+    last = order.back();
+    beforeLast = order[order.size() - 2];
+    Json& progress = campaign::progressOf(player, campaign::Normal);
+    for (const int mapId : order) {
+      if (mapId == last) continue;
+      progress["maps"][std::to_string(mapId)]["open"] = 1;
+      for (const Amount levelId : campaign::levelOrder(*campaign::mapNode(player, campaign::Normal, mapId)))
+        progress["levels"][std::to_string(levelId)] = {{"wincnt", 1}, {"st", 10}, {"stt", 10}, {"status", 0}};
+    }
+    progress["keyMap"] = beforeLast;
+    const Json& attributes = (*campaign::mapNode(player, campaign::Normal, beforeLast))["attributes"];
+    progress["maps"][std::to_string(beforeLast)]["keys"] = attributes["unlock_nextlv_keys"];
+  });
+  ASSERT_EQ(post("campaignUnlockMap.php", fmt::format("mobileid=one&map_id={}", beforeLast))["map_id"], last);
+  const Json chapter = post("pastCampaign.php", fmt::format("mobileid=one&chapterId={}", last / 1000));
+  EXPECT_EQ(integer(chapter, "map_keys.mid"), last);
+  EXPECT_EQ(integer(chapter, "map_keys.activated"), 0);
+  const Json summary = post("pastCampaign.php");
+  EXPECT_EQ(integer(summary, fmt::format("chapter_maps.{}.{}.activated", last / 1000, last)), 0);
 }
 
 TEST_F(CampaignRules, PotionsRefillByTheRealmsPricesAndLimits) {
