@@ -91,6 +91,7 @@ void CampaignMenu::Init() {
   if (titleY == 0) titleY = itemTitle->rect.y;
   flashBackLight->InitSpeed(kLightSpeed, 1);
   bShowFlash = false;
+  periodShown = false;
 }
 
 void CampaignMenu::InitUnlockConditionBySeed() {
