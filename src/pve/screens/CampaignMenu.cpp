@@ -122,6 +122,7 @@ void CampaignMenu::OnPush(const Value& param) {
   itemDesc->txt.clear();
   selectMapID = -1;
   g_openReport = false;
+  resultDue = false;
   newAllianceBoss->SetVisible(false);
   newAllianceMask->SetVisible(false);
   Super::OnPush(param);

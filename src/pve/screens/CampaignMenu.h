@@ -239,6 +239,8 @@ class CampaignMenu : public ComposedMenu {
   std::int64_t coolTime = 0, getAllianceBossTime = 0, g_refreshTime = 0;
   Hash marchResult, resultData;
   bool g_openReport = false;
+  /// A march on a boss has been answered and its result is about to show: the tab's buttons rest until it does.
+  bool resultDue = false;
 };
 
 }  // namespace vellgard

@@ -137,8 +137,9 @@ void CampaignMenu::RefreshAllianceBossCoolDownTime() {
   auto& campaign = PVEManager::instance();
   const int type = GetCampaignTypeBySelectedBoss();
   const std::int64_t now = GameMain::unixtime();
-  // The refresh rests a few seconds, with a boss chosen or not: a refresh clears the choice.
-  if (now - g_refreshTime >= kRefreshRest) btnRefresh->EnableBlueButton(true);
+  // The refresh rests a few seconds, with a boss chosen or not: a refresh clears the choice. While a march's result is
+  // due it rests until the result shows, which reads the list itself.
+  if (now - g_refreshTime >= kRefreshRest && !resultDue) btnRefresh->EnableBlueButton(true);
   if (type < 0) {
     btnAttack->EnableBlueButton(false);
     return;
@@ -235,6 +236,7 @@ void CampaignMenu::setBossButtons(bool enabled) {
 
 void CampaignMenu::OnAllianceBossMarch(const Value& param) {
   marchResult = Hash::fromValue(param);
+  resultDue = true;
   setBossButtons(false);
   callAfter("bossMarchReport", kResultDelay, guard([this] { OnpenMarchReport(); }));
 }
@@ -256,6 +258,7 @@ Hash CampaignMenu::reportOf(const Hash& march, bool withBattle) const {
 }
 
 void CampaignMenu::OnpenMarchReport() {
+  resultDue = false;
   if (!marchResult) return;
   auto& menus = MenuMgr::Instance();
   for (const Hash& march : bossMarchesOf(marchResult)) {
