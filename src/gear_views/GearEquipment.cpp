@@ -190,7 +190,10 @@ void GearEquipment::OnCurrentKnightChanged(const Shared<Knight>& oldKnight, cons
   if (oldKnight && oldKnight != newKnight) Save(oldKnight);
   if (newKnight) panel->TheKnight(newKnight);
   setTitleAndArrows(newKnight);
-  if (newKnight) armSelect.UpdateCurrent();
+  if (newKnight) {
+    listLevel = newKnight->Level();
+    armSelect.UpdateCurrent();
+  }
 }
 
 void GearEquipment::setTitleAndArrows(const Shared<Knight>& knight) {
@@ -248,6 +251,12 @@ void GearEquipment::Update() {
   if (!TipShown()) {
     inputEnabled = true;
     setEnableTabClick(true);
+  }
+  // A knight who gains a level while shown, as one home from a march does, may now wear arms that the list marks as
+  // too high for him: the list is measured again, once nothing is held.
+  if (const auto knight = CurrentKnight(); knight && knight->Level() != listLevel && !mDragedItem && !isAnimated) {
+    listLevel = knight->Level();
+    Refresh();
   }
 }
 

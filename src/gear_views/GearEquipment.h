@@ -153,6 +153,8 @@ class GearEquipment : public TabContentUIObject,
   engine::Shared<LineGUIAnimation> putLineAnimation, removeLineAnimation;
   Rect lastr{}, stabler{};
   double delayClickRealTime = 0, eventTime = 0;
+  /// The level of the knight whom the list's red frames were last measured against.
+  int listLevel = -1;
   bool canItem = true, isAnimated = false, inputEnabled = true, blocking = false, rotated = false, notchLifted = false;
 };
 
