@@ -229,6 +229,14 @@ void AllianceInfo2::Init() {
 void AllianceInfo2::showAllianceInfo(const Shared<AllianceVO>& alliance) {
   avo = alliance;
   if (avo) info2_main->showAllianceInfo(avo);
+  // Lowered from another device, the player is no administrator any more: the pages of those asking to join and of
+  // the standings to set close, rather than offer decisions that the realm would refuse.
+  if (avo && !avo->isAdmin()) {
+    if (holds(info2_dipSet.get()))
+      menuLeftHandler();
+    else if (holds(info2_pend.get()))
+      showRoot();
+  }
   if (avo && nc.topUI().get() == info2_pend.get()) info2_pend->refresh();
 }
 
@@ -380,10 +388,11 @@ void AllianceInfo2::updateTitle() {
   }
 }
 
+bool AllianceInfo2::holds(const UIObject* page) {
+  return std::ranges::any_of(nc.NCStack(), [page](const Ref<UIObject>& each) { return each.get() == page; });
+}
+
 void AllianceInfo2::menuLeftHandler() {
-  const auto holds = [this](const UIObject* page) {
-    return std::ranges::any_of(nc.NCStack(), [page](const Ref<UIObject>& each) { return each.get() == page; });
-  };
   const bool buffs = holds(info2_buffs.get()), shop = holds(info2_shop.get());
   if (buffs || shop || holds(info2_dipSet.get())) {
     // Those pages lie right above the alliance's page; a buff's own page may lie above them, or be sliding away.

@@ -110,6 +110,8 @@ class AllianceInfo2 : public BaseAllianceTab {
   /// Whether the page on top fills the menu, and then the key of its title.
   const char* fullScreenTitle() const;
   void setFullScreen(bool full);
+  /// Whether the tab's page stack holds the page, on top or below another.
+  bool holds(const UIObject* page);
 
   Shared<AllianceVO> avo;
   /// Where the page stands below the tab bar.
