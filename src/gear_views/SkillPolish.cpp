@@ -38,6 +38,7 @@ void SkillPolish::OnPush(const Value& param) {
   paramArr = pair ? *pair : std::vector<Value>{};
   data = !paramArr.empty() ? paramArr[0].as<Hash>() : Hash();
   arm = paramArr.size() > 1 ? paramArr[1].as<Shared<Arm>>() : nullptr;
+  delivered = false;
   Super::OnPush(Value(data));
   OnContinue();
   btnContinue->SetVisible(true);
@@ -71,13 +72,26 @@ void SkillPolish::OnContinue() {
 }
 
 void SkillPolish::done() {
-  const Hash answer = data;
   close();
+  deliver();
+}
+
+void SkillPolish::deliver() {
+  // The realm has polished the arm whichever way the page goes: by Done, its close button or the back key.
+  if (delivered || !data) return;
+  delivered = true;
+  const Hash answer = data;
   auto& menus = MenuMgr::Instance();
   if (const auto menu = menus.openMenu("ArmPolishMenu")) menu->SendMenuMessage("updatePolish", Value(answer));
 }
 
+void SkillPolish::OnPop() {
+  Super::OnPop();
+  deliver();
+}
+
 void SkillPolish::OnPopOver() {
+  deliver();
   Super::OnPopOver();
   i = 1;
   for (const auto& row : {froGearSkillItem, beGearSkillItem}) row->OnClear();

@@ -1,5 +1,5 @@
 // What a polish changed: for each skill that it rolled anew the old skill over the new one, a pair for each press of
-// Next, and Done at the end, which hands the answer to the polish menu.
+// Next, and Done at the end. However the page closes, it hands the answer to the polish menu.
 #pragma once
 
 #include "core/HashObject.h"
@@ -20,6 +20,7 @@ class SkillPolish : public PopMenu {
   void Update() override;
   void OnPush(const Value& param) override;
   void DrawItem() override;
+  void OnPop() override;
   void OnPopOver() override;
   void OnContinue();
 
@@ -31,6 +32,8 @@ class SkillPolish : public PopMenu {
   /// Whether the answer rolled slot `slot` (1 to `MAX`) anew.
   bool changed(int slot) const;
   void done();
+  /// Hands the answer to the polish menu, once.
+  void deliver();
 
   int i = 1;
   /// The push parameter: the answer and the arm.
@@ -38,6 +41,7 @@ class SkillPolish : public PopMenu {
   Hash data;
   Shared<ArmSkill> oldSkill, newSkill;
   Shared<Arm> arm;
+  bool delivered = false;
 };
 
 }  // namespace vellgard
