@@ -63,6 +63,7 @@ void AllianceCastleController::Init() {
   model->RegisterOnDonateOK({this, "donate", guard([this] { OnDonateCastleOK(); })}, true);
   model->RegisterOnDonateFailed({this, "donateFailed", guard([this] { OnDonateCastleFailed(); })}, true);
   model->RegisterOnInitOK({this, "init", guard([this] { OnModelInitOK(); })}, true);
+  model->RegisterOnInitFailed({this, "initFailed", guard([this] { OnModelInitFailed(); })}, true);
   model->Initialize();
 }
 
@@ -71,6 +72,12 @@ void AllianceCastleController::OnModelInitOK() {
   if (view) view->node().setActive(true);
   RefreshView(BuildViewObject(*model));
   if (view) view->PopPopupsThatNoLongerFit();
+}
+
+// Refused before it could show anything, the pane has nothing to show and closes; one that has shown the castle
+// keeps it.
+void AllianceCastleController::OnModelInitFailed() {
+  if (!isModelInitOK) closeMenuPane();
 }
 
 std::optional<AllianceCastleLevelInfo> AllianceCastleController::BuildLevelInfo(const Shared<CastleLevelInfo>& info) {
@@ -155,6 +162,12 @@ void AllianceCastleController::OnDonateCastleFailed() {
 
 void AllianceCastleController::JumpToMapViewTileCoordinate(int x, int y) {
   model->JumpToMapView(x, y);
+  closeMenuPane();
+}
+
+// The castle's menu pane holds this one; the war's screen below it is a menu pane of the same layer, and stays.
+void AllianceCastleController::closeMenuPane() {
+  if (auto* pane = node().getInParents<VistaMenuPane>()) return pane->HideAndClean();
   Node* root = &node();
   while (root->parent()) root = root->parent();
   if (VistaMenuPane* pane = root->getInTree<VistaMenuPane>()) return pane->HideAndClean();

@@ -181,7 +181,10 @@ class AllianceCastleController : public VistaPaneBase {
 
  private:
   void OnModelInitOK();
+  void OnModelInitFailed();
   void RefreshView(const AllianceCastleViewObject& vo);
+  /// Hides and cleans the castle's menu pane, or this pane when it stands alone.
+  void closeMenuPane();
 
   Ref<CastleBriefModel> model;
   Ref<AllianceCastleView> view;

@@ -43,9 +43,12 @@ void CastleBriefModelGame::Initialize() {
   RequestCastleInfo();
 }
 
+// A refusal, as of a ruler whom an officer has just removed from the alliance, shows the standard dialog and is then
+// told: a pane that waits for its first answer would otherwise stand empty. A lost answer is retried as before.
 void CastleBriefModelGame::RequestCastleInfo() {
   LoomNet::reqWWW("allianceCastle.php", {{"_ac", "castleInfo"}},
-                  guard([this](const Hash& answer) { RequestInitOK(answer); }));
+                  guard([this](const Hash& answer) { RequestInitOK(answer); }),
+                  afterRefusalDialog(guard([this](const std::string&, const std::string&) { OnInitFailed(); })));
 }
 
 void CastleBriefModelGame::Reset() {
