@@ -7,6 +7,7 @@
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "ui/menus/MenuHead.h"
@@ -22,8 +23,9 @@ void AllianceTroopItem::SetRowData(const Value& data) {
   const auto* ally = data.find<Embassy::EncampedAlliesInfo>();
   if (!ally) return;
   nameLabel->txt = engine::Markup::escape(ally->allyName);
-  title->txt =
-      captioned("Common.UpKeep", Global::NumSimlify2(ally->upkeep)) + " " + Datas::getArString("ResourceName.a1");
+  // The upkeep is so much food: a common noun after its figure.
+  title->txt = captioned("Common.UpKeep", Global::NumSimlify2(ally->upkeep)) + " " +
+               Text::lowerFirst(Datas::getArString("ResourceName.a1"));
   description->txt = withColon(Datas::getArString("Embassy.SentFrom")) + " (" + ally->x + ", " + ally->y + ")";
   raceLabel->image = TextureMgr::instance().LoadLocalRaceTexture("icon_Race40", ally->raceId);
   btnSelect->txt = Datas::getArString("Common.Message");
