@@ -130,7 +130,8 @@ void CampaignMenu::SelectBoss(const Value& param) {
         boss && boss->bossTrueID == bossId && boss->CampaignType() == type)
       selectBossItem = boss;
   selectBossID = bossId;
-  btnAttack->EnableBlueButton(true);
+  // Another blow waits for the last one's result, which brings the rest that it began.
+  btnAttack->EnableBlueButton(!resultDue);
 }
 
 void CampaignMenu::RefreshAllianceBossCoolDownTime() {
