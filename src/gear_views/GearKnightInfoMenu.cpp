@@ -82,6 +82,10 @@ void GearKnightInfoMenu::Data(const Shared<Knight>& knight) {
 
 void GearKnightInfoMenu::SetKnightInfo(const Shared<Knight>& info) {
   if (!info) return;
+  if (info == data) {
+    shownLevel = info->Level();
+    shownExperience = info->Experience();
+  }
   if (knightAvatar) knightAvatar->InitKnightData(*info);
   const int order = GameMain::instance().getCityOrderWithCityId(info->CityID());
   if (knightName) knightName->txt = GeneralHelper::getKnightShowName(info->Name(), order);
@@ -176,6 +180,8 @@ void GearKnightInfoMenu::Update() {
   for (const auto& row : equipItems)
     if (row) row->Update();
   gearTip.Update();
+  // A knight who gains experience or a level while his card shows, as one home from a march does, is read again.
+  if (data && (data->Level() != shownLevel || data->Experience() != shownExperience)) SetKnightInfo(data);
   if (!gearTip.IsShowTip()) {
     if (auto* menu = gearMenuOnTop()) menu->SetEnableTabClick(true);
     SetDisabled(false);

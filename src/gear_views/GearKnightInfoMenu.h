@@ -71,6 +71,9 @@ class GearKnightInfoMenu : public ListItem, public ITouchable, public GestureRec
 
  private:
   Shared<Knight> data;
+  /// The level and experience that the card's values were last read at.
+  int shownLevel = -1;
+  std::int64_t shownExperience = -1;
   GearArmTip gearTip;
   engine::Rect screenAbsoluteRect{};
   ITouchable::Activator touchableActivated;
