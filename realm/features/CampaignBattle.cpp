@@ -246,11 +246,16 @@ Json resetLevel(Call& call) {
   const Amount levelId = call.form.amount("levelId");
   const Json* level = levelNode(player, kind, levelId);
   require(level != nullptr && text(at(*level, "type")) == "boss", "only a boss can be reset");
-  Json& record = progressOf(player, kind)["levels"][std::to_string(levelId)];
-  record["status"] = 0;
-  record.erase("left");
-  record.erase("npc_life");
-  Json data = record;
+  // A boss never fought has no record to reset, and gets none: a record without a win count reads as a level won.
+  Json& levels = progressOf(player, kind)["levels"];
+  Json data = Json::object();
+  if (const std::string key = std::to_string(levelId); levels.contains(key)) {
+    Json& record = levels[key];
+    record["status"] = 0;
+    record.erase("left");
+    record.erase("npc_life");
+    data = record;
+  }
   data["npc_life"] = integer(*level, "npc_life");
   return {{"levelId", levelId}, {"data", data}};
 }

@@ -189,6 +189,15 @@ TEST_F(CampaignRules, OnceTheLastMapIsOpenNoMapCollectsKeys) {
   EXPECT_EQ(integer(summary, fmt::format("chapter_maps.{}.{}.activated", last / 1000, last)), 0);
 }
 
+TEST_F(CampaignRules, ResettingABossNeverFoughtLeavesItUnfought) {
+  const Json reset = post("campaignLevelReset.php", "mobileid=one&levelId=1003006&campaignType=0");
+  ASSERT_EQ(reset["ok"], true) << reset.dump();
+  EXPECT_GT(integer(reset, "data.npc_life"), 0);
+  EXPECT_FALSE(reset["data"].contains("stt"));
+  const Json chapter = post("pastCampaign.php", "mobileid=one&chapterId=1");
+  EXPECT_FALSE(chapter["level_data"].contains("1003")) << chapter["level_data"].dump();
+}
+
 TEST_F(CampaignRules, PotionsRefillByTheRealmsPricesAndLimits) {
   for (int level = 1003001; level < 1003004; ++level) attack(level, 20'000);
   EXPECT_LT(energy(), 10);
