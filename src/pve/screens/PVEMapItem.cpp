@@ -226,9 +226,11 @@ void PVEMapItem::UpdateUI() {
       leveDesc->SetVisible(current->showState == renderState::hilight);
       // Beside the foot of its marker, clear of the next level up the path, which climbs from its top; or under it
       // where the page has no room beside it.
+      // Either way it stays clear of the frame round the page.
+      constexpr float kPageEdge = 640, kFrame = 14;
       const float beside = current->x + 150.0f, width = leveDesc->rect.width;
-      const bool room = beside + width < 640;
-      leveDesc->rect.x = room ? beside : std::clamp(current->x - 24.0f, 0.0f, 640.0f - width);
+      const bool room = beside + width < kPageEdge - kFrame;
+      leveDesc->rect.x = room ? beside : std::clamp(current->x - 24.0f, kFrame, kPageEdge - kFrame - width);
       leveDesc->rect.y = room ? current->y + 100.0f : current->y + 140.0f;
     }
     if (view) view->DisableTouch(false);
