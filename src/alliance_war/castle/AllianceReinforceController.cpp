@@ -44,6 +44,8 @@ void AllianceReinforceController::Init() {
   Super::Init();
   if (!model) return;
   model->RegisterOnInitOK({this, "init", guard([this](const Hash& answer) { OnInitOK(answer); })}, true);
+  // Refused, the list has nothing to show, and goes.
+  model->RegisterOnInitFailed({this, "initFailed", guard([this] { HideAndClean(); })}, true);
   model->Initialize();
 }
 

@@ -25,12 +25,14 @@ void ReinforcementDetailModel::RegisterOnInitFailed(InitFailed::Handler handler,
   add ? onInitFailed.add(std::move(handler)) : onInitFailed.remove(handler);
 }
 
-// Failures take the requests' usual course: the list is simply not shown.
+// A refusal shows the standard dialog and is then told, so that the list that waits for it does not stand empty; a
+// lost answer is retried as before.
 void ReinforcementDetailModelGame::Initialize() {
   const int city = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
   LoomNet::reqWWW("allianceWar.php",
                   {{"_ac", "getReinforceList"}, {"cid", city}, {"aid", Alliance::getInstance().MyAllianceId()}},
-                  guard([this](const Hash& answer) { OnInitOK(answer); }));
+                  guard([this](const Hash& answer) { OnInitOK(answer); }),
+                  afterRefusalDialog(guard([this](const std::string&, const std::string&) { OnInitFailed(); })));
 }
 
 int ReinforcementDetailModelGame::GetUserId() const { return Datas::Instance().tvuid(); }

@@ -42,6 +42,7 @@ class ReinforcementDetailModel : public engine::Component, public IReinforcement
   std::string GetMarchType(int /*type*/) const override { return "REINFORCE"; }
   virtual int GetTileType(int /*tileId*/) const { return kCastleTileType; }
   void OnInitOK(const Hash& answer) const { onInitOK.raise(answer); }
+  void OnInitFailed() const { onInitFailed.raise(); }
 
   bool initialized = false;
 
