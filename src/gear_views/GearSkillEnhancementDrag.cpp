@@ -27,7 +27,13 @@ constexpr int kAtHome = 1;
 void GearSkillEnhancement::OnGesture(Type type, const std::vector<ITouchable*>& touchables, const Value&) {
   const auto top = MenuMgr::Instance().GetCurMenu();
   if (!top || top->GetMenuName() != "ArmMenu" || !visible) return;
-  if (!flash || flash->visible || touchables.empty()) return;
+  if (touchables.empty()) {
+    // Let go where nothing is, past the window's edge: a stone held up goes back to the bag and the list scrolls
+    // again, as when it is let go on empty space.
+    if (type == Type::LongRelease) giveBackHeldStone();
+    return;
+  }
+  if (!flash || flash->visible) return;
   // The stone list under a held stone hides tips with every gesture of the hold, after the stone's own handler may
   // have refused the press; only a new touch takes the refusal away before its time.
   if (type == Type::LongPress || type == Type::Clicked || type == Type::DoubleClicked || type == Type::SlidePress)
