@@ -117,27 +117,25 @@ void PVEMap::activeNextLevel(std::int64_t levelId) {
     passedAll = true;
     return;
   }
-  {
-    const int index = positionOf(_CurLevel->Id);
-    const int count = static_cast<int>(levelIds.size());
-    const bool last = !levelIds.empty() && levelId == levelIds.back();
-    if (last) passedAll = true;
-    if (levelId == _CurLevel->Id) {
-      if (_CurLevel->showState != renderState::normal) _CurLevel->showState = renderState::h2normal;
-      if (last) _CurLevel = nullptr;
-      if (index >= 0 && index < count - 1) {
-        if (const auto next = levelAt(index + 1)) {
-          _CurLevel = next;
-          next->showState = renderState::unlock;
+  const int index = positionOf(_CurLevel->Id);
+  const int count = static_cast<int>(levelIds.size());
+  const bool last = !levelIds.empty() && levelId == levelIds.back();
+  if (last) passedAll = true;
+  if (levelId == _CurLevel->Id) {
+    if (_CurLevel->showState != renderState::normal) _CurLevel->showState = renderState::h2normal;
+    if (last) _CurLevel = nullptr;
+    if (index >= 0 && index < count - 1) {
+      if (const auto next = levelAt(index + 1)) {
+        _CurLevel = next;
+        next->showState = renderState::unlock;
+      }
+      if (index + 2 < count) {
+        if (const auto after = levelAt(index + 2)) {
+          after->showState = renderState::firstshow;
+          if (index + 3 == count) showBossAvatar = true;
         }
-        if (index + 2 < count) {
-          if (const auto after = levelAt(index + 2)) {
-            after->showState = renderState::firstshow;
-            if (index + 3 == count) showBossAvatar = true;
-          }
-        } else {
-          showBossAvatar = true;
-        }
+      } else {
+        showBossAvatar = true;
       }
     }
   }
