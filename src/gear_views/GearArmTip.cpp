@@ -20,7 +20,7 @@ void GearArmTip::Init() {
 
 void GearArmTip::ShowTip(const Shared<Arm>& arm) {
   if (!tip) return;
-  tip->Closing(false);
+  tip->SetClosing(false);
   tip->Show();
   tip->SetVisible(true);
   tip->TheArm(arm);
@@ -29,7 +29,7 @@ void GearArmTip::ShowTip(const Shared<Arm>& arm) {
 
 void GearArmTip::ChangeTip(const Shared<Arm>& arm) {
   if (!tip) return;
-  tip->Closing(false);
+  tip->SetClosing(false);
   tip->SetVisible(true);
   tip->TheArm(arm);
 }
@@ -41,7 +41,7 @@ void GearArmTip::UpdateTip(const Shared<Arm>& arm) {
 void GearArmTip::CloseTip() {
   if (!tip) return;
   // Shrinking away, the card and its buttons are past answering: a second tap goes nowhere.
-  tip->Closing(true);
+  tip->SetClosing(true);
   tip->Hide();
   GearInformationTip::EquipID = -1;
   isInFinish = false;
@@ -57,7 +57,7 @@ void GearArmTip::SetIsShowCompare(bool compare) {
 
 void GearArmTip::OnOutFinish() {
   if (!tip) return;
-  tip->Closing(false);
+  tip->SetClosing(false);
   tip->SetVisible(false);
   tip->DestroyResource();
 }

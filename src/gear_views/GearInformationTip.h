@@ -64,7 +64,7 @@ class GearInformationTip : public TipBar, public IEventHandler {
   /// Whether the wear button is drawn in its blue, usable look.
   bool WearEnabled() const { return wearEnabled; }
   /// A card shrinking away has been answered: its buttons take no more taps.
-  void Closing(bool value) { closing = value; }
+  void SetClosing(bool value) { closing = value; }
   bool Closing() const { return closing; }
 
   ClickAction CloseFinish, PutOnGear;

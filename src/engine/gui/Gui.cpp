@@ -72,7 +72,7 @@ bool keepsShapeAbout(const Rect& box) {
          std::abs(box.height) <= kLargestIcon;
 }
 
-/// The same, `b` first and then `a`.
+/// The map that applies `b` first and then `a`.
 Affine after(const Affine& a, const Affine& b) {
   return {a.xAxis * b.xAxis.x + a.yAxis * b.xAxis.y, a.xAxis * b.yAxis.x + a.yAxis * b.yAxis.y, a(b.origin)};
 }

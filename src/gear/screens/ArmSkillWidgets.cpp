@@ -155,7 +155,7 @@ void ArmSkillButton::Draw() {
   if (!visible) return;
   Button::Draw();
   if (isDefault) return;
-  UpdateAbsoluteVector();
+  UpdateTouchArea();
   DrawInterface();
   const GuiKeepsShapeOf kept(*this);
   const GuiGroup group(rect);

@@ -23,7 +23,7 @@ Button::Button() { mystyle = themeStyle("button"); }
 void Button::Draw() {
   if (!visible) return;
   DrawInterface();
-  UpdateAbsoluteVector();
+  UpdateTouchArea();
   if (!handlesEvent()) return;
   prot_calcScreenRect();
   applyFont();
@@ -110,7 +110,7 @@ void Button::changeToNoEdgeGrey() {
 void Button::EnableBlueButton(bool enable) { enable ? changeToBlue() : changeToGrey(); }
 void Button::EnableBlueButtonExt(bool enable) { enable ? changeToBlueExt() : changeToGreyExt(); }
 
-void Button::UpdateAbsoluteVector() { touchArea = Gui::designRect(drawnAt(TouchRect())); }
+void Button::UpdateTouchArea() { touchArea = Gui::designRect(drawnAt(TouchRect())); }
 
 Rect Button::GetAbsoluteRect() { return touchArea; }
 

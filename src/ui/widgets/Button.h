@@ -52,7 +52,8 @@ class Button : public SimpleUIObj, public Touchable {
   Rect TouchRect() const { return mTouchRect == EMPTY_RECT ? rect : mTouchRect; }
   void SetTouchRect(const Rect& area) { mTouchRect = area; }
   void InitTouchable() { mTouchRect = rect; }
-  void UpdateAbsoluteVector();
+  /// Notes where gestures hit it, from where it is drawn now.
+  void UpdateTouchArea();
   Rect GetAbsoluteRect() override;
   bool IsVisible() override { return visible; }
 
