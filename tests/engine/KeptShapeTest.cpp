@@ -11,6 +11,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/text/TextLayout.h"
+#include "tests/support/NearRect.h"
 
 namespace engine {
 namespace {
@@ -233,13 +234,6 @@ std::vector<Rect> keptTogether(Vec2 scale, const Rect& kept, const std::vector<s
 Rect scaled(Vec2 corner, Vec2 size, Vec2 by) {
   const Vec2 at = corner * by, extent = size * by;
   return {at.x, at.y, extent.x, extent.y};
-}
-
-void expectNear(const Rect& seen, const Rect& wanted, const char* what) {
-  EXPECT_NEAR(seen.x, wanted.x, 0.01f) << what;
-  EXPECT_NEAR(seen.y, wanted.y, 0.01f) << what;
-  EXPECT_NEAR(seen.width, wanted.width, 0.01f) << what;
-  EXPECT_NEAR(seen.height, wanted.height, 0.01f) << what;
 }
 
 /// An icon on a sliced frame, with a badge over its corner, keeps its shape as one: on a tall screen all three stand

@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Keyboard.h"
 #include "engine/world/Camera.h"
+#include "tests/support/NearRect.h"
 #include "tests/support/WidgetStage.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/Button4Page.h"
@@ -254,12 +255,6 @@ TEST_F(WidgetsTest, AWidgetThatKeepsItsShapeIsHitAndPointedAtWhereItIsDrawn) {
   const Vec2 scale(1080 / 640.f, 2340 / 960.f);
   const float squeeze = scale.x / scale.y;
   frames();
-  const auto expectNear = [](const Rect& seen, const Rect& wanted, const char* what) {
-    EXPECT_NEAR(seen.x, wanted.x, 0.01f) << what;
-    EXPECT_NEAR(seen.y, wanted.y, 0.01f) << what;
-    EXPECT_NEAR(seen.width, wanted.width, 0.01f) << what;
-    EXPECT_NEAR(seen.height, wanted.height, 0.01f) << what;
-  };
   const Rect drawn{100, 460 - 60 * squeeze, 120, 120 * squeeze};
   expectNear(kept.GetAbsoluteRect(), drawn, "gestures hit it where it is drawn");
   expectNear(kept.ScreenRect(), {drawn.x * scale.x, drawn.y * scale.y, 120 * scale.x, 120 * scale.x},
