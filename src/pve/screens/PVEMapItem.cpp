@@ -225,8 +225,7 @@ void PVEMapItem::UpdateUI() {
       fitLevelName();
       leveDesc->SetVisible(current->showState == renderState::hilight);
       // Beside the foot of its marker, clear of the next level up the path, which climbs from its top; or under it
-      // where the page has no room beside it.
-      // Either way it stays clear of the frame round the page.
+      // where the page has no room beside it. Either way it stays clear of the frame round the page.
       constexpr float kPageEdge = 640, kFrame = 14;
       const float beside = current->x + 150.0f, width = leveDesc->rect.width;
       const bool room = beside + width < kPageEdge - kFrame;
