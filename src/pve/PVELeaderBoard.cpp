@@ -66,8 +66,10 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
                   row.child("race").toInt()};
     if (item.UserId == me) {
       curItem = item;
-      curRank = tierOf(item.Rank, tiers);
+      // A tier is a stretch of the league's places: a place on the world or an alliance board is no tier, and
+      // taking it for one would show the league a tier the player does not hold there.
       if (type == Type::League) {
+        curRank = tierOf(item.Rank, tiers);
         // The rank is remembered when it is first learnt and whenever it crosses into another tier, which then
         // stands as the remembered tier too.
         oldRank = remembered == -1 ? curRank : tierOf(remembered, tiers);

@@ -79,6 +79,17 @@ TEST(CampaignBoard, TheLeagueRemembersTheRankOnlyWhenTheTierChangesAndThenHoldsB
     EXPECT_EQ(PVELeaderBoard::nextRank.level, c.nextLevel) << c.rank;
   }
   EXPECT_EQ(PVELeaderBoard::GetRankConfig(26).name, "PVERank.Tier3");
+
+  // The player's place on the world or an alliance board is his own row there, but no league tier.
+  for (const char* other : {"world", "alliance"}) {
+    PVELeaderBoard::ApplyAnswer(page(other, 14, 14, 1, 25, 14, 30), other, {});
+    EXPECT_EQ(PVELeaderBoard::curItem.Rank, 30) << other;
+    EXPECT_EQ(PVELeaderBoard::GetCurRank().level, 1) << other;  // still the league's tier of rank 5
+  }
+  apply(page("world", 0, 14, 1, 1, 0, 0));
+  PVELeaderBoard::ApplyAnswer(page("world", 14, 14, 1, 40, 14, 41), "world", {});
+  EXPECT_EQ(PVELeaderBoard::GetCurRank().level, -1);
+  EXPECT_EQ(QVRPlayer::CurrentPlayer().PVERank, 5);
   QVRPlayer::Clear();
 }
 
