@@ -183,7 +183,8 @@ class AllianceCastleController : public VistaPaneBase {
   void OnModelInitOK();
   void OnModelInitFailed();
   void RefreshView(const AllianceCastleViewObject& vo);
-  /// Hides and cleans the castle's menu pane, or this pane when it stands alone.
+  /// Hides and cleans the castle's menu pane. Outside one, the first menu pane of its tree goes, or this pane when
+  /// there is none.
   void closeMenuPane();
 
   Ref<CastleBriefModel> model;
