@@ -191,12 +191,34 @@ void SlotQueue::rebuildAfterRemoval() {
     MenuMgr::Instance().UpdateTrainProgress();
 }
 
+bool SlotQueue::endedElsewhere() {
+  const double since = std::exchange(lastLook, now());
+  if (since <= 0) return false;
+  const std::string here = fmt::format("c{}", currentCity());
+  bool ended = false;
+  for (const auto& [city, citySlots] : GameMain::getSeed().child(kind.table)) {
+    if (city == here) continue;
+    // A cancelled order is made to have ended some seconds ago, so it is not taken for one that ran out.
+    for (const Hash& slot : citySlots.values())
+      if (const double end = endOf(slot); end > since && end <= lastLook) ended = true;
+  }
+  return ended;
+}
+
 void SlotQueue::UpdateData() {
   for (const auto& record : records) {
     record->timeRemaining = std::max<std::int64_t>(0, record->endTime - GameMain::unixtime());
     if (record->timeRemaining == 0) onFinished(*record);
   }
-  if (std::erase_if(records, [](const auto& record) { return record->timeRemaining == 0; }) == 0) return;
+  const bool elsewhere = endedElsewhere();
+  if (std::erase_if(records, [](const auto& record) { return record->timeRemaining == 0; }) == 0) {
+    // The troops of an order that ran out in another city come with a refresh as well, though nothing here shows it.
+    if (elsewhere) {
+      UpdateSeed::instance().followCheckQuest(kRefreshesThatCheckQuests);
+      GameMain::instance().seedUpdateAfterQueueInTime(false, kRefreshDelay);
+    }
+    return;
+  }
 
   UpdateSeed::instance().followCheckQuest(kRefreshesThatCheckQuests);
   rebuildAfterRemoval();

@@ -83,9 +83,12 @@ class SlotQueue {
   Hash slotsOf(int cityId) const;
   std::string keyOf(int slotId) const { return kind.slotPrefix + std::to_string(slotId); }
   void rebuildAfterRemoval();
+  /// Whether an order of a city other than the current one, which has no record here, ended since the last look.
+  bool endedElsewhere();
 
   Kind kind;
   Items records;
+  double lastLook = 0;
 };
 
 }  // namespace vellgard
