@@ -102,7 +102,14 @@ void UserSettingMenu::OnPop() {
     const Hash seed = GameMain::getSeed();
     if (!seed.child("playerSettings")) seed.set("playerSettings", Hash::make());
     seed.child("playerSettings").setLeaf("s2", chosen ? 0 : 1);
-    LoomNet::ChangeUserSetting(std::to_string(kInvitationSetting), chosen ? "0" : "1");
+    // The switch counts at once; a refusal, told by the standard dialog, puts back what the realm still holds, unless
+    // the player has changed the switch again meanwhile.
+    LoomNet::ChangeUserSetting(
+        std::to_string(kInvitationSetting), chosen ? "0" : "1", [](const Hash&) {},
+        afterRefusalDialog([chosen](const std::string&, const std::string&) {
+          if (IsAllianceAllowInvitations() != chosen) return;
+          GameMain::getSeed().child("playerSettings").setLeaf("s2", chosen ? 1 : 0);
+        }));
   }
   Super::OnPop();
 }
