@@ -217,7 +217,8 @@ void CreatTorvaneId::DefaultBack(const Value& param) {
 void CreatTorvaneId::Register(const Value&) {
   const std::string error = torvaneAccount::registerInputError(email->_txt(), password->_txt(), passwordAgain->_txt());
   if (!error.empty()) {
-    if (password->_txt() != passwordAgain->_txt()) {
+    // Only two different passwords are wiped; a field left empty keeps what was typed in the others.
+    if (error == Datas::getArString("Settings.InvalidPassword")) {
       password->ClearField();
       passwordAgain->ClearField();
     }
