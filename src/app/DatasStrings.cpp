@@ -63,6 +63,12 @@ std::string lookUp(int race, std::string_view key, std::string_view fallback) {
 
 int currentRace() { return Datas::Instance().getRaceId(); }
 
+/// The arguments put in their places, with the elisions that the language asks for.
+std::string fillIn(std::string_view text, std::span<const engine::Value> arguments) {
+  if (Datas::Instance().getGameLanguageAb() != "fr") return Global::Format(text, arguments);
+  return Global::Format(Global::ElideBeforeVowels(text, arguments), arguments);
+}
+
 }  // namespace
 
 std::string Datas::getArString(int race, std::string_view key) {
@@ -75,7 +81,7 @@ std::string Datas::getArString(int race, std::string_view key, std::string_view 
 }
 
 std::string Datas::getArString(int race, std::string_view key, Params params) {
-  return Global::Format(getArString(race, key), params);
+  return fillIn(getArString(race, key), std::span(params.begin(), params.size()));
 }
 
 std::string Datas::getArString(int race, std::string_view key, const TArray& params) {
@@ -118,7 +124,7 @@ std::string Datas::getItemDesc(std::int64_t itemId) { return getItemDesc(std::to
 std::string Datas::getItemDesc(std::string_view itemId) { return knownText(fmt::format("itemDesc.i{}", itemId)); }
 
 std::string Datas::getFormatString(std::string_view text, const TArray& params) {
-  return Global::Format(text, std::span(params.begin(), params.end()));
+  return fillIn(text, std::span(params.begin(), params.end()));
 }
 
 bool Datas::IsExistString(std::string_view key) {

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <mutex>
 
@@ -40,6 +42,31 @@ std::string Global::Format(std::string_view pattern, std::span<const Value> argu
   std::string text(pattern);
   for (std::size_t i = 0; i < arguments.size(); ++i)
     text = Text::replaceAll(text, fmt::format("{{{}}}", i), GetString(arguments[i]));
+  return text;
+}
+
+namespace {
+
+bool beginsWithVowel(std::string_view text) {
+  static constexpr std::array<std::string_view, 21> kVowels{"a", "e", "i", "o", "u", "y", "A", "E", "I", "O", "U",
+                                                            "Y", "É", "é", "È", "è", "Ê", "ê", "À", "Î", "Ô"};
+  return std::ranges::any_of(kVowels, [text](std::string_view vowel) { return text.starts_with(vowel); });
+}
+
+}  // namespace
+
+std::string Global::ElideBeforeVowels(std::string_view pattern, std::span<const Value> arguments) {
+  std::string text(pattern);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (!beginsWithVowel(GetString(arguments[i]))) continue;
+    const std::string place = fmt::format("e {{{}}}", i);
+    // "de" or "De" as a word of its own: at the start, or after what is not a letter.
+    for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + 1)) {
+      if (at == 0 || (text[at - 1] != 'd' && text[at - 1] != 'D')) continue;
+      if (at >= 2 && (std::isalpha(static_cast<unsigned char>(text[at - 2])) || (text[at - 2] & 0x80))) continue;
+      text.replace(at, 2, "'");
+    }
+  }
   return text;
 }
 

@@ -99,6 +99,10 @@ class Global {
   static std::string Format(std::string_view pattern, std::initializer_list<Value> arguments) {
     return Format(pattern, std::span(arguments.begin(), arguments.size()));
   }
+  /// The pattern with each "de {n}" written "d'{n}" where the n-th argument begins with a vowel, as French elides
+  /// it ("Compétences d'Aldous Fenwick"); a capital "De" stays one. An argument that begins with "h" is left alone,
+  /// since only some names let it elide.
+  static std::string ElideBeforeVowels(std::string_view pattern, std::span<const Value> arguments);
   static std::string TrimStringByAsciiLength(std::string_view text, int limit);
   static std::string ReplaceAt(std::string_view text, int index, int count, std::string_view replacement);
   static bool IsStringInArray(std::span<const std::string> texts, std::string_view text);  ///< Ignores case.

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+#include <vector>
+
 #include "core/BaseVO.h"
 #include "core/BuildSetting.h"
 #include "core/Constant.h"
@@ -64,6 +67,22 @@ TEST(Conversions, Texts) {
                                                  {true, "True"},
                                                  {Hash::make(), ""}};
   for (const auto& [value, text] : cases) EXPECT_EQ(Global::GetString(value), text);
+}
+
+TEST(Formats, FrenchElision) {
+  const std::tuple<const char*, std::vector<Value>, const char*> cases[] = {
+      {"Compétences de {0}", {"Aldous Fenwick"}, "Compétences d'{0}"},
+      {"Compétences de {0}", {"Brenna Marsh"}, "Compétences de {0}"},
+      {"De {0} à {1}", {"Ashford", "Ébène"}, "D'{0} à {1}"},
+      {"Les troupes de {1} ont quitté {0}.", {"Ashford", "Élise"}, "Les troupes d'{1} ont quitté {0}."},
+      {"Un groupe de {0} archers", {8}, "Un groupe de {0} archers"},
+      {"Butin de {0}", {"Hydre"}, "Butin de {0}"},
+      {"Le prix de {0}", {""}, "Le prix de {0}"},
+      {"Code {0}", {"Aldous"}, "Code {0}"},
+      {"Mode {0}", {"Aldous"}, "Mode {0}"},
+      {"(de {0})", {"Ashford"}, "(d'{0})"}};
+  for (const auto& [pattern, arguments, elided] : cases)
+    EXPECT_EQ(Global::ElideBeforeVowels(pattern, arguments), elided) << pattern;
 }
 
 TEST(Formats, Amounts) {
