@@ -237,15 +237,25 @@ TEST_F(GearModel, ARefusedWearSaveRestoresWhatTheRealmConfirmed) {
   EXPECT_TRUE(cloak->IsArmed());
 }
 
+namespace {
+
+/// Three kinds of stone in the table, and some of each in the bag, for what a refused save gives back.
+MyItems& givenStonesInTheBag() {
+  Datas::Instance().setData(R"({"ok":true,"data":{"itemlist":{"i42001":{"category":16},"i42099":{"category":16},
+    "i42300":{"category":16}}}})",
+                            true);
+  MyItems& items = MyItems::instance();
+  items.init(JSONParse::Parse(R"({"items":{"i42001":4,"i42099":2,"i42300":1}})"));
+  return items;
+}
+
+}  // namespace
+
 // A refused stone save puts back that arm's stones and nothing else: arms sold or eaten since the list came stay
 // gone, and what the server confirmed of the others stays. The bag gets back the stone that went in, and gives up
 // again the one that came out.
 TEST_F(GearModel, ARefusedStoneSaveRestoresOnlyThatArmsStonesAndTheBag) {
-  Datas::Instance().setData(R"({"ok":true,"data":{"itemlist":{"i42001":{"category":16},"i42099":{"category":16},
-    "i42300":{"category":16}}}})",
-                            true);
-  auto& items = MyItems::instance();
-  items.init(JSONParse::Parse(R"({"items":{"i42001":4,"i42099":2,"i42300":1}})"));
+  MyItems& items = givenStonesInTheBag();
   Weaponry& weaponry = gear.GearWeaponry();
   GearNet::Instance().getArmsListOK(gearList());
   weaponry.RemoveArm(15);
@@ -276,6 +286,7 @@ TEST_F(GearModel, ARefusedStoneSaveRestoresOnlyThatArmsStonesAndTheBag) {
 // the arm since nor those of another arm, whose own saves are still to be answered; a wear save writes the wearers
 // and no stones.
 TEST_F(GearModel, ASaveWritesWhatItSentIntoTheStoredAnswer) {
+  givenStonesInTheBag();
   const Hash answer = gearList();
   GearNet& net = GearNet::Instance();
   net.getArmsListOK(answer);
