@@ -1,9 +1,11 @@
 #include "pve/PVELeaderBoard.h"
 
 #include <map>
+#include <utility>
 
 #include "app/Datas.h"
 #include "app/QVRPlayer.h"
+#include "core/RestartEventTrigger.h"
 #include "net/http/LoomNet.h"
 
 namespace vellgard {
@@ -50,6 +52,9 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
   const int rest = total - full * pageSize;
   const int pages = full + (rest > 0 ? 1 : 0);
   const int count = pageIndex == pages && rest >= 1 ? rest : total == 0 ? 0 : pageSize;
+  // The ruler's row and tiers are his in this world only: a restart into another world or as another ruler forgets
+  // them, as it forgets the remembered rank with the player.
+  if (!std::exchange(forgetsAtRestart, true)) RestartEventTrigger::RegisterEvent(Forget);
   source.clear();
   const std::vector<RankConfig> tiers = GetPVEConfig();
   if (count == 0) curRank = {};
@@ -83,6 +88,13 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
     source.push_back(std::move(item));
   }
   if (okCallback) okCallback(source, total, pageSize, pageIndex);
+}
+
+void PVELeaderBoard::Forget() {
+  forgetsAtRestart = false;
+  source.clear();
+  curItem = {};
+  oldRank = curRank = nextRank = {};
 }
 
 std::vector<RankConfig> PVELeaderBoard::GetPVEConfig() {

@@ -51,6 +51,9 @@ class PVELeaderBoard {
   static RankConfig GetCurRank() { return curRank; }
   static RankConfig GetOldRank() { return oldRank; }
 
+  /// Forgets the rows, the player's row and his tiers: they were another ruler's, or another world's.
+  static void Forget();
+
   static inline Rows source;
   static inline std::vector<RankConfig> rankSource;
   static inline RankItem curItem;
@@ -59,6 +62,8 @@ class PVELeaderBoard {
  private:
   static RankConfig tierOf(int rank, const std::vector<RankConfig>& tiers);
   static RankConfig better(const RankConfig& tier, const std::vector<RankConfig>& tiers);
+  /// Whether `Forget` runs at the next restart.
+  static inline bool forgetsAtRestart = false;
 };
 
 }  // namespace vellgard

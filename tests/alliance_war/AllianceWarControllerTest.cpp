@@ -8,6 +8,7 @@
 #include "alliance_war/MsgHandler.h"
 #include "alliance_war/panes/AllianceWarPaneBase.h"
 #include "alliance_war/panes/HonourPanes.h"
+#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "engine/device/Preferences.h"
@@ -409,7 +410,7 @@ TEST_F(WarRewardStore, TheClaimedRewardIsShownFromItsStoredCopy) {
   ASSERT_EQ(read.allianceBonus.size(), 1u);
   EXPECT_EQ(read.allianceBonus[0].iconId, 1001);
   EXPECT_EQ(read.allianceBonus[0].num, 3);
-  engine::preferences::setString(AllianceWarRewardPane::AWARD_SAVE_KEY, "{not json");
+  engine::preferences::setString(AllianceWarRewardPane::SaveKey(), "{not json");
   EXPECT_FALSE(AllianceWarRewardPane::GetRewardDataFromLocal(read));
   EXPECT_EQ(read.totalHonor, 0);
 }
@@ -437,6 +438,26 @@ TEST_F(WarRewardStore, AClaimedRewardShowsTheAnswersFiguresAndTheStoredCopyOnlyW
   bare.awardState = State::haveClaimed;
   shown = AllianceWarRewardPane::RewardShown(bare);
   EXPECT_EQ(shown.totalHonor, 40);
+}
+
+TEST_F(WarRewardStore, AnotherRulerOrWorldOnTheDeviceNeverSeesTheStoredCopy) {
+  using State = AlliWarDataClass::RewardData::AwardState;
+  Datas& datas = Datas::Instance();
+  datas.setWorldid(1);
+  datas.setTvuid(1001);
+  AlliWarDataClass::RewardData mine;
+  mine.awardState = State::notClaimed;
+  mine.totalHonor = 1234;
+  AllianceWarRewardPane::RewardShown(mine);
+  AlliWarDataClass::RewardData bare;
+  bare.awardState = State::haveClaimed;
+  datas.setTvuid(1007);
+  EXPECT_EQ(AllianceWarRewardPane::RewardShown(bare).totalHonor, 0) << "another ruler";
+  datas.setTvuid(1001);
+  datas.setWorldid(2);
+  EXPECT_EQ(AllianceWarRewardPane::RewardShown(bare).totalHonor, 0) << "his character in another world";
+  datas.setWorldid(1);
+  EXPECT_EQ(AllianceWarRewardPane::RewardShown(bare).totalHonor, 1234) << "his own, back in his world";
 }
 
 TEST(SiegeCountTest, OneOrTwoDigitsAndNothingAbove99) {

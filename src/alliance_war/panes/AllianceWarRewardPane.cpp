@@ -1,9 +1,12 @@
 // What the alliance war paid the player: his honour, the alliance points it became and the alliance's bonus, with
-// the button that claims them. The figures are kept on the device once they come.
+// the button that claims them. The figures are kept on the device, for each ruler, once they come.
 #include "alliance_war/panes/HonourPanes.h"
+
+#include <fmt/format.h>
 
 #include "Views/Common/VistaInput.h"
 #include "alliance_war/AllianceWarController.h"
+#include "app/Datas.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
@@ -37,9 +40,14 @@ VG_DESCRIBE(AllianceWarRewardPane) {
             awardDetailGo, noAwardHintGo, claimBtn);
 }
 
+std::string AllianceWarRewardPane::SaveKey() {
+  const Datas& datas = Datas::Instance();
+  return fmt::format("{}_{}_{}", AWARD_SAVE_KEY, datas.worldid(), datas.tvuid());
+}
+
 bool AllianceWarRewardPane::GetRewardDataFromLocal(AlliWarDataClass::RewardData& data) {
   data = {};
-  const std::string stored = engine::preferences::getString(AWARD_SAVE_KEY);
+  const std::string stored = engine::preferences::getString(SaveKey());
   if (stored.empty()) return false;
   try {
     const Hash saved = JSONParse::Parse(stored);
@@ -62,7 +70,7 @@ void AllianceWarRewardPane::SaveRewardDataToLocal(const AlliWarDataClass::Reward
                    {"convertedAP", data.convertedAP},
                    {"allianceBonus", itemsOf(data.allianceBonus)},
                    {"additionalBonus", itemsOf(data.additionalBonus)}};
-  engine::preferences::setString(AWARD_SAVE_KEY, saved.toJson());
+  engine::preferences::setString(SaveKey(), saved.toJson());
 }
 
 // A claimed reward whose answer still names its figures shows them: the stored copy may be missing (a new device)

@@ -157,6 +157,9 @@ class AllianceWarRewardPane : public AllianceWarPaneBase {
 
  public:
   static constexpr char AWARD_SAVE_KEY[] = "AlliRewardSave";
+  /// Where the copy is stored: the ruler's own, in this world, so that another ruler or world on the device never
+  /// shows it.
+  static std::string SaveKey();
   using AwardState = AlliWarDataClass::RewardData::AwardState;
 
   /// The stored copy of the last reward that had not been claimed; false, with an empty one, without a readable copy.
