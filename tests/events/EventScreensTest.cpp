@@ -4,11 +4,15 @@
 
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "events/EventCenter.h"
 #include "events/center/EventCenterUiHelper.h"
 #include "events/detail/EventGoalMenu.h"
+#include "events/detail/EventInfo.h"
 #include "events/detail/EventUIObjectMgr.h"
 #include "events/detail/MilestoneCtrl.h"
 #include "events/detail/SpendNGetHelper.h"
+#include "tests/support/IdleGame.h"
+#include "ui/widgets/Button.h"
 
 namespace vellgard {
 namespace {
@@ -114,6 +118,101 @@ TEST(MilestoneStrip, FlipsAMarkerThatWouldCrowdTheOneBeforeIt) {
   EXPECT_EQ(MilestoneCtrl::SidesOf({0, 12, 24, 300}), (std::vector<bool>{true, false, true, true}));
   EXPECT_EQ(MilestoneCtrl::SidesOf({0, 120, 240}), (std::vector<bool>{true, true, true}));
   EXPECT_TRUE(MilestoneCtrl::SidesOf({}).empty());
+}
+
+/// The classic single page of an event, which works on the event list's own entry and the detail answer.
+class ClassicEventPage : public IdleGame {
+ protected:
+  ClassicEventPage() {
+    // Event 5's boss stands on a tile; event 6's first tile lies on x 0.
+    GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities":[[7,"Home"]],"geEvent":{"events":[
+        {"eventId":5,"bossInfo":{"tiles":[{"x":12,"y":34}]}},{"eventId":6,"bossInfo":{"tiles":[{"x":0,"y":40}]}}]}})"));
+    page->Init(nullptr);
+  }
+  ~ClassicEventPage() override {
+    GameMain::adjustUnixtime(0);
+    PerSession<EventCenter>::drop();
+  }
+
+  /// Shows an entry of that event, reward type and prize, as the event list holds it, and steps one frame at `now`.
+  Hash show(int eventId, int rewardType, int prize, const char* detail = "{}", const char* status = "2") {
+    const Hash entry = JSONParse::Parse(fmt::format(
+        R"({{"eventId":{},"name":"Drill","rewardType":{},"prize":{},"status":"{}","startTime":{},"endTime":{},
+            "rewardEndTime":{}}})",
+        eventId, rewardType, prize, status, kStart, kEnd, kRewardEnd));
+    page->showDetailInfo(entry, JSONParse::Parse(detail), nullptr);
+    return entry;
+  }
+  void frameAt(std::int64_t now) {
+    GameMain::adjustUnixtime(now);
+    page->Update();
+  }
+  std::string caption() const { return page->timeDescription->txt; }
+  static std::string T(const char* key) { return Datas::getArString(key); }
+
+  const Ref<EventInfo> page = engine::templates::instantiate<EventInfo>("Prefabs/events/EventInfo");
+};
+
+TEST_F(ClassicEventPage, FollowsTheTimeWindowsAndThePrizeState) {
+  const struct {
+    int eventId, rewardType, prize;
+    const char* status;
+    std::int64_t now;
+    const char* caption;  ///< Null: the caption of the window before stays.
+    bool prizeButton, coordinates;
+  } cases[] = {
+      {5, 1, 0, "1", kStart - 10, "EventCenter.StartsIn", false, false},
+      {5, 1, 1, "1", kStart + 10, "EventCenter.EndsIn", false, true},
+      {6, 1, 1, "1", kStart + 10, "EventCenter.EndsIn", false, false},
+      {5, 3, 1, "1", kStart + 10, "EventCenter.EndsIn", false, false},
+      {5, 1, 0, "2", kEnd + 10, "EventCenter.NoPrize", false, false},
+      {5, 1, 0, "1", kEnd + 10, "EventCenter.ProcessingResults", false, false},
+      {5, 3, 1, "2", kEnd + 10, "EventCenter.WonPrize", true, false},
+      {5, 1, 2, "2", kEnd + 10, "EventCenter.AlreadyClaimed", false, false},
+      // A prize of a goal event is none of this page's kinds: the page leaves what it showed.
+      {5, 5, 1, "2", kEnd + 10, nullptr, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("event {} reward {} prize {} at {}", c.eventId, c.rewardType, c.prize, c.now));
+    show(c.eventId, c.rewardType, c.prize, "{}", c.status);
+    frameAt(kEnd - 10);
+    const std::string before = caption();
+    frameAt(c.now);
+    EXPECT_EQ(caption(), c.caption ? T(c.caption) : before);
+    EXPECT_EQ(page->btn_Prize->visible, c.prizeButton);
+    EXPECT_EQ(page->coordinate->visible, c.coordinates);
+    if (c.coordinates) EXPECT_THAT(page->coordinate->txt, ::testing::HasSubstr("12,34"));
+  }
+  frameAt(kRewardEnd);
+  for (UIObject* part : {(UIObject*)page->btn_Help.get(), (UIObject*)page->eventName.get(),
+                         (UIObject*)page->timeDescription.get(), (UIObject*)page->icon.get()})
+    EXPECT_FALSE(part->visible) << "the page is blank once the prizes can no longer be claimed";
+}
+
+TEST_F(ClassicEventPage, ASlotPrizeWithNoPlayLeftIsTakenAndStaysSo) {
+  EventCenter& center = EventCenter::getInstance();
+  center.setEventListData(JSONParse::Parse(R"({"events":{"a0":{"eventId":5,"rewardType":2,"prize":1}}})"));
+  center.ConvertEventCenterDataFromHashObject();
+  // The list's own entry, and one that the page was handed apart from the list.
+  const Hash listed = center.getOneEventData("5");
+  for (const auto& [key, value] : {std::pair{"startTime", kStart}, {"endTime", kEnd}, {"rewardEndTime", kRewardEnd}})
+    listed.setLeaf(key, value);
+  for (const bool ofTheList : {true, false}) {
+    SCOPED_TRACE(ofTheList ? "the list's entry" : "an entry of its own");
+    Hash shown = listed;
+    if (ofTheList)
+      page->showDetailInfo(listed, JSONParse::Parse(R"({"slotTimes":0})"), nullptr);
+    else
+      shown = show(7, 2, 1, R"({"slotTimes":0})");
+    for (int frame = 0; frame < 3; ++frame) {
+      frameAt(kEnd + 10);
+      EXPECT_EQ(caption(), T("EventCenter.AlreadyClaimed")) << "frame " << frame;
+      EXPECT_FALSE(page->btn_Prize->visible);
+      EXPECT_EQ(page->eventTime->visible, frame == 0) << "frame " << frame << ": the countdown goes with the prize";
+    }
+    EXPECT_EQ(shown.child("prize").toInt(), 2);
+  }
+  EXPECT_EQ(center.GetEventCenterData(5)->prize, 2);
 }
 
 }  // namespace

@@ -136,10 +136,13 @@ void EventInfo::Update() {
   rankList->Update();
   if (!m_data) return;
   const std::int64_t now = GameMain::unixtime();
-  const auto countdown = [&](const char* caption, std::int64_t until) {
-    timeDescription->txt = text(caption);
+  const auto showTime = [&](std::int64_t until) {
     eventTime->txt = Global::timeFormatShortStr(std::max<std::int64_t>(until - now, 0), true);
     eventTime->SetVisible(true);
+  };
+  const auto countdown = [&](const char* caption, std::int64_t until) {
+    timeDescription->txt = text(caption);
+    showTime(until);
   };
   if (now < m_startTime) {
     countdown("EventCenter.StartsIn", m_startTime);
@@ -166,14 +169,17 @@ void EventInfo::Update() {
             text(m_data.child("status").toText() == "2" ? "EventCenter.NoPrize" : "EventCenter.ProcessingResults");
         break;
       case 1:
-        countdown("EventCenter.WonPrize", m_rewardEndTime);
+        showTime(m_rewardEndTime);
         if (certainPrize(rewardType)) {
+          timeDescription->txt = text("EventCenter.WonPrize");
           btn_Prize->txt = text("EventCenter.ClaimBtn");
           btn_Prize->SetVisible(true);
         } else if (slotPrize(rewardType)) {
           if (m_detailInfo.child("slotTimes").toInt() < 1) {
-            // Every play of the slot is used: the prize counts as taken.
+            // Every play of the slot is used: the prize counts as taken, in the event center and on this page, which
+            // may have been handed an entry of its own.
             EventCenter::getInstance().setEventItemPrizeInfo(m_data.child("eventId").toText(), 2);
+            m_data.setLeaf("prize", 2);
             timeDescription->txt = text("EventCenter.AlreadyClaimed");
             btn_Prize->SetVisible(false);
           } else {
