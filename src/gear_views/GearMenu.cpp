@@ -72,8 +72,9 @@ void GearMenu::SetEnableTabClick(bool enable) {
 
 void GearMenu::Update() {
   Super::Update();
+  // The equip tab steps its category arc with its own frame; a second step here would run the arc's curves and its
+  // fading at twice their speed.
   tabControl->Update();
-  if (arcSelectControl) arcSelectControl->Update();
 }
 
 void GearMenu::drawBody() {
