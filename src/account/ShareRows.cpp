@@ -2,6 +2,7 @@
 
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "core/Global.h"
 #include "engine/device/Preferences.h"
 #include "engine/gui/Gui.h"
@@ -71,7 +72,11 @@ void ShareItem::buttonHandler(const Value& command) {
   const std::string name = command.isText() ? command.toString() : std::string();
   NativeCaller& phone = NativeCaller::getInstance();
   if (name == "LOGIN" || name == "SHARE") {
-    if (msg4Send.empty()) msg4Send = Datas::getArString("Share.Default_Msg");
+    if (msg4Send.empty()) {
+      msg4Send = Datas::getArString("Share.Default_Msg");
+      // Read again after a restart, which a change of language makes: the message is in the language then spoken.
+      GameMain::resgisterRestartFunc([] { msg4Send.clear(); });
+    }
     phone.SendShareStatus(msg4Send, share_type);
   } else if (name == "LOGOUT") {
     phone.LogoutShare(share_type);

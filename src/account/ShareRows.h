@@ -19,7 +19,7 @@ class ShareItem : public ListItem {
  public:
   /// The icon of each channel, by its number; there is no channel 0.
   static const std::array<std::string, 5> ICONS;
-  /// What every channel shares; read once a run.
+  /// What every channel shares; read once a run, and again after a restart.
   static std::string msg4Send;
 
   /// The row's data: its "type" and the "loginName" last reported for it.
