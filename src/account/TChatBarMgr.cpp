@@ -53,20 +53,27 @@ void TChatBarMgr::setAcitionHandler(IActionHandler* handler) {
   callChatManager("setLoomParams", {std::string(TChatBehaviour::BehaviourName), std::string("javaCallBack")});
 }
 
+void TChatBarMgr::ask(KeyboardAsk keyboard) {
+  ++state().keyboardAsks;
+  state().keyboardAsk = keyboard;
+}
+
 void TChatBarMgr::showChatBar(bool showKeyboard) {
   state().shown = true;
-  state().keyboard = showKeyboard;
+  // A bar that opens without its keyboard leaves a keyboard that is up as it is.
+  ask(showKeyboard ? KeyboardAsk::Show : KeyboardAsk::Leave);
   if (engine::device::isAndroid()) engine::log::info("---------> showChatBar");
   callAndroidAction(OPEN_CHATBAR, {flag(showKeyboard)});
 }
 
 void TChatBarMgr::closeChatBar() {
-  state().shown = state().keyboard = false;
+  state().shown = false;
+  ask(KeyboardAsk::Hide);
   callAndroidAction(CLOSE_CHATBAR, {});
 }
 
 void TChatBarMgr::showChatInputKeyBoard(bool show) {
-  state().keyboard = show;
+  ask(show ? KeyboardAsk::Show : KeyboardAsk::Hide);
   callAndroidAction(SHOW_KEYBOARD, {flag(show)});
 }
 

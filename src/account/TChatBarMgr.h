@@ -56,9 +56,15 @@ class TChatBarMgr {
   static std::string getInputText();
   static void setInputText(const std::string& text);
 
+  enum class KeyboardAsk { Leave, Show, Hide };
   struct State {
     IActionHandler* handler = nullptr;
-    bool shown = false, keyboard = false, plus = false;
+    bool shown = false, plus = false;
+    /// How often the bar was told what to do with its keyboard, and what it was told last: a phone's bar shows its
+    /// keyboard at every ask, also when it was shown before and put away since, and a bar that opens without its
+    /// keyboard forgets an ask that it had not followed yet.
+    int keyboardAsks = 0;
+    KeyboardAsk keyboardAsk = KeyboardAsk::Leave;
     std::string sendText, hint, text;
     int maxChars = 140;
   };
@@ -69,6 +75,7 @@ class TChatBarMgr {
  private:
   /// Every argument as text: numbers in decimal, flags as "True" or "False".
   static void callAndroidAction(int code, const std::vector<std::string>& arguments);
+  static void ask(KeyboardAsk keyboard);
 };
 
 /// The scene object to which the plug-in sends the bar's callbacks.

@@ -18,6 +18,8 @@ void ChatBarStandIn::Init(Ref<ChatInputField> barField, Ref<Button> barSend, Ref
   // The bar's own return key sends, as its Send button does.
   field->onReturn = [this] { send(); };
   if (plusButton) plusButton->OnClick = [](const Value&) { TChatBarMgr::act(TChatBarMgr::AC_PLUS_BTN_CLICK); };
+  // What was asked of the bar before this copy of it stood anywhere was asked of another.
+  keyboardAsksSeen = TChatBarMgr::state().keyboardAsks;
   restingY.clear();
   for (const UIObject* part : parts()) restingY.push_back(part ? part->rect.y : 0);
 }
@@ -43,9 +45,18 @@ void ChatBarStandIn::Update(bool overThisScreen, float rise) {
   field->hint = bar.hint;
   sendButton->txt = bar.sendText;
   if (shown && !field->isActiveTarget()) field->txt = bar.text;
-  // The screen asked the phone for the bar's keyboard, to edit something in it.
-  if (shown && bar.keyboard && !keyboardAsked && !field->isActiveTarget()) field->openKeyboard();
-  keyboardAsked = bar.keyboard;
+  followKeyboardAsks(shown);
+}
+
+// The screen asked the phone to show the bar's keyboard, to edit something in it, or to put it away. An ask to show it
+// waits until the bar stands over the screen.
+void ChatBarStandIn::followKeyboardAsks(bool shown) {
+  using Ask = TChatBarMgr::KeyboardAsk;
+  const TChatBarMgr::State& bar = TChatBarMgr::state();
+  if (bar.keyboardAsks == keyboardAsksSeen || (bar.keyboardAsk == Ask::Show && !shown)) return;
+  keyboardAsksSeen = bar.keyboardAsks;
+  if (bar.keyboardAsk == Ask::Show && !field->isActiveTarget()) field->openKeyboard();
+  if (bar.keyboardAsk == Ask::Hide && field->isActiveTarget()) TextField::closeActiveInput();
 }
 
 void ChatBarStandIn::Draw() {

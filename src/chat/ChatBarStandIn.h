@@ -29,13 +29,15 @@ class ChatBarStandIn {
 
  private:
   void send();
+  void followKeyboardAsks(bool shown);
   std::array<UIObject*, 3> parts() const;
 
   Ref<ChatInputField> field;
   Ref<Button> sendButton, plusButton;
   /// Where each part stands while the keyboard is down.
   std::vector<float> restingY;
-  bool keyboardAsked = false;
+  /// The bar's asks for its keyboard that this copy has followed.
+  int keyboardAsksSeen = 0;
 };
 
 }  // namespace vellgard
