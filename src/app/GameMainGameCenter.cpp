@@ -83,6 +83,8 @@ void GameMain::CheckGameCenterIdForBind(Action callback, const std::string& play
       Datas::SetGameCenterPlayerId_Binded(playerIdAuth);
       Datas::SetGameCenterAlias_Binded(aliasAuth);
       GameCenterHelper::SyncGameCenter();
+      // Nothing was asked and nothing restarts: whoever asked hears at once that the id is now the bound one.
+      if (callback) callback();
     } else if (known) {
       askToConfirm(Datas::getArString("GameCenter.IdAlreadyLinked", {Value(aliasAuth)}),
                    [=] { GameCenterHelper::switchGameCenterAccount(playerIdAuth, aliasAuth, callback); });
