@@ -52,9 +52,7 @@ void GearNet::knightGearList() {
   });
 }
 
-void GearNet::requestJewelOnGearList() {
-  LoomNet::requestJewelOnGearList([](const Hash& answer) { JewelSocketsManager::Instance().InitWithData(answer); });
-}
+void GearNet::requestJewelOnGearList() { JewelSocketsManager::Instance().Reload(); }
 
 void GearNet::EnKnightQueue(const Shared<Knight>& knight) {
   if (knight && !holds(knights, knight)) knights.push_back(knight);

@@ -1,6 +1,7 @@
 #include "gear_views/JewelEmbedTab.h"
 
 #include "gear_views/JewelEmbedControllers.h"
+#include "gear_views/JewelSocketsManager.h"
 
 namespace vellgard {
 
@@ -11,6 +12,8 @@ void JewelEmbedTab::RefreshOnShow() {
   unload();
   container->Init();
   container->SetVisible(true);
+  // The sockets may have been opened or filled from another device since the list came.
+  JewelSocketsManager::Instance().Reload();
 }
 
 void JewelEmbedTab::SetVisible(bool show) {

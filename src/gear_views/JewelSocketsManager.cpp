@@ -47,10 +47,6 @@ void takeKnights(const Hash& answer) {
   if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
 }
 
-/// A refusal, told in the sockets' own words. A lost answer never comes here: the realm may have taken the request,
-/// so the player retries it, and the realm answers a retry as it did the first time.
-void showFailure(const std::string& code) { ErrorMgr::instance().PushError("", LoomNet::localError(code)); }
-
 }  // namespace
 
 JewelSocketsManager& JewelSocketsManager::Instance() { return *PerSession<Holder>::get().manager; }
@@ -138,13 +134,35 @@ void JewelSocketsManagerImpl::InitWithData(const Hash& answer) {
     if (std::from_chars(key.data(), key.data() + key.size(), gearId).ec != std::errc()) continue;
     std::vector<int> row(kSockets);
     for (int slot = 0; slot < kSockets; ++slot) row[std::size_t(slot)] = gear[fmt::format("slot{}", slot + 1)].toInt();
+    if (GetJewelSockets(gearId) == row) continue;
     SetSocketValue(gearId, row);
+    NotifyGearSocketInfoChanged(gearId);
   }
+}
+
+void JewelSocketsManagerImpl::Reload() {
+  // One list at a time: the tab that asks may be shown twice as it opens.
+  const double now = engine::clock::time();
+  if (now - listSentAt < LoomNet::TIME_OUT_DURATION) return;
+  listSentAt = now;
+  LoomNet::requestJewelOnGearList(guard([this, changes = rowChanges](const Hash& answer) {
+    listSentAt = kNever;
+    // A row changed by an answer since the list was sent is newer than the list.
+    if (changes == rowChanges) InitWithData(answer);
+  }));
+}
+
+// A lost answer never comes here: the realm may have taken the request, so the player retries it, and the realm
+// answers a retry as it did the first time.
+void JewelSocketsManagerImpl::refused(const std::string& code) {
+  ErrorMgr::instance().PushError("", LoomNet::localError(code));
+  Reload();
 }
 
 void JewelSocketsManagerImpl::EmbedJewelInSocket(int gearId, int socketIndex, int jewelId) {
   LoomNet::reqWWW(kEndpoint, {{"_ac", "mosaic"}, {"gearId", gearId}, {"itemId", jewelId}, {"slot", socketIndex + 1}},
                   guard([this, gearId, socketIndex](const Hash& answer) {
+                    ++rowChanges;
                     const int itemId = answer["data"]["itemId"].toInt();
                     if (itemId <= 0) {
                       // Nothing was set, so whoever waits for the outcome hears that nothing came of it.
@@ -160,7 +178,7 @@ void JewelSocketsManagerImpl::EmbedJewelInSocket(int gearId, int socketIndex, in
                     NotifyGearSocketInfoChanged(gearId);
                   }),
                   guard([this, socketIndex](const std::string&, const std::string& code) {
-                    showFailure(code);
+                    refused(code);
                     NotifyEmbedCanceled(socketIndex);
                   }));
 }
@@ -200,6 +218,7 @@ void JewelSocketsManagerImpl::RemoveJewelFromSocket(int gearId, int socketIndex,
     return delayCancel(&JewelSocketsManagerImpl::NotifyRemoveCanceled, socketIndex);
   LoomNet::reqWWW(kEndpoint, {{"_ac", "unmosaic"}, {"gearId", gearId}, {"slot", socketIndex + 1}, {"gem", cost}},
                   guard([this, gearId, socketIndex](const Hash& answer) {
+                    ++rowChanges;
                     const Hash data = answer["data"];
                     const int itemId = data["itemId"].toInt();
                     takeKnights(answer);
@@ -217,7 +236,7 @@ void JewelSocketsManagerImpl::RemoveJewelFromSocket(int gearId, int socketIndex,
                     spentGems(data);
                   }),
                   guard([this, socketIndex](const std::string&, const std::string& code) {
-                    showFailure(code);
+                    refused(code);
                     NotifyRemoveCanceled(socketIndex);
                   }));
 }
@@ -228,6 +247,7 @@ void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstar
   if (totalstarsilver > 0 && !Payment::instance().CheckGems(totalstarsilver)) return;
   LoomNet::reqWWW(kEndpoint, {{"_ac", "unmosaicAll"}, {"gearId", gearId}, {"gem", totalstarsilver}},
                   guard([this, gearId](const Hash& answer) {
+                    ++rowChanges;
                     MenuMgr::Instance().PopVistaMenuPane();
                     takeKnights(answer);
                     const Hash data = answer["data"];
@@ -247,8 +267,8 @@ void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstar
                     spentTokens(data, "rune_consume", Constant::JewelTokenId::Rune);
                     spentGems(data);
                   }),
-                  guard([](const std::string&, const std::string& code) {
-                    showFailure(code);
+                  guard([this](const std::string&, const std::string& code) {
+                    refused(code);
                     MenuMgr::Instance().PopVistaMenuPane();
                   }));
 }
@@ -259,6 +279,7 @@ void JewelSocketsManagerImpl::UnlockJewelSocket(int gearId, int socketIndex, boo
     return delayCancel(&JewelSocketsManagerImpl::NotifyUnlockCanceled, socketIndex);
   LoomNet::reqWWW(kEndpoint, {{"_ac", "drill"}, {"gearId", gearId}, {"slot", socketIndex + 1}, {"gem", cost}},
                   guard([this, gearId, socketIndex](const Hash& answer) {
+                    ++rowChanges;
                     const Hash data = answer["data"];
                     SetSocketValue(gearId, socketIndex, Empty);
                     NotifyGearSocketInfoChanged(gearId);
@@ -268,7 +289,7 @@ void JewelSocketsManagerImpl::UnlockJewelSocket(int gearId, int socketIndex, boo
                     spentGems(data);
                   }),
                   guard([this, socketIndex](const std::string&, const std::string& code) {
-                    showFailure(code);
+                    refused(code);
                     NotifyUnlockCanceled(socketIndex);
                   }));
 }

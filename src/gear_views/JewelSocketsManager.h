@@ -24,8 +24,11 @@ class JewelSocketsManager : public engine::Described, public engine::Tracked, pu
   static JewelSocketsManager& Instance();
 
   virtual void Init() {}
-  /// The answer to the list of jewels on gear: the arms it names get their rows; the others keep theirs.
+  /// The answer to the list of jewels on gear: the arms it names get their rows, and whoever shows a row that
+  /// changed hears of it; the others keep theirs.
   virtual void InitWithData(const Hash& answer) {}
+  /// Asks the realm for the list again, as a socket may have been opened or filled from another device.
+  virtual void Reload() {}
 
   void RegisterContainerModel(IJewelContainerModel* container) override;
   void UnRegisterContainerModel(IJewelContainerModel* container) override;
@@ -76,6 +79,7 @@ class JewelSocketsManagerImpl : public JewelSocketsManager {
 
  public:
   void InitWithData(const Hash& answer) override;
+  void Reload() override;
   void EmbedJewelInSocket(int gearId, int socketIndex, int jewelId) override;
   void RemoveJewelFromSocket(int gearId, int socketIndex, bool useStarsilver) override;
   void RemoveAllJewelFromSocket(int gearId, int totalstarsilver) override;
@@ -96,6 +100,14 @@ class JewelSocketsManagerImpl : public JewelSocketsManager {
   static int entry(const std::optional<std::array<int, kSockets>>& list, int socketIndex);
   void spentTokens(const Hash& data, const char* field, int item);
   void spentGems(const Hash& data);
+  /// A refusal, told in the sockets' own words; the rows are then asked for again, as the realm may know of a change
+  /// made elsewhere.
+  void refused(const std::string& code);
+  /// Counts the answers that changed a row, so that a list sent before one of them does not undo it.
+  int rowChanges = 0;
+  static constexpr double kNever = -1e9;
+  /// When the list that has not been answered yet was sent.
+  double listSentAt = kNever;
   /// The notice that nothing was sent comes one frame later, as the outcome of a request would.
   void delayCancel(void (JewelSocketsManager::*cancel)(int), int socketIndex);
 
