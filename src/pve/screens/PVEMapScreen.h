@@ -236,6 +236,9 @@ class PVEPeriodStatus : public UIObject {
   Ref<Button> btnInfo;
   Ref<Label> timeLeft;
   Shared<PVEMap> map;
+
+ private:
+  void showTimeLeft();
 };
 
 /// The chest of a time-period map, shown over the locked map after it: claiming it opens that map.

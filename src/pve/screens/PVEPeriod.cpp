@@ -19,12 +19,17 @@ void PVEPeriodStatus::Init() {
   });
 }
 
-void PVEPeriodStatus::Update() {
+void PVEPeriodStatus::Update() { showTimeLeft(); }
+
+void PVEPeriodStatus::showTimeLeft() {
   if (const auto* period = PVEManager::instance().GetPeriodChapterInfo()) timeLeft->txt = period->FormatTimeLeft();
 }
 
 void PVEPeriodStatus::Draw() {
   if (!visible) return;
+  // The map is not stepped while its rules or another pop-up lie over it, yet the strip shows between them: it
+  // counts down as it is drawn, or it would stand at the time the pop-up opened.
+  if (IsPaint()) showTimeLeft();
   const WidgetGroup group(*this);
   drawAll(btnInfo, timeLeft);
 }
@@ -90,15 +95,25 @@ class PVEPeriodRules : public PopMenu {
 
   void Update() override {
     Super::Update();
+    showRules();
+  }
+
+  // The time left is read again as it is painted, so that it agrees with the strip on the map beneath, which counts
+  // as it is drawn, in the frame in which the second turns.
+  void DrawItem() override {
+    if (IsPaint()) showRules();
+    drawAll(lineUp, labelRules, lineDown);
+  }
+
+  Ref<Label> lineUp, labelRules, lineDown;
+
+ private:
+  void showRules() {
     const auto* period = PVEManager::instance().GetPeriodChapterInfo();
     if (!period) return;
     labelRules->txt =
         Datas::getArString("Pve.EventRules", {period->GetName(), period->GetDesc(), period->FormatTimeLeft(true)});
   }
-
-  void DrawItem() override { drawAll(lineUp, labelRules, lineDown); }
-
-  Ref<Label> lineUp, labelRules, lineDown;
 };
 
 VG_DESCRIBE(PVEPeriodRules) { VG_FIELDS(lineUp, labelRules, lineDown); }
