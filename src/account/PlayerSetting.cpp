@@ -147,19 +147,23 @@ void PlayerSetting::OnPush(const Value& param) {
 }
 
 void PlayerSetting::OpenTorvaneId(const Value&) {
-  if (Datas::getTorvaneId() != 0) return PushSubMenu(loginState.get());
-  PushSubMenu(torvaneIdMenu.get(), false);
+  if (Datas::getTorvaneId() != 0) return openPage(loginState.get(), {});
+  openPage(torvaneIdMenu.get(), false);
   TorvaneId::BIPosition = kSettingsPosition;
   LoomNet::SendTorvaneBI(kSettingsPosition, 0);
 }
 
-// A switch may come before the push that shows the menu, which empties the page stack; the push then opens the page
-// again.
+// A link or a switch may open a page before the push that shows the menu, which empties the page stack; the push then
+// opens the page again.
+void PlayerSetting::openPage(SubMenu* page, const Value& param) {
+  PushSubMenu(page, param);
+  if (!MenuMgr::Instance().hasMenuByName(menuName)) startPage = {page, param};
+}
+
 void PlayerSetting::switchTo(SubMenu* page, const Value& param) {
   ClearMenuStack();
-  PushSubMenu(page, param);
+  openPage(page, param);
   finishSlide();
-  startPage = {page, param};
 }
 
 void PlayerSetting::SwitchToTorvaneID() { switchTo(torvaneIdMenu.get(), true); }

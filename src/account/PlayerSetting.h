@@ -118,8 +118,10 @@ class PlayerSetting : public ComposedMenu {
 
  private:
   void switchTo(SubMenu* page, const Value& param);
+  /// Pushes a page, and keeps it for the menu's push when that is still to come.
+  void openPage(SubMenu* page, const Value& param);
 
-  /// The page that a switch opened, until the menu's push has shown it.
+  /// The page that a switch or a link opened, until the menu's push has shown it.
   std::pair<Ref<SubMenu>, Value> startPage;
   /// Where the frame stands, on the virtual screen.
   Rect frameRect{20, 96, 600, 800};
