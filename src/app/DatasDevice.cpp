@@ -27,26 +27,36 @@ struct Fact {
   std::string_view key;  ///< In the preference store and in the plug-in's text alike.
   std::string DeviceInfo::*field;
   std::string_view logLabel;
+  /// The device's own ids. The mobile id, which signs a guest in, follows from them, so no log shows them.
+  bool identifies = false;
 };
 
 constexpr Fact kFacts[] = {
-    {"TMAC0", &DeviceInfo::mac0, "mac0:"},
-    {"TMACALL", &DeviceInfo::macAll, "macAll:"},
+    {"TMAC0", &DeviceInfo::mac0, "mac0:", true},
+    {"TMACALL", &DeviceInfo::macAll, "macAll:", true},
     {"TOSNAME", &DeviceInfo::osName, "osName:"},
     {"TOSVERSION", &DeviceInfo::osVersion, "osVersion:"},
     {"TMANUFACTOR", &DeviceInfo::manufactor, "manufactor:"},
     {"TMODEL", &DeviceInfo::model, "model:"},
     {"TSYSLANGUAGE", &DeviceInfo::systemLanguage, "systemLanguage:"},
     {"TSYSCOUNTRYCODE", &DeviceInfo::systemCountryCode, "systemCountryCode:"},
-    {"TOSIFA", &DeviceInfo::IFA, ""},
-    {"TOSIFV", &DeviceInfo::IFV, ""},
+    {"TOSIFA", &DeviceInfo::IFA, "", true},
+    {"TOSIFV", &DeviceInfo::IFV, "", true},
     {"TCARRIERNAME", &DeviceInfo::carrierName, "carrierName:"},
     {"TMNC", &DeviceInfo::MNC, "MNC:"},
     {"TMCC", &DeviceInfo::MCC, "MCC:"},
-    {"OPENUDID", &DeviceInfo::OpenUDID, "OpenUDID:"},
+    {"OPENUDID", &DeviceInfo::OpenUDID, "OpenUDID:", true},
     {"LIMITADTRACKING", &DeviceInfo::LimitAdTracking, "limitAdtracking:"},
-    {"TUDID", &DeviceInfo::udid, "udid:"},
+    {"TUDID", &DeviceInfo::udid, "udid:", true},
 };
+
+constexpr char kUnknown[] = "UNKNOWN";
+
+/// A fact as the log shows it: an id only says whether the device gave one.
+std::string logged(const Fact& fact, const DeviceInfo& info) {
+  const std::string& value = info.*fact.field;
+  return fact.identifies && value != kUnknown && !value.empty() ? "(hidden)" : value;
+}
 
 /// Only the first digit counts, so 10.3 reads as 1. Accounts are bound to the mobile ids that this rule gave them.
 int leadingDigit(std::string_view version) {
@@ -70,22 +80,29 @@ std::string deriveMobileId(const DeviceInfo& info) {
 }  // namespace
 
 void DeviceInfo::loadStored() {
-  for (const Fact& fact : kFacts) this->*fact.field = preferences::getString(fact.key, "UNKNOWN");
+  for (const Fact& fact : kFacts) this->*fact.field = preferences::getString(fact.key, kUnknown);
 }
 
 void DeviceInfo::Initialize(std::string_view content) {
   if (!device::isAndroid()) return;
-  engine::log::info("content:{}", content);
+  // The text holds the device's ids: the log tells only how much came.
+  engine::log::info("content:{} characters", content.size());
   if (content.empty()) return;
+  // The udid is the last fact, and its line comes after all the others, also when the text was not JSON.
+  const Fact& udidFact = kFacts[std::size(kFacts) - 1];
+  static_assert(kFacts[std::size(kFacts) - 1].key == "TUDID");
   try {
     const Hash facts = JSONParse::Parse(content);
     for (const Fact& fact : kFacts) {
       if (const Hash given = facts.child(fact.key)) this->*fact.field = given.toText();
-      if (!fact.logLabel.empty()) engine::log::info("{}{}", fact.logLabel, this->*fact.field);
+      if (!fact.logLabel.empty() && &fact != &udidFact) engine::log::info("{}{}", fact.logLabel, logged(fact, *this));
     }
   } catch (const JsonSyntaxError& error) {
-    engine::log::warning("{}", error.what());
+    // Where the reader stopped, without the text it quotes after that.
+    const std::string_view what = error.what();
+    engine::log::warning("{}", what.substr(0, what.find("\nText:")));
   }
+  engine::log::info("{}{}", udidFact.logLabel, logged(udidFact, *this));
 }
 
 // Unlike the rules above, nothing stored depends on this one, so it reads the version whole.
@@ -104,7 +121,7 @@ std::string DeviceInfo::GetPath() const {
 
 void DeviceInfo::Log() const {
   for (const Fact& fact : kFacts)
-    if (!fact.logLabel.empty()) Global::Log(fmt::format("{}{}", fact.logLabel, this->*fact.field));
+    if (!fact.logLabel.empty()) Global::Log(fmt::format("{}{}", fact.logLabel, logged(fact, *this)));
 }
 
 DeviceInfo& Datas::getDeviceInfo() {

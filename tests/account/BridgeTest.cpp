@@ -110,6 +110,28 @@ TEST_F(BridgeTest, DeviceFactsOutliveABrokenPluginText) {
   EXPECT_FALSE(info.GiveUpDevices());
 }
 
+TEST_F(BridgeTest, DeviceFactsLogNoneOfTheDevicesIds) {
+  std::vector<std::string> lines;
+  const int listener = engine::log::listen([&](auto, std::string_view line) { lines.emplace_back(line); });
+  Datas::DeviceInfo info;
+  info.loadStored();
+  info.Initialize(
+      R"({"TMODEL":"Pixel 7","TUDID":"udid-5150","TMAC0":"02:00:4c:4f:4f:50","TMACALL":"02:00:4c:4f:4f:51",)"
+      R"("OPENUDID":"open-7734","TOSIFA":"ifa-0451"})");
+  info.Log();
+  info.Initialize(R"({"TUDID":"udid-5150",)");
+  engine::log::unlisten(listener);
+  EXPECT_EQ(info.udid, "udid-5150");
+  const std::string log = fmt::format("{}", fmt::join(lines, "\n"));
+  EXPECT_THAT(log, testing::HasSubstr("model:Pixel 7"));
+  EXPECT_THAT(log, testing::HasSubstr("udid:(hidden)"));
+  EXPECT_THAT(log, testing::HasSubstr("osName:UNKNOWN"));
+  for (const char* id : {"udid-5150", "4c:4f:4f", "open-7734", "ifa-0451"})
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(id)));
+  // After a text that is not JSON, the udid's line still closes the facts.
+  EXPECT_EQ(lines.back(), "udid:(hidden)");
+}
+
 TEST_F(BridgeTest, AnalyticsRecordsNothingUntilStarted) {
   AnalyticsManager& analytics = AnalyticsManager::Instance();
   analytics.TrackEvent("early");
