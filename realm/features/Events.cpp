@@ -315,13 +315,16 @@ Json give(Player& player, const Prizes& items) {
   return rewards;
 }
 
+/// A milestone's claim takes every reward that it holds, one for each round that reached it since the last claim: the
+/// client shows none left once it has claimed.
 Json claimMilestone(Call& call, const Contest& contest) {
   Player& player = call.player();
   const int index = call.form.number("rewardIndex", 0, static_cast<int>(milestones().size()) - 1);
   require(call.now() < contest.rewardEnd, "the festival is over", kPrizesOver);
-  require(openClaims(player, contest, index) > 0, "that milestone has no reward to claim", kMilestoneNotReached);
-  add(player.own("events")["milestones"][std::to_string(contest.id)][keyOf("a", index)], 1);
-  const Json rewards = give(player, {{milestones()[std::size_t(index)].itemId, 1}});
+  const Amount open = openClaims(player, contest, index);
+  require(open > 0, "that milestone has no reward to claim", kMilestoneNotReached);
+  add(player.own("events")["milestones"][std::to_string(contest.id)][keyOf("a", index)], open);
+  const Json rewards = give(player, {{milestones()[std::size_t(index)].itemId, open}});
   return {{"reward", rewards}, {"glory", 0}, {"eventId", contest.id}, {"prize", prizeState(player, contest)}};
 }
 

@@ -183,6 +183,13 @@ TEST_F(EventRules, SpendingGemsOpensMilestonesThatAreClaimedOncePerRound) {
   EXPECT_EQ(openClaims(0), 2);
   EXPECT_EQ(openClaims(1), 0);
   EXPECT_EQ(openClaims(3), 1);
+
+  // A milestone reached in two rounds and not claimed in between pays both at once, and holds none after.
+  const Amount gifts = items(527);
+  ASSERT_EQ(claim(id, "&rewardIndex=0")["ok"], true);
+  EXPECT_EQ(items(527), gifts + 2);
+  EXPECT_EQ(openClaims(0), 0);
+  EXPECT_EQ(claim(id, "&rewardIndex=0")["ok"], false);
 }
 
 TEST_F(EventRules, ThePeopleThatGainsMoreMightWinsTheClashAndOnlyItsRulersArePaid) {
