@@ -92,6 +92,12 @@ class AllianceWinMenu : public PopMenu {
     lightBG->Update();
   }
 
+  // The back key closes the pop-up as its buttons do: the campaign's lists move again and the report opens.
+  bool OnBackButton() override {
+    CloseMenu();
+    return true;
+  }
+
   void OnPopOver() override {
     WoL->Clear();
     Super::OnPopOver();
