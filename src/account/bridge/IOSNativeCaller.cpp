@@ -38,4 +38,8 @@ void IOSNativeCaller::AuthehticatLocalUser() {
       Hash{{"PlayerId", player->id}, {"Alias", player->alias}, {"Signature", player->signature}}.toJson());
 }
 
+void IOSNativeCaller::ShowGameCenterLeaderboards() { engine::gameServices::showLeaderboards(); }
+
+void IOSNativeCaller::ShowGameCenterChallenges() { engine::gameServices::showChallenges(); }
+
 }  // namespace vellgard

@@ -20,6 +20,9 @@ class IOSNativeCaller : public NativeCaller {
   void ItunesCheckPackages() override;
   /// The game service tells the game who is signed in on the phone, with its proof of his id, or that nobody is.
   void AuthehticatLocalUser() override;
+  /// The newer service's own views, which the older one reaches through the engine.
+  void ShowGameCenterLeaderboards() override;
+  void ShowGameCenterChallenges() override;
 };
 
 }  // namespace vellgard

@@ -64,6 +64,7 @@ void reportScore(std::int64_t score, const std::string& board, std::function<voi
 
 void showLeaderboards() { plugin::call(kService, "showLeaderboards"); }
 void showAchievements() { plugin::call(kService, "showAchievements"); }
+void showChallenges() { plugin::call(kService, "showChallenges"); }
 
 void setSigningKey(std::string key) { service().key = std::move(key); }
 

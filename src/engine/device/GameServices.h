@@ -22,6 +22,8 @@ void reportProgress(const std::string& id, double percent, std::function<void(bo
 void reportScore(std::int64_t score, const std::string& board, std::function<void(bool)> reported);
 void showLeaderboards();
 void showAchievements();
+/// The service's challenges between its players, which the iPhone's newer service offers.
+void showChallenges();
 
 /// The service's player signed in on this device, with the service's proof of his id for the game's server.
 struct LocalPlayer {
