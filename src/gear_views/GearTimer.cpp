@@ -1,5 +1,7 @@
 #include "gear_views/GearTimer.h"
 
+#include <utility>
+
 #include "engine/runtime/Clock.h"
 
 namespace vellgard {
@@ -8,20 +10,24 @@ void GearTimer::Init() {
   mTimes = 0;
   mTime = 0;
   mInterval = 0;
+  firstDue = false;
 }
 
 void GearTimer::Begin(double interval, Value given) {
   Init();
   mInterval = interval;
   param = std::move(given);
+  firstDue = true;
 }
 
 void GearTimer::Update() { Update(engine::clock::deltaTime()); }
 
 void GearTimer::Update(double seconds) {
   if (mInterval <= 0) return;
-  if (mTime >= mInterval || mTime == 0) {
-    if (mTime != 0) mTime -= mInterval;
+  // The first tick is due on the first step, whatever time has gathered; a frame that took no time, as while the
+  // game stands still, leaves the next one an interval away all the same.
+  if (mTime >= mInterval || firstDue) {
+    if (!std::exchange(firstDue, false)) mTime -= mInterval;
     if (OnTime) {
       const int tick = mTimes++;
       // A copy: the callback may begin the timer again with another parameter.

@@ -28,6 +28,9 @@ class GearTimer {
   Value param;
   double mTime = 0, mInterval = 0;
   int mTimes = 0;
+
+ private:
+  bool firstDue = false;
 };
 
 }  // namespace vellgard

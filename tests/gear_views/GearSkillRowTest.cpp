@@ -141,6 +141,20 @@ TEST(GearTimerTest, FiresAtOnceThenOnceAnIntervalAndOneTickAFrame) {
   EXPECT_EQ(ticks.back(), (std::pair{3, 7}));
 }
 
+TEST(GearTimerTest, FramesThatTakeNoTimeBringNoTicks) {
+  int ticks = 0;
+  GearTimer timer([&](int, const Value&) { ++ticks; });
+  timer.Begin(10);
+  for (int frame = 0; frame < 5; ++frame) timer.Update(0);
+  EXPECT_EQ(ticks, 1) << "the game stands still: only the first tick";
+  timer.Update(9);
+  timer.Update(0);
+  EXPECT_EQ(ticks, 1);
+  timer.Update(1);
+  timer.Update(0);
+  EXPECT_EQ(ticks, 2) << "ten seconds on";
+}
+
 TEST(GearTimerTest, StoppedInItsOwnTickItTicksNoMore) {
   int ticks = 0;
   GearTimer timer;
