@@ -33,6 +33,7 @@
 #include "ui/menus/NetConnectMenu.h"
 #include "ui/menus/UIWinMgr.h"
 #include "ui/widgets/GestureManager.h"
+#include "ui/widgets/Scroller.h"
 
 namespace vellgard {
 namespace {
@@ -103,10 +104,15 @@ void MenuMgr::Update() {
     updateToasts();
   } else if (storyTutorialHoldsMenus() || NewFteMgr::Instance().IsForbidMenuEvent()) {
     // The screens that the first-time tutorial leads through go on counting down and filling their lists, and the
-    // level's rewards scroll under the words that speak of them.
-    if (CheckOnMainchrom() || currentIfNamed("SpeedUpMenu") || currentIfNamed("BarrackMenu") ||
-        currentIfNamed("MarchMenu") || currentIfNamed("LevelRewards"))
+    // level's rewards scroll under the words that speak of them. The other lists keep still under the finger, so that
+    // a lit frame stays on the row that the tutorial names.
+    if (currentIfNamed("LevelRewards")) {
       Top()->Update();
+    } else if (CheckOnMainchrom() || currentIfNamed("SpeedUpMenu") || currentIfNamed("BarrackMenu") ||
+               currentIfNamed("MarchMenu")) {
+      const Scroller::HoldStill still;
+      Top()->Update();
+    }
     updateToasts();
   } else if (!errorShows()) {
     updateToasts();

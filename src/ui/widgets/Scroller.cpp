@@ -72,6 +72,7 @@ void Scroller::sampleTouch(Vec2 pointer) {
 }
 
 void Scroller::stepScrolling(Frame frame, const Rect& view, bool enabled) {
+  enabled = enabled && stillHolds_ == 0;
   frame.pointer = pointerToVirtual(Input::pointer());
   sampleTouch(frame.pointer);
   frame.held = m_bTouch && enabled;

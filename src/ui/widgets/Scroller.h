@@ -48,6 +48,16 @@ class Scroller : public ScrollMotion, public Touchable {
   /// Nothing scrolls while this control holds the press, so that a slider in a row can be dragged.
   static void claimDrag(Gui::Id control) { dragOwner_ = control; }
 
+  /// While one stands, no list or view follows the finger or the wheel: what a tutorial lights on a screen that it
+  /// steps stays under its frame.
+  class HoldStill {
+   public:
+    HoldStill() { ++stillHolds_; }
+    ~HoldStill() { --stillHolds_; }
+    HoldStill(const HoldStill&) = delete;
+    HoldStill& operator=(const HoldStill&) = delete;
+  };
+
  protected:
   /// Reads the touch and the wheel, moves the content one frame on and places the bar.
   void stepScrolling(Frame frame, const Rect& view, bool enabled);
@@ -74,6 +84,7 @@ class Scroller : public ScrollMotion, public Touchable {
   void placeBar(const Rect& view);
 
   static inline Gui::Id dragOwner_ = nullptr;
+  static inline int stillHolds_ = 0;
   Rect unTouchableArea;
   bool wasMoving_ = false;
 };
