@@ -74,8 +74,8 @@ void SkillInformationMenu::AutoLayout() {
 }
 
 void SkillInformationMenu::Update() {
+  // The base steps the title bar already; a second step would run its gem sparkle at twice its pace.
   Super::Update();
-  if (menuHead) menuHead->Update();
   if (description) description->Update();
 }
 

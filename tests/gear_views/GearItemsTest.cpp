@@ -145,16 +145,20 @@ TEST_F(GearTiles, TheArmMenuOpensWithoutSelectButtons) {
   EXPECT_EQ(GearScrollViewItem::CurShowState, GearScrollViewItem::normal);
 }
 
-// The title bar takes one step a frame in the arm menu, as in every menu, so its gem sparkle runs at its own pace.
-TEST_F(GearTiles, TheArmMenuStepsItsTitleBarOnceAFrame) {
-  menus().PushMenu("ArmMenu", Value());
-  settle();
-  const Ref<NuvexMenu> menu = menus().Top();
-  ASSERT_TRUE(menu && menu->menuHead);
-  auto& head = Node::create("head").add<CountingHead>();
-  menu->menuHead = &head;
-  step(3);
-  EXPECT_EQ(head.steps, 3);
+// The title bar takes one step a frame in the gear menus, as in every menu, so its gem sparkle runs at its own pace.
+TEST_F(GearTiles, TheArmMenuAndTheGearHelpStepTheirTitleBarOnceAFrame) {
+  for (const auto& [name, param] : {std::pair{"ArmMenu", Value()}, std::pair{"SkillInformationMenu", Value(0)}}) {
+    menus().PushMenu(name, param);
+    settle();
+    const Ref<NuvexMenu> menu = menus().Top();
+    ASSERT_TRUE(menu && menu->menuHead) << name;
+    auto& head = Node::create("head").add<CountingHead>();
+    menu->menuHead = &head;
+    step(3);
+    EXPECT_EQ(head.steps, 3) << name;
+    menus().PopMenu();
+    settle();
+  }
 }
 
 }  // namespace
