@@ -11,6 +11,8 @@ namespace vellgard {
 class IOSNativeCaller : public NativeCaller {
  public:
   static constexpr char kStoreClass[] = "VGStoreObserver";
+  /// The phone's sharing: its social account, and its composers of mail and of texts.
+  static constexpr char kSharingClass[] = "VGSharing";
 
   IOSNativeCaller();
 
@@ -18,6 +20,13 @@ class IOSNativeCaller : public NativeCaller {
   void BuyAppProductType(Text offerType, Text eventId) override;
   void SetProductPackages(Text json) override;
   void ItunesCheckPackages() override;
+
+  bool IsShareLogin(int type) override;
+  void LoginShare(int type) override;
+  /// Type 2 posts on the social account, 3 opens the mail composer and 4 the composer of texts.
+  void SendShareStatus(Text status, int type) override;
+  void LogoutShare(int type) override;
+
   /// The game service tells the game who is signed in on the phone, with its proof of his id, or that nobody is.
   void AuthehticatLocalUser() override;
   /// The newer service's own views, which the older one reaches through the engine.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/bridge/AndroidNativeCaller.h"
+#include "account/bridge/IOSNativeCaller.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/Keys.h"
@@ -198,28 +199,33 @@ constexpr char kSocialName[] = "2:Practice Ruler";
 constexpr char kSocialLogin[] = R"(2:{"fbid":"practice-ruler","fbname":"Practice Ruler","friends":{"count":3}})";
 
 void provideSocial() {
-  provide("IsLoginFacebook", [](const Arguments&) { return social().signedIn; });
-  provide("LoginFacebook", [](const Arguments&) {
+  // The iPhone's sharing is the same account and the same composers.
+  const auto provideOnEither = [](std::string_view method, engine::plugin::Method behaviour) {
+    engine::plugin::install(IOSNativeCaller::kSharingClass, method, behaviour);
+    engine::plugin::install(AndroidNativeCaller::kPluginClass, method, std::move(behaviour));
+  };
+  provideOnEither("IsLoginFacebook", [](const Arguments&) { return social().signedIn; });
+  provideOnEither("LoginFacebook", [](const Arguments&) {
     social().signedIn = true;
     tellGame("shareLoginOk", kSocialLogin);
     return engine::Value();
   });
-  provide("LoginoutFacebook", [](const Arguments&) {
+  provideOnEither("LoginoutFacebook", [](const Arguments&) {
     if (std::exchange(social().signedIn, false)) tellGame("shareLogoutOk", "2");
     return engine::Value();
   });
   // Sharing asks the player to sign in first; a signed-in account invites its friends. Either way the phone says
   // whom it shared as.
-  provide("SendFacebookMessage", [](const Arguments&) {
+  provideOnEither("SendFacebookMessage", [](const Arguments&) {
     if (std::exchange(social().signedIn, true)) tellGame("FBInviteSended", "2,friend-1,friend-2,friend-3");
     tellGame("shareSendOk", kSocialName);
     return engine::Value();
   });
-  provide("SendMail", [](const Arguments&) {
+  provideOnEither("SendMail", [](const Arguments&) {
     tellGame("FBInviteSended", "3,mail-" + std::to_string(++social().sent));
     return engine::Value();
   });
-  provide("SendMessage", [](const Arguments&) {
+  provideOnEither("SendMessage", [](const Arguments&) {
     tellGame("FBInviteSended", "4,text-" + std::to_string(++social().sent));
     return engine::Value();
   });
