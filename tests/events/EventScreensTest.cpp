@@ -10,6 +10,7 @@
 #include "events/detail/EventInfo.h"
 #include "events/detail/EventUIObjectMgr.h"
 #include "events/detail/MilestoneCtrl.h"
+#include "events/detail/SpendNGetCtrl.h"
 #include "events/detail/SpendNGetHelper.h"
 #include "tests/support/IdleGame.h"
 #include "ui/widgets/Button.h"
@@ -118,6 +119,59 @@ TEST(MilestoneStrip, FlipsAMarkerThatWouldCrowdTheOneBeforeIt) {
   EXPECT_EQ(MilestoneCtrl::SidesOf({0, 12, 24, 300}), (std::vector<bool>{true, false, true, true}));
   EXPECT_EQ(MilestoneCtrl::SidesOf({0, 120, 240}), (std::vector<bool>{true, true, true}));
   EXPECT_TRUE(MilestoneCtrl::SidesOf({}).empty());
+}
+
+/// The festival's strip as its template lays it out: a bar of 500 from x 38.
+class FestivalStrip : public IdleGame {
+ protected:
+  void show(int spent, std::vector<int> requirements, bool repeatable) {
+    auto data = std::make_shared<eventCenter::SpendNGetData>();
+    data->spendGems = spent;
+    data->setMaxGems(500);
+    data->repeatable = repeatable;
+    for (std::size_t index = 0; index < requirements.size(); ++index)
+      data->AddReward(requirements[index], 527, 1, int(index));
+    strip->Init(data);
+  }
+
+  const Ref<SpendNGetCtrl> view = EventUIObjectMgr::CreateEventUIObject("EventDetailSpendNGet").as<SpendNGetCtrl>();
+  const Ref<MilestoneCtrl> strip = view->milestone;
+  const Ref<MilestoneProgressBar> bar = strip->progressBar;
+};
+
+TEST_F(FestivalStrip, TheIndicatorPointsAtTheFillsEndAndAFullRoundHidesTheTip) {
+  ASSERT_TRUE(bar);
+  show(0, {100, 400}, false);
+  const Rect full = bar->fullRect();
+  const float width = bar->indicator->GetWidth();
+  EXPECT_EQ(bar->indicator->rect.x, full.x) << "at nought it stands at the bar's start";
+  EXPECT_TRUE(bar->indicator->leftArrow->visible);
+  EXPECT_FALSE(bar->indicator->rightArrow->visible);
+  EXPECT_EQ(bar->frontBar->rect.width, 0);
+  EXPECT_TRUE(bar->tipBar->visible);
+
+  show(480, {100, 400}, false);
+  const float end = full.x + full.width * 0.96f;
+  EXPECT_FLOAT_EQ(bar->indicator->rect.x, end - width + 2) << "near the end it stands left of the fill's end";
+  EXPECT_TRUE(bar->indicator->rightArrow->visible);
+  EXPECT_FLOAT_EQ(bar->tipBar->rect.x, end);
+
+  show(500, {100, 400}, false);
+  EXPECT_FLOAT_EQ(bar->frontBar->rect.width, full.width);
+  EXPECT_FALSE(bar->tipBar->visible) << "a full round shows no tip";
+}
+
+TEST_F(FestivalStrip, GrowsForMarkersBelowTheBarAndForTheRoundsOfARepeatingFestival) {
+  ASSERT_TRUE(strip);
+  show(0, {100, 400}, false);
+  EXPECT_EQ(strip->milestoneItems.size(), 2U);
+  EXPECT_EQ(strip->rect.height, 185) << "every marker above the bar";
+  show(0, {50, 150, 300, 500}, false);
+  EXPECT_EQ(strip->milestoneItems.size(), 4U) << "the markers of before are gone";
+  EXPECT_EQ(strip->rect.height, 260) << "the second marker crowds the first and goes below";
+  show(0, {50, 150, 300, 500}, true);
+  EXPECT_EQ(strip->rect.height, 260 + strip->alreadyCompleteMsg1->rect.height + 10);
+  EXPECT_EQ(strip->alreadyCompleteMsg0->rect.y, 265);
 }
 
 /// The classic single page of an event, which works on the event list's own entry and the detail answer.
