@@ -12,6 +12,7 @@
 #include "core/constants/World.h"
 #include "items/MyItems.h"
 #include "knights/General.h"
+#include "march/March.h"
 #include "net/http/LoomNet.h"
 #include "troops/GDS_Troop.h"
 #include "ui/menus/ErrorMgr.h"
@@ -230,6 +231,14 @@ void AllianceWarNetRequest::ReqRecallSiegeTroop(const SiegeTroopData& troopData)
     // The knight is at home in the city the troop set out from, which need not be the one in view.
     const int home = troopData.cityId != 0 ? troopData.cityId : currentCity();
     General::instance().setGeneralStatus(home, troopData.knightId, Constant::GeneralStatus::IDLE);
+    // The realm has ended the troop's march: its bar goes now, and the refresh brings its soldiers back to the city.
+    March& marches = March::instance();
+    for (const auto& march : marches.getMarchListByFilter([&](const MarchVO& march) {
+           return march.marchType == Constant::MarchType::GUILD_JOIN_SIEGE && march.knightId == troopData.knightId &&
+                  march.cityId == home;
+         }))
+      marches.finish(march);
+    GameMain::instance().seedUpdateAfterQueue(true);
   });
 }
 
