@@ -9,6 +9,12 @@
 #include "engine/input/Input.h"
 
 namespace vellgard {
+namespace {
+
+// Where the host's category button and its label stand while the control is open, and while it is folded.
+constexpr float kButtonOpenY = 754, kButtonFoldedY = 783, kCurrentOpenY = 794, kCurrentFoldedY = 823;
+
+}  // namespace
 
 VG_DESCRIBE(ArcSelectControl) {
   VG_FIELDS(sequenceButton, MainLabel, mainLabel, CurrentItem, Background, BgDecorate, DebugLabel, ItemLabels,
@@ -37,7 +43,7 @@ void ArcSelectControl::Init() {
       if (i < ItemImageActiveNames.size())
         image.mystyle.active.background = Picture::find(TexturePath::GEAR + ItemImageActiveNames[i]);
     }
-    if (CurrentItem) CurrentItem->rect.y = 823;
+    if (CurrentItem) CurrentItem->rect.y = kCurrentFoldedY;
   }
   ItemInScreenplay.OnFinish = guard([this] { OnInFinish(); });
   ItemOutScreenplay.OnFinish = guard([this] { OnOutFinish(); });
@@ -94,16 +100,20 @@ void ArcSelectControl::Expand() {
   mState = State::Expand;
   ItemInScreenplay.Begin(0, 1.2f, 2);
   ItemTrembleScreenplay.Begin(0, 0, 0);
-  if (sequenceButton) sequenceButton->rect.y = 754;
-  if (CurrentItem) CurrentItem->rect.y = 794;
+  if (sequenceButton) sequenceButton->rect.y = kButtonOpenY;
+  if (CurrentItem) CurrentItem->rect.y = kCurrentOpenY;
 }
 
 void ArcSelectControl::Fold() {
   disableTouch = true;
   mState = State::Fold;
   ItemOutScreenplay.Begin(0, 1.5f, 2);
-  if (sequenceButton) sequenceButton->rect.y = 783;
-  if (CurrentItem) CurrentItem->rect.y = 823;
+  placeHostFolded();
+}
+
+void ArcSelectControl::placeHostFolded() {
+  if (sequenceButton) sequenceButton->rect.y = kButtonFoldedY;
+  if (CurrentItem) CurrentItem->rect.y = kCurrentFoldedY;
 }
 
 void ArcSelectControl::StartAnim() {
@@ -118,6 +128,8 @@ void ArcSelectControl::Stop() {
   OnOutFinish();
   for (std::size_t i = 0; i < ItemLabels.size() && i < Destinations.size(); ++i) ItemLabels[i]->rect = Destinations[i];
   ZoomArcSelectControl(0);
+  // Stopped as it opened, it has raised the host's button and label: folded, they go back down with it.
+  placeHostFolded();
 }
 
 void ArcSelectControl::ZoomArcSelectControl(float p) {

@@ -52,6 +52,7 @@ class ArcSelectControl : public UIObject, public ITouchable {
  private:
   void Expand();
   void Fold();
+  void placeHostFolded();
   void ZoomArcSelectControl(float p);
   void OnInFinish();
   void OnOutFinish();
