@@ -1,6 +1,7 @@
 // Joining an alliance and leaving it: requests and invitations, the administrators' answers, the chancellor's
 // succession, and members raised, lowered or removed.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "realm/features/AllianceMembers.h"
@@ -47,16 +48,19 @@ Json pendingAction(Call& call) {
   require(action == "approve" || action == "reject", "no such action", Refusal::Malformed);
   const std::vector<Amount> ids = call.form.amounts("targetUserIds");
   require(!ids.empty(), "nobody is named", Refusal::Malformed);
-  // Another officer may have answered him a moment before, or he may have joined elsewhere meanwhile.
-  for (const Amount id : ids)
-    require(alliance["pending"].contains(std::to_string(id)), "that player has not asked", kNotAsking);
+  // Another officer may have answered some of them a moment before, or they may have joined elsewhere meanwhile:
+  // the answer goes to those who still ask, and is refused only when none of them does.
+  std::vector<Amount> asking;
+  std::ranges::copy_if(ids, std::back_inserter(asking),
+                       [&](Amount id) { return alliance["pending"].contains(std::to_string(id)); });
+  require(!asking.empty(), "that player has not asked", kNotAsking);
   if (action == "reject") {
-    for (const Amount id : ids) alliance["pending"].erase(std::to_string(id));
+    for (const Amount id : asking) alliance["pending"].erase(std::to_string(id));
     return {};
   }
-  require(static_cast<Amount>(alliance["members"].size() + ids.size()) <= memberCap(alliance), "the alliance is full",
-          kFull);
-  for (const Amount id : ids) {
+  require(static_cast<Amount>(alliance["members"].size() + asking.size()) <= memberCap(alliance),
+          "the alliance is full", kFull);
+  for (const Amount id : asking) {
     Player& joiner = call.world.player(static_cast<int>(id));
     if (allianceOf(joiner) != 0) {
       alliance["pending"].erase(std::to_string(id));
