@@ -115,7 +115,12 @@ void GameMain::greetPlayer() {
   } else if (engine::device::isIOS()) {
     GameCenterHelper::Authenticate();
   } else if (engine::device::isAndroid()) {
-    GameCenterHelper::SetEnable(true);
+    // The phone's service has no sign-in answer to wait for: a player already signed in to it gets the achievements
+    // that the realm still lists as unfinished now, as an iPhone's gets them when its sign-in comes.
+    if (NativeCaller::getInstance().IsSignInGameServices())
+      GameCenterHelper::SyncGameCenter();
+    else
+      GameCenterHelper::SetEnable(true);
   }
   checkOfferToolThree();
   newCheckOffer();
