@@ -37,4 +37,11 @@ std::string withLevel(std::string_view name, int level);
 
 std::string nameOfBuilding(int type);
 
+/// The lead of a phrase that a name completes, as it reads before that name: French elides a closing "de" before a
+/// vowel ("Troupes déplacées d'"), and the lead is otherwise as it stands.
+std::string leadBefore(std::string_view lead, std::string_view name);
+
+/// The lead and the name as one phrase: "Troupes déplacées d'Ashford", "Troupes déplacées de Brackwater".
+std::string leadInto(std::string_view lead, std::string_view name);
+
 }  // namespace vellgard

@@ -314,7 +314,7 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
           return game ? game->getCityNameById(entry.child(key).toInt()) : std::string();
         };
         // The addressee's caption, "To", is a word within this sentence.
-        return T("ModalMessagesViewReports.ReassignFrom") + " " + city("side1CityId") + " " +
+        return leadInto(T("ModalMessagesViewReports.ReassignFrom"), city("side1CityId")) + " " +
                Text::lowerFirst(T("Common.To")) + " " + city("side0CityId");
       }
       case 10:

@@ -241,6 +241,24 @@ TEST_F(DatasTest, ColonsAndPercentSignsAreSetAsTheGamesLanguageSetsThem) {
                                             "Storage\u00A0: 10/54", "\u00A0: 12", "1\u202F500,3\u00A0%"));
 }
 
+TEST_F(DatasTest, ALeadRunsIntoTheNameAfterItAsTheGamesLanguageElides) {
+  LocaleUtil::Instance().initLanguages(
+      JSONParse::Parse(R"([{"langKey":"English", "fileName":"en", "cultureName":"en-US"},
+      {"langKey":"French", "fileName":"fr", "cultureName":"fr-FR"}])"));
+  datas().setGameLanguage(SysLang::kEnglish);
+  EXPECT_EQ(leadInto("Troops moved from", "Ashford"), "Troops moved from Ashford");
+  datas().setGameLanguage(LocaleUtil::Instance().getLangId("fr"));
+  const std::pair<std::string_view, std::string_view> cases[] = {{"Troupes déplacées d'Ashford", "Ashford"},
+                                                                 {"Troupes déplacées d'Élancourt", "Élancourt"},
+                                                                 {"Troupes déplacées de Brackwater", "Brackwater"},
+                                                                 {"Troupes déplacées de Hautmont", "Hautmont"}};
+  for (const auto& [phrase, name] : cases) EXPECT_EQ(leadInto("Troupes déplacées de", name), phrase);
+  // Only a closing "de" that is a word of its own elides.
+  EXPECT_EQ(leadBefore("Retour depuis", "Ashford"), "Retour depuis");
+  EXPECT_EQ(leadBefore("Troupes de", "Ashford"), "Troupes d'");
+  EXPECT_EQ(leadBefore("Monde", "Ashford"), "Monde");
+}
+
 TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {
   const auto section = [](std::string lines) { return "==========\r\nFILLER" + lines; };
   ASSERT_TRUE(datas().setStrings(

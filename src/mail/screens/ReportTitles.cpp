@@ -114,19 +114,23 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
 
 void ReportObj::renderTitleForReassign(const std::string& lead) {
   titleConquer->SetVisible(true);
-  headerTitle->txt = lead;
   // The city the troops were sent to, or the one they left.
-  const auto showCity = [&](const Ref<Button>& button, bool sentTo) {
+  const auto cityOf = [&](bool sentTo) {
+    return cityNameOf(seed, g_header.child(sentTo ? "defCityId" : "atkCityId").toInt());
+  };
+  const auto showCity = [&](const Ref<Button>& button, bool sentTo, std::string_view gap) {
     const std::string side = sentTo ? "" : "atk";
-    showLocation(button, " " + cityNameOf(seed, g_header.child(sentTo ? "defCityId" : "atkCityId").toInt()),
-                 g_header.child(side + "xcoord").toInt(), g_header.child(side + "ycoord").toInt());
+    showLocation(button, std::string(gap) + cityOf(sentTo), g_header.child(side + "xcoord").toInt(),
+                 g_header.child(side + "ycoord").toInt());
   };
   // Troops that turned back went from the city they were sent to, back to the one they left.
   const bool back = g_marchStatus > 100;
-  showCity(titleLocationBtn, back);
+  // A lead that French elides before the first city runs straight into its name.
+  headerTitle->txt = leadBefore(lead, cityOf(back));
+  showCity(titleLocationBtn, back, headerTitle->txt.ends_with('\'') ? "" : " ");
   titleConquer->txt = " " + Text::lowerFirst(T("Common.To"));
   titleConquer->rect.width = titleConquer->GetWidth();
-  showCity(titleLocationBtn1, !back);
+  showCity(titleLocationBtn1, !back, " ");
   fitHeaderTitle(titleLocationBtn->rect.width + titleConquer->rect.width + titleLocationBtn1->rect.width);
   titleLocationBtn->rect.x = headerTitle->rect.x + headerTitle->rect.width;
   place(titleConquer, titleLocationBtn->rect.x + titleLocationBtn->rect.width);

@@ -151,7 +151,8 @@ void MarchMenu::showKind() {
 static std::string gearText(const Shared<Knight>& knight) {
   const KnightStrength strength = GearManager::Instance().GetKnightStrength(knight);
   if (strength.armsWorn == 0) return Datas::getArString("March.KnightNoGear");
-  return Datas::getArString("March.KnightGear", {strength.attack, strength.life, strength.troop});
+  return Datas::getArString("March.KnightGear", {Global::NumFormat(strength.attack), Global::NumFormat(strength.life),
+                                                 Global::NumFormat(strength.troop)});
 }
 
 void MarchMenu::showKnight() {

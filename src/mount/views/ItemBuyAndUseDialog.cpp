@@ -94,14 +94,14 @@ void ItemBuyAndUse::Init(int itemId, const GUICommon::ShopItem& shopInfo, int ow
   const std::int64_t need = ItemExp == 0 ? INT32_MAX : std::int64_t(std::ceil(float(needExp) / float(ItemExp)));
   maxUse = int(std::clamp<std::int64_t>(std::min<std::int64_t>(ownCnt, need), 0, INT32_MAX));
   minLab->text = "1";
-  maxLab->text = std::to_string(maxUse);
+  maxLab->text = Global::NumFormat(maxUse);
   const auto advance = MountAdvanceGDS::Instance().GetMountAdvanceGDS(mountid, star);
   if (isAdvanceItem(advance, itemId)) {
     for (Node* node : {&minLab->node(), &maxLab->node(), &buyBtn->node(), &useBtn->node()}) node->setActive(false);
     if (sliderCom) sliderCom->node().setActive(false);
     advancedBtn->node().setActive(true);
     ownedNumLab->node().setActive(true);
-    ownedNumLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), ownCnt);
+    ownedNumLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(ownCnt));
     priceInfoGo->setActive(false);
     advancedBtn->setIsEnabled(ownCnt >= advance->req_num &&
                               advance->Star < MountAdvanceGDS::Instance().GetMountAdvanceGDSMaxStar(mountid));
@@ -145,7 +145,8 @@ void ItemBuyAndUse::SetOwnCount(int ownCnt) {
   advancedBtn->node().setActive(false);
   ownedNumLab->node().setActive(!none);
   priceInfoGo->setActive(none);
-  if (!none) ownedNumLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), ownCnt);
+  if (!none)
+    ownedNumLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(ownCnt));
 }
 
 void ItemBuyAndUse::InitPriceInfo(bool showPrice, const GUICommon::ShopItem& shopInfo) {
