@@ -62,8 +62,11 @@ void SkillPolish::OnContinue() {
     }
   }
   for (const auto& row : {froGearSkillItem, beGearSkillItem}) row->OnClear();
-  froGearSkillItem->SetData(true, i - 1, oldSkill, arm);
-  beGearSkillItem->SetData(true, i - 1, newSkill, arm);
+  // Both rows say of the slot what the polish menu behind says of it: a stone goes only into a slot that the arm's
+  // stars have opened.
+  const bool open = arm && i - 1 < arm->StarLevel();
+  froGearSkillItem->SetData(open, i - 1, oldSkill, arm);
+  beGearSkillItem->SetData(open, i - 1, newSkill, arm);
   // The next press shows the next pair that changed; without one, the button ends.
   for (++i; i <= MAX; ++i)
     if (changed(i)) return;
