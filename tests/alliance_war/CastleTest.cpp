@@ -156,5 +156,26 @@ TEST_F(CastleLevelWidgetTest, TheLevelFigureFollowsItsCaptionInEitherLanguage) {
   }
 }
 
+class CastlePaneCloseTest : public Sandbox {};
+
+// A jump to the map closes the castle's own pane: outside its menu pane that is the castle pane alone, never another
+// menu pane of the tree, such as the war screen's beside it.
+TEST_F(CastlePaneCloseTest, AJumpClosesTheCastlesOwnPaneOnly) {
+  auto& menu = engine::templates::instantiate<AllianceCastleMenuPane>("Prefabs/Vista/test/AllianceCastleVistaMenu");
+  auto* controller = menu.node().getInTree<AllianceCastleController>();
+  ASSERT_TRUE(controller);
+  Node& root = Node::create("root");
+  auto& war = Node::create("war").add<Views::Common::VistaMenuPane>();
+  war.node().setParent(&root);
+  controller->node().setParent(&root);
+  frames(2);
+  const Ref<AllianceCastleController> castle(controller);
+  controller->JumpToMapViewTileCoordinate(120, 45);
+  frames(20);
+  EXPECT_FALSE(castle && castle->node().active()) << "the castle pane is closed";
+  ASSERT_FALSE(war.node().isDoomed());
+  EXPECT_TRUE(war.node().active()) << "the war screen stays";
+}
+
 }  // namespace
 }  // namespace vellgard

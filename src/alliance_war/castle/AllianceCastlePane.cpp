@@ -165,12 +165,10 @@ void AllianceCastleController::JumpToMapViewTileCoordinate(int x, int y) {
   closeMenuPane();
 }
 
-// The castle's menu pane holds this one; the war's screen below it is a menu pane of the same layer, and stays.
+// The castle's menu pane holds this one; the war's screen below it is a menu pane of the same layer, and stays, as
+// does any other pane of the tree.
 void AllianceCastleController::closeMenuPane() {
   if (auto* pane = node().getInParents<VistaMenuPane>()) return pane->HideAndClean();
-  Node* root = &node();
-  while (root->parent()) root = root->parent();
-  if (VistaMenuPane* pane = root->getInTree<VistaMenuPane>()) return pane->HideAndClean();
   HideAndClean();
 }
 

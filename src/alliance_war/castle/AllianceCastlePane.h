@@ -183,8 +183,7 @@ class AllianceCastleController : public VistaPaneBase {
   void OnModelInitOK();
   void OnModelInitFailed();
   void RefreshView(const AllianceCastleViewObject& vo);
-  /// Hides and cleans the castle's menu pane. Outside one, the first menu pane of its tree goes, or this pane when
-  /// there is none.
+  /// Hides and cleans the castle's menu pane that holds this one; outside one, this pane alone.
   void closeMenuPane();
 
   Ref<CastleBriefModel> model;
