@@ -177,7 +177,10 @@ void FTEMgr::handlerStepAction(int step) {
       tap("Mission", "missionItemObj.btnGetReward");
       break;
     case TASK_1_CLICK_DETAIL:
-      showQuest(Data::Quest_Detail_Id1, false);
+      // The keeper opens the quest that he calls the next, the one that the ledger puts at its head once the cottage's
+      // has been claimed, and not another one further down.
+      showQuest(Quests::instance().recommendedId() ? Quests::instance().recommendedId() : Data::Quest_Detail_Id1,
+                false);
       break;
     case TASK_1_CLICK_HOME:
     case TASK_2_CLICK_HOME:
