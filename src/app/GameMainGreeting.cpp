@@ -197,8 +197,14 @@ void GameMain::OpenBeginnerOffer() {
 void GameMain::OpenGamble() {
   if (seed["hasFreePlay"].toText() != "true" || FTEMgr::isFTERuning() || NewFteMgr::Instance().IsForbidMenuEvent())
     return;
-  MenuMgr::Instance().SwitchMenu("MainChrom", {}, "trans_pop");
-  MenuMgr::Instance().SwitchMenu("GambleMenu", {});
+  MenuMgr& menus = MenuMgr::Instance();
+  // The account prompt opens before the boxes: they wait for the player to close it, rather than closing it unseen.
+  if (menus.hasMenuByName("PlayerSetting")) {
+    if (const auto chrome = hud()) menus.PushMenuOver(*chrome, "GambleMenu");
+    return;
+  }
+  menus.SwitchMenu("MainChrom", {}, "trans_pop");
+  menus.SwitchMenu("GambleMenu", {});
 }
 
 void GameMain::openLoginAwards() { MenuMgr::Instance().PushMenu("LoginAwardsDialog", loginAwards, "trans_pop"); }
