@@ -1,5 +1,6 @@
 #include "events/detail/EventDetailObjects.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/Datas.h"
@@ -7,6 +8,7 @@
 #include "core/Global.h"
 #include "events/EventCenter.h"
 #include "events/center/EventCenterUiHelper.h"
+#include "events/detail/SpendNGetCtrl.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
@@ -299,7 +301,7 @@ void EventDetailTimeBar::Draw() {
   drawVisible({eventTimeFrame.get(), eventTime.get(), timeDescription.get()});
 }
 
-VG_DESCRIBE(EventDetailCriteria) { VG_FIELDS(criteriaTitle, criteria); }
+VG_DESCRIBE(EventDetailCriteria) { VG_FIELDS(criteriaTitle, criteria, lowestBottom, highestTop); }
 
 void EventDetailCriteria::Init() {
   Super::Init();
@@ -346,6 +348,29 @@ void EventDetailCriteria::Refresh() {
   while (!written.empty() && written.back() == '\n') written.pop_back();
   criteria->txt = std::move(written);
   if (!titleKey.empty()) criteriaTitle->txt = text(titleKey);
+  Fit();
+}
+
+void EventDetailCriteria::Fit() {
+  // The template is laid out for one criterion; more lines, or a line that wraps, make the card taller.
+  if (templateHeight <= 0) {
+    templateHeight = rect.height;
+    templateTop = rect.y;
+    textHeight = criteria->rect.height;
+  }
+  float height = templateHeight + std::max(0.f, criteria->GetTxtHeight() - textHeight);
+  rect.y = templateTop;
+  if (eventData->eventType == Constant::EventCenter::EventCenterType::EVENT_SPEND_N_GET) {
+    // The festival's body moves down for each further criterion; the card takes that room.
+    height = std::max(height, templateHeight + SpendNGetCtrl::ExtraCriteriaRoom(*eventData));
+  } else if (lowestBottom > 0 && rect.y + height > lowestBottom) {
+    // The ranking stays where it is: a card that would reach its column titles rises under the banner instead.
+    rect.y = std::max(highestTop, lowestBottom - height);
+  }
+  criteria->rect.height = textHeight + height - templateHeight;
+  const float previous = rect.height;
+  rect.height = height;
+  if (!decor.empty()) decor.front().rect.height += height - previous;
 }
 
 void EventDetailCriteria::Draw() {

@@ -96,8 +96,12 @@ class EventDetailCriteria : public ComposedUIObj, public IEventDataUpdateDelegat
 
   Ref<Label> criteriaTitle, criteria;
   eventCenter::EventRecord eventData;
+  /// Beside a ranking, the lowest its card may reach, and the highest it may rise to make room for more lines.
+  float lowestBottom = 0, highestTop = 0;
 
  private:
+  void Fit();
+  float templateHeight = 0, templateTop = 0, textHeight = 0;
   void Refresh();
 };
 

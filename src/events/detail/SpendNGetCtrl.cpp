@@ -1,5 +1,7 @@
 #include "events/detail/SpendNGetCtrl.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "app/Phrases.h"
 #include "core/Global.h"
@@ -84,6 +86,10 @@ VG_DESCRIBE(SpendNGetCtrl) {
 float SpendNGetCtrl::CriteriaHeight(const eventCenter::EventCenterData& event) {
   if (event.eligible || !event.criteriaData) return 0;
   return kCriterionHeight * static_cast<float>(event.criteriaData->size()) + kCriterionHeight;
+}
+
+float SpendNGetCtrl::ExtraCriteriaRoom(const eventCenter::EventCenterData& event) {
+  return std::max(0.f, CriteriaHeight(event) - 2 * kCriterionHeight);
 }
 
 void SpendNGetCtrl::Init() {

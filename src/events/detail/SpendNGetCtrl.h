@@ -53,6 +53,8 @@ class SpendNGetCtrl : public ComposedUIObj, public IEventHandler, public IEventD
   void OnClear() override;
   /// How far an ineligible player's criteria push the view down.
   static float CriteriaHeight(const eventCenter::EventCenterData& event);
+  /// How much more room than a single criterion's that push leaves the criteria card.
+  static float ExtraCriteriaRoom(const eventCenter::EventCenterData& event);
 
   Ref<MilestoneCtrl> milestone;
   Ref<ScrollList> rewardList;
