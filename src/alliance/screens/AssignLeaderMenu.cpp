@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "alliance/screens/AllianceInfo2.h"
+#include "alliance/screens/AllianceMenu.h"
+
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "engine/text/Markup.h"
@@ -132,8 +135,21 @@ void AssignLeaderMenu::memberLoaded(const std::vector<Hash>& records) {
   std::vector<Value> rows;
   for (const Hash& record : records)
     if (record.child("userId").toInt() != Datas::Instance().tvuid()) rows.push_back(record.toValue());
+  if (rows.empty()) return nobodyToTakeOver();
   scroll_list->SetData(rows);
   scroll_list->ResetPos();
+}
+
+// The others have all left since the alliance was read, and there is nobody to hand it to. The choice and the
+// question under it close; once the alliance has been read again, the question is asked as it now stands.
+void AssignLeaderMenu::nobodyToTakeOver() {
+  close();
+  MenuMgr::Instance().PopMenu();
+  Alliance::getInstance().reqAllianceInfo([](const Value&) {
+    MenuMgr& menus = MenuMgr::Instance();
+    const auto alliance = menus.getMenu<AllianceMenu>();
+    if (alliance && menus.hasMenuByName("AllianceMenu") && alliance->info2) alliance->info2->buttonHandler("IM_LEAVE");
+  });
 }
 
 void AssignLeaderMenu::HandleItemAction(const std::string& /*action*/, const Value& record) {

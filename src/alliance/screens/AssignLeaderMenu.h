@@ -77,6 +77,9 @@ class AssignLeaderMenu : public PopMenu, public IEventHandler {
 
   Ref<Label> l_name, l_might;
   Ref<ScrollList> scroll_list;
+
+ private:
+  void nobodyToTakeOver();
 };
 
 }  // namespace vellgard
