@@ -4,6 +4,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Random.h"
 #include "march/March.h"
+#include "pve/CampaignMarch.h"
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEMapScreen.h"
 #include "ui/menus/MenuMgr.h"
@@ -217,8 +218,9 @@ void PVEMapItem::UpdateUI() {
     bossAvata->rect.y = std::max(boss->y + 24.0f, 140.0f);
   }
   keyBoard->State = PVEKeyBoard::normal;
-  const std::int64_t marching = March::instance().getCurPVELevelId();
-  placeAddition(marching, current);
+  const auto march = campaignMarch();
+  const std::int64_t marching = march ? march->levelId : -1;
+  placeAddition(march, current);
   if (marching == -1 || marching / 1000 != map->Id) {
     if (!map->locked && current) {
       leveDesc->txt = current->Name();
@@ -243,14 +245,24 @@ void PVEMapItem::UpdateUI() {
   if (bossLoaded) allianceBossLevel->btn->SetDisabled(map->locked);
 }
 
-void PVEMapItem::placeAddition(std::int64_t marching, const Shared<PVELevel>& current) {
+// The campaigns number their levels alike: an elite march to a level of the first chapter's first map is no march to
+// the level of that number on the normal campaign's map. Only a march of the map's own campaign counts.
+Shared<MarchVO> PVEMapItem::campaignMarch() const {
+  const int type = CampaignMarch::marchTypeOf(map->CampaignType(), false);
+  const auto found = March::instance().getMarchListByFilter(
+      [type](const MarchVO& march) { return march.marchType == type && march.marchStatus != 0; });
+  return found.empty() ? nullptr : found.front();
+}
+
+void PVEMapItem::placeAddition(const Shared<MarchVO>& march, const Shared<PVELevel>& current) {
+  const std::int64_t marching = march ? march->levelId : -1;
   const auto attacked = marching == -1 || marching / 1000 != map->Id ? nullptr : map->getLevelByid(marching);
   if (attacked) {
     const bool boss = attacked->isBoss();
     addition->SetVisible(true);
     addition->rect.x = float(attacked->x) + (boss ? 0 : 3);
     addition->rect.y = float(attacked->y) + (boss ? 66 : 42);
-    addition->SetData(March::instance().getPVEMarchBylid(marching), attacked);
+    addition->SetData(march, attacked);
     return;
   }
   addition->SetVisible(!map->locked && current);

@@ -373,7 +373,8 @@ class PVEMapItem : public ListItem {
 
  private:
   void bindMarkers(bool settle);
-  void placeAddition(std::int64_t marching, const Shared<PVELevel>& current);
+  Shared<MarchVO> campaignMarch() const;
+  void placeAddition(const Shared<MarchVO>& march, const Shared<PVELevel>& current);
   void stepPointer(float seconds);
   void restBird();
   void stepBird(float seconds);
