@@ -51,6 +51,12 @@ void MountDetailInfo::OnDisable() {
   isTroopLimit = false;
 }
 
+// A panel that goes while its bars fill must not leave the other panes dead.
+void MountDetailInfo::OnDestroy() {
+  inputBlock.set(false);
+  Super::OnDestroy();
+}
+
 std::string MountDetailInfo::levelText(int level) const {
   std::string text = fmt::format("{} {}", Datas::getArString("Common.Lv"), level);
   if (newMountAdvanceGDS) text += fmt::format("/{}", newMountAdvanceGDS->max_level);
@@ -258,13 +264,10 @@ void MountDetailInfo::StopAllAnimation() {
   if (expValAniCom) expValAniCom->setEnabled(false);
   expTask.stop();
   // A stopped animation gives the panes their input back.
-  while (inputOff > 0) EnableUIInput(true);
+  EnableUIInput(true);
 }
 
-void MountDetailInfo::EnableUIInput(bool enable) {
-  inputOff += enable ? -1 : 1;
-  Common::VistaMediator::EnableVistaInput(enable);
-}
+void MountDetailInfo::EnableUIInput(bool enable) { inputBlock.set(!enable); }
 
 void MountDetailInfo::animateTo(const MountManagerModel::Mount& mount, bool withFullDegree) {
   StopAllAnimation();
@@ -275,12 +278,8 @@ void MountDetailInfo::animateTo(const MountManagerModel::Mount& mount, bool with
 
 engine::Task MountDetailInfo::BeginExpBarAni(int mountUid, int mountId, int toLevel, int toExp, int star) {
   const Ref<MountDetailInfo> self(this);
-  // Every wait may outlive the block: then the input comes back and nothing more happens.
-  const auto gone = [&self] {
-    if (self) return false;
-    Common::VistaMediator::EnableVistaInput(true);
-    return true;
-  };
+  // Every wait may outlive the panel, which gave the input back as it went: then nothing more happens.
+  const auto gone = [&self] { return !self; };
   EnableUIInput(false);
   const int lvUp = toLevel - mCurLevel;
   const auto advance = MountAdvanceGDS::Instance().GetMountAdvanceGDS(mountId, star);

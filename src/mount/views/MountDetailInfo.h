@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "Views/Common/PaneInputBlock.h"
 #include "mount/views/MountPaneRows.h"
 
 namespace vellgard::Views::GameCommonWidgets {
@@ -69,6 +70,7 @@ class MountDetailInfo : public Component {
   int NeedExp() const { return needExp; }
 
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void InitAttrbutes(int mountId, int curLevel);
@@ -92,8 +94,8 @@ class MountDetailInfo : public Component {
   bool isTroopLimit = false;
   Ref<GameCommonWidgets::GeneralIconWidget> knightIcon;
   engine::TaskHandle expTask;
-  /// How many times this block has switched the panes' input off and not yet on.
-  int inputOff = 0;
+  /// Holds the panes' input while the bars fill; a soft restart begins a new count that it leaves alone.
+  Common::PaneInputBlock inputBlock;
   std::optional<std::tuple<Vec3, Vec3, Vec3>> buttonHomes;
 };
 
