@@ -7,6 +7,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "engine/runtime/Clock.h"
+#include "gamedata/assets/TextureMgr.h"
 #include "pve/AllianceBossItem.h"
 #include "pve/PVEManager.h"
 #include "ui/animation/AnimatedLabels.h"
@@ -377,12 +378,16 @@ void CampaignMenu::Update() {
   }
 }
 
+Picture CampaignMenu::keeperPicture() {
+  return TextureMgr::instance().LoadTextureByRace("character_Vethra", TextureType::FTE);
+}
+
 void CampaignMenu::FixedUpdate() {
   Super::FixedUpdate();
   if (!CheckIsCampaign_Normal()) return;
   if (!showPVE) {
     itemTitle->txt = Datas::getArString("Pve.FeaturedLocked");
-    iconWomen->image = Picture::load("Quest_Vethra");
+    iconWomen->image = keeperPicture();
     setFont(*itemTitle, FontType::Font_Middl_Bold, engine::Align::Center, titleY);
   }
   if (!Datas::EnablePVE) itemTitle->txt = Datas::getArString("Common.ComingSoon");

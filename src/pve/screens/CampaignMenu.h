@@ -134,6 +134,8 @@ class CampaignMenu : public ComposedMenu {
   void updateCurChapter();
   void ShowTimePve();
   void ShowChapterName();
+  /// The keeper of the ruler's keep, as the ruler's own people know him.
+  static Picture keeperPicture();
   void ResetFontColor();
   void InitComponetForCampaign();
   void handleClick(const Value& param = {});

@@ -125,6 +125,7 @@ void CampaignMenu::WindowDrawer_Campaign::InitComponents() {
 
 void CampaignMenu::InitComponetForCampaign() {
   for (const auto& widget : {timeLeft, iconChest, iconChestShadow, iconWomen}) widget->SetVisible(false);
+  iconWomen->image = keeperPicture();
   flashBackLight->SetVisible(false);
   timeRemaining->SetVisible(true);
   timeRemaining->txt.clear();
@@ -238,7 +239,7 @@ void CampaignMenu::ShowTimePve() {
 void CampaignMenu::ShowChapterName() {
   const auto chapter = PVEManager::instance().CurrentChapter();
   itemTitle->txt = chapter ? chapter->Name() : std::string();
-  iconWomen->image = Picture::load("Quest_Vethra");
+  iconWomen->image = keeperPicture();
   setFont(*itemTitle, FontType::Font_Middl_Bold, engine::Align::Center, titleY);
   itemDesc->SetVisible(false);
 }
