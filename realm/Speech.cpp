@@ -94,7 +94,7 @@ const Texts& french() {
        "Les souverains s'inscrivent du lundi au vendredi ; dès le samedi, les listes sont closes. Chaque troupe "
        "ennemie qu'un souverain inscrit tue le samedi compte, et les dix meilleurs réclament coffres et gloire le "
        "dimanche."},
-      {" (last week)", " (semaine dernière)"},
+      {" (last week)", " (sem. passée)"},
       {"Tourney of the Worlds", "Joute des mondes"},
       {"The rulers of every world gain might against each other.",
        "Les souverains de tous les mondes gagnent de la puissance les uns contre les autres."},

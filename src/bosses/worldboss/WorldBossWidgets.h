@@ -5,6 +5,7 @@
 #include "app/Datas.h"
 #include "bosses/worldboss/WorldBossData.h"
 #include "core/Engine.h"
+#include "core/Global.h"
 #include "engine/panes/PaneControls.h"
 
 namespace vellgard::WorldBoss {
@@ -76,10 +77,11 @@ class WorldBossConfirmReplaceBuff : public engine::Component {
 /// many, its picture and its name. A view may lack any of them.
 template <class View>
 void ShowRequiredItem(View& view, const VO::WheelEventData& record) {
-  if (view.lbRequiredItemCount) view.lbRequiredItemCount->text = fmt::format("/{0}", record.freeEncourage_ItemCount);
+  if (view.lbRequiredItemCount)
+    view.lbRequiredItemCount->text = "/" + Global::NumFormat(record.freeEncourage_ItemCount);
   if (view.sptRequiredItemIcon && !record.requiredItemSpriteName.empty())
     view.sptRequiredItemIcon->setPicture(record.requiredItemSpriteName);
-  if (view.lbCurrentItemCount) view.lbCurrentItemCount->text = std::to_string(record.currentItemCount);
+  if (view.lbCurrentItemCount) view.lbCurrentItemCount->text = Global::NumFormat(record.currentItemCount);
   if (view.lbRequiredItemName) view.lbRequiredItemName->text = Datas::getItemName(record.freeEncourage_ItemID);
 }
 
