@@ -1,5 +1,6 @@
 // The pop-up that celebrates an alliance boss felled in the campaign: the boss before its campaign's backdrop, the
 // line that tells of its fall, and the item that the kill brings. Closing it opens the battle's report.
+#include <algorithm>
 #include <memory>
 
 #include "app/Datas.h"
@@ -15,6 +16,7 @@
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/ImageNumber.h"
+#include "ui/widgets/TemplateLook.h"
 
 namespace vellgard {
 namespace {
@@ -77,6 +79,11 @@ class AllianceWinMenu : public PopMenu {
     }
     WoL->SetVisible(true);
     WoL->Init(Datas::getArString("ModalMessagesViewReports.SceneWin"));
+    // The word stands in the middle of its place, whatever its length in the player's language: a longer one, as
+    // the French, is widened about that middle rather than cut at the place's right edge.
+    const Rect place = wordLook.reset(*WoL).rect;
+    WoL->rect.width = std::max(place.width, WoL->lineWidth());
+    WoL->rect.x = place.x + (place.width - WoL->rect.width) / 2;
     toCampaignMenu("EnableScrollist", false);
   }
 
@@ -123,6 +130,7 @@ class AllianceWinMenu : public PopMenu {
   std::string bossName, iconName;
   Color grayColor = Color::white();
   int campaignType = 0;
+  TemplateLook wordLook;
 };
 
 VG_DESCRIBE(AllianceWinMenu) {
