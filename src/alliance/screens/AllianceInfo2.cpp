@@ -1,5 +1,7 @@
 #include "alliance/screens/AllianceInfo2.h"
 
+#include <charconv>
+
 #include "account/InGameHelpSetting.h"
 #include "alliance/AllianceExtInfo.h"
 #include "alliance/screens/AllianceMenu.h"
@@ -291,6 +293,18 @@ void AllianceInfo2::buttonHandler(const std::string& parameter) {
   }
 }
 
+namespace {
+
+/// The points that leaving costs, written as every other figure of points is, when the realm gives a whole number.
+std::string pointsToLose() {
+  const std::string& points = AllianceExtInfo::instance().LBS();
+  std::int64_t figure = 0;
+  const auto [end, failure] = std::from_chars(points.data(), points.data() + points.size(), figure);
+  return failure == std::errc{} && end == points.data() + points.size() ? Global::NumFormat(figure) : points;
+}
+
+}  // namespace
+
 void AllianceInfo2::IM_leaveAlliance() {
   Alliance& model = Alliance::getInstance();
   const auto& cooldown = model.getjoinCoolDown();
@@ -330,7 +344,7 @@ void AllianceInfo2::IM_leaveAlliance() {
     content = text("AllianceInfo.YouAreOnlyPersonDescription");
   else if (AllianceExtInfo::instance().Enable())
     content = text("Alliance.LeaveAllianceDescription") + "\r\n" +
-              Datas::getArString("Alliance.FPLost_LeaveAlliance", {AllianceExtInfo::instance().LBS()});
+              Datas::getArString("Alliance.FPLost_LeaveAlliance", {pointsToLose()});
   else
     content = text("Alliance.LeaveAllianceDescription");
   dialog->setButtonText(text("Common.Leave"), text("Common.Cancel"));
