@@ -25,7 +25,7 @@ VG_DESCRIBE(ItemSiegeTroopSlot) {
 
 VG_DESCRIBE(SelectSiegeTroopPane) {
   VG_FIELDS(seigeSlotList, attackCityNameLab, attackTimeLeftLab, siegeCntTensTex, siegeCntUnitsTex, seigeCntAddTimeLab,
-            attachBtn, siegeReachGo, siegePerformingGo);
+            attachBtn, siegeReachGo, siegePerformingGo, noSiegeGo);
   VG_MESSAGES(ReqAttendSiege);
 }
 
@@ -115,8 +115,14 @@ void SelectSiegeTroopPane::NotifySiegeStateChange(SiegeState state) {
 
 void SelectSiegeTroopPane::OnStateChange(SiegeState state) {
   mState = state;
+  if (noSiegeGo) noSiegeGo->setActive(state == SiegeState::SiegeNotStart);
   switch (state) {
     case SiegeState::SiegeNotStart:
+      // No troops gather and none march: the pane says there is no siege, and how one is laid.
+      siegePerformingGo->setActive(false);
+      siegeReachGo->setActive(false);
+      attackCityNameLab->text.clear();
+      attackTimeLeftLab->text.clear();
       attachBtn->setIsEnabled(false);
       return AllianceWarPaneBase::Show();
     case SiegeState::Sieging:

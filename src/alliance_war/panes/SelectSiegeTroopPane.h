@@ -65,7 +65,8 @@ class SelectSiegeTroopPane : public AllianceWarPaneBase {
   Ref<PaneLabel> attackCityNameLab, attackTimeLeftLab, seigeCntAddTimeLab;
   Ref<PaneImage> siegeCntTensTex, siegeCntUnitsTex;
   Ref<PaneButton> attachBtn;
-  Ref<Node> siegeReachGo, siegePerformingGo;
+  /// The phase of a siege that gathers or marches, and the words for an alliance that lays none.
+  Ref<Node> siegeReachGo, siegePerformingGo, noSiegeGo;
   bool mHaveJoined = false;
   int mSiegeCnt = 0;
   AlliWarDataClass::SiegeState mState = AlliWarDataClass::SiegeState::InValid;
