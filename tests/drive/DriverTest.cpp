@@ -250,7 +250,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"--- Message transféré ---\\nMeet me at the ford.", "--- Forwarded message ---"},
       // Half written out, letter by letter.
       {"Les chevaliers du royaume étudient dans cette bibliothèque. Avec le", "Knights of the realm study in this"},
-      {"Aidez-moi pour Ferme, niveau 4, s'il vous plaît.", "Please help me with Farm, level 4."},
+      {"Aidez-moi, s'il vous plaît : Ferme, niveau 4.", "Please help me with Farm, level 4."},
       // Sentences of several texts, a text within a sentence, and a text that several tables say in English.
       {"Nous avons pris d'assaut Elmhearts. Honneur : 5. Tombés : 10. Les murs ont perdu 50.", "The walls lost 50."},
       {"(Warden1001) a attaqué le Dragon (413,408)", "Attacked the Dragon (413,408)"},
