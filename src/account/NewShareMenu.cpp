@@ -1,5 +1,6 @@
 #include "account/NewShareMenu.h"
 
+#include "account/ShareRows.h"
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -84,6 +85,8 @@ void NewShareMenu::btnHander(const Value& command) {
     phone.LoginShare(Facebook);
   } else if (name == "LOGOUT") {
     phone.LogoutShare(Facebook);
+    // The settings' share page no longer shows the account connected either.
+    ShareItem::forgetLoginName(Facebook);
     showStatus(false);
   } else if (name == "INVITE") {
     phone.SendShareStatus(Datas::getArString("Share.ShareContent"), Facebook);
@@ -135,6 +138,7 @@ void NewShareMenu::shareLoginOk(const std::string& result) {
 
 void NewShareMenu::shareLogoutOk(const std::string& result) {
   if (Global::INT32(Value(result)) != kSocialCode) return;
+  ShareItem::forgetLoginName(Facebook);
   if (const auto menu = open()) menu->showStatus(false);
 }
 

@@ -24,6 +24,8 @@ VG_DESCRIBE(ShareItem) { VG_FIELDS(btn_logout, btn_share, btn_login, l_title, l_
 
 std::string ShareItem::loginNameKey(int type) { return "Share_LoginName_" + std::to_string(type); }
 
+void ShareItem::forgetLoginName(int type) { engine::preferences::remove(loginNameKey(type)); }
+
 void ShareItem::SetRowData(const Value& data) {
   rowData = data.as<Hash>();
   const int type = rowData.child("type").toInt();
@@ -83,7 +85,7 @@ void ShareItem::buttonHandler(const Value& command) {
     // Forgotten, or the channel would show itself connected again when the rows are bound anew.
     loginName.clear();
     if (rowData) rowData.remove("loginName");
-    engine::preferences::remove(loginNameKey(share_type));
+    forgetLoginName(share_type);
     setStatus(false, share_type);
   }
 }

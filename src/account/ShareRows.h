@@ -31,6 +31,8 @@ class ShareItem : public ListItem {
 
   /// The preference that keeps the name that a channel was connected as.
   static std::string loginNameKey(int type);
+  /// The channel is logged out, here or on another screen: no row shows it connected any more.
+  static void forgetLoginName(int type);
 
   Ref<Button> btn_logout, btn_share, btn_login;
   Ref<Label> l_title, l_content, l_img, l_bg;
