@@ -67,7 +67,8 @@ class TorvaneLogin : public SubMenu {
   void DefaultBack(const Value& param) override;
 
   void Login(const Value& param = {});
-  void LoginSuccess(const Hash& answer);
+  /// Stores the account that `typed` named, and goes on as its player.
+  void LoginSuccess(const Hash& answer, const std::string& typed);
   /// What follows a login from the settings: the game starts again as the account's player.
   static void Restart();
 

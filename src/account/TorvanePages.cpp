@@ -158,13 +158,13 @@ void TorvaneLogin::Login(const Value&) {
   const std::string& typed = email->_txt();
   if (const std::string error = torvaneAccount::loginInputError(typed, password->_txt()); !error.empty())
     return showError(error);
-  LoomNet::Login(typed, password->_txt(), guard([this](const Hash& answer) {
-                   if (Active) LoginSuccess(answer);
-                 }));
+  // The realm has signed the device in as the account once it answers, so the answer is taken whichever page is in
+  // front by then: the device never goes on as the player it was while the realm holds it for the account's.
+  LoomNet::Login(typed, password->_txt(), guard([this, typed](const Hash& answer) { LoginSuccess(answer, typed); }));
 }
 
-void TorvaneLogin::LoginSuccess(const Hash& answer) {
-  torvaneAccount::storeLogin(answer, email->_txt(), true);
+void TorvaneLogin::LoginSuccess(const Hash& answer, const std::string& typed) {
+  torvaneAccount::storeLogin(answer, typed, true);
   track(LoggedIn);
   password->ClearField();
   if (AfternLogin) AfternLogin();
