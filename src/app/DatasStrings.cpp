@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/LocaleUtil.h"
 #include "core/Text.h"
@@ -63,9 +64,11 @@ std::string lookUp(int race, std::string_view key, std::string_view fallback) {
 
 int currentRace() { return Datas::Instance().getRaceId(); }
 
-/// The arguments put in their places, with the elisions that the language asks for.
+/// The arguments put in their places, with the elisions that the language asks for: only a French text with a "de"
+/// before an argument may elide.
 std::string fillIn(std::string_view text, std::span<const engine::Value> arguments) {
-  if (Datas::Instance().getGameLanguageAb() != "fr") return Global::Format(text, arguments);
+  const bool mayElide = text.find("de {") != std::string_view::npos || text.find("De {") != std::string_view::npos;
+  if (!mayElide || !inFrench()) return Global::Format(text, arguments);
   return Global::Format(Global::ElideBeforeVowels(text, arguments), arguments);
 }
 
@@ -153,6 +156,7 @@ void Datas::initLanguage() {
 
 void Datas::setGameLanguage(int id) {
   gameLanguage_ = id;
+  gameLanguageAb_ = getGameLanguageAb();
   engine::preferences::setInt(kLanguageKey, id);
 }
 

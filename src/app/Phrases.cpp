@@ -5,9 +5,11 @@
 
 namespace vellgard {
 
+bool inFrench() { return Datas::Instance().GetLanguageAb() == "fr"; }
+
 namespace {
 /// Whether the game's language sets its colons and percent signs apart from what they follow.
-bool marksApart() { return Datas::Instance().getGameLanguageAb() == "fr"; }
+bool marksApart() { return inFrench(); }
 }  // namespace
 
 std::string withColon(std::string_view caption) { return fmt::format("{}{}:", caption, marksApart() ? "\u00A0" : ""); }
@@ -39,7 +41,7 @@ std::string withLevel(std::string_view name, int level) {
 std::string nameOfBuilding(int type) { return Datas::getArString(fmt::format("buildingName.b{}", type)); }
 
 std::string leadBefore(std::string_view lead, std::string_view name) {
-  if (Datas::Instance().getGameLanguageAb() != "fr") return std::string(lead);
+  if (!inFrench()) return std::string(lead);
   const engine::Value arguments[]{engine::Value(std::string(name))};
   const std::string elided = Global::ElideBeforeVowels(fmt::format("{} {{0}}", lead), arguments);
   return elided.ends_with("'{0}") ? elided.substr(0, elided.size() - 3) : std::string(lead);

@@ -6,6 +6,9 @@
 
 namespace vellgard {
 
+/// Whether the game speaks French, which sets its colons and percent signs apart and writes "de" before a vowel "d'".
+bool inFrench();
+
 /// "Owned:", a caption before what it names, with the colon as the game's language sets it: French keeps it off the
 /// word with a space that no line breaks at ("Possédés :").
 std::string withColon(std::string_view caption);

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <mutex>
+#include <optional>
 
 #include "core/BuildSetting.h"
 #include "core/Constant.h"
@@ -58,12 +59,15 @@ bool beginsWithVowel(std::string_view text) {
 std::string Global::ElideBeforeVowels(std::string_view pattern, std::span<const Value> arguments) {
   std::string text(pattern);
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (!beginsWithVowel(GetString(arguments[i]))) continue;
     const std::string place = fmt::format("e {{{}}}", i);
+    // Whether the argument begins with a vowel, asked only of one that follows a "de".
+    std::optional<bool> vowel;
     // "de" or "De" as a word of its own: at the start, or after what is not a letter.
     for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + 1)) {
       if (at == 0 || (text[at - 1] != 'd' && text[at - 1] != 'D')) continue;
       if (at >= 2 && (std::isalpha(static_cast<unsigned char>(text[at - 2])) || (text[at - 2] & 0x80))) continue;
+      if (!vowel) vowel = beginsWithVowel(GetString(arguments[i]));
+      if (!*vowel) break;
       text.replace(at, 2, "'");
     }
   }
