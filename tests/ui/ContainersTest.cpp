@@ -88,6 +88,20 @@ TEST_F(ContainersTest, AViewLeavesHiddenChildrenOutAndFollowsTheWheelToItsEnd) {
   EXPECT_EQ(view.getOffset(), -300);
 }
 
+/// A child moved down after the layout is reached whole at the view's end once the view is lengthened for it.
+TEST_F(ContainersTest, ALengthenedViewScrollsToTheEndOfAMovedChild) {
+  auto& view = add<ScrollView>({0, 0, 100, 200});
+  view.Init();
+  for (const float height : {250, 250}) view.addUIObject(row(height));
+  view.AutoLayout();
+  view.getUIObjectAt(1)->rect.y += 15;
+  view.Lengthen(15);
+  frames();
+  engine::Input::postWheel({50, 50}, -8);
+  frames(20);
+  EXPECT_EQ(view.getOffset(), -315);
+}
+
 /// A long view draws what its window shows and a page either side of it, not the rows far beyond.
 TEST_F(ContainersTest, AViewDrawsOnlyTheRowsNearItsWindow) {
   auto& view = add<ScrollView>({0, 0, 100, 200});

@@ -190,7 +190,12 @@ void NewDetailObj::renderDetail() {
   const bool help = allianceBoss && bossStands && battleFlag;
   if (help) scrollView->addUIObject(btnHelp);
   scrollView->AutoLayout();
-  if (help) btnHelp->rect.y += 15;
+  if (help) {
+    // The call stands a little apart from the troops; the report runs on far enough to show it whole.
+    constexpr float kHelpGap = 15;
+    btnHelp->rect.y += kHelpGap;
+    scrollView->Lengthen(kHelpGap);
+  }
 
   quillanSkillIcon->SetVisible(false);
   if (ServiceLocator::GetGeneral() && g_data.child("isQuillanSkillEffect").toInt() == 1) {

@@ -32,6 +32,11 @@ void ScrollView::AutoLayout() {
   if (scrollState() == PANEL_IDL) m_nOffSet = std::clamp(m_nOffSet, -maxOffset(), 0.f);
 }
 
+void ScrollView::Lengthen(float extra) {
+  (isVertical() ? windowRect.height : windowRect.width) += extra;
+  SetMaxOffset(maxOffset() + extra);
+}
+
 void ScrollView::ScrollToChild(const UIObject& child) {
   m_nOffSet = -std::clamp(along(child.rect.position()) - margin, 0.f, maxOffset());
 }

@@ -22,6 +22,8 @@ class ScrollView : public ComposedUIObj, public Scroller {
   void Update() override;
   void Draw() override;
   void AutoLayout() override;
+  /// Lets the content run on `extra` past its last child, as when a child is moved down after the layout.
+  void Lengthen(float extra);
   void Clear() { clearUIObject(); }
   /// Brings a laid-out child to the start of the view, or as near to it as the content's end allows.
   void ScrollToChild(const UIObject& child);
