@@ -13,7 +13,7 @@ namespace realm::buffs {
 
 namespace {
 
-constexpr int kRank = 9185, kNoAlliance = 9181;
+constexpr int kRank = 9185, kNoAlliance = 9181, kBuffChanged = 9203;
 constexpr Time kHour = 3'600;
 
 struct Kind {
@@ -108,7 +108,7 @@ Json changeBuff(Call& call) {
   Json& state = alliance["buffs"][kind.key];
   const int level = levelOf(alliance, kind.key);
   // A second tap that crossed the first answer names the level that the buff has left behind.
-  require(call.form.number("clevel") == level, "the buff's level has changed");
+  require(call.form.number("clevel") == level, "the buff's level has changed", kBuffChanged);
   const bool running = integer(state, "eTS") > call.now();
   if (action == "upgrade") {
     require(level < kind.top, "the buff is at its highest level");
