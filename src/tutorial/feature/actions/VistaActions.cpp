@@ -194,6 +194,12 @@ void NewFte_KNSkillLib2GreatHall::OnBeginDone() {
       .SetLeftBtnText(VistaMediator::GetLocalizedString("KSkill.GotoGreatHall"))
       .SetRightBtnText(VistaMediator::GetLocalizedString("Common.Close"))
       .SetBtnDimensions(230, 70);
+  // A city without a hall has nowhere to go: the ruler may only close, and stays in the library.
+  if (!GUICommon::Instance().CheckHaveBuilding(kGreatHallBuilding)) {
+    dialog->SetLeftBtnText(VistaMediator::GetLocalizedString("Common.Close")).HaveRightBtn(false);
+    dialog->OkDelegation = dialog->CancelDelegation = guard([this] { Done(); });
+    return;
+  }
   dialog->OkDelegation = guard([this] {
     auto& menus = MenuMgr::Instance();
     menus.PopMenu("VistaMenuPanesMenu");
