@@ -40,7 +40,8 @@ class PVELSInfo : public PopMenu {
     l_troopTCurScore->txt = l_troopTH->txt = "1s";
     std::vector<std::string> lines;
     for (const auto& troop : level->enemiesDetail)
-      lines.push_back(fmt::format("{} {}", withColon(troop.troopName), troop.troopCount));
+      lines.push_back(
+          fmt::format("{} {}", withColon(troop.troopName), Global::NumFormat(Global::INT64(Value(troop.troopCount)))));
     enemies->SetData(lines);
     enemies->ResetPos();
   }
