@@ -252,6 +252,8 @@ void ReportObj::initDisplayData() {
   attackerLocationBtn->SetVisible(true);
   DetailFrame->SetVisible(false);
   componentReport->clearUIObject();
+  // Only a battle with defenders names them; a boss's report keeps no heading of the report read before it.
+  reportDefender->txt.clear();
 
   switch (type) {
     case 1:
