@@ -443,6 +443,7 @@ TEST_F(WarRewardStore, AClaimedRewardShowsTheAnswersFiguresAndTheStoredCopyOnlyW
 TEST_F(WarRewardStore, AnotherRulerOrWorldOnTheDeviceNeverSeesTheStoredCopy) {
   using State = AlliWarDataClass::RewardData::AwardState;
   Datas& datas = Datas::Instance();
+  const int worldBefore = datas.worldid(), rulerBefore = datas.tvuid();
   datas.setWorldid(1);
   datas.setTvuid(1001);
   AlliWarDataClass::RewardData mine;
@@ -458,6 +459,8 @@ TEST_F(WarRewardStore, AnotherRulerOrWorldOnTheDeviceNeverSeesTheStoredCopy) {
   EXPECT_EQ(AllianceWarRewardPane::RewardShown(bare).totalHonor, 0) << "his character in another world";
   datas.setWorldid(1);
   EXPECT_EQ(AllianceWarRewardPane::RewardShown(bare).totalHonor, 1234) << "his own, back in his world";
+  datas.setWorldid(worldBefore);
+  datas.setTvuid(rulerBefore);
 }
 
 TEST(SiegeCountTest, OneOrTwoDigitsAndNothingAbove99) {
