@@ -50,9 +50,10 @@ Hash seed() { return GameMain::getSeed(); }
 
 VG_DESCRIBE(PlayerInfo) {
   VG_FIELDS(gloryBadge1, gloryBadge2, gloryBadge3, detailsTab, cityList, worldList, playerName, level, levelHint,
-            experience, might, mightHint, raceIcon, allianceName, alliancePosition, ownedLabel, gloryCaption,
-            energyValue, energyHint, lengthHint, experienceBar, energyBar, nameInput, renameButton, itemsButton,
-            supportButton, forumButton, glorySettingButton, energyButton, btnSetting, btnHelp, renamePrice);
+            experience, might, mightHint, raceCaption, raceIcon, allianceName, alliancePosition, ownedLabel,
+            gloryCaption, energyValue, energyHint, lengthHint, experienceBar, energyBar, nameInput, renameButton,
+            itemsButton, supportButton, forumButton, glorySettingButton, energyButton, btnSetting, btnHelp,
+            renamePrice);
   VG_MESSAGES(updateEnergySeed);
 }
 
@@ -110,6 +111,8 @@ void PlayerInfo::Init() {
   nameInput->maxChar = LocaleHelper::GetMaxNameLimit();
   lengthHint->txt = caption("Common.CharacterLimit") + std::to_string(LocaleHelper::GetMaxNameLimit());
   mightHint->txt = Datas::getArString("Common.MightDesc");
+  // The caption stands over the race's emblem, centred on it.
+  raceCaption->txt = withColon(Datas::getArString("Common.Faction"));
   supportButton->txt = Datas::getArString("PlayerInfo.ButtonSupport");
   forumButton->txt = Datas::getArString("PlayerInfo.ButtonForum");
   btnSetting->OnClick = [] { MenuMgr::Instance().PushMenuForTap("PlayerSetting", {}, "trans_pop"); };

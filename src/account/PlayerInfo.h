@@ -60,8 +60,8 @@ class PlayerInfo : public ComposedMenu {
   Ref<SubContainer> detailsTab;
   Ref<ScrollList> cityList, worldList;
   Ref<Label> gloryBadge1, gloryBadge2, gloryBadge3;
-  Ref<Label> playerName, level, levelHint, experience, might, mightHint, raceIcon, allianceName, alliancePosition,
-      ownedLabel, gloryCaption, energyValue, energyHint, lengthHint;
+  Ref<Label> playerName, level, levelHint, experience, might, mightHint, raceCaption, raceIcon, allianceName,
+      alliancePosition, ownedLabel, gloryCaption, energyValue, energyHint, lengthHint;
   Ref<PercentBar> experienceBar, energyBar;
   Ref<InputText> nameInput;
   Ref<Button> renameButton, itemsButton, supportButton, forumButton, glorySettingButton, energyButton, btnSetting,
