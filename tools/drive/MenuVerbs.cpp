@@ -106,7 +106,11 @@ VG_VERB(page, "page NAME: slides in that sub-menu of the composed menu in front"
   driver.settle();
 }
 
-VG_VERB(notch, "notch: from now on the game takes the iOS phone for one with a notch") {
+// A phone's model is known from its launch, and every menu, the HUD first, adapts to it as it is pushed: a notch that
+// came later would leave the menus already open unadapted, as no phone shows them.
+VG_VERB(notch, "notch: before start, the game takes the iOS phone for one with a notch") {
+  if (driver.launched())
+    throw Failure("notch comes before start and launch, as a phone's model is known from its launch");
   Datas::Instance().getDeviceInfo().model = "iPhone10,3";
 }
 
