@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "engine/content/Resources.h"
 #include "engine/text/Markup.h"
 #include "realm/Speech.h"
@@ -63,6 +64,26 @@ std::optional<Pattern> patternOf(const std::string& text) {
   return pattern;
 }
 
+/// The forms of a French text that the game elides before a name that begins with a vowel, one blank at a time and
+/// all at once: "Compétences de {0}" is also shown as "Compétences d'{0}".
+std::vector<std::string> elidedForms(const std::string& text) {
+  std::vector<int> blanks;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), blank()); it != std::sregex_iterator(); ++it)
+    if ((*it)[1].matched) blanks.push_back(std::stoi((*it)[1].str()));
+  if (blanks.empty()) return {};
+  const int count = *std::ranges::max_element(blanks) + 1;
+  const auto elided = [&](auto vowelAt) {
+    std::vector<engine::Value> arguments;
+    for (int i = 0; i < count; ++i) arguments.emplace_back(std::string(vowelAt(i) ? "A" : "B"));
+    return vellgard::Global::ElideBeforeVowels(text, arguments);
+  };
+  std::set<std::string> forms;
+  for (const int one : blanks) forms.insert(elided([one](int i) { return i == one; }));
+  forms.insert(elided([](int) { return true; }));
+  forms.erase(text);
+  return {forms.begin(), forms.end()};
+}
+
 /// The realm's blanks, "{}", numbered in turn as the tables number theirs: "{0}", "{1}".
 std::string numbered(std::string_view text) {
   std::string out;
@@ -95,12 +116,17 @@ Language& language(const std::string& code) {
   static Language current;
   if (current.code == code) return current;
   current = Language{code};
-  const auto learn = [](const std::string& text, const std::string& inEnglish) {
+  const auto learnOne = [](const std::string& text, const std::string& inEnglish) {
     current.englishByText.emplace(text, inEnglish);
     if (auto pattern = patternOf(text)) {
       pattern->english = inEnglish;
       current.patterns.push_back(std::move(*pattern));
     }
+  };
+  const auto learn = [&learnOne, &code](const std::string& text, const std::string& inEnglish) {
+    learnOne(text, inEnglish);
+    if (code == "fr")
+      for (const std::string& form : elidedForms(text)) learnOne(form, inEnglish);
   };
   // A text that ends its line for one that may follow is also shown alone, without that break.
   const auto add = [&learn](const std::string& text, const std::string& inEnglish) {
