@@ -1,6 +1,7 @@
 #include "alliance/screens/AllianceInfo2.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "account/InGameHelpSetting.h"
 #include "alliance/AllianceExtInfo.h"
@@ -109,8 +110,9 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   // The rows stand in order; the officers' rows only for the chancellor and the vice chancellors.
   const bool admin = avo->isAdmin();
   const bool points = AllianceExtInfo::instance().Enable();
-  const int rewards = avo->allianceBossReward_normal + avo->allianceBossReward_elite;
-  const int bosses = avo->allianceBossNum_normal + avo->allianceBossNum_elite;
+  // Each count may stand at the top of the range, so their sums are taken wider.
+  const std::int64_t rewards = std::int64_t{avo->allianceBossReward_normal} + avo->allianceBossReward_elite;
+  const std::int64_t bosses = std::int64_t{avo->allianceBossNum_normal} + avo->allianceBossNum_elite;
   const std::string rewardText =
       rewards < 1 ? text("Allianceboss.NoReward") : Datas::getArString("Allianceboss.RewardList", {rewards});
   sv_b_ib4->setStrings(
