@@ -144,8 +144,9 @@ bool GameMain::needPopupTorvaneId() const {
 }
 
 void GameMain::OpenPlayerSetting() {
+  // The switch waits while another menu is opening; the settings, loaded now, keep their page for their push.
   MenuMgr::Instance().SwitchMenu("PlayerSetting", {}, "trans_pop");
-  if (const auto settings = MenuMgr::Instance().getMenu("PlayerSetting").as<PlayerSetting>()) {
+  if (const auto settings = MenuMgr::Instance().GetMenu("PlayerSetting").as<PlayerSetting>()) {
     settings->CloseCallback = GameCenterHelper::Authenticate;
     settings->SwitchToTorvaneID();
   }
