@@ -127,7 +127,7 @@ class PVEMarchMenu : public PopMenu {
     const bool boss = level->isBoss() || allianceBoss;
     lifeBar->SetVisible(boss);
     lifeText->SetVisible(boss);
-    lifeText->txt = fmt::format("{} / {}", level->curBossHP, level->BossHP);
+    lifeText->txt = fmt::format("{} / {}", Global::NumFormat(level->curBossHP), Global::NumFormat(level->BossHP));
     lifeBar->Init(static_cast<double>(level->curBossHP), static_cast<int>(std::max<std::int64_t>(1, level->BossHP)));
     keyIcon->SetVisible(level->isBoss() && map && map->showKey &&
                         (!map->CurrentLevel() || campaign.GetLevelPos(*level) == lItemPos::lastSecond ||
