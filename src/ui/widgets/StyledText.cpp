@@ -1,5 +1,9 @@
 #include "ui/widgets/StyledText.h"
 
+#include <cmath>
+
+#include "engine/text/TextLayout.h"
+
 namespace vellgard {
 
 void StyledText::SetNormalTxtColor(FontColor color) {
@@ -46,6 +50,13 @@ float StyledText::GetWidth() {
 float StyledText::GetWidth(std::string_view text) {
   applyFont();
   return mystyle.widthOf(text);
+}
+
+float StyledText::GetWidthWithin(float width, float height) {
+  applyFont();
+  const Vec2 room(width - mystyle.padding.horizontal(), height - mystyle.padding.vertical());
+  const auto layout = engine::TextLayout::of(txt, mystyle.text, glm::max(room, Vec2(0)));
+  return std::min(width, std::ceil(layout->bounds.width) + mystyle.padding.horizontal());
 }
 
 float StyledText::heightAt(std::string_view text, float width) {

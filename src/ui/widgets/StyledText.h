@@ -33,6 +33,8 @@ class StyledText {
   /// The width of the text and picture on one line.
   float GetWidth();
   float GetWidth(std::string_view text);
+  /// The width that the text takes in a box of that size, cut as its style cuts it.
+  float GetWidthWithin(float width, float height);
 
  protected:
   void applyFont();
