@@ -1,6 +1,5 @@
 #include "alliance/screens/AllianceInfo2.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "account/InGameHelpSetting.h"
@@ -12,6 +11,7 @@
 #include "app/Phrases.h"
 #include "chat/ChatMenu.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "engine/text/Markup.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
@@ -300,9 +300,8 @@ namespace {
 /// The points that leaving costs, written as every other figure of points is, when the realm gives a whole number.
 std::string pointsToLose() {
   const std::string& points = AllianceExtInfo::instance().LBS();
-  std::int64_t figure = 0;
-  const auto [end, failure] = std::from_chars(points.data(), points.data() + points.size(), figure);
-  return failure == std::errc{} && end == points.data() + points.size() ? Global::NumFormat(figure) : points;
+  const auto figure = Text::parseInteger(points);
+  return figure ? Global::NumFormat(*figure) : points;
 }
 
 }  // namespace
