@@ -57,7 +57,8 @@ void openWorkTab(int type, const char* missingKey, const char* menuName, const c
   if (const auto menu = MenuMgr::Instance().getMenu(menuName)) menu->SendMenuMessage(message, kWorkTab);
 }
 
-bool cityHas(int type) { return Building::instance().hasBuildingbyType(GameMain::instance().getCurCityId(), type); }
+/// A building still being raised to its first level is no building yet: it has no page of its own to open.
+bool cityHas(int type) { return Building::instance().getPositionForType(type) >= 0; }
 
 Value infoOf(int type) {
   return Building::instance().buildingInfo(Building::instance().getPositionForType(type), type);
