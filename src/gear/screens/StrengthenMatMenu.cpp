@@ -21,9 +21,7 @@ VG_DESCRIBE(StrengthenMatMenu) {
 
 namespace {
 
-std::string ownedText(std::int64_t count) {
-  return fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(count));
-}
+std::string ownedText(std::int64_t count) { return captioned("Common.Owned", Global::NumFormat(count)); }
 
 /// What an item costs, and whether it is on sale now.
 Hash saleData(int id) {

@@ -101,7 +101,7 @@ void ItemBuyAndUse::Init(int itemId, const GUICommon::ShopItem& shopInfo, int ow
     if (sliderCom) sliderCom->node().setActive(false);
     advancedBtn->node().setActive(true);
     ownedNumLab->node().setActive(true);
-    ownedNumLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(ownCnt));
+    ownedNumLab->text = captioned("Common.Owned", Global::NumFormat(ownCnt));
     priceInfoGo->setActive(false);
     advancedBtn->setIsEnabled(ownCnt >= advance->req_num &&
                               advance->Star < MountAdvanceGDS::Instance().GetMountAdvanceGDSMaxStar(mountid));
@@ -145,8 +145,7 @@ void ItemBuyAndUse::SetOwnCount(int ownCnt) {
   advancedBtn->node().setActive(false);
   ownedNumLab->node().setActive(!none);
   priceInfoGo->setActive(none);
-  if (!none)
-    ownedNumLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(ownCnt));
+  if (!none) ownedNumLab->text = captioned("Common.Owned", Global::NumFormat(ownCnt));
 }
 
 void ItemBuyAndUse::InitPriceInfo(bool showPrice, const GUICommon::ShopItem& shopInfo) {

@@ -10,9 +10,7 @@ namespace {
 
 MountManager& mounts() { return MountManager::Instance(); }
 
-std::string soulsText(std::int64_t souls) {
-  return fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(souls));
-}
+std::string soulsText(std::int64_t souls) { return captioned("Common.Owned", Global::NumFormat(souls)); }
 
 /// Slides a panel, or shows and hides it when it has no slide.
 void slide(const Ref<Common::UiTweenMoveRect>& move, Node* panel, bool in) {

@@ -130,7 +130,7 @@ void ItemMountList::CheckMountEquiped(bool isInEquipMenu) {
   const auto shown = icon();
   if (mMount->IsEquiped()) {
     const GUICommon::KnightInfo rider = GUICommon::Instance().GetKnightBaseInfo(mMount->ownKnightId);
-    ownerNameLab->text = fmt::format("{} {}", withColon(Datas::getArString("Common.Owner")), rider.showName);
+    ownerNameLab->text = captioned("Common.Owner", rider.showName);
     const bool ridesIt = mToEquipknight.knightId > 0 && mMount->ownKnightId == mToEquipknight.knightId;
     equipBtn->node().setActive(ridesIt);
     if (ridesIt) {

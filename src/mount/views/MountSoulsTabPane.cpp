@@ -21,9 +21,7 @@ constexpr float kSoulCountSeconds = 0.5f;
 
 MountManager& mounts() { return MountManager::Instance(); }
 
-std::string ownedText(std::int64_t souls) {
-  return fmt::format("{} {}", withColon(Datas::getArString("Common.Owned")), Global::NumFormat(souls));
-}
+std::string ownedText(std::int64_t souls) { return captioned("Common.Owned", Global::NumFormat(souls)); }
 
 std::string soulsWillGet(std::int64_t souls) {
   return "[d7be88]" + Datas::getArString("Mount.SoulsDesc", {fmt::format("[FFFFFF]{}[-]", Global::NumFormat(souls))});

@@ -296,8 +296,7 @@ bool ShootGameMenu::CheckCouldContinuePlay_10Chains() {
 
 void ShootGameMenu::refreshTenShoot() {
   if (btnTenShoot) btnTenShoot->setIsEnabled(CheckCouldContinuePlay_10Chains());
-  if (lbTenShootOwned)
-    lbTenShootOwned->text = fmt::format("{} {}", withColon(Datas::getArString("Common.youOwn")), ownedTokens());
+  if (lbTenShootOwned) lbTenShootOwned->text = captioned("Common.youOwn", std::to_string(ownedTokens()));
 }
 
 void ShootGameMenu::SendRequestToServer_ChestResult_10Chains() {
