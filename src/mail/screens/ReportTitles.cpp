@@ -53,8 +53,7 @@ void ReportObj::fitHeaderTitle(float tail) {
   // The lead gives way, cut with an ellipsis, so that the place and the note after it end within the row.
   const float room = std::max(0.f, componentHeader->rect.width - 2 * headerTitle->rect.x - tail);
   // A cut lead ends at its ellipsis, and the place follows it there rather than at the end of the room.
-  const float whole = headerTitle->GetWidth();
-  headerTitle->rect.width = whole <= room ? whole : headerTitle->GetWidthWithin(room, headerTitle->rect.height);
+  headerTitle->rect.width = headerTitle->GetWidthWithin(room, headerTitle->rect.height);
 }
 
 void ReportObj::showLocation(const Ref<Button>& button, const std::string& text, int x, int y) {
