@@ -251,8 +251,6 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       // Half written out, letter by letter.
       {"Les chevaliers du royaume étudient dans cette bibliothèque. Avec le", "Knights of the realm study in this"},
       {"Aidez-moi, s'il vous plaît : Ferme, niveau 4.", "Please help me with Farm, level 4."},
-      // A "de" that the game elides before a name that begins with a vowel.
-      {"Compétences d'Aldous Fenwick", "Skills of Aldous Fenwick"},
       // Sentences of several texts, a text within a sentence, and a text that several tables say in English.
       {"Nous avons pris d'assaut Elmhearts. Honneur : 5. Tombés : 10. Les murs ont perdu 50.", "The walls lost 50."},
       {"(Warden1001) a attaqué le Dragon (413,408)", "Attacked the Dragon (413,408)"},
@@ -270,6 +268,10 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
   // spaces off reads as English writes it.
   const auto [code, output] = readInFrench(cases, "absent \"Help\" \"skill :\"\n", 32);
   EXPECT_EQ(code, 0) << output;
+  // A "de" that the game elides before a name that begins with a vowel.
+  const std::vector<Reading> elided = {{"Compétences d'Aldous Fenwick", "Skills of Aldous Fenwick"}};
+  const auto [elidedCode, elidedOutput] = readInFrench(elided, "", 40);
+  EXPECT_EQ(elidedCode, 0) << elidedOutput;
 }
 
 TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
