@@ -1,4 +1,4 @@
-// What the driver needs to know of the gear screens.
+// The driver waits for a gear screen's category arc to rest, as a player waits for it before his next tap.
 #include "engine/runtime/Node.h"
 #include "gear/screens/ArcSelectControl.h"
 #include "tools/drive/Verb.h"
