@@ -123,6 +123,8 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
 
   // The siege.
   void GetSiegeInfo();
+  /// Drops the stored siege when it was stored for another alliance than the ruler's own.
+  void ForgetFormerAllianceSiege();
   void SiegeStateSync();
   void QuerySiegeState(std::int64_t gameTime);
   void UpdateSiegeState(std::int64_t gameTime);

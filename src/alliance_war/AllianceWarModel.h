@@ -26,6 +26,8 @@ struct AllianceWarModel {
 
   Shared<AlliWarDataClass::SiegeData> siegeData = makeShared<AlliWarDataClass::SiegeData>();
   bool siegeIsValid = false;
+  /// The alliance that the stored siege belongs to: a ruler who changes alliance no longer sees the old one's.
+  int siegeAllianceId = 0;
   int SiegeFromXCoord = 0, SiegeFromYCoord = 0, SiegeAttackXCoord = 0, SiegeAttackYCoord = 0;
   std::string SiegeAttackCityName;
   /// The alliance's chances to start a siege.

@@ -1,6 +1,7 @@
 // The alliance's siege: its state by the clock, the troops that join and leave it, and the answers that replace it.
 #include <algorithm>
 
+#include "alliance/Alliance.h"
 #include "alliance_war/AllianceWarController.h"
 #include "app/Datas.h"
 #include "core/Global.h"
@@ -28,6 +29,7 @@ void AllianceWarController::OnReqSiegeInfo(const Siege& data) {
   AllianceWarModel& war = model();
   war.siegeData = data;
   war.siegeIsValid = data->siegeIsValid;
+  war.siegeAllianceId = Alliance::getInstance().MyAllianceId();
   if (data->siegeIsValid) {
     war.SiegeFromXCoord = data->siegeFromXCoord;
     war.SiegeFromYCoord = data->siegeFromYCoord;
@@ -59,8 +61,27 @@ void AllianceWarController::OnReqStartSiege(const Hash& data, const std::string&
 }
 
 void AllianceWarController::GetSiegeInfo() {
+  ForgetFormerAllianceSiege();
   if (!model().siegeData->siegeIsValid) return ReqSiegeInfo();
   UIEvtManager().OnReqSiegeInfo(model().siegeData);
+}
+
+void AllianceWarController::ForgetFormerAllianceSiege() {
+  AllianceWarModel& war = model();
+  const int alliance = Alliance::getInstance().MyAllianceId();
+  if (war.siegeAllianceId == alliance) return;
+  war.siegeAllianceId = alliance;
+  if (!war.siegeData->siegeIsValid && war.SiegeStartTime == 0 && war.SiegeEndTime == 0) return;
+  Global::Log("the stored siege belongs to a former alliance: dropped");
+  war.siegeData = makeShared<AlliWarDataClass::SiegeData>();
+  war.siegeIsValid = false;
+  war.SiegeFromXCoord = war.SiegeFromYCoord = war.SiegeAttackXCoord = war.SiegeAttackYCoord = 0;
+  war.SiegeAttackCityName.clear();
+  war.siegeEmptySlotNum = 0;
+  war.SiegeStartTime = war.SiegeEndTime = war.SiegeMarchEndTime = 0;
+  notUpdateSiegeTime = 0;
+  mIsSiegeStateSyncing = false;
+  QuerySiegeState(now());
 }
 
 void AllianceWarController::SiegeStateSync() {
@@ -106,6 +127,7 @@ void AllianceWarController::UpdateSiegeState(std::int64_t t) {
 }
 
 void AllianceWarController::UpdateSecondSiege(std::int64_t t) {
+  ForgetFormerAllianceSiege();
   AllianceWarModel& war = model();
   if (war.SiegeCntAddTime >= 1 && war.SiegeCntAddTime <= t && war.SiegeCnt < war.maxSiegeCnt) {
     war.SiegeCntAddTime += war.siegeCntAddInterval;
@@ -122,6 +144,7 @@ void AllianceWarController::OnSiegeStateChange(State state) {
 
 void AllianceWarController::OnSiegeJoin(const AlliWarDataClass::SiegeTroopData& newData) {
   Global::Log("joined: " + troopText(newData));
+  ForgetFormerAllianceSiege();
   auto& siege = *model().siegeData;
   // A troop that joins a siege that this game does not know of: another officer has laid it meanwhile. The troop
   // alone would list it under no siege, without its places, its clock or the way to join it; the realm is asked for
@@ -137,6 +160,7 @@ void AllianceWarController::OnSiegeJoin(const AlliWarDataClass::SiegeTroopData& 
 
 void AllianceWarController::OnSiegeLeft(const AlliWarDataClass::SiegeTroopData& newData) {
   Global::Log("left: " + troopText(newData));
+  ForgetFormerAllianceSiege();
   auto& siege = *model().siegeData;
   const auto gone = std::ranges::find_if(siege.troops, [&](const auto& troop) { return troop.sameTroop(newData); });
   if (gone != siege.troops.end()) {
