@@ -13,14 +13,14 @@
 namespace vellgard::WorldBoss {
 namespace {
 
-/// The device's local time as "yyyy-MM-dd hh:mm:ss", on the twelve-hour clock.
+/// The device's local time as "yyyy-MM-dd HH:mm:ss": on the 24-hour clock, since the footer has no AM or PM to tell
+/// morning from evening.
 std::string refreshedAt() {
   const std::time_t now = std::time_t(engine::clock::unixTime());
   std::tm local{};
   localtime_r(&now, &local);
-  const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, hour,
-                     local.tm_min, local.tm_sec);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 }  // namespace
