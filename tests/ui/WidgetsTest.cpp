@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Device.h"
 #include "engine/input/Keyboard.h"
+#include "engine/render/DrawList.h"
+#include "engine/text/TextLayout.h"
 #include "engine/world/Camera.h"
 #include "tests/support/NearRect.h"
 #include "tests/support/WidgetStage.h"
@@ -194,6 +196,34 @@ TEST_F(WidgetsTest, AFieldWhoseEndClosesItStillRunsTheReturnItHadWhenItFinished)
   hidden->onReturn = [&] { ++returns; };
   hidden->finishInput(InputText::DT_HIDE);
   EXPECT_EQ(returns, 0);
+}
+
+// A field that is not being typed in shows as much of a long text as fits, ending in an ellipsis rather than cut in
+// the middle of a letter; typed in, it shows the text whole, its end in view.
+TEST_F(WidgetsTest, AnIdleFieldEndsALongTextInAnEllipsis) {
+  auto& field = add<TextField>({0, 0, 188, 40});
+  field.SetTxt("Holds the river ford");
+  const auto drawn = [] {
+    for (const auto& command : engine::DrawList::current().commands())
+      if (const auto* text = std::get_if<engine::DrawList::TextShape>(&command.shape)) return text->layout;
+    return std::shared_ptr<const engine::TextLayout>();
+  };
+  frames();
+  auto idle = drawn();
+  ASSERT_TRUE(idle);
+  EXPECT_TRUE(idle->plainText.starts_with("Holds the")) << idle->plainText;
+  EXPECT_LE(idle->bounds.xMax(), field.mystyle.padding.shrink(field.rect).width + 0.5f);
+
+  field.SetTxt("Holds");
+  frames();
+  EXPECT_EQ(drawn()->plainText, "Holds") << "a text that fits is left whole";
+
+  field.SetTxt("Holds the river ford");
+  tap({50, 20});
+  frames();
+  EXPECT_EQ(drawn()->plainText, "Holds the river ford") << "typed in, the field shows all of it";
+  InputText::closeActiveInput();
+  frames();
 }
 
 TEST(InputFilterTest, NumbersAreCleanedAndClamped) {

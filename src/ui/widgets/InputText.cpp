@@ -89,6 +89,9 @@ void InputText::paint() {
       style.text.align = engine::Align::BottomLeft;
   } else if ((isReadEnd || isActiveTarget()) && style.widthOf(shownContent) > rect.width) {
     style.text.align = engine::Align::Right;
+  } else if (!isActiveTarget() && style.text.fit == engine::Fit::Clip) {
+    // Idle, a text too long for the box shows its start and ends in an ellipsis, not in half a letter.
+    style.text.fit = engine::Fit::Ellipsis;
   }
   Gui::label(rect, shownContent, style);
 }
