@@ -100,8 +100,9 @@ class Alliance : public AllianceBase {
   void reqAllianceMemberList(int pageNo, std::function<void(int page, int pages, const Members&)> callback);
   void reqAllianceMemberNames(std::function<void(const std::vector<Hash>&)> callback);
   void reqPendingAction(const std::vector<int>& userIds, const std::string& actionType, Done callback);
+  /// `refused` hears the realm's error code when the hand-over is refused.
   void reqAllianceNewChancellor(const std::string& newChancellorId, const std::string& name, int requestType,
-                                Done callback);
+                                Done callback, std::function<void(const std::string& code)> refused = {});
   void reqLeaveAlliance(Done callback);
   void reqAllianceSearch(const std::string& name, std::function<void(const std::vector<Shared<DipAllianceVO>>&)> cb);
   void reqSetAllianceDiplomacies(const std::vector<int>& allianceIds, int status, Done callback);

@@ -165,7 +165,11 @@ void Alliance::AllianceMemberFullError(const std::string& message, const std::st
 }
 
 void Alliance::reqAllianceNewChancellor(const std::string& newChancellorId, const std::string& name, int requestType,
-                                        Done callback) {
+                                        Done callback, std::function<void(const std::string& code)> refused) {
+  // A refusal is told by the standard dialog; the caller then hears its code.
+  ErrorFunc onRefused;
+  if (refused)
+    onRefused = afterRefusalDialog(guard([refused](const std::string&, const std::string& code) { refused(code); }));
   LoomNet::reqWWW("allianceNewChancellor.php",
                   {{"newChancellorId", newChancellorId}, {"newChancellorName", name}, {"requestType", requestType}},
                   guard([this, callback, name, heir = Global::INT32(Value(newChancellorId))](const Hash& answer) {
@@ -181,7 +185,8 @@ void Alliance::reqAllianceNewChancellor(const std::string& newChancellorId, cons
                     if (callback) callback();
                     // The officers' list comes again from the realm, with the heir at its head.
                     reqAllianceInfo();
-                  }));
+                  }),
+                  onRefused);
 }
 
 void Alliance::reqLeaveAlliance(Done callback) {

@@ -18,6 +18,9 @@ namespace {
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
+/// The realm's refusal of a hand-over to a ruler who has left the alliance.
+constexpr char kNotAMember[] = "9198";
+
 }  // namespace
 
 VG_DESCRIBE(LeadersItem) { VG_FIELDS(l_line, l_cities, l_might, l_RaceIcon, l_pos, btn_name, btn_mail); }
@@ -155,8 +158,24 @@ void AssignLeaderMenu::nobodyToTakeOver() {
 void AssignLeaderMenu::HandleItemAction(const std::string& /*action*/, const Value& record) {
   const Hash member = Hash::fromValue(record);
   if (!member) return;
+  const int heir = member.child("userId").toInt();
   Alliance::getInstance().reqAllianceNewChancellor(
-      member.child("userId").toText(), member.child("displayName").toText(), 6, guard([this] { onLeaved(); }));
+      member.child("userId").toText(), member.child("displayName").toText(), 6, guard([this] { onLeaved(); }),
+      guard([this, heir](const std::string& code) {
+        if (code == kNotAMember && visible) dropMember(heir);
+      }));
+}
+
+// The realm has said that this ruler is no longer a member: his row leaves the choice, which keeps the others; with
+// nobody left to choose, the question is asked again as the alliance now stands.
+void AssignLeaderMenu::dropMember(int userId) {
+  std::vector<Value> rows;
+  for (const Value& row : *scroll_list->Datas())
+    if (Hash::fromValue(row).child("userId").toInt() != userId) rows.push_back(row);
+  if (rows.size() == scroll_list->Datas()->size()) return;
+  if (rows.empty()) return nobodyToTakeOver();
+  scroll_list->SetData(rows);
+  scroll_list->ResetPos();
 }
 
 void AssignLeaderMenu::onLeaved() {

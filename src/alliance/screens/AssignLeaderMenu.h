@@ -80,6 +80,7 @@ class AssignLeaderMenu : public PopMenu, public IEventHandler {
 
  private:
   void nobodyToTakeOver();
+  void dropMember(int userId);
 };
 
 }  // namespace vellgard
