@@ -119,7 +119,7 @@ void SummonBossItem::fill(const PersonalBossVO::ChallengeList_PersonalBossItemDa
   bossName = bossNameOf(data.boss_name);
   if (lbBossName) lbBossName->text = bossName;
   if (spProp) setSpriteIfPresent(*spProp, atlas, texture, "prop_i" + data.itemId);
-  if (lbLimitDesc) lbLimitDesc->text = fmt::format("{} {}", withColon(T("WarHall.BossLv_Txet1")), data.maxLevel);
+  if (lbLimitDesc) lbLimitDesc->text = captioned("WarHall.BossLv_Txet1", std::to_string(data.maxLevel));
   const std::int64_t owned = summonBossItemCallJS ? summonBossItemCallJS->GetCountForItem(parsedId(data.itemId)) : 0;
   if (lbUsePropsNumber) lbUsePropsNumber->text = fmt::format("{}/1", owned);
 }
