@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+
 #include "realm/Refusal.h"
 #include "realm/features/Chat.h"
 #include "realm/server/Service.h"
@@ -309,6 +313,37 @@ int SocketServer::listeners(Channel channel) {
     return signedUp;
   });
   return asio::post(hub_->io, std::move(count)).get();
+}
+
+std::size_t SocketServer::queuedBytes() {
+  std::packaged_task<std::size_t()> count([hub = hub_.get()] {
+    std::size_t queued = 0;
+    // A connection that waits to be accepted may hold bytes already, and is counted as one byte at least.
+    for (tcp::acceptor* door : {&hub->pushDoor, &hub->chatDoor}) {
+      tcp_info info{};
+      socklen_t size = sizeof info;
+      if (::getsockopt(door->native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) == 0) queued += info.tcpi_unacked;
+    }
+    for (Connection& connection : hub->connections) {
+      // A connection that was reset goes on counting what it never sent, though it never will.
+      tcp_info info{};
+      socklen_t size = sizeof info;
+      const int socket = connection.socket.native_handle();
+      if (!connection.socket.is_open() || ::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+          info.tcpi_state == TCP_CLOSE)
+        continue;
+      int unread = 0, unsent = 0;
+      if (::ioctl(socket, FIONREAD, &unread) == 0) queued += std::size_t(std::max(unread, 0));
+      if (::ioctl(socket, TIOCOUTQ, &unsent) == 0) queued += std::size_t(std::max(unsent, 0));
+    }
+    return queued;
+  });
+  // A read that has taken its bytes from the system may still wait its turn: the second visit comes after it.
+  auto counted = count.get_future();
+  asio::post(hub_->io, [hub = hub_.get(), count = std::move(count)]() mutable {
+    asio::post(hub->io, [count = std::move(count)]() mutable { count(); });
+  });
+  return counted.get();
 }
 
 std::size_t SocketServer::heldBytes() {

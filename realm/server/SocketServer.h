@@ -53,6 +53,10 @@ class SocketServer {
     int unsent = 0;
   };
   Tally tally() const;
+  /// The bytes that lie in the system's queues of the open connections, unread or not yet on their way, once the
+  /// thread has finished with all that it had already read: none means that nothing more arrives but what a client
+  /// sends next, and what a tally still misses went into a connection that had closed.
+  std::size_t queuedBytes();
 
  private:
   class Hub;

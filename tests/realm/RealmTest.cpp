@@ -9,6 +9,7 @@
 
 #include "ProtocVectors.h"
 #include "engine/content/Resources.h"
+#include "engine/net/TcpConnection.h"
 #include "realm/Console.h"
 #include "realm/Feature.h"
 #include "realm/features/Chat.h"
@@ -174,6 +175,51 @@ TEST_F(RealmServer, TakesASocketSignUpOnlyFromWhereItsPlayerSignedIn) {
     EXPECT_EQ(sockets.listeners(channel), 1);
   }
   EXPECT_THAT(problems(), testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("where he has not signed in"))));
+}
+
+TEST_F(RealmServer, EmptySocketQueuesMeanThatEverythingSentHasArrived) {
+  SocketServer& sockets = realm_->console().sockets();
+  const auto gameBefore = engine::TcpConnection::tally();
+  const auto realmBefore = sockets.tally();
+  const std::string heartbeat = packets::frame(packets::Heartbeat, {});
+  // However slowly the realm's thread accepts, reads and echoes them, the bytes lie in some queue until they are taken.
+  engine::TcpConnection client;
+  client.connect("127.0.0.1", sockets.pushPort(), 1 << 16, 1 << 16);
+  ASSERT_TRUE(engine::TcpConnection::settle(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.connected());
+  for (int beat = 0; beat < 20; ++beat) client.send(heartbeat, "beat");
+  ASSERT_TRUE(engine::TcpConnection::settle(std::chrono::seconds(10)));
+  const auto quiet = [&] {
+    for (int tries = 0; tries < 10'000; ++tries) {
+      // In the order in which the bytes leave one queue for the other, there and back.
+      if (engine::TcpConnection::queuedBytes() == 0 && sockets.queuedBytes() == 0 &&
+          engine::TcpConnection::queuedBytes() == 0)
+        return true;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return false;
+  };
+  ASSERT_TRUE(quiet());
+  const auto game = engine::TcpConnection::tally();
+  const auto realm = sockets.tally();
+  EXPECT_EQ(game.sent - gameBefore.sent, 20 * heartbeat.size());
+  EXPECT_EQ(realm.read - realmBefore.read, game.sent - gameBefore.sent);
+  EXPECT_EQ(realm.written - realmBefore.written, 20 * heartbeat.size()) << "each heartbeat is echoed";
+  EXPECT_EQ(game.received - gameBefore.received, realm.written - realmBefore.written);
+
+  // What goes into a connection that the realm has closed is in no queue, and never arrives.
+  sockets.disconnectAll();
+  for (int tries = 0; client.connected() && tries < 10'000; ++tries) {
+    while (client.poll()) {
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  ASSERT_FALSE(client.connected());
+  client.send(heartbeat, "lost");
+  ASSERT_TRUE(engine::TcpConnection::settle(std::chrono::seconds(10)));
+  EXPECT_TRUE(quiet()) << "a lost send does not keep the queues busy";
+  EXPECT_EQ(engine::TcpConnection::tally().sent, game.sent + heartbeat.size());
+  EXPECT_EQ(sockets.tally().read, realm.read);
 }
 
 TEST_F(RealmServer, ListensOnTheSameSocketPortsWhenStartedAgainOnItsData) {

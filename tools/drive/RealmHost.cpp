@@ -14,8 +14,8 @@ namespace {
 
 /// Interference that is still waiting for its request is kept in the realm, so that it outlasts a relaunch.
 constexpr char kSavedPlans[] = "journeyPlans";
-/// Real time that bytes on the loopback sockets are given to arrive; past it they count as lost with their connection.
-constexpr auto kDeliveryPatience = std::chrono::milliseconds(250);
+/// Real time that bytes on the loopback sockets may take to arrive, on a loaded machine under sanitizers.
+constexpr auto kDeliveryPatience = std::chrono::seconds(60);
 
 void savePlans(realm::Console& console) {
   console.transact([plans = console.takePlans()](realm::World& world) {
@@ -87,18 +87,30 @@ void RealmHost::beforeFrame(Driver& driver) {
 void RealmHost::awaitDelivery() {
   if (!realm_) return;
   // The game takes what its sockets received at its next frame: so everything either end has sent must have come,
-  // or the frame that finds a push would depend on how quick the threads were.
+  // or the frame that finds a push would depend on how quick the threads were. Bytes are lost only where they went
+  // into a connection that had closed, and that is known when the tallies still differ though no queue of an open
+  // connection holds a byte: how long they take to come on a busy machine never decides it.
   const auto deadline = std::chrono::steady_clock::now() + kDeliveryPatience;
-  for (;;) {
+  const auto delivered = [&] {
     const auto game = engine::TcpConnection::tally();
     const auto realm = console().sockets().tally();
-    const std::uint64_t toRealm = game.sent - realm.read, toGame = realm.written - game.received;
-    if (realm.unsent == 0 && toRealm == lostToRealm_ && toGame == lostToGame_) return;
-    if (std::chrono::steady_clock::now() > deadline) {
+    return std::tuple(realm.unsent, game.sent - realm.read, realm.written - game.received);
+  };
+  for (;;) {
+    if (delivered() == std::tuple(0, lostToRealm_, lostToGame_)) return;
+    // Bytes leave the sender's queue only once they lie in the receiver's: so the game's queues are seen before the
+    // realm's, for what the game sent, and after them, for what the realm sent.
+    std::size_t queued = engine::TcpConnection::queuedBytes();
+    queued += console().sockets().queuedBytes();
+    queued += engine::TcpConnection::queuedBytes();
+    // Counted after the queues were seen empty, so that nothing can have been on its way meanwhile.
+    const auto [unsent, toRealm, toGame] = delivered();
+    if (unsent == 0 && queued == 0) {
       lostToRealm_ = toRealm;
       lostToGame_ = toGame;
       return;
     }
+    if (std::chrono::steady_clock::now() > deadline) throw Failure("the sockets do not deliver what was sent to them");
     std::this_thread::sleep_for(std::chrono::microseconds(20));
   }
 }

@@ -3,10 +3,15 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
 
 #include <fmt/format.h>
 #include <asio/executor_work_guard.hpp>
@@ -22,6 +27,19 @@ using Kind = TcpConnection::Event::Kind;
 constexpr int kHighestPort = 65535;
 
 std::atomic<std::uint64_t> bytesSent = 0, bytesReceived = 0;
+
+/// What the system holds for a socket that is still read: bytes that came and are not read yet, and bytes written that
+/// have not left. A connection that was reset goes on counting what it never sent, though it never will.
+std::size_t queuedFor(int socket) {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == TCP_CLOSE) return 0;
+  int unread = 0, unsent = 0;
+  std::size_t queued = 0;
+  if (::ioctl(socket, FIONREAD, &unread) == 0) queued += static_cast<std::size_t>(std::max(unread, 0));
+  if (::ioctl(socket, TIOCOUTQ, &unsent) == 0) queued += static_cast<std::size_t>(std::max(unsent, 0));
+  return queued;
+}
 
 /// Runs every completion, and counts the connects and sends that are under way.
 class SocketThread {
@@ -82,7 +100,18 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
     asio::post(socket_.get_executor(), [self = shared_from_this(), work = std::move(work)]() mutable { work(*self); });
   }
 
+  /// The streams whose sockets may be open, which only the socket thread reads or changes.
+  static std::vector<std::weak_ptr<Stream>>& open() {
+    static auto& streams = *new std::vector<std::weak_ptr<Stream>>;
+    return streams;
+  }
+
+  /// On the socket thread.
+  std::size_t queued() { return reading_ && socket_.is_open() ? queuedFor(socket_.native_handle()) : 0; }
+
   void connect(const asio::ip::tcp::endpoint& peer, int receiveBufferSize, int sendBufferSize) {
+    std::erase_if(open(), [](const std::weak_ptr<Stream>& stream) { return stream.expired(); });
+    open().push_back(weak_from_this());
     std::error_code ignored;  // A socket that did not open fails the connect below.
     socket_.open(peer.protocol(), ignored);
     socket_.set_option(asio::socket_base::receive_buffer_size(receiveBufferSize), ignored);
@@ -96,6 +125,7 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
         report(Kind::ConnectFailed, error.message());
       } else {
         report(Kind::Connected, {});
+        reading_ = true;
         receive();
       }
       thread_.countOperations(-1);
@@ -140,6 +170,7 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
         asio::buffer(block_), [this, self = shared_from_this()](std::error_code error, std::size_t count) {
           if (error) {
             connected = false;
+            reading_ = false;
             report(error == asio::error::eof ? Kind::PeerClosed : Kind::ReceiveFailed, error.message());
             return;
           }
@@ -169,6 +200,7 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
   SocketThread& thread_ = SocketThread::instance();
   asio::ip::tcp::socket socket_{thread_.context()};
   bool established_ = false;
+  bool reading_ = false;  ///< Until a read fails, after which what the system still holds is never taken.
   std::vector<char> block_;
   std::deque<Outgoing> outgoing_;
 };
@@ -216,6 +248,23 @@ std::optional<TcpConnection::Event> TcpConnection::poll() {
 }
 
 TcpConnection::Tally TcpConnection::tally() { return {bytesSent, bytesReceived}; }
+
+std::size_t TcpConnection::queuedBytes() {
+  if (!SocketThread::running) return 0;
+  std::packaged_task<std::size_t()> count([] {
+    std::size_t queued = 0;
+    for (const auto& weak : Stream::open())
+      if (const auto stream = weak.lock()) queued += stream->queued();
+    return queued;
+  });
+  // A read that has taken its bytes from the system may still wait its turn: the second visit comes after it.
+  auto counted = count.get_future();
+  asio::io_context& context = SocketThread::instance().context();
+  asio::post(context, [&context, count = std::move(count)]() mutable {
+    asio::post(context, [count = std::move(count)]() mutable { count(); });
+  });
+  return counted.get();
+}
 
 bool TcpConnection::settle(std::chrono::milliseconds limit) {
   return !SocketThread::running || SocketThread::instance().settle(limit);

@@ -56,6 +56,9 @@ class TcpConnection {
     std::uint64_t received = 0;
   };
   static Tally tally();
+  /// The bytes that lie in the system's queues of the open connections, unread or not yet on their way, once the socket
+  /// thread has finished with all that it had already read. Blocks until that thread answers.
+  static std::size_t queuedBytes();
 
  private:
   class Stream;
