@@ -147,13 +147,13 @@ void AllianceWarController::UpSeedSiege(const Hash& data) {
     const AllianceWarModel& war = model();
     siege->siegeCnt = war.SiegeCnt;
     siege->siegeCntAddTime = war.SiegeCntAddTime;
-    if (siege->siegeAttackCityName.empty() && siege->siegeAttackXCoord == war.SiegeAttackXCoord &&
-        siege->siegeAttackYCoord == war.SiegeAttackYCoord)
-      siege->siegeAttackCityName = war.SiegeAttackCityName;
+    if (siege->siegeAttackCityName.empty() && siege->siegeAttackXCoord == war.siege.SiegeAttackXCoord &&
+        siege->siegeAttackYCoord == war.siege.SiegeAttackYCoord)
+      siege->siegeAttackCityName = war.siege.SiegeAttackCityName;
     // Every refresh repeats the siege: one that brings nothing new leaves the lists as they are, scrolled where the
     // player left them.
     SortSiegeItemByPlrId(*siege);
-    if (war.siegeData && *war.siegeData == *siege) return;
+    if (war.siege.siegeData && *war.siege.siegeData == *siege) return;
   }
   OnReqSiegeInfo(siege);
 }

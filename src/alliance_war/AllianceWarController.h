@@ -53,22 +53,22 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
   std::int64_t AttackCntAddInterval() const { return model().attackCntAddInterval; }
   std::int64_t AttackCntAddTime() const { return model().attackCntAddTime; }
   int BuyAttackCntCost() const { return model().buyAttackCntCost; }
-  const Siege& SiegeData() const { return model().siegeData; }
-  bool SiegeIsValid() const { return model().siegeIsValid; }
-  const std::string& SiegeAttackCityName() const { return model().SiegeAttackCityName; }
-  void SetSiegeAttackCityName(std::string name) { model().SiegeAttackCityName = std::move(name); }
-  int SiegeFromXCoord() const { return model().SiegeFromXCoord; }
-  int SiegeFromYCoord() const { return model().SiegeFromYCoord; }
-  int SiegeAttackXCoord() const { return model().SiegeAttackXCoord; }
-  int SiegeAttackYCoord() const { return model().SiegeAttackYCoord; }
-  int SiegeEmptySlotNum() const { return model().siegeEmptySlotNum; }
+  const Siege& SiegeData() const { return model().siege.siegeData; }
+  bool SiegeIsValid() const { return model().siege.siegeIsValid; }
+  const std::string& SiegeAttackCityName() const { return model().siege.SiegeAttackCityName; }
+  void SetSiegeAttackCityName(std::string name) { model().siege.SiegeAttackCityName = std::move(name); }
+  int SiegeFromXCoord() const { return model().siege.SiegeFromXCoord; }
+  int SiegeFromYCoord() const { return model().siege.SiegeFromYCoord; }
+  int SiegeAttackXCoord() const { return model().siege.SiegeAttackXCoord; }
+  int SiegeAttackYCoord() const { return model().siege.SiegeAttackYCoord; }
+  int SiegeEmptySlotNum() const { return model().siege.siegeEmptySlotNum; }
   int SiegeCnt() const { return model().SiegeCnt; }
   int MaxSiegeCnt() const { return model().maxSiegeCnt; }
   std::int64_t SiegeCntAddInterval() const { return model().siegeCntAddInterval; }
   std::int64_t SiegeCntAddTime() const { return model().SiegeCntAddTime; }
-  std::int64_t SiegeStartTime() const { return model().SiegeStartTime; }
-  std::int64_t SiegeEndTime() const { return model().SiegeEndTime; }
-  std::int64_t SiegeMarchEndTime() const { return model().SiegeMarchEndTime; }
+  std::int64_t SiegeStartTime() const { return model().siege.SiegeStartTime; }
+  std::int64_t SiegeEndTime() const { return model().siege.SiegeEndTime; }
+  std::int64_t SiegeMarchEndTime() const { return model().siege.SiegeMarchEndTime; }
   std::int64_t JoinSiegeEndTime() const { return SiegeEndTime() - kJoinClosesBeforeEnd; }
   AlliWarDataClass::SiegeState SiegeState() const { return mSiegeState; }
   bool IsSiegeStateSyncing() const { return mIsSiegeStateSyncing; }

@@ -24,17 +24,22 @@ struct AllianceWarModel {
   std::int64_t attackCntAddInterval = 0, attackCntAddTime = 0;
   int buyAttackCntCost = 0;
 
-  Shared<AlliWarDataClass::SiegeData> siegeData = makeShared<AlliWarDataClass::SiegeData>();
-  bool siegeIsValid = false;
+  /// The siege of the ruler's alliance as last heard. All of it belongs to that one alliance: a ruler who changes
+  /// alliance forgets it whole, so a field added here is forgotten with the rest.
+  struct AllianceSiege {
+    Shared<AlliWarDataClass::SiegeData> siegeData = makeShared<AlliWarDataClass::SiegeData>();
+    bool siegeIsValid = false;
+    int SiegeFromXCoord = 0, SiegeFromYCoord = 0, SiegeAttackXCoord = 0, SiegeAttackYCoord = 0;
+    std::string SiegeAttackCityName;
+    int siegeEmptySlotNum = 0;
+    std::int64_t SiegeStartTime = 0, SiegeEndTime = 0, SiegeMarchEndTime = 0;
+  };
+  AllianceSiege siege;
   /// The alliance that the stored siege belongs to: a ruler who changes alliance no longer sees the old one's.
   int siegeAllianceId = 0;
-  int SiegeFromXCoord = 0, SiegeFromYCoord = 0, SiegeAttackXCoord = 0, SiegeAttackYCoord = 0;
-  std::string SiegeAttackCityName;
-  /// The alliance's chances to start a siege.
+  /// The alliance's chances to start a siege. They come with the vehicles of every seed, not with a siege.
   int SiegeCnt = 0, maxSiegeCnt = 0;
   std::int64_t siegeCntAddInterval = 0, SiegeCntAddTime = 0;
-  int siegeEmptySlotNum = 0;
-  std::int64_t SiegeStartTime = 0, SiegeEndTime = 0, SiegeMarchEndTime = 0;
 };
 
 }  // namespace vellgard

@@ -27,19 +27,19 @@ void AllianceWarController::OnReqSiegeInfo(const Siege& data) {
     return;
   }
   AllianceWarModel& war = model();
-  war.siegeData = data;
-  war.siegeIsValid = data->siegeIsValid;
+  war.siege.siegeData = data;
+  war.siege.siegeIsValid = data->siegeIsValid;
   war.siegeAllianceId = Alliance::getInstance().MyAllianceId();
   if (data->siegeIsValid) {
-    war.SiegeFromXCoord = data->siegeFromXCoord;
-    war.SiegeFromYCoord = data->siegeFromYCoord;
-    war.SiegeAttackXCoord = data->siegeAttackXCoord;
-    war.SiegeAttackYCoord = data->siegeAttackYCoord;
-    war.SiegeAttackCityName = data->siegeAttackCityName;
-    war.SiegeStartTime = data->siegeStartTime;
-    war.SiegeEndTime = data->siegeEndTime;
-    war.SiegeMarchEndTime = data->siegeMarchEndTime;
-    war.siegeEmptySlotNum = data->siegeSlot;
+    war.siege.SiegeFromXCoord = data->siegeFromXCoord;
+    war.siege.SiegeFromYCoord = data->siegeFromYCoord;
+    war.siege.SiegeAttackXCoord = data->siegeAttackXCoord;
+    war.siege.SiegeAttackYCoord = data->siegeAttackYCoord;
+    war.siege.SiegeAttackCityName = data->siegeAttackCityName;
+    war.siege.SiegeStartTime = data->siegeStartTime;
+    war.siege.SiegeEndTime = data->siegeEndTime;
+    war.siege.SiegeMarchEndTime = data->siegeMarchEndTime;
+    war.siege.siegeEmptySlotNum = data->siegeSlot;
     war.SiegeCnt = data->siegeCnt;
     war.SiegeCntAddTime = data->siegeCntAddTime;
     SortSiegeItemByPlrId(*data);
@@ -54,16 +54,16 @@ void AllianceWarController::OnReqSiegeInfoFailed() { mIsSiegeStateSyncing = fals
 
 void AllianceWarController::OnReqStartSiege(const Hash& data, const std::string& siegeToCityName) {
   if (!data || data.size() == 0) return;
-  model().SiegeStartTime = data.child("startTime").toLong();
-  model().SiegeEndTime = data.child("endTime").toLong();
-  model().SiegeAttackCityName = siegeToCityName;
+  model().siege.SiegeStartTime = data.child("startTime").toLong();
+  model().siege.SiegeEndTime = data.child("endTime").toLong();
+  model().siege.SiegeAttackCityName = siegeToCityName;
   QuerySiegeState(now());
 }
 
 void AllianceWarController::GetSiegeInfo() {
   ForgetFormerAllianceSiege();
-  if (!model().siegeData->siegeIsValid) return ReqSiegeInfo();
-  UIEvtManager().OnReqSiegeInfo(model().siegeData);
+  if (!model().siege.siegeData->siegeIsValid) return ReqSiegeInfo();
+  UIEvtManager().OnReqSiegeInfo(model().siege.siegeData);
 }
 
 void AllianceWarController::ForgetFormerAllianceSiege() {
@@ -71,14 +71,9 @@ void AllianceWarController::ForgetFormerAllianceSiege() {
   const int alliance = Alliance::getInstance().MyAllianceId();
   if (war.siegeAllianceId == alliance) return;
   war.siegeAllianceId = alliance;
-  if (!war.siegeData->siegeIsValid && war.SiegeStartTime == 0 && war.SiegeEndTime == 0) return;
+  if (!war.siege.siegeData->siegeIsValid && war.siege.SiegeStartTime == 0 && war.siege.SiegeEndTime == 0) return;
   Global::Log("the stored siege belongs to a former alliance: dropped");
-  war.siegeData = makeShared<AlliWarDataClass::SiegeData>();
-  war.siegeIsValid = false;
-  war.SiegeFromXCoord = war.SiegeFromYCoord = war.SiegeAttackXCoord = war.SiegeAttackYCoord = 0;
-  war.SiegeAttackCityName.clear();
-  war.siegeEmptySlotNum = 0;
-  war.SiegeStartTime = war.SiegeEndTime = war.SiegeMarchEndTime = 0;
+  war.siege = {};
   notUpdateSiegeTime = 0;
   mIsSiegeStateSyncing = false;
   QuerySiegeState(now());
@@ -91,7 +86,7 @@ void AllianceWarController::SiegeStateSync() {
 
 void AllianceWarController::QuerySiegeState(std::int64_t t) {
   const std::int64_t start = SiegeStartTime(), end = SiegeEndTime(), marchEnd = SiegeMarchEndTime();
-  const auto& siege = *model().siegeData;
+  const auto& siege = *model().siege.siegeData;
   State state = State::SiegeNotStart;
   if (start <= t && t < end - kJoinClosesBeforeEnd)
     state = State::Sieging;
@@ -145,7 +140,7 @@ void AllianceWarController::OnSiegeStateChange(State state) {
 void AllianceWarController::OnSiegeJoin(const AlliWarDataClass::SiegeTroopData& newData) {
   Global::Log("joined: " + troopText(newData));
   ForgetFormerAllianceSiege();
-  auto& siege = *model().siegeData;
+  auto& siege = *model().siege.siegeData;
   // A troop that joins a siege that this game does not know of: another officer has laid it meanwhile. The troop
   // alone would list it under no siege, without its places, its clock or the way to join it; the realm is asked for
   // the whole siege, whose answer the hold must not drop.
@@ -154,21 +149,21 @@ void AllianceWarController::OnSiegeJoin(const AlliWarDataClass::SiegeTroopData& 
   siege.troops.push_back(newData);
   siege.siegeSlot -= 1;
   SortSiegeItemByPlrId(siege);
-  UIEvtManager().OnReqSiegeInfo(model().siegeData);
+  UIEvtManager().OnReqSiegeInfo(model().siege.siegeData);
   SetNotUpdateSiegeTime();
 }
 
 void AllianceWarController::OnSiegeLeft(const AlliWarDataClass::SiegeTroopData& newData) {
   Global::Log("left: " + troopText(newData));
   ForgetFormerAllianceSiege();
-  auto& siege = *model().siegeData;
+  auto& siege = *model().siege.siegeData;
   const auto gone = std::ranges::find_if(siege.troops, [&](const auto& troop) { return troop.sameTroop(newData); });
   if (gone != siege.troops.end()) {
     siege.troops.erase(gone);
     siege.siegeSlot += 1;
   }
   SortSiegeItemByPlrId(siege);
-  UIEvtManager().OnReqSiegeInfo(model().siegeData);
+  UIEvtManager().OnReqSiegeInfo(model().siege.siegeData);
   SetNotUpdateSiegeTime();
 }
 

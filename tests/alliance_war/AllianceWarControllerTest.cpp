@@ -208,6 +208,32 @@ TEST_F(AllianceWarControllerTest, ASiegeStoredForAFormerAllianceIsDropped) {
   EXPECT_EQ(war().SiegeState(), SiegeState::SiegeNotStart);
 }
 
+// Every field of the stored siege is the former alliance's: each is forgotten, not only those a screen shows. The
+// binding names them all, so a field added to the siege must be added here too.
+TEST_F(AllianceWarControllerTest, AChangeOfAllianceForgetsEveryFieldOfTheSiege) {
+  Alliance& alliance = Alliance::getInstance();
+  alliance.SetMyAlliance(7, "Oakhearts", 6);
+  auto full = siege(2, 3);
+  full->siegeFromXCoord = 11;
+  full->siegeFromYCoord = 12;
+  full->siegeAttackXCoord = 13;
+  full->siegeAttackYCoord = 14;
+  full->siegeAttackCityName = "Ashford";
+  war().OnReqSiegeInfo(full);
+  const auto& [data, valid, fromX, fromY, attackX, attackY, cityName, slots, start, end, marchEnd] =
+      war().Model().siege;
+  ASSERT_TRUE(valid);
+  ASSERT_EQ(cityName, "Ashford");
+  ASSERT_EQ(slots, 3);
+  alliance.SetMyAlliance(9, "Elmhearts", 6);
+  war().UpdateSecondSiege(1500);
+  EXPECT_EQ(*data, AlliWarDataClass::SiegeData{});
+  EXPECT_FALSE(valid);
+  EXPECT_EQ(std::vector({fromX, fromY, attackX, attackY, slots}), std::vector(5, 0));
+  EXPECT_EQ(cityName, "");
+  EXPECT_EQ(std::vector({start, end, marchEnd}), std::vector<std::int64_t>(3, 0));
+}
+
 TEST_F(AllianceWarControllerTest, AnInvalidSiegeRaisesNothingButIsWeighed) {
   war().OnReqSiegeInfo(siege(1));
   war().QuerySiegeState(1500);
