@@ -58,6 +58,12 @@ int Console::held() {
   return held_;
 }
 
+bool Console::awaitHandled(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  // Every hold happens while its request is being handled, so the ones beyond the held are at work.
+  return handled_.wait_until(lock, deadline, [&] { return handling_ <= held_; });
+}
+
 std::size_t Console::heldBytes() {
   std::size_t total = service_.heldBytes() + sockets_.heldBytes();
   const std::lock_guard lock(mutex_);
@@ -94,10 +100,21 @@ Interference Console::admit(Request request) {
   const auto plan = std::find_if(plans_.begin(), plans_.end(), [&](const auto& p) { return request.matches(p.first); });
   requests_.push_back(std::move(request));
   if (requests_.size() > kRequestsKept) requests_.pop_front();
-  if (plan == plans_.end()) return mischief_ ? mischief_(requests_.back()) : Interference{};
-  Interference interference = std::move(plan->second);
-  plans_.erase(plan);
+  Interference interference;
+  if (plan != plans_.end()) {
+    interference = std::move(plan->second);
+    plans_.erase(plan);
+  } else if (mischief_) {
+    interference = mischief_(requests_.back());
+  }
+  ++handling_;
   return interference;
+}
+
+void Console::answered() {
+  const std::lock_guard lock(mutex_);
+  --handling_;
+  handled_.notify_all();
 }
 
 void Console::setMischief(Mischief mischief) {
@@ -109,6 +126,7 @@ void Console::hold() {
   std::unique_lock lock(mutex_);
   if (closed_) return;
   ++held_;
+  handled_.notify_all();
   releasing_.wait(lock, [&, before = releases_] { return releases_ != before; });
 }
 

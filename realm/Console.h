@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -64,6 +65,9 @@ class Console {
   std::vector<std::pair<Request, Interference>> takePlans();
   /// How many requests are hanging.
   int held();
+  /// Waits until every request admitted has been answered or is held, and tells whether that came before `deadline`.
+  /// A held request that is let go is applied on the realm's thread, though nobody may be waiting for its answer.
+  bool awaitHandled(std::chrono::steady_clock::time_point deadline);
 
   /// The heap that the realm keeps by its own count: its database, its documents and the records of what arrived.
   /// Where the realm shares a process, this tells its part from the rest.
@@ -79,8 +83,10 @@ class Console {
                         const std::map<std::string, std::string, std::less<>>& fields);
   SocketServer& sockets() const { return sockets_; }
 
-  /// For the HTTP server: records a request and tells what is planned for it.
+  /// For the HTTP server: records a request and tells what is planned for it. It is being handled until `answered`.
   Interference admit(Request request);
+  /// For the HTTP server: an admitted request has been applied and its answer made, or it never will be.
+  void answered();
   /// For the HTTP server: blocks until `releaseHeld`.
   void hold();
   void releaseHeld();
@@ -92,9 +98,11 @@ class Console {
   SocketServer& sockets_;
   std::mutex mutex_;
   std::condition_variable releasing_;
+  std::condition_variable handled_;
   std::deque<Request> requests_;
   std::vector<std::pair<Request, Interference>> plans_;
   int held_ = 0;
+  int handling_ = 0;  ///< Admitted and not yet answered, held or not.
   Mischief mischief_;
   int releases_ = 0;
   bool closed_ = false;

@@ -43,6 +43,19 @@ class TicketedPool : public httplib::ThreadPool {
   Turnstile& turnstile_;
 };
 
+/// Tells the console that the request it admitted has been dealt with, once the last copy goes: an answer that is held
+/// while its bytes are sent keeps one until then.
+class Answering {
+ public:
+  explicit Answering(Console& console) : console_(console) {}
+  Answering(const Answering&) = delete;
+  Answering& operator=(const Answering&) = delete;
+  ~Answering() { console_.answered(); }
+
+ private:
+  Console& console_;
+};
+
 /// Promises a body and closes the connection instead, which the client sees as a failed transfer.
 void breakOff(httplib::Response& response) {
   response.set_content_provider(1, kContentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
@@ -51,7 +64,7 @@ void breakOff(httplib::Response& response) {
 /// Sends what `produce` gives, unless the console has other plans for this request. The turn ends once the request has
 /// been applied, or as it is held before that, so that what comes after it is not kept waiting.
 void respond(Console& console, Turnstile& turnstile, const Interference& plan, httplib::Response& response,
-             const std::function<std::string()>& produce) {
+             const std::shared_ptr<Answering>& answering, const std::function<std::string()>& produce) {
   if (plan.kind == Interference::Hang || plan.kind == Interference::Delay) {
     turnstile.pass(ticket);
     console.hold();
@@ -65,7 +78,7 @@ void respond(Console& console, Turnstile& turnstile, const Interference& plan, h
     const std::size_t sent = static_cast<std::size_t>(std::clamp(plan.share, 0.0, 1.0) * double(body.size()));
     response.set_content_provider(
         body.size(), kContentType,
-        [&console, part = body.substr(0, sent)](std::size_t, std::size_t, httplib::DataSink& sink) {
+        [&console, answering, part = body.substr(0, sent)](std::size_t, std::size_t, httplib::DataSink& sink) {
           if (!part.empty()) sink.write(part.data(), part.size());
           console.hold();
           return false;
@@ -159,8 +172,9 @@ void HttpServer::post(const std::string& endpoint, const std::string& body, http
   }
   turnstile_->await(ticket);
   const Interference plan = console_.admit({endpoint, form.fields(), body});
+  const auto answering = std::make_shared<Answering>(console_);
   if (plan.kind == Interference::Twice) service_.answer(endpoint, form);
-  respond(console_, *turnstile_, plan, response, [&] {
+  respond(console_, *turnstile_, plan, response, answering, [&] {
     if (plan.kind == Interference::Garble) return service_.seal(endpoint, form, R"({"ok":true,"seed":{"cities":[[)");
     return plan.kind == Interference::Answer ? service_.seal(endpoint, form, plan.text)
                                              : service_.answer(endpoint, form, plan.edit);
@@ -170,7 +184,7 @@ void HttpServer::post(const std::string& endpoint, const std::string& body, http
 /// The stand-in translator can be told to fail, as the one that the game asks out there can.
 void HttpServer::translate(const std::string& text, const std::string& target, httplib::Response& response) {
   const Interference plan = console_.admit({kTranslator, {{"tl", target}}});
-  respond(console_, *turnstile_, plan, response, [&] {
+  respond(console_, *turnstile_, plan, response, std::make_shared<Answering>(console_), [&] {
     if (plan.kind == Interference::Answer) return plan.text;
     const std::string answer = translationAnswer(text, target);
     if (plan.kind == Interference::Garble) return answer.substr(0, answer.size() / 2);
@@ -185,7 +199,7 @@ void HttpServer::getBundle(const std::string& name, httplib::Response& response)
     return;
   }
   const Interference plan = console_.admit({name});
-  respond(console_, *turnstile_, plan, response,
+  respond(console_, *turnstile_, plan, response, std::make_shared<Answering>(console_),
           [&] { return plan.kind == Interference::Garble ? bytes->substr(0, bytes->size() / 2) : *bytes; });
 }
 

@@ -222,6 +222,30 @@ TEST_F(RealmServer, EmptySocketQueuesMeanThatEverythingSentHasArrived) {
   EXPECT_EQ(sockets.tally().read, realm.read);
 }
 
+TEST_F(RealmServer, ARequestLetGoIsAppliedByTheTimeItsHandlingIsAwaited) {
+  // The game has given up a request that the realm holds, so nothing waits for its answer once it is let go: the realm
+  // must say when it is done, or the next look at the world may come before it, as its thread is quick.
+  Console& console = realm_->console();
+  const auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(30); };
+  for (int round = 0; round < 20; ++round) {
+    console.interfere({"test/buy.php"}, {round % 2 ? Interference::Delay : Interference::Hang});
+    Peer abandoned(realm_->port());
+    const std::string form = envelopeOf("mobileid=one", content_.key("signingKey"));
+    abandoned.send(
+        fmt::format("POST /w1/ajax/test/buy.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    form.size(), form));
+    for (int tries = 0; console.held() == 0 && tries < 100'000; ++tries)
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    ASSERT_EQ(console.held(), 1);
+    ASSERT_TRUE(console.awaitHandled(soon())) << "a held request is not being worked on";
+    console.releaseHeld();
+    ASSERT_TRUE(console.awaitHandled(soon()));
+    // A hanging request is let go unapplied; a delayed one is applied.
+    EXPECT_EQ(tokens(), (round + 1) / 2) << "round " << round;
+  }
+}
+
 TEST_F(RealmServer, ListensOnTheSameSocketPortsWhenStartedAgainOnItsData) {
   const auto ports = [&] {
     SocketServer& sockets = realm_->console().sockets();

@@ -91,6 +91,9 @@ void RealmHost::awaitDelivery() {
   // into a connection that had closed, and that is known when the tallies still differ though no queue of an open
   // connection holds a byte: how long they take to come on a busy machine never decides it.
   const auto deadline = std::chrono::steady_clock::now() + kDeliveryPatience;
+  // A request that the game gave up, and that the realm then let go, is applied with nobody waiting for its answer;
+  // the next step must find it done, and whatever it pushed on its way.
+  if (!console().awaitHandled(deadline)) throw Failure("the realm does not finish the requests that it has let go");
   const auto delivered = [&] {
     const auto game = engine::TcpConnection::tally();
     const auto realm = console().sockets().tally();
