@@ -56,9 +56,13 @@ Amount hourglassPrice(const Player& player, Time seconds) {
   return price;
 }
 
-Time secondsSaved(int item, Time remaining) {
-  if (item == kHalfHourglass) return remaining / kMinute / 2 * kMinute;
-  if (item == kQuarterHourglass) return remaining / kMinute / 4 * kMinute;
+/// The share-taking hourglasses count in whole minutes where the client shortens the timer itself. On a journey the
+/// client keeps to the end that the answer names, and a march of a minute or two is sped up by its share all the same,
+/// rather than by nothing.
+Time secondsSaved(int item, Time remaining, bool toTheSecond) {
+  const Time unit = toTheSecond ? 1 : kMinute;
+  if (item == kHalfHourglass) return remaining / unit / 2 * unit;
+  if (item == kQuarterHourglass) return remaining / unit / 4 * unit;
   for (const Hourglass& hourglass : kHourglasses)
     if (hourglass.item == item) return hourglass.minutes * kMinute;
   throw Refusal::malformed("that item is no hourglass");
@@ -67,7 +71,9 @@ Time secondsSaved(int item, Time remaining) {
 Json useHourglass(Call& call, const Route& route) {
   const int item = call.form.number("iid");
   const Timer timer = findTimer(call, route);
-  const Time end = std::max(call.now(), timer.end - secondsSaved(item, timer.end - call.now()));
+  // The client moves the timers of journeys to the end that the answer names, and works out the others itself.
+  const bool journey = route.action >= SpeedUpKind::March;
+  const Time end = std::max(call.now(), timer.end - secondsSaved(item, timer.end - call.now(), journey));
   call.player().takeItems(item);
   timer.moveEnd(end);
   return {{"neweta", end}, {"updateSeed", call.player().updateSeed()}};

@@ -143,6 +143,31 @@ TEST_F(BossRules, AMarchAgainstADragonIsFinishedForTheGemsOfItsWayThereAndStrike
   EXPECT_EQ(marchStatus(id), 8) << "it has struck, and is on its way home";
 }
 
+TEST_F(BossRules, SpursOnAShortMarchTakeTheirShareOfTheSecondsLeft) {
+  constexpr int kWingedSpurs = 95, kSwiftSpurs = 96;
+  const Spot lair = dragon();
+  ASSERT_NE(lair.x, 0);
+  const Json sent = marchOn(lair, 20, 1);
+  ASSERT_EQ(sent["ok"], true) << sent.dump();
+  const int id = static_cast<int>(integer(sent, "march.marchId"));
+  const Time left = integer(sent, "march.destinationUnixTime") - now_;
+  ASSERT_LT(left, 120) << "a way of whole minutes would tell nothing";
+  const auto spur = [&](int item) {
+    return post("speedupMarch.php", fmt::format("mobileid=one&cid={}&iid={}&mid={}", city_, item, id));
+  };
+  const Json half = spur(kWingedSpurs);
+  ASSERT_EQ(half["ok"], true) << half.dump();
+  EXPECT_EQ(integer(half, "neweta"), now_ + left - left / 2);
+  const Json quarter = spur(kSwiftSpurs);
+  ASSERT_EQ(quarter["ok"], true) << quarter.dump();
+  const Time rest = left - left / 2;
+  EXPECT_EQ(integer(quarter, "neweta"), now_ + rest - rest / 4);
+  EXPECT_EQ(ask([&](Player& player) {
+              return integer(player.seed(), fmt::format("outgoing_marches.c{}.m{}.destinationUnixTime", city_, id));
+            }),
+            integer(quarter, "neweta"));
+}
+
 /// The dragon reports in the ruler's mail, of one kind.
 std::vector<Json> dragonReports(Player& ruler, int type) {
   std::vector<Json> found;
