@@ -73,6 +73,8 @@ TROOPS_TAB, FIRST_TROOP, TRAIN_BUTTON = (222, 106, 196, 66), (22, 530, 596, 130)
 ALL_TROOPS, SEND_MARCH = (36, 838, 234, 74), (340, 838, 264, 74)
 # The Claim buttons of the quest's page and of the ledger's recommended quest.
 CLAIM_REWARD, CLAIM_QUEST = (200, 587, 240, 72), (182, 312, 200, 70)
+# The Use button of the speed-up list's first row, an hourglass that the new ruler owns and that ends his research.
+FIRST_HOURGLASS = (412, 244, 170, 70)
 
 STEPS = {
     201: card("fte_scene2", "FTE.Story_1", "FTE.Story_2") | track(201, 1),
@@ -113,8 +115,9 @@ STEPS = {
     904: press(SAGE, "FTE.NPC_Research_4", 330, 858, 288, 76, frame={"bgy": 352, "bgh": 284}, **track(904, 1)),
     905: speaker(SAGE, "FTE.NPC_Research_5", nextStep=1001, **track(905, 1)),
     1001: speaker(GUIDE, "FTE.NPC_SpeedUp_1", **track(1001, 1)),
-    # Below the research to hurry and the hourglass that hurries it.
-    1002: speaker(GUIDE, "FTE.NPC_SpeedUp_2", **track(1002, 1)),
+    # Below the research to hurry and the hourglass that hurries it, until the panel slides away and the first
+    # hourglass's Use button lights up.
+    1002: press(GUIDE, "FTE.NPC_SpeedUp_2", *FIRST_HOURGLASS, top=False, **track(1002, 1)),
     # Goes on by itself too: a tutorial taken up again here has no research left to end.
     1003: waiting("FTE.NPC_SpeedUp_Wait") | {"nextStep": 1099, "time2Next": 3},
     # The level-up stands open by now: the panel keeps above its Claim button.
@@ -153,7 +156,7 @@ STEPS = {
 # A tutorial left in the middle of a module starts it again: what its screens showed is gone after a relaunch.
 ROLLS = {1401: (1402, 1403, 1404, 1405), 1501: (1502, 1503),
          301: (302, 303, 304, 305), 401: (402, 403, 404, 405), 601: (602, 603), 701: (703, 704),
-         801: (802, 803, 804), 901: (902, 903, 904, 905), 1101: (1102,), 1201: (1202, 1203, 1204), 1301: (1302, 1303)}
+         801: (802, 803, 804), 901: (902, 903, 904, 905), 1001: (1002,), 1101: (1102,), 1201: (1202, 1203, 1204), 1301: (1302, 1303)}
 for start, steps in ROLLS.items():
     for number in steps:
         STEPS[number]["rollStep"] = start

@@ -222,10 +222,15 @@ void FTEMgr::handlerStepAction(int step) {
       break;
     case SPEED_UP_OPEN:
       if (fteLS) fteLS->readyForNextFTEModule(Module::SPEED_UP);
-      // A slow reader may have let the research end already; there is nothing left to speed up then.
+      // A slow reader may have let the research end already: there is no hourglass to light then, and the tutorial
+      // goes on past it to the scholars' last work.
       if (const auto item = firstResearch()) {
         MenuMgr::Instance().PushMenu("SpeedUpMenu", item, "trans_pop");
         message("SpeedUpMenu", "SetListViewUpdateable", false);
+      } else {
+        advanceAfter(next);
+        skipFTE(SPEED_UP_CLICK_INSTANT);
+        return;
       }
       break;
     case SPEED_UP_CLICK_INSTANT:
