@@ -1,5 +1,7 @@
 #include "chat/SocketConnect.h"
 
+#include <algorithm>
+
 #include "account/UserSetting.h"
 #include "alliance/AllianceRequest.h"
 #include "app/Datas.h"
@@ -45,6 +47,15 @@ auto forSession(void (SocketConnect::*handler)(Arguments...)) {
   return [handler](Arguments... arguments) { (SocketConnect::getInstance().*handler)(arguments...); };
 }
 
+/// A line as long as the peer sent it could fill the chat screen with one row. A player writes at most 140
+/// characters, and the realm's own lines are not much longer, so what goes beyond twice that is cut.
+constexpr int kLongestHeardLine = 300;
+
+std::string heardText(const std::string& text) {
+  if (text.size() <= std::size_t{kLongestHeardLine} || Text::length(text) <= kLongestHeardLine) return text;
+  return Text::substring(text, 0, kLongestHeardLine) + "...";
+}
+
 const std::string& orNull(const std::string& text) {
   static const std::string none = "<null>";
   return text.empty() ? none : text;
@@ -58,10 +69,29 @@ Hash SocketConnect::rowOf(const wrs_chat::chatinfo& line) {
   Hash row{{"chatId", 0},
            {"username", line.sendernick()},
            {"userid", line.senderid()},
-           {"message", line.msg()},
+           {"message", heardText(line.msg())},
            {"to", line.receiverid()}};
   for (const auto& pair : line.extattr())
     if (!row.has(pair.key())) row.set(pair.key(), pair.val());
+  // Nor may its pairs make it another kind of row than a player's line: the chat's rules, its error notices and the
+  // tidings of a prize are drawn with no author, or as the game's own, and would put words in the game's mouth.
+  // Only the realm, whose lines nobody sent, tells of a prize; another kind reads as a line to the world. A rename,
+  // which shows nowhere, may come as a line too.
+  const std::string type = row["type"].toText();
+  const bool fromRealm = line.senderid() <= 0;
+  constexpr std::string_view kPlayersKinds[] = {ChatType::CHAT_GLOBLE,     ChatType::CHAT_WHISPER,
+                                                ChatType::CHAT_ALLIANCE,   ChatType::CHAT_OFFICER,
+                                                ChatType::CHAT_ALCREQUEST, ChatType::CHAT_RENAME};
+  if (row.has("type") && std::ranges::find(kPlayersKinds, type) == std::end(kPlayersKinds) &&
+      !(fromRealm && type == ChatType::CHAT_AWARD))
+    row.set("type", std::string(ChatType::CHAT_GLOBLE));
+  // A tag, which may set a line under the alliance's name or give it a Help button, belongs to the alliance's lines.
+  if (row["type"].toText() != ChatType::CHAT_ALLIANCE) row.remove("additionalInfo");
+  // A request for help is drawn under the name that it gives: that is its sender's.
+  if (row["type"].toText() == ChatType::CHAT_ALCREQUEST) {
+    row.set("fromUserId", std::to_string(line.senderid()));
+    row.set("fromUserName", line.sendernick());
+  }
   return row;
 }
 
@@ -159,11 +189,15 @@ void SocketConnect::OnNetworkError(const std::string& from, const std::string& e
 }
 
 void SocketConnect::recordPlayer(int id, const std::string& name) {
-  for (ChatPlayer& player : g_playerArray)
-    if (player.userID == id) {
-      if (player.userName != name) player.userName = name;
-      return;
-    }
+  const auto known = std::ranges::find(g_playerArray, id, &ChatPlayer::userID);
+  if (known != g_playerArray.end()) {
+    if (known->userName != name) known->userName = name;
+    // The last heard stand last, so that those not heard for longest are forgotten first.
+    std::rotate(known, known + 1, g_playerArray.end());
+    return;
+  }
+  // A peer that sends lines under ever new ids would otherwise have the list grow for as long as it is connected.
+  if (g_playerArray.size() >= kKnownPlayers) g_playerArray.erase(g_playerArray.begin());
   g_playerArray.push_back({id, name});
 }
 

@@ -83,7 +83,9 @@ class SocketConnect : public ChatClient {
   static Hash rowOf(const wrs_chat::chatinfo& line);
   static Hash rowOf(const wrs_rename::rename& notice);
 
+  /// The authors heard, the last heard last: a whisper finds its addressee's id among them.
   const std::vector<ChatPlayer>& knownPlayers() const { return g_playerArray; }
+  static constexpr std::size_t kKnownPlayers = 1000;
   /// The seconds until a lost connection is tried again, while one waits.
   double retryDelay() const { return m_retryDelay; }
 

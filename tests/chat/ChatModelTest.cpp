@@ -59,6 +59,58 @@ TEST(SocketChatRow, TakesSenderAndKindFromTheMessageAndTheFirstOfARepeatedPair) 
   EXPECT_EQ(row["race"].toText(), "2");
 }
 
+TEST(SocketChatRow, APlayersLineTakesNoKindOrTagOfTheGamesOwn) {
+  struct Case {
+    int sender;
+    std::string kind, tag, rowKind;
+    bool tagged;
+  };
+  const Case cases[] = {
+      {1003, "globle", "", "globle", false},
+      {1003, "whisper", "", "whisper", false},
+      {1003, "officer", "", "officer", false},
+      {1003, "alliance", "alc_rq_answer", "alliance", true},
+      {1003, "alliance", "alliance_boss", "alliance", true},
+      {1003, "rule", "", "globle", false},
+      {1003, "exception", "", "globle", false},
+      {1003, "award", "", "globle", false},
+      {1003, "award_dragon", "", "globle", false},
+      {1003, "noUser", "", "globle", false},
+      {1003, "fInitiate", "", "globle", false},
+      {1003, "hConfirm", "", "globle", false},
+      {1003, "levelRequirement", "", "globle", false},
+      {1003, "globle", "alc_rq_answer", "globle", false},
+      {1003, "whisper", "alliance_boss", "whisper", false},
+      {-1, "award", "", "award", false},
+      {0, "award", "", "award", false},
+      {-1, "rule", "", "globle", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind + " " + c.tag + " from " + std::to_string(c.sender));
+    const Hash row =
+        SocketConnect::rowOf(lineOf(c.sender, "Mira", "hi", {{"type", c.kind}, {"additionalInfo", c.tag}}));
+    EXPECT_EQ(row["type"].toText(), c.rowKind);
+    EXPECT_EQ(row.has("additionalInfo"), c.tagged);
+  }
+  // A line with no kind stays one, which reads as a line to the world.
+  EXPECT_FALSE(SocketConnect::rowOf(lineOf(1003, "Mira", "hi", {})).has("type"));
+
+  // A line far longer than anybody may write is cut, whatever its letters, and broken bytes are kept as they came.
+  const std::string endless(200'000, 'w');
+  const std::string heard = SocketConnect::rowOf(lineOf(1003, "Mira", endless, {}))["message"].toText();
+  EXPECT_EQ(heard, endless.substr(0, 300) + "...");
+  std::string letters;
+  for (int i = 0; i < 400; ++i) letters += "\xc3\xa9";
+  EXPECT_EQ(SocketConnect::rowOf(lineOf(1003, "Mira", letters, {}))["message"].toText(),
+            letters.substr(0, 600) + "...");
+  EXPECT_EQ(SocketConnect::rowOf(lineOf(1003, "Mira", "ok \xff\xfe", {}))["message"].toText(), "ok \xff\xfe");
+
+  const Hash request = SocketConnect::rowOf(lineOf(
+      1003, "Mira", "", {{"type", "alliance_req"}, {"fromUserId", "1004"}, {"fromUserName", "Odo"}, {"id", "9"}}));
+  EXPECT_EQ(request["fromUserId"].toInt(), 1003);
+  EXPECT_EQ(request["fromUserName"].toText(), "Mira");
+}
+
 class SocketMerge : public testing::Test {
  protected:
   SocketConnect& chat = SocketConnect::getInstance();
@@ -133,6 +185,30 @@ TEST_F(SocketMerge, KnowsEachAuthorOnceByHisLatestNameInAnyCase) {
   EXPECT_EQ(chat.GetUserIDbyName("MIRABEL"), 1003);
   EXPECT_EQ(chat.GetUserIDbyName("Mira"), -1);
   EXPECT_EQ(chat.getGlobleItem().size(), 11u) << "a rename is no line";
+}
+
+TEST_F(SocketMerge, AFloodUnderEverNewIdsKeepsEveryListAndTheKnownAuthorsBounded) {
+  receive(1003, "Mira", "first", {{"type", "globle"}});
+  for (int id = 1; id <= 3'000; ++id) {
+    receive(id, "p" + std::to_string(id), "flood", {{"type", id % 2 ? "globle" : "alliance"}});
+    if (id == 1'500) receive(1003, "Mira", "again", {{"type", "globle"}});
+    if (id % 1'000 == 0) chat.GetChatList();
+  }
+  EXPECT_LE(chat.getAllChatItem().size(), 80u);
+  EXPECT_LE(chat.getGlobleItem().size(), 40u);
+  EXPECT_LE(chat.getAllianceItem().size(), 40u);
+  EXPECT_EQ(chat.knownPlayers().size(), SocketConnect::kKnownPlayers);
+  EXPECT_EQ(chat.GetUserIDbyName("p3000"), 3'000);
+  EXPECT_EQ(chat.GetUserIDbyName("p1"), -1) << "the first heard is forgotten first";
+  EXPECT_EQ(chat.GetUserIDbyName("Mira"), -1) << "heard last at the flood's middle";
+  receive(1003, "Mira", "back", {{"type", "globle"}});
+  receive(3'001, "Odo", "hi", {{"type", "globle"}});
+  chat.GetChatList();
+  chat.getGlobleItem();
+  chat.getAllianceItem();
+  EXPECT_EQ(chat.GetUserIDbyName("Mira"), 1003);
+  EXPECT_EQ(chat.knownPlayers().back().userName, "Odo");
+  EXPECT_EQ(chat.knownPlayers()[chat.knownPlayers().size() - 2].userName, "Mira");
 }
 
 TEST_F(SocketMerge, AnOfficersLineReachesTheOfficersListOfANonOfficerButNotTheTicker) {
