@@ -7,9 +7,11 @@
 #include <map>
 
 #include "alliance_war/MsgHandler.h"
+#include "alliance_war/replay/ReplayData.h"
 #include "app/Datas.h"
 #include "bosses/BossPushHandlers.h"
 #include "chat/ChatData.h"
+#include "chat/GoogleTrans.h"
 #include "chat/SocketConnect.h"
 #include "core/JSONParse.h"
 #include "core/Keys.h"
@@ -169,6 +171,37 @@ void readMailCache(const std::string& bytes) {
   cache.DestroyDB();
 }
 
+/// A list answer of mail or reports, stored in the cache and read back page by page as the boxes list them.
+void readMailAnswer(const std::string& bytes) {
+  const Hash answer = JSONParse::Parse(bytes);
+  if (!answer) return;
+  MessageDAO::SetMessageReady();
+  MessageDAO& cache = MessageDAO::getInstance();
+  const auto attempt = [](auto work) {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  };
+  const std::vector<Hash> mails = answer.child("message").values();
+  attempt([&] { cache.InsertOutBoxMessage(mails); });
+  attempt([&] { cache.InsertInboxMessage(mails, answer.child("isSys").toBool()); });
+  attempt([&] { cache.InsertReportMessage(answer.child("arReports").values()); });
+  attempt([&] { cache.SelectInboxMessages(1, Message::pageSize); });
+  attempt([&] { cache.SelectOutBoxMessages(1, Message::pageSize); });
+  attempt([&] {
+    const Hash reports = cache.SelectReports(1, Message::pageSize);
+    for (const Hash& report : reports ? reports.values() : std::vector<Hash>{}) {
+      Message::getInstance()._InitMarchReportInternal(report);
+      Message::getInstance().getMarchReportTitle(report);
+    }
+  });
+  // Each input starts from an empty cache, as a session that found its file damaged does.
+  cache.DestroyDB();
+  PerSession<MessageDAO>::drop();
+  PerSession<Message>::drop();
+}
+
 /// A record in the form that the mail cache keeps outbox mails and reports in.
 void readStoredRecord(const std::string& bytes) {
   if (const Hash table = SerializationUtils::BytesToHashtable(bytes))
@@ -192,6 +225,20 @@ void readReport(const std::string& bytes) {
   PerSession<GearReport>::drop();
   PerSession<Message>::drop();
 }
+
+/// A battle replay of the alliance war as the realm answers it, written out again, and the table form of one.
+void readReplay(const std::string& bytes) {
+  using namespace vellgard::Models::AllianceWar::BattleReplay;
+  if (const auto response = ReplayData::ParseResponse(bytes); response.data) {
+    ReplayData::ParseResponse(fmt::format(R"({{"ok":true,"data":{}}})", response.data->ToJson()));
+    for (std::size_t round = 0; round < response.data->allEntityRoundData.size(); ++round)
+      response.data->GetRoundData(int(round));
+  }
+  ReplayEditorCSVModel::FromTable(bytes);
+}
+
+/// The translation service's answer to a chat line.
+void readTranslation(const std::string& bytes) { GoogleTrans::readAnswer(bytes); }
 
 /// The purchase data of a store, the tablet store's packages and a pending receipt kept on the device.
 void readReceipt(const std::string& bytes) {
@@ -217,13 +264,19 @@ void readTutorialScript(const std::string& bytes) {
   for (const Hash& entry : script.child("Datas").values()) NewFteData().ParseJson(entry);
 }
 
-/// A downloaded game data table, through its own loader: the first byte chooses which.
+/// A downloaded game data table, the strings among them, through its own loader: the first byte chooses which.
 void readTable(const std::string& bytes) {
-  static const std::vector<TableSource> tables = tableSources();
+  static const std::vector<TableSource> tables = [] {
+    std::vector<TableSource> all = tableSources();
+    all.push_back(stringsSource());
+    return all;
+  }();
   if (bytes.empty()) return;
   const TableSource& table = tables[std::uint8_t(bytes[0]) % tables.size()];
   GdsInfo info{.gdsType = table.type, .gdsContent = bytes.substr(1), .serverGdsVersion = 1, .loadToRam = true};
   if (table.storage.save && table.storage.save(info) && table.storage.prepare) table.storage.prepare();
+  // The strings merge into what came before; each input starts from none, as a first download does.
+  Strings::free();
 }
 
 /// A picture of a downloaded bundle or of the game's own folder, read as the bake writes them: the first two bytes give
@@ -235,16 +288,29 @@ void readPicture(const std::string& bytes) {
 }
 
 Reader chosenReader() {
-  const std::map<std::string, Reader> readers{{"json", readJson},           {"csv", readCsv},
-                                              {"tsv", readTabSeparated},    {"strings", readStrings},
-                                              {"cache", readCacheFile},     {"bundle", readBundle},
-                                              {"text", readRichText},       {"frames", readFrames},
-                                              {"answer", readAnswer},       {"chatline", readChatLine},
-                                              {"chatpoll", readChatPoll},   {"push", readPush},
-                                              {"mailcache", readMailCache}, {"report", readReport},
-                                              {"receipt", readReceipt},     {"script", readTutorialScript},
-                                              {"table", readTable},         {"stored", readStoredRecord},
-                                              {"picture", readPicture},     {"system", readSystem}};
+  const std::map<std::string, Reader> readers{{"json", readJson},
+                                              {"csv", readCsv},
+                                              {"tsv", readTabSeparated},
+                                              {"strings", readStrings},
+                                              {"cache", readCacheFile},
+                                              {"bundle", readBundle},
+                                              {"text", readRichText},
+                                              {"frames", readFrames},
+                                              {"answer", readAnswer},
+                                              {"chatline", readChatLine},
+                                              {"chatpoll", readChatPoll},
+                                              {"push", readPush},
+                                              {"mailcache", readMailCache},
+                                              {"report", readReport},
+                                              {"receipt", readReceipt},
+                                              {"script", readTutorialScript},
+                                              {"table", readTable},
+                                              {"stored", readStoredRecord},
+                                              {"picture", readPicture},
+                                              {"system", readSystem},
+                                              {"mailanswer", readMailAnswer},
+                                              {"replay", readReplay},
+                                              {"translation", readTranslation}};
   const char* name = std::getenv("READER");
   return readers.at(name ? name : "json");
 }
