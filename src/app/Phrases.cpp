@@ -41,10 +41,9 @@ std::string withLevel(std::string_view name, int level) {
 std::string nameOfBuilding(int type) { return Datas::getArString(fmt::format("buildingName.b{}", type)); }
 
 std::string leadBefore(std::string_view lead, std::string_view name) {
-  if (!inFrench()) return std::string(lead);
-  const engine::Value arguments[]{engine::Value(std::string(name))};
-  const std::string elided = Global::ElideBeforeVowels(fmt::format("{} {{0}}", lead), arguments);
-  return elided.ends_with("'{0}") ? elided.substr(0, elided.size() - 3) : std::string(lead);
+  std::string before(lead);
+  if (inFrench() && Global::ElidesDe(lead, name)) before.back() = '\'';
+  return before;
 }
 
 std::string leadInto(std::string_view lead, std::string_view name) {

@@ -54,22 +54,29 @@ bool beginsWithVowel(std::string_view text) {
   return std::ranges::any_of(kVowels, [text](std::string_view vowel) { return text.starts_with(vowel); });
 }
 
+/// Whether the text closes with "de" or "De" as a word of its own: at the start, or after what is not a letter.
+bool closesWithDe(std::string_view text) {
+  if (!text.ends_with("de") && !text.ends_with("De")) return false;
+  if (text.size() == 2) return true;
+  const auto before = static_cast<unsigned char>(text[text.size() - 3]);
+  return !std::isalpha(before) && !(before & 0x80);
+}
+
 }  // namespace
+
+bool Global::ElidesDe(std::string_view lead, std::string_view word) {
+  return closesWithDe(lead) && beginsWithVowel(word);
+}
 
 std::string Global::ElideBeforeVowels(std::string_view pattern, std::span<const Value> arguments) {
   std::string text(pattern);
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string place = fmt::format("e {{{}}}", i);
-    // Whether the argument begins with a vowel, asked only of one that follows a "de".
-    std::optional<bool> vowel;
-    // "de" or "De" as a word of its own: at the start, or after what is not a letter.
-    for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + 1)) {
-      if (at == 0 || (text[at - 1] != 'd' && text[at - 1] != 'D')) continue;
-      if (at >= 2 && (std::isalpha(static_cast<unsigned char>(text[at - 2])) || (text[at - 2] & 0x80))) continue;
-      if (!vowel) vowel = beginsWithVowel(GetString(arguments[i]));
-      if (!*vowel) break;
-      text.replace(at, 2, "'");
-    }
+    std::size_t at = text.find(place);
+    if (at == std::string::npos) continue;
+    const std::string word = GetString(arguments[i]);
+    for (; at != std::string::npos; at = text.find(place, at + 1))
+      if (ElidesDe(std::string_view(text).substr(0, at + 1), word)) text.replace(at, 2, "'");
   }
   return text;
 }

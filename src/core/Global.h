@@ -103,6 +103,9 @@ class Global {
   /// it ("Compétences d'Aldous Fenwick"); a capital "De" stays one. An argument that begins with "h" is left alone,
   /// since only some names let it elide.
   static std::string ElideBeforeVowels(std::string_view pattern, std::span<const Value> arguments);
+  /// Whether French writes the "de" or "De" that closes the lead as "d'" before the word: the lead ends in that word
+  /// of its own and the word begins with a vowel.
+  static bool ElidesDe(std::string_view lead, std::string_view word);
   static std::string TrimStringByAsciiLength(std::string_view text, int limit);
   static std::string ReplaceAt(std::string_view text, int index, int count, std::string_view replacement);
   static bool IsStringInArray(std::span<const std::string> texts, std::string_view text);  ///< Ignores case.
