@@ -317,7 +317,7 @@ void EventDetailCriteria::onDataUpdatedDelegate(int eventId) {
 std::string EventDetailCriteria::CriteriaText(const eventCenter::EventCenterData& event, std::string& titleKey) {
   std::string result;
   const auto written = [](int type, std::int64_t value) {
-    if (type != Constant::EventCenter::CriteriaType::REGISTRATION_DATE) return std::to_string(value);
+    if (type != Constant::EventCenter::CriteriaType::REGISTRATION_DATE) return Global::NumFormat(value);
     const std::chrono::year_month_day day{
         std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{value}})};
     return Datas::getArString("Common.DateFormat",
@@ -360,9 +360,9 @@ void EventDetailCriteria::Fit() {
   }
   float height = templateHeight + std::max(0.f, criteria->GetTxtHeight() - textHeight);
   rect.y = templateTop;
-  if (eventData->eventType == Constant::EventCenter::EventCenterType::EVENT_SPEND_N_GET) {
-    // The festival's body moves down for each further criterion; the card takes that room.
-    height = std::max(height, templateHeight + SpendNGetCtrl::ExtraCriteriaRoom(*eventData));
+  if (festival) {
+    // The festival's body follows the card wherever its lines end.
+    festival->FollowCriteria(rect.y + height);
   } else if (lowestBottom > 0 && rect.y + height > lowestBottom) {
     // The ranking stays where it is: a card that would reach its column titles rises under the banner instead.
     rect.y = std::max(highestTop, lowestBottom - height);

@@ -2,6 +2,8 @@
 
 #include "core/Global.h"
 #include "events/center/EventCenterUiHelper.h"
+#include "events/detail/EventDetailObjects.h"
+#include "events/detail/SpendNGetCtrl.h"
 
 namespace vellgard::eventCenter {
 namespace {
@@ -16,9 +18,10 @@ void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const Eve
   const bool isSeries = record->eventType == Kind::EVENT_SERIES;
   const bool eligible = record->eligible;
   const bool timeBar = EventCenterUiHelper::EventShowTimeBar(record);
+  Ref<UIObject> festival;
   if (record->eventType == Kind::EVENT_SPEND_N_GET) {
     add(parent, Part::EventDetailEventTitleSpendNGet);
-    add(parent, Part::EventDetailSpendNGet);
+    festival = add(parent, Part::EventDetailSpendNGet);
     if (timeBar) add(parent, Part::EventDetailTimeBarSpendNGet);
     add(parent, Part::EventDetailRewardClaimSpendNGet);
   } else {
@@ -29,11 +32,16 @@ void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const Eve
         suffixed(record->eventType == Kind::EVENT_BRIMHOLT ? Part::EventDetailRankBrimholt : Part::EventDetailRank));
     if (timeBar) add(parent, suffixed(Part::EventDetailTimeBar));
   }
-  if (EventCenterUiHelper::EventShowCriteria(record)) add(parent, Part::EventDetailCriteria);
+  if (!EventCenterUiHelper::EventShowCriteria(record)) return;
+  const Ref<UIObject> card = CreateEventUIObject(Part::EventDetailCriteria, parent);
+  if (const auto criteria = card.as<EventDetailCriteria>()) criteria->festival = festival.as<SpendNGetCtrl>();
+  AddUIObjectToComposedUI(parent, card);
 }
 
-void EventUIObjectMgr::add(ComposedUIObj* parent, const std::string& name) {
-  AddUIObjectToComposedUI(parent, CreateEventUIObject(name, parent));
+Ref<UIObject> EventUIObjectMgr::add(ComposedUIObj* parent, const std::string& name) {
+  Ref<UIObject> object = CreateEventUIObject(name, parent);
+  AddUIObjectToComposedUI(parent, object);
+  return object;
 }
 
 Ref<UIObject> EventUIObjectMgr::CreateEventUIObject(const std::string& name, ComposedUIObj* parent) {

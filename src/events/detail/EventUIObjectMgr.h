@@ -34,7 +34,7 @@ class EventUIObjectMgr {
   static std::string AddSuffix(bool eligible, bool isSeries, bool isSeriesEvent, const std::string& name);
 
  private:
-  static void add(ComposedUIObj* parent, const std::string& name);
+  static Ref<UIObject> add(ComposedUIObj* parent, const std::string& name);
 };
 
 }  // namespace eventCenter

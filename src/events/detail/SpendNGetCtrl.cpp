@@ -21,6 +21,8 @@ namespace vellgard {
 namespace {
 
 constexpr float kCriterionHeight = 60;
+/// Between the criteria card and the view under it.
+constexpr float kCriteriaGap = 12;
 constexpr float kLowerEdgeHeight = -18;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
@@ -88,8 +90,10 @@ float SpendNGetCtrl::CriteriaHeight(const eventCenter::EventCenterData& event) {
   return kCriterionHeight * static_cast<float>(event.criteriaData->size()) + kCriterionHeight;
 }
 
-float SpendNGetCtrl::ExtraCriteriaRoom(const eventCenter::EventCenterData& event) {
-  return std::max(0.f, CriteriaHeight(event) - 2 * kCriterionHeight);
+void SpendNGetCtrl::FollowCriteria(float cardBottom) {
+  if (cardBottom == criteriaBottom) return;
+  criteriaBottom = cardBottom;
+  OnDataUpdate();
 }
 
 void SpendNGetCtrl::Init() {
@@ -102,7 +106,10 @@ void SpendNGetCtrl::OnDataUpdate() {
   if (!eventData) return;
   // The template places the view for an eligible player; the criteria of any other stand above it.
   if (eligibleRect.height <= 0) eligibleRect = rect;
-  const float shift = CriteriaHeight(*eventData);
+  // The criteria's card, once it has fitted its lines, tells how far they reach; until then they take a fixed room
+  // for each.
+  float shift = CriteriaHeight(*eventData);
+  if (shift > 0 && criteriaBottom > 0) shift = std::max(0.f, criteriaBottom + kCriteriaGap - eligibleRect.y);
   rect.y = eligibleRect.y + shift;
   rect.height = eligibleRect.height - shift;
   InitUI(eventData->spendNGet);

@@ -51,10 +51,10 @@ class SpendNGetCtrl : public ComposedUIObj, public IEventHandler, public IEventD
   void Update() override;
   void Draw() override;
   void OnClear() override;
-  /// How far an ineligible player's criteria push the view down.
+  /// How far an ineligible player's criteria push the view down, before their card has told where it ends.
   static float CriteriaHeight(const eventCenter::EventCenterData& event);
-  /// How much more room than a single criterion's that push leaves the criteria card.
-  static float ExtraCriteriaRoom(const eventCenter::EventCenterData& event);
+  /// Places the view right under the card of who may take part, which ends at `cardBottom`.
+  void FollowCriteria(float cardBottom);
 
   Ref<MilestoneCtrl> milestone;
   Ref<ScrollList> rewardList;
@@ -67,6 +67,8 @@ class SpendNGetCtrl : public ComposedUIObj, public IEventHandler, public IEventD
 
  private:
   Rect eligibleRect;
+  /// Where the criteria card above the view ends, once it has fitted its lines.
+  float criteriaBottom = 0;
 };
 
 }  // namespace vellgard
