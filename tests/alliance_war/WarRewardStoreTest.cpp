@@ -80,6 +80,37 @@ TEST_F(WarRewardStore, AnotherRulerOrWorldOnTheDeviceNeverSeesTheStoredCopy) {
   datas.setTvuid(rulerBefore);
 }
 
+// A reward stored by a version that kept one copy for the whole device: the first ruler who reads without a copy of
+// his own takes it, and the device-wide key is gone, so no other ruler reads it after him.
+TEST_F(WarRewardStore, ACopyUnderTheDeviceWideKeyMovesToTheFirstRulerWhoReads) {
+  namespace preferences = engine::preferences;
+  using State = AlliWarDataClass::RewardData::AwardState;
+  Datas& datas = Datas::Instance();
+  const int worldBefore = datas.worldid(), rulerBefore = datas.tvuid();
+  datas.setWorldid(1);
+  datas.setTvuid(1001);
+  preferences::setString(
+      AllianceWarRewardPane::AWARD_SAVE_KEY,
+      R"({"awardState":0,"totalHonor":321,"convertedAP":32,"allianceBonus":[{"iconId":1001,"num":2}]})");
+  AlliWarDataClass::RewardData bare;
+  bare.awardState = State::haveClaimed;
+  const AlliWarDataClass::RewardData shown = AllianceWarRewardPane::RewardShown(bare);
+  EXPECT_EQ(shown.totalHonor, 321);
+  EXPECT_EQ(shown.convertedAP, 32);
+  ASSERT_EQ(shown.allianceBonus.size(), 1u);
+  EXPECT_FALSE(preferences::has(AllianceWarRewardPane::AWARD_SAVE_KEY));
+  EXPECT_TRUE(preferences::has(AllianceWarRewardPane::SaveKey()));
+  datas.setTvuid(1007);
+  EXPECT_EQ(AllianceWarRewardPane::RewardShown(bare).totalHonor, 0) << "another ruler after him";
+  // A ruler with a copy of his own keeps it, and leaves a device-wide one as it is.
+  datas.setTvuid(1001);
+  preferences::setString(AllianceWarRewardPane::AWARD_SAVE_KEY, R"({"awardState":0,"totalHonor":5})");
+  EXPECT_EQ(AllianceWarRewardPane::RewardShown(bare).totalHonor, 321);
+  EXPECT_TRUE(preferences::has(AllianceWarRewardPane::AWARD_SAVE_KEY));
+  datas.setWorldid(worldBefore);
+  datas.setTvuid(rulerBefore);
+}
+
 TEST(SiegeCountTest, OneOrTwoDigitsAndNothingAbove99) {
   auto& tens = Node::create("tens").add<engine::PaneImage>();
   auto& units = Node::create("units").add<engine::PaneImage>();

@@ -45,8 +45,19 @@ std::string AllianceWarRewardPane::SaveKey() {
   return fmt::format("{}_{}_{}", AWARD_SAVE_KEY, datas.worldid(), datas.tvuid());
 }
 
+// A copy stored before the copies were kept for each ruler lies under the device-wide key: it is the ruler's who
+// reads first without a copy of his own, and moves to his key.
+void AllianceWarRewardPane::AdoptDeviceWideCopy() {
+  namespace preferences = engine::preferences;
+  const std::string own = SaveKey();
+  if (preferences::has(own) || !preferences::has(AWARD_SAVE_KEY)) return;
+  preferences::setString(own, preferences::getString(AWARD_SAVE_KEY));
+  preferences::remove(AWARD_SAVE_KEY);
+}
+
 bool AllianceWarRewardPane::GetRewardDataFromLocal(AlliWarDataClass::RewardData& data) {
   data = {};
+  AdoptDeviceWideCopy();
   const std::string stored = engine::preferences::getString(SaveKey());
   if (stored.empty()) return false;
   try {

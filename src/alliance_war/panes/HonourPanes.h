@@ -160,6 +160,9 @@ class AllianceWarRewardPane : public AllianceWarPaneBase {
   /// Where the copy is stored: the ruler's own, in this world, so that another ruler or world on the device never
   /// shows it.
   static std::string SaveKey();
+  /// Moves a copy stored under `AWARD_SAVE_KEY` alone, as older versions stored it for the whole device, to this
+  /// ruler's key, unless he has a copy of his own.
+  static void AdoptDeviceWideCopy();
   using AwardState = AlliWarDataClass::RewardData::AwardState;
 
   /// The stored copy of the last reward that had not been claimed; false, with an empty one, without a readable copy.
