@@ -373,15 +373,42 @@ std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_
   return files;
 }
 
-TEST_F(MailCache, ADamagedCacheIsOnlyEverReadAndRemovedInsideTheGamesFolder) {
+TEST_F(MailCache, ADamagedOrPlantedCacheIsOnlyEverReadAndRemovedInsideTheGamesFolder) {
   const std::filesystem::path game = folder / "game", outside = folder / "outside";
   std::filesystem::create_directories(outside / "deeper");
   for (const char* name : {"msgDB.sqdb", "msgDB.sqdb-journal", "deeper/msgDB.sqdb", "keep.txt"})
     std::ofstream(outside / name) << "not the game's";
   const auto untouched = filesUnder(folder, game);
 
+  // A sound file with a statement run on it, beside it in the game's folder.
+  const auto changed = [&](const char* statement) {
+    return [&, statement](const std::string& sound) {
+      const std::filesystem::path scratch = game / "changed.sqdb";
+      engine::files::writeAtomically(scratch.string(), sound);
+      DBAccess db;
+      db.OpenDB(scratch.string());
+      db.ExecuteNonQuery(statement);
+      db.CloseDB();
+      const std::string bytes = engine::files::read(scratch.string()).value();
+      std::filesystem::remove(scratch);
+      return bytes;
+    };
+  };
   const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> damages = {
       {"noise", [](const std::string& sound) { return std::string(sound.size(), 'x'); }},
+      {"every 97th byte flipped",
+       [](std::string sound) {
+         for (std::size_t at = 100; at < sound.size(); at += 97) sound[at] = static_cast<char>(~sound[at]);
+         return sound;
+       }},
+      {"a table gone", changed("DROP TABLE [report]")},
+      {"rows that spell paths and statements",
+       changed("INSERT INTO [newinbox] VALUES (90, 90, '../outside/keep.txt', '{\"messageId\":90,\"subject\":"
+               "\"../../outside/msgDB.sqdb\",\"unixTime\":1,\"displayName\":\"x''); DROP TABLE [header];--\"}', 0, "
+               "'1', 0, 0); UPDATE [report] SET [message] = '../outside/deeper/msgDB.sqdb'")},
+      {"a huge row",
+       changed("INSERT INTO [newinbox] VALUES (91, 91, replace(hex(zeroblob(2000000)), '00', 'ab '), '{\"unixTime\":"
+               "1,\"pad\":\"' || replace(hex(zeroblob(4000000)), '00', 'ab') || '\"}', 0, '2', 0, 0)")},
       {"its first byte gone", [](const std::string& sound) { return sound.substr(1); }},
       {"cut in half", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
       {"its second page overwritten",

@@ -7,6 +7,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "core/DBAccess.h"
 #include "engine/device/Files.h"
 #include "realm/Feature.h"
 #include "realm/features/AllianceMembers.h"
@@ -312,8 +313,9 @@ VG_VERB(table, "table FILE raise | misdigest | set PATH VALUE: offers a new vers
 }
 
 VG_VERB(cache,
-        "cache FILE delete | damage | empty | plain TEXT | encrypted TEXT: changes a cache file, or checks what it "
-        "holds") {
+        "cache FILE delete | damage | cut | flip | empty | sql STATEMENT | plain TEXT | encrypted TEXT: changes a "
+        "cache file (its first byte gone, its second half gone, or every 97th byte flipped past its first 100), runs "
+        "a statement on a database, or checks what it holds") {
   const std::string path = vellgard::Datas::Instance().applicationTxtDir() + '/' + step.word(0);
   const std::string& action = step.word(1);
   const auto bytes = engine::files::read(path);
@@ -322,13 +324,24 @@ VG_VERB(cache,
     engine::files::remove(path);
   } else if (action == "damage") {
     engine::files::writeAtomically(path, bytes->substr(1));
+  } else if (action == "cut") {
+    engine::files::writeAtomically(path, bytes->substr(0, bytes->size() / 2));
+  } else if (action == "flip") {
+    std::string flipped = *bytes;
+    for (std::size_t at = 100; at < flipped.size(); at += 97) flipped[at] = static_cast<char>(~flipped[at]);
+    engine::files::writeAtomically(path, flipped);
+  } else if (action == "sql") {
+    vellgard::DBAccess database;
+    database.OpenDB(path);
+    database.ExecuteNonQuery(step.rest(2));
+    database.CloseDB();
   } else if (action == "empty") {
     engine::files::writeAtomically(path, "");
   } else if (action == "plain" || action == "encrypted") {
     const std::string text = action == "plain" ? *bytes : vellgard::Datas::ReadFromEncryptedFile(path);
     if (text.find(step.word(2)) == std::string::npos) throw Failure("it does not hold that text");
   } else {
-    throw Failure("expected delete, damage, empty, plain or encrypted, not " + action);
+    throw Failure("expected delete, damage, cut, flip, empty, sql, plain or encrypted, not " + action);
   }
 }
 
