@@ -333,9 +333,12 @@ def chests():
     item(501, GENERAL, 15, "Lucky Purse", "Holds one small surprise.", icon("swap-bag", "green"), chance={2: 2, 3: 1, 1005: 1, 1501: 1})
     item(20001, MYSTERY, 60, "Wanderer's Trove", "Sure supplies, and one lucky find.", icon("locked-chest", "purple", rim="gold"),
          contents={3: 2, 1015: 1, 1025: 1}, chance={5: 1, 2102: 1, 363: 1, 912: 1})
-    item(30001, LEVEL_CHEST, 0, "Chest of the Squire", "Opens at level 5.", icon("open-treasure-chest", "teal", "bronze", text="Lv5"),
+    # A level chest shows its level beside the laurels of a new level, a mark that reads the same in every language.
+    item(30001, LEVEL_CHEST, 0, "Chest of the Squire", "Opens at level 5.",
+         icon("open-treasure-chest", "teal", "bronze", text="5", badge="laurels"),
          shop=False, level=5, contents={2: 5, 1015: 1, 1025: 1, 30002: 1})
-    item(30002, LEVEL_CHEST, 0, "Chest of the Baron", "Opens at level 25.", icon("open-treasure-chest", "teal", text="Lv25"),
+    item(30002, LEVEL_CHEST, 0, "Chest of the Baron", "Opens at level 25.",
+         icon("open-treasure-chest", "teal", text="25", badge="laurels"),
          shop=False, level=25, contents={5: 2, 1016: 1, 1026: 1, 2102: 1})
     item(25001, CUSTOM, 80, "Chooser's Chest", "Take the two rewards that you like best.", icon("open-chest", "gold", "cream", badge="check-mark"),
          picks=2, choices={3: 4, 261: 3, 271: 3, 1015: 4, 1025: 4, 1045: 4})
