@@ -256,6 +256,8 @@ void GearNet::getArmsListOK(const Hash& answer) {
   Weaponry& weaponry = GearManager::Instance().GearWeaponry();
   weaponry.Clear();
   weaponry.Parse(answer);
+  // The arms may have changed under their sockets.
+  JewelSocketsManager::Instance().ListOutdated();
   confirmedWear.clear();
   for (const auto& arm : weaponry.GetArms())
     if (arm && arm->IsArmed()) confirmedWear[arm->KnightID()].insert(arm->PlayerID());

@@ -12,8 +12,9 @@ void JewelEmbedTab::RefreshOnShow() {
   unload();
   container->Init();
   container->SetVisible(true);
-  // The sockets may have been opened or filled from another device since the list came.
-  JewelSocketsManager::Instance().Reload();
+  // The sockets may have been opened or filled from another device since the list came: the tab asks once each time
+  // the gear menu opens, and again only after something may have changed them.
+  JewelSocketsManager::Instance().ReloadIfOutdated();
 }
 
 void JewelEmbedTab::SetVisible(bool show) {

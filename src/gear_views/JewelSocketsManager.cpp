@@ -147,9 +147,15 @@ void JewelSocketsManagerImpl::Reload() {
   listSentAt = now;
   LoomNet::requestJewelOnGearList(guard([this, changes = rowChanges](const Hash& answer) {
     listSentAt = kNever;
-    // A row changed by an answer since the list was sent is newer than the list.
-    if (changes == rowChanges) InitWithData(answer);
+    // A row changed by an answer since the list was sent is newer than the list, which stays outdated.
+    if (changes != rowChanges) return;
+    listCurrent = true;
+    InitWithData(answer);
   }));
+}
+
+void JewelSocketsManagerImpl::ReloadIfOutdated() {
+  if (!listCurrent) Reload();
 }
 
 // A lost answer never comes here: the realm may have taken the request, so the player retries it, and the realm
@@ -162,7 +168,7 @@ void JewelSocketsManagerImpl::refused(const std::string& code) {
 void JewelSocketsManagerImpl::EmbedJewelInSocket(int gearId, int socketIndex, int jewelId) {
   LoomNet::reqWWW(kEndpoint, {{"_ac", "mosaic"}, {"gearId", gearId}, {"itemId", jewelId}, {"slot", socketIndex + 1}},
                   guard([this, gearId, socketIndex](const Hash& answer) {
-                    ++rowChanges;
+                    rowChanged();
                     const int itemId = answer["data"]["itemId"].toInt();
                     if (itemId <= 0) {
                       // Nothing was set, so whoever waits for the outcome hears that nothing came of it.
@@ -218,7 +224,7 @@ void JewelSocketsManagerImpl::RemoveJewelFromSocket(int gearId, int socketIndex,
     return delayCancel(&JewelSocketsManagerImpl::NotifyRemoveCanceled, socketIndex);
   LoomNet::reqWWW(kEndpoint, {{"_ac", "unmosaic"}, {"gearId", gearId}, {"slot", socketIndex + 1}, {"gem", cost}},
                   guard([this, gearId, socketIndex](const Hash& answer) {
-                    ++rowChanges;
+                    rowChanged();
                     const Hash data = answer["data"];
                     const int itemId = data["itemId"].toInt();
                     takeKnights(answer);
@@ -247,7 +253,7 @@ void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstar
   if (totalstarsilver > 0 && !Payment::instance().CheckGems(totalstarsilver)) return;
   LoomNet::reqWWW(kEndpoint, {{"_ac", "unmosaicAll"}, {"gearId", gearId}, {"gem", totalstarsilver}},
                   guard([this, gearId](const Hash& answer) {
-                    ++rowChanges;
+                    rowChanged();
                     MenuMgr::Instance().PopVistaMenuPane();
                     takeKnights(answer);
                     const Hash data = answer["data"];
@@ -279,7 +285,7 @@ void JewelSocketsManagerImpl::UnlockJewelSocket(int gearId, int socketIndex, boo
     return delayCancel(&JewelSocketsManagerImpl::NotifyUnlockCanceled, socketIndex);
   LoomNet::reqWWW(kEndpoint, {{"_ac", "drill"}, {"gearId", gearId}, {"slot", socketIndex + 1}, {"gem", cost}},
                   guard([this, gearId, socketIndex](const Hash& answer) {
-                    ++rowChanges;
+                    rowChanged();
                     const Hash data = answer["data"];
                     SetSocketValue(gearId, socketIndex, Empty);
                     NotifyGearSocketInfoChanged(gearId);

@@ -29,6 +29,11 @@ class JewelSocketsManager : public engine::Described, public engine::Tracked, pu
   virtual void InitWithData(const Hash& answer) {}
   /// Asks the realm for the list again, as a socket may have been opened or filled from another device.
   virtual void Reload() {}
+  /// The list that came may no longer be the realm's: the gear menu opens anew, the gear's own answer came, or a
+  /// socket changed here. The next `ReloadIfOutdated` asks again.
+  virtual void ListOutdated() {}
+  /// Asks for the list once after it was outdated; the jewel tab calls it whenever it comes to the front.
+  virtual void ReloadIfOutdated() {}
 
   void RegisterContainerModel(IJewelContainerModel* container) override;
   void UnRegisterContainerModel(IJewelContainerModel* container) override;
@@ -80,6 +85,8 @@ class JewelSocketsManagerImpl : public JewelSocketsManager {
  public:
   void InitWithData(const Hash& answer) override;
   void Reload() override;
+  void ListOutdated() override { listCurrent = false; }
+  void ReloadIfOutdated() override;
   void EmbedJewelInSocket(int gearId, int socketIndex, int jewelId) override;
   void RemoveJewelFromSocket(int gearId, int socketIndex, bool useStarsilver) override;
   void RemoveAllJewelFromSocket(int gearId, int totalstarsilver) override;
@@ -105,6 +112,13 @@ class JewelSocketsManagerImpl : public JewelSocketsManager {
   void refused(const std::string& code);
   /// Counts the answers that changed a row, so that a list sent before one of them does not undo it.
   int rowChanges = 0;
+  /// Whether the last list came since the list was last outdated.
+  bool listCurrent = false;
+  /// An answer here changed a row.
+  void rowChanged() {
+    ++rowChanges;
+    ListOutdated();
+  }
   static constexpr double kNever = -1e9;
   /// When the list that has not been answered yet was sent.
   double listSentAt = kNever;

@@ -10,6 +10,7 @@
 #include "gear/GearSysHelpUtils.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearScrollViewItem.h"
+#include "gear_views/JewelSocketsManager.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -77,6 +78,8 @@ void ArmMenu::SetDefaultLayout() {
 
 void ArmMenu::OnPush(const Value& param) {
   Super::OnPush(param);
+  // Each visit asks the realm for the sockets once, when the jewel tab first shows.
+  JewelSocketsManager::Instance().ListOutdated();
   const Hash args = param.as<Hash>();
   const int currentarm = args ? args["currentarm"].toInt() : 0;
   const int uiIndex = args ? args["UIIndex"].toInt() : 0;
