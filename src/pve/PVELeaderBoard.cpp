@@ -5,7 +5,6 @@
 
 #include "app/Datas.h"
 #include "app/QVRPlayer.h"
-#include "core/RestartEventTrigger.h"
 #include "net/http/LoomNet.h"
 
 namespace vellgard {
@@ -52,9 +51,8 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
   const int rest = total - full * pageSize;
   const int pages = full + (rest > 0 ? 1 : 0);
   const int count = pageIndex == pages && rest >= 1 ? rest : total == 0 ? 0 : pageSize;
-  // The ruler's row and tiers are his in this world only: a restart into another world or as another ruler forgets
-  // them, as it forgets the remembered rank with the player.
-  if (!std::exchange(forgetsAtRestart, true)) RestartEventTrigger::RegisterEvent(Forget);
+  // The ruler's row and tiers are his in this world only.
+  KeepForTheRulerInPlay();
   source.clear();
   const std::vector<RankConfig> tiers = GetPVEConfig();
   if (count == 0) curRank = {};
@@ -90,8 +88,14 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
   if (okCallback) okCallback(source, total, pageSize, pageIndex);
 }
 
+void PVELeaderBoard::KeepForTheRulerInPlay() {
+  const std::pair inPlay{Datas::Instance().worldid(), Datas::Instance().tvuid()};
+  if (inPlay == owner) return;
+  Forget();
+  owner = inPlay;
+}
+
 void PVELeaderBoard::Forget() {
-  forgetsAtRestart = false;
   source.clear();
   curItem = {};
   oldRank = curRank = nextRank = {};

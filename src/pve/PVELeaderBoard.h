@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/HashObject.h"
@@ -53,6 +54,9 @@ class PVELeaderBoard {
 
   /// Forgets the rows, the player's row and his tiers: they were another ruler's, or another world's.
   static void Forget();
+  /// Forgets them unless they are the ruler's who plays now, in the world he plays in. A restart into the same world
+  /// as the same ruler keeps them.
+  static void KeepForTheRulerInPlay();
 
   static inline Rows source;
   static inline std::vector<RankConfig> rankSource;
@@ -62,8 +66,8 @@ class PVELeaderBoard {
  private:
   static RankConfig tierOf(int rank, const std::vector<RankConfig>& tiers);
   static RankConfig better(const RankConfig& tier, const std::vector<RankConfig>& tiers);
-  /// Whether `Forget` runs at the next restart.
-  static inline bool forgetsAtRestart = false;
+  /// The world and the ruler whose rows and tiers are kept.
+  static inline std::pair<int, int> owner;
 };
 
 }  // namespace vellgard

@@ -93,6 +93,34 @@ TEST(CampaignBoard, TheLeagueRemembersTheRankOnlyWhenTheTierChangesAndThenHoldsB
   QVRPlayer::Clear();
 }
 
+// The tier is the ruler's in his world: a page that does not list him keeps it for him, and forgets it for another
+// ruler, or for him in another world.
+TEST(CampaignBoard, TheTierIsKeptForTheRulerInPlayAlone) {
+  ASSERT_TRUE(Datas::Instance().setData(R"({"ok": true, "data": {"pveTierConfig": {
+      "t1": {"name": "PVERank.Tier1", "from": 1, "to": 10, "grade": 1},
+      "t2": {"name": "PVERank.Tier2", "from": 11, "to": 100, "grade": 1}}}})",
+                                        true));
+  Datas& datas = Datas::Instance();
+  const int worldBefore = datas.worldid(), rulerBefore = datas.tvuid();
+  const auto holdsTier = [&](int world, int ruler) {
+    datas.setWorldid(world);
+    datas.setTvuid(ruler);
+    PVELeaderBoard::ApplyAnswer(page("league", 11, 11, 2, 12, 11, 0), "league", {});
+    return PVELeaderBoard::GetCurRank().level;
+  };
+  datas.setWorldid(1);
+  datas.setTvuid(1001);
+  PVELeaderBoard::ApplyAnswer(page("league", 11, 11, 1, 1, 11, 5), "league", {});
+  ASSERT_EQ(PVELeaderBoard::GetCurRank().level, 1);
+  EXPECT_EQ(holdsTier(1, 1001), 1) << "his own page again";
+  EXPECT_EQ(holdsTier(1, 1007), -1) << "another ruler";
+  PVELeaderBoard::ApplyAnswer(page("league", 11, 11, 1, 1, 11, 5), "league", {});
+  EXPECT_EQ(holdsTier(2, 1007), -1) << "the same ruler in another world";
+  datas.setWorldid(worldBefore);
+  datas.setTvuid(rulerBefore);
+  QVRPlayer::Clear();
+}
+
 TEST(CampaignRecord, OpensTheRecordOnlyWhenTheBestRises) {
   struct Case {
     bool won;
