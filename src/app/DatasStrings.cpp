@@ -11,6 +11,7 @@
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Templates.h"
 #include "gamedata/Strings.h"
 
 namespace vellgard {
@@ -155,6 +156,8 @@ void Datas::initLanguage() {
 }
 
 void Datas::setGameLanguage(int id) {
+  // The templates read so far hold their texts in the old language: the next menus read them anew.
+  if (id != gameLanguage_) engine::templates::unloadAll();
   gameLanguage_ = id;
   gameLanguageAb_ = getGameLanguageAb();
   engine::preferences::setInt(kLanguageKey, id);

@@ -77,6 +77,20 @@ TEST_F(TemplateCacheTest, ForgettingATemplateSparesWhatStillUsesIt) {
   EXPECT_EQ(menu.part->link->size, 2);
 }
 
+TEST_F(TemplateCacheTest, ForgettingEveryTemplateReadsThemAllAnew) {
+  TemplateProbe& menu = templates::instantiate<TemplateProbe>("Menu");
+  auto files = kFiles;
+  files["Row.yaml"] = "type: TemplateProbe\nsize: 3";
+  resources::mount("test", files);
+  EXPECT_EQ(templates::instantiate<TemplateProbe>("Menu").part->link->size, 2) << "the cached menu names the old row";
+
+  templates::unloadAll();
+  EXPECT_EQ(templates::instantiate<TemplateProbe>("Menu").part->link->size, 3) << "a menu read anew names the new one";
+  EXPECT_EQ(menu.part->link->size, 2) << "what was made before keeps its own";
+  forget();
+  EXPECT_EQ(menu.part->link->size, 2);
+}
+
 TEST_F(TemplateCacheTest, ACloneOfAPartAndASceneKeepWhatTheyName) {
   Ref<TemplateProbe> menu = &templates::instantiate<TemplateProbe>("Menu");
   const TemplateProbe& part = clone(*menu->part);

@@ -69,6 +69,10 @@ class Cache {
     if (auto idle = takeIdle(current)) drop(std::move(idle));
   }
 
+  void forgetAll() {
+    while (!slots_.empty()) forget(std::string(slots_.begin()->first));
+  }
+
   void forget(const Node& tree) {
     const auto found = byTree_.find(&tree);
     if (found == byTree_.end()) return;
@@ -374,6 +378,8 @@ Held hold(std::string_view path) {
 void unload(std::string_view path) { cache().forget(resources::foldCase(path)); }
 
 void unload(const Node& original) { cache().forget(original); }
+
+void unloadAll() { cache().forgetAll(); }
 
 void forgetUnheld() { cache().sweep(true); }
 

@@ -48,6 +48,8 @@ Held hold(std::string_view path);
 void unload(std::string_view path);
 /// The same for a template known by its tree, as `hold` gave it.
 void unload(const Node& original);
+/// The same for every template read so far, as when the texts that they were read with have changed.
+void unloadAll();
 /// Lets the templates that nothing holds any more go at once, rather than after their while.
 void forgetUnheld();
 /// Lets the templates go that nothing has held for their while; the frame loop calls it.
