@@ -50,7 +50,13 @@ void Info2_Shop::show(NavigatorController& stack, bool open) {
   lbltip->rect = enabled ? headline : Rect{46, 140, 548, 300};
   lbltip->mystyle = enabled ? headlineStyle : themeStyle("paragraphLight");
   lbltip->txt = text(enabled ? "AllianceShop.ItemListSheet_Headline" : "AllianceShop.ComingSoon");
-  if (enabled) request();
+  if (enabled) return request();
+  // The buffs known here may be older than an officer's purchase on another device: the realm tells how they stand,
+  // and a shop bought meanwhile opens.
+  Alliance::getInstance().reqAllianceInfo(guard([this](const Value&) {
+    if (!enabled && controller && controller->topUI().get() == this && AllianceExtInfo::instance().EnableShop())
+      show(*controller, true);
+  }));
 }
 
 void Info2_Shop::request() {
