@@ -106,7 +106,10 @@ class Alliance : public AllianceBase {
   void reqLeaveAlliance(Done callback);
   void reqAllianceSearch(const std::string& name, std::function<void(const std::vector<Shared<DipAllianceVO>>&)> cb);
   void reqSetAllianceDiplomacies(const std::vector<int>& allianceIds, int status, Done callback);
-  void reqAlliancePromoteMembers(int memberId, int oldType, int newType, std::function<void(int)> callback);
+  /// When the realm refuses because the member's rank has changed meanwhile, the alliance is asked for again once the
+  /// refusal has been told, and then `refused` runs.
+  void reqAlliancePromoteMembers(int memberId, int oldType, int newType, std::function<void(int)> callback,
+                                 Done refused = {});
   void reqAllianceRemoveMember(int memberId, int oldType, int newType, Done callback);
   void reqAllianceSendMessage(int toId, const std::string& tileId, const std::string& subject,
                               const std::string& message, const std::string& type, Done callback);

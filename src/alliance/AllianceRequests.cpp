@@ -233,12 +233,19 @@ void Alliance::reqSetAllianceDiplomacies(const std::vector<int>& allianceIds, in
                   }));
 }
 
-void Alliance::reqAlliancePromoteMembers(int memberId, int oldType, int newType, std::function<void(int)> callback) {
-  LoomNet::reqWWW("alliancePromoteMember.php",
-                  {{"memberId", memberId}, {"memberOfficerType", oldType}, {"newOfficerType", newType}},
-                  [callback, newType](const Hash& answer) {
-                    if (isOk(answer) && callback) callback(newType);
-                  });
+void Alliance::reqAlliancePromoteMembers(int memberId, int oldType, int newType, std::function<void(int)> callback,
+                                         Done refused) {
+  LoomNet::reqWWW(
+      "alliancePromoteMember.php",
+      {{"memberId", memberId}, {"memberOfficerType", oldType}, {"newOfficerType", newType}},
+      [callback, newType](const Hash& answer) {
+        if (isOk(answer) && callback) callback(newType);
+      },
+      refused ? ErrorFunc(afterRefusalDialog([refused](const std::string&, const std::string& code) {
+        constexpr char kRankChanged[] = "9199";
+        if (code == kRankChanged) getInstance().reqAllianceInfo([refused](const Value&) { refused(); });
+      }))
+              : ErrorFunc());
 }
 
 void Alliance::reqAllianceRemoveMember(int memberId, int oldType, int newType, Done callback) {

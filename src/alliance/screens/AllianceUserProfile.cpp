@@ -148,15 +148,25 @@ void AllianceUserProfile::buttonHandler(const std::string& parameter) {
   } else if (parameter == "PROMOTE") {
     if (!canPromote) return;
     model.reqAlliancePromoteMembers(gvo->userId, gvo->officerType, gvo->officerType - 1,
-                                    guard([this](int newType) { mote_result1(newType); }));
+                                    guard([this](int newType) { mote_result1(newType); }), reloadWhenRefused());
   } else if (parameter == "DEMOTE") {
     if (gvo->officerType >= 6) return ErrorMgr::instance().PushError("", text("MembersInfo.Demote_Error"));
     model.reqAlliancePromoteMembers(gvo->userId, gvo->officerType, gvo->officerType + 1,
-                                    guard([this](int newType) { mote_result2(newType); }));
+                                    guard([this](int newType) { mote_result2(newType); }), reloadWhenRefused());
   } else if (parameter == "REMOVE") {
     model.reqAllianceRemoveMember(gvo->userId, gvo->oldOfficerType, gvo->officerType,
                                   guard([this] { removeM_result(); }));
   }
+}
+
+// Another officer may have changed the member's rank meanwhile: the pop-up shows him again as the realm has him.
+std::function<void()> AllianceUserProfile::reloadWhenRefused() {
+  return guard([this] {
+    if (!visible || !gvo) return;
+    Alliance::getInstance().reqGetUserGeneralInfo(gvo->userId, guard([this](const Shared<GeneralUserInfoVO>& info) {
+                                                    if (visible) info_loaded(info);
+                                                  }));
+  });
 }
 
 void AllianceUserProfile::mote_result1(int newType) {

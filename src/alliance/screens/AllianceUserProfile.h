@@ -29,6 +29,8 @@ class AllianceUserProfile : public PopMenu {
   Ref<Button> btn_send, btn_promote, btn_demote, btn_remove;
 
  private:
+  std::function<void()> reloadWhenRefused();
+
   Shared<GeneralUserInfoVO> gvo;
   bool canPromote = false, canDemote = false;
 };
