@@ -241,6 +241,11 @@ TEST_F(CatalogueTest, TheStoreKeepsAPurchaseOpenUntilItIsConsumed) {
   EXPECT_FALSE(engine::store::consume(first.token));
   ASSERT_EQ(engine::store::openPurchases().size(), 1u);
   EXPECT_EQ(engine::store::openPurchases()[0].signedData, second.signedData);
+  // The last purchase is known after it is consumed, as its copy would be.
+  EXPECT_TRUE(engine::store::consume(second.token));
+  ASSERT_TRUE(engine::store::lastBought());
+  EXPECT_EQ(engine::store::lastBought()->signedData, second.signedData);
+  EXPECT_EQ(engine::store::lastBought()->signature, second.signature);
 }
 
 TEST_F(CatalogueTest, AReceiptRecordIsDeletedOnlyByItsOwnName) {

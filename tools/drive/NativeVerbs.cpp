@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "account/bridge/NativeCaller.h"
+#include "app/GameMain.h"
 #include "engine/device/GameServices.h"
 #include "engine/device/Plugin.h"
 #include "engine/device/Store.h"
+#include "purchases/stores/GooglePlayPayment.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Verb.h"
 
@@ -74,14 +76,22 @@ VG_VERB(native,
 }
 
 VG_VERB(store,
-        "store cancel | decline: the player cancels the next purchase on the store's sheet, or the store declines "
-        "its payment; the purchase after it goes through again") {
-  if (step.word(0) == "cancel")
+        "store cancel | decline | again: the player cancels the next purchase on the store's sheet, or the store "
+        "declines its payment, and the purchase after it goes through again; or the store hands the game the receipt "
+        "of the last purchase on this device once more, consumed or not, as a copy of it would") {
+  if (step.word(0) == "cancel") {
     engine::store::setNextOutcome(engine::store::Outcome::Cancelled);
-  else if (step.word(0) == "decline")
+  } else if (step.word(0) == "decline") {
     engine::store::setNextOutcome(engine::store::Outcome::Failed);
-  else
-    throw Failure("the store can only cancel or decline the next purchase");
+  } else if (step.word(0) == "again") {
+    const auto last = engine::store::lastBought();
+    if (!last) throw Failure("nothing was bought on this device");
+    vellgard::GameMain::instance().node().send(
+        "VerifyPayment", last->signature + vellgard::GooglePlayPayment::kSeparator + last->signedData);
+    driver.settle();
+  } else {
+    throw Failure("the store can only cancel or decline the next purchase, or hand back the last");
+  }
 }
 
 VG_VERB(

@@ -13,6 +13,7 @@ namespace {
 constexpr char kOpen[] = "PracticeStore.open";
 constexpr char kOpenOnPhone[] = "PracticeStore.openOnPhone";
 constexpr char kLastOrder[] = "PracticeStore.lastOrder";
+constexpr char kLastBought[] = "PracticeStore.lastBought";
 
 struct State {
   std::string key;
@@ -91,12 +92,18 @@ Purchase buy(std::string_view productId, std::string_view developerPayload) {
   std::vector<Purchase> open = read();
   open.push_back(purchase);
   write(open);
+  write({purchase}, kLastBought);
   return purchase;
 }
 
 bool consume(std::string_view token) { return close(token, kOpen); }
 
 std::vector<Purchase> openPurchases() { return read(); }
+
+std::optional<Purchase> lastBought() {
+  std::vector<Purchase> last = read(kLastBought);
+  return last.empty() ? std::nullopt : std::optional(std::move(last.front()));
+}
 
 Purchase buyOnPhone(std::string_view productId, std::string_view userName, std::string_view offerType,
                     std::string_view eventId) {

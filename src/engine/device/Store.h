@@ -2,6 +2,7 @@
 // signs it and stays open, on disk, until the game consumes it, so that a game killed in the middle finds it again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ Purchase buy(std::string_view productId, std::string_view developerPayload);
 bool consume(std::string_view token);
 /// Every purchase bought and not yet consumed, oldest first.
 std::vector<Purchase> openPurchases();
+/// The last purchase bought on this device, consumed or not: what a copy of its receipt would hand the game again.
+std::optional<Purchase> lastBought();
 
 /// The phone store's own receipts, in a queue of their own: a transaction stays open until the game's side of the
 /// store finishes it. The receipt names the buyer as the game named him and the offer that the purchase belongs to.
