@@ -340,12 +340,14 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         return ladder("Common.Scouted");
       case 20:
       case 21:
-        // The dragon's title heads its report; here it is a word of the sentence.
-        return attacked + " " + Text::lowerFirst(T("DragonSlayer.Event_Title")) + at;
       case 23:
-        return attacked + " " + T("PersonalBoss.Event_Title") + at;
-      case 24:
-        return attacked + " " + T("WarHall.Tab_Text1") + at;
+      case 24: {
+        // A monster's title heads its report; here it is a word of the sentence.
+        const char* title = type == 23   ? "PersonalBoss.Event_Title"
+                            : type == 24 ? "WarHall.Tab_Text1"
+                                         : "DragonSlayer.Event_Title";
+        return attacked + " " + Text::lowerFirst(T(title)) + at;
+      }
       default:
         return {};
     }
