@@ -113,7 +113,7 @@ class GambleMenu : public ComposedMenu {
   void drawChatTile();
   void renderMask();
 
-  void drawStart(bool withOwned, bool buyFirst);
+  void drawStart(bool buyFirst);
   void drawChosen();
   void menuGift();
   void placeButtons(float y);

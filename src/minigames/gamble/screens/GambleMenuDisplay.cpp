@@ -266,10 +266,11 @@ void GambleMenu::DrawItem() {
   if (toolbarIndex == 1) btnHelp->Draw();
   switch (g_curMenuState) {
     case kStart:
-      drawStart(true, false);
+      drawStart(false);
       break;
     case kOver:
-      drawStart(false, true);
+      // The labels were written afresh for the tokens just bought, so the count owned stands as in the start state.
+      drawStart(true);
       break;
     case kPlay:
       if (!g_hasChooseBox || !g_rewardBox)
@@ -284,13 +285,13 @@ void GambleMenu::DrawItem() {
   drawAll(restTimeBg, restTimeTitle, restTime);
 }
 
-void GambleMenu::drawStart(bool withOwned, bool buyFirst) {
+void GambleMenu::drawStart(bool buyFirst) {
   drawAll(boxesComposeObj, labelBackFrame, labelMask, labelMask1, labelMaskFrame, labelDescription);
   if (bAdvanceGame) {
     for (const auto& icon : activityIcons) drawAll(icon);
     labelAdvanceDes->Draw();
   }
-  if (withOwned) lableDesc_ownToken->Draw();
+  lableDesc_ownToken->Draw();
   if (buyFirst)
     drawAll(btnBuyAndPlay, btnPlay, btnFreeToken);
   else
