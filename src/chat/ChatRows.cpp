@@ -113,6 +113,11 @@ std::string ChatClient::exceptionText(const Hash& row) {
   return text;
 }
 
+bool ChatClient::isConnectionNotice(const Hash& row) {
+  return row["userid"].toInt() <= 0 && row["message"].toText() == Datas::getArString("Chat.ConnectOK") &&
+         row["username"].toText() == Datas::getArString("Chat.ExceptionName");
+}
+
 Hash ChatClient::allianceAnnouncement(const std::string& message) {
   return Hash{{"chatId", 0},
               {"username", ChatSelf::name()},

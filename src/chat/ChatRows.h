@@ -84,6 +84,9 @@ class ChatClient : public engine::Tracked {
 
   /// What the ticker shows of an error row.
   static std::string exceptionText(const Hash& row);
+  /// The line that tells that the chat has connected again: the chat's own, which no player wrote, so that one who
+  /// took its name and its words still speaks as a player.
+  static bool isConnectionNotice(const Hash& row);
   /// The row of a local alliance announcement, which is filed but never sent.
   static Hash allianceAnnouncement(const std::string& message);
   /// The row that tells the player, in his alliance's channel, that he asked his allies for help with a job: `dlv` its

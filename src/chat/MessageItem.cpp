@@ -92,10 +92,6 @@ std::string helpKey(const Hash& help) {
 
 bool MessageItem::isOwn(const Hash& row) { return row["userid"].toInt() == Datas::Instance().tvuid(); }
 
-bool MessageItem::isConnectionNotice(const std::string& name, const std::string& text) {
-  return text == Datas::getArString("Chat.ConnectOK") && name == Datas::getArString("Chat.ExceptionName");
-}
-
 // The chat's own ink: the colours of the shared palette darkened to read on parchment.
 const Color MessageItem::colorSelfName = rgb(30, 164, 127);
 const Color MessageItem::colorSelfMessage = rgb(30, 164, 127);
@@ -349,7 +345,7 @@ void MessageItem::SetRowData(const Value& data) {
     noAlliance();
   } else if (type == ChatType::CHAT_GLOBLE) {
     canClickChatItem = !own;
-    if (isConnectionNotice(name, text)) {
+    if (ChatClient::isConnectionNotice(row)) {
       when = ChatSelf::timeNow();
       icon = picGlobal;
     }

@@ -66,8 +66,6 @@ class MessageItem : public ListItem {
 
  private:
   static bool isOwn(const Hash& row);
-  /// The line that tells the chat has connected again.
-  static bool isConnectionNotice(const std::string& name, const std::string& text);
   void placeBadges();
   void blockLayout(const std::string& kind);
   void commonLayout();

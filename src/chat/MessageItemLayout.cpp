@@ -79,7 +79,7 @@ void MessageItem::blockLayout(const std::string& kind) {
 }
 
 void MessageItem::commonLayout() {
-  if (isConnectionNotice(row["username"].toText(), row["message"].toText())) canClickChatItem = false;
+  if (ChatClient::isConnectionNotice(row)) canClickChatItem = false;
   userName->rect.height = userName->GetTxtHeight();
   message->rect.y = userName->rect.y + userName->rect.height + kNameGap;
   // A help row's card begins below the name, with its message a margin inside it.

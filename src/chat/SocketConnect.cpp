@@ -439,8 +439,7 @@ std::vector<Hash> SocketConnect::generateMesForMainChrom(Label& input) {
       line.set("message", calculateLength(name, tickerText(row), input) + "  " + now);
       line.set("UserId", -1);
       line.set("RaceId", -1);
-    } else if (type == ChatType::CHAT_GLOBLE && row["message"].toText() == Datas::getArString("Chat.ConnectOK") &&
-               row["username"].toText() == Datas::getArString("Chat.ExceptionName")) {
+    } else if (type == ChatType::CHAT_GLOBLE && isConnectionNotice(row)) {
       line.set("message", calculateLength(name, row["message"].toText(), input) + "  " + now);
     } else {
       line.set("message",

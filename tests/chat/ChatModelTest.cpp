@@ -111,6 +111,16 @@ TEST(SocketChatRow, APlayersLineTakesNoKindOrTagOfTheGamesOwn) {
   EXPECT_EQ(request["fromUserName"].toText(), "Mira");
 }
 
+TEST(ChatRowKinds, AConnectionNoticeIsTheChatsOwnAndNoPlayers) {
+  const std::string name = Datas::getArString("Chat.ExceptionName"), text = Datas::getArString("Chat.ConnectOK");
+  EXPECT_TRUE(ChatClient::isConnectionNotice(Hash{{"username", name}, {"message", text}}));
+  EXPECT_TRUE(ChatClient::isConnectionNotice(Hash{{"username", name}, {"message", text}, {"userid", -1}}));
+  EXPECT_FALSE(ChatClient::isConnectionNotice(Hash{{"username", name}, {"message", text}, {"userid", 1004}}))
+      << "a player who took the chat's name and words";
+  EXPECT_FALSE(ChatClient::isConnectionNotice(Hash{{"username", "Mira"}, {"message", text}}));
+  EXPECT_FALSE(ChatClient::isConnectionNotice(Hash{{"username", name}, {"message", "hi"}}));
+}
+
 class SocketMerge : public testing::Test {
  protected:
   SocketConnect& chat = SocketConnect::getInstance();
