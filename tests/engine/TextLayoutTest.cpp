@@ -77,12 +77,17 @@ TEST(TextLayout, ShrinksBeforeItCutsAndOwnsUpToACut) {
   const auto shrunk = TextLayout::of(kSentence, {}, {width * 0.8f, 40});
   EXPECT_LT(shrunk->size, TextFormat().size);
   EXPECT_FALSE(shrunk->clipped);
+  EXPECT_FALSE(shrunk->cut);
 
   const auto cut = TextLayout::of(kSentence, {}, {100, 40});
   EXPECT_TRUE(cut->clipped);
+  EXPECT_TRUE(cut->cut);
   EXPECT_LE(cut->bounds.width, 101);
   EXPECT_TRUE(TextLayout::of(kSentence, {.wrap = true}, {100, 20})->clipped);
-  EXPECT_FALSE(TextLayout::of(kSentence, {.fit = Fit::Ellipsis}, {100, 40})->clipped);
+  const auto ellipsis = TextLayout::of(kSentence, {.fit = Fit::Ellipsis}, {100, 40});
+  EXPECT_FALSE(ellipsis->clipped) << "an ellipsis is meant";
+  EXPECT_TRUE(ellipsis->cut) << "but the text is not whole";
+  EXPECT_FALSE(TextLayout::of(kSentence, {.fit = Fit::Ellipsis}, {width * 2, 40})->cut);
   EXPECT_TRUE(TextLayout::of(kSentence, {.wrap = true}, {-5, NAN})->clipped);
 }
 

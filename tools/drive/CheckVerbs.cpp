@@ -114,6 +114,23 @@ VG_VERB(clear,
   }
 }
 
+VG_VERB(whole,
+        "whole \"TEXT\"...: each text that is or contains TEXT is on screen with all its letters, its end given up to "
+        "no ellipsis") {
+  for (std::size_t i = 0; i < step.size(); ++i) {
+    const std::string& text = step.word(i);
+    std::vector<SeenText> seen;
+    if (driver.runUntil(
+            [&] {
+              seen = visibleTexts(text);
+              return !seen.empty() && std::none_of(seen.begin(), seen.end(), [](const SeenText& t) { return t.cut; });
+            },
+            kSecondsToGo * 5))
+      continue;
+    throw Failure(fmt::format("\"{}\" is {}", text, seen.empty() ? "not on screen" : "cut short to fit its box"));
+  }
+}
+
 VG_VERB(lit,
         "lit \"TEXT\"...: for each TEXT, a text that is or contains it shows with nothing translucent over it, as what "
         "a tutorial points at through its shade") {

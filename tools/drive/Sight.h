@@ -18,6 +18,7 @@ struct SeenText {
   engine::Color ink;   ///< In which most letters of the part looked for are drawn, as the game draws them.
   bool whole = false;  ///< It is all of what was looked for, as a journey names it or as the game's language says it.
   float stretch = 1;   ///< How many times taller than its font makes it for its width each letter is drawn.
+  bool cut = false;    ///< It lost its end to fit its box, as a long name to an ellipsis.
 };
 
 struct SeenWidget {

@@ -52,6 +52,7 @@ class TextLayout {
   int lineCount = 0;
   float size = 0;        ///< After shrinking.
   bool clipped = false;  ///< It was meant to shrink until it fitted, and could not.
+  bool cut = false;      ///< It did not fit its box, and lost its end to an ellipsis or was cut off.
 };
 
 }  // namespace engine

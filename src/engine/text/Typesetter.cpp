@@ -127,6 +127,7 @@ class Typesetter {
     const bool cut = (format_.fit == Fit::Shrink || format_.fit == Fit::Ellipsis) && !fits_ && truncate();
     TextLayout layout = place();
     layout.clipped = cut && format_.fit == Fit::Shrink;
+    layout.cut = cut;
     return layout;
   }
 
