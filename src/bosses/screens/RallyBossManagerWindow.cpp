@@ -80,31 +80,36 @@ void RallyBossManagerWindowJ::ReqRallyBossJoinTeamMarch(int boss_LX, int boss_LY
                                "trans_pop");
 }
 
-void RallyBossManagerWindowJ::confirmThenPost(const char* questionKey, Params fields) {
+void RallyBossManagerWindowJ::confirmThenPost(const char* questionKey, int bossId, Params fields) {
   const bool deletes = fields.size() > 2;
-  MenuMgr::Instance().PushConfirmDialog(T(questionKey), "", guard([this, fields = std::move(fields), deletes] {
-                                          MenuMgr::Instance().PopMenu();
-                                          const auto done = guard([this](const Hash& answer) {
-                                            if (answer["ok"].toBool()) InvokeRallyBossCancelRally();
-                                          });
-                                          if (deletes)
-                                            LoomNet::reqRallyBossManage_DeleteTeam(fields, done);
-                                          else
-                                            LoomNet::reqRallyBossManage_GetRallyBossManagerWindowData(fields, done);
-                                        }),
-                                        nullptr);
+  MenuMgr::Instance().PushConfirmDialog(
+      T(questionKey), "", guard([this, bossId, fields = std::move(fields), deletes] {
+        MenuMgr::Instance().PopMenu();
+        const auto done = guard([this](const Hash& answer) {
+          if (answer["ok"].toBool()) InvokeRallyBossCancelRally();
+        });
+        // A member who is no longer in the team, as when he has brought his troops home meanwhile, is refused; the
+        // team is then read again, so that the window shows it as it now stands.
+        const ErrorFunc refused = afterRefusalDialog(guard(
+            [this, bossId](const std::string&, const std::string&) { ReqGetRallyBossManagerWindowData(bossId); }));
+        if (deletes)
+          LoomNet::reqRallyBossManage_DeleteTeam(fields, done, refused);
+        else
+          LoomNet::reqRallyBossManage_GetRallyBossManagerWindowData(fields, done);
+      }),
+      nullptr);
 }
 
 void RallyBossManagerWindowJ::ReqRallyBossCancelRally(int bossId) {
-  confirmThenPost("WarHall.Tips_Text10", {"cancel_rally", bossId});
+  confirmThenPost("WarHall.Tips_Text10", bossId, {"cancel_rally", bossId});
 }
 
 void RallyBossManagerWindowJ::ReqRallyBossDismiss(int bossId, int marchId) {
-  confirmThenPost("WarHall.Tips_Text5", {"dismiss", bossId, marchId});
+  confirmThenPost("WarHall.Tips_Text5", bossId, {"dismiss", bossId, marchId});
 }
 
 void RallyBossManagerWindowJ::ReqRallyBossRecall(int bossId, int marchId) {
-  confirmThenPost("WarHall.Tips_Text6", {"recall", bossId, marchId});
+  confirmThenPost("WarHall.Tips_Text6", bossId, {"recall", bossId, marchId});
 }
 
 void RallyBossManagerWindowJ::CloseRallyBossManagerWindow() { MenuMgr::Instance().PopVistaMenuPane(); }

@@ -45,8 +45,9 @@ class RallyBossManagerWindowJ : public RallyBossManagerWindowCallJS {
   void CloseRallyBossManagerWindow() override;
 
  private:
-  /// Asks first; on OK the dialog closes and the action is posted, and a success closes the window.
-  void confirmThenPost(const char* questionKey, Params fields);
+  /// Asks first; on OK the dialog closes and the action is posted, and a success closes the window. A refused dismissal
+  /// or recall is told, and the team is then read again.
+  void confirmThenPost(const char* questionKey, int bossId, Params fields);
 };
 
 class RallyBossManagerWindow : public Views::Common::VistaPaneBase {
