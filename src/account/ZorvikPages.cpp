@@ -4,6 +4,7 @@
 #include "account/TorvaneId.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "engine/runtime/Templates.h"
 #include "items/InventoryObj.h"
 #include "net/http/LoomNet.h"
@@ -56,7 +57,7 @@ VG_DESCRIBE(BonusItem) { VG_FIELDS(icon, title, description, count); }
 
 void BonusItem::SetItemCount(int itemId, int amount) {
   InventoryObj::InitItemUIData(icon, title, description, nullptr, 0, itemId);
-  count->txt = "X " + std::to_string(amount);
+  count->txt = timesCount("X {}", amount);
 }
 
 void BonusItem::Draw() {

@@ -34,6 +34,13 @@ std::string captioned(std::string_view captionKey, std::string_view value) {
   return fmt::format("{} {}", withColon(Datas::getArString(captionKey)), value);
 }
 
+std::string timesCount(std::string_view form, std::string_view count) {
+  if (!inFrench()) return fmt::format(fmt::runtime(form), count);
+  return fmt::format("\u00D7{}{}", form.find(' ') == std::string_view::npos ? "" : "\u00A0", count);
+}
+
+std::string timesCount(std::string_view form, long long count) { return timesCount(form, std::to_string(count)); }
+
 std::string withLevel(std::string_view name, int level) {
   return fmt::format("{} ({}{})", name, Datas::getArString("Common.Lv"), level);
 }

@@ -35,6 +35,12 @@ std::string afterColon(std::string_view value);
 /// "Owned: 12", from the caption's string key.
 std::string captioned(std::string_view captionKey, std::string_view value);
 
+/// "X 3", a count after the sign that multiplies what a row shows, in `form`, the way this screen writes it in English
+/// ("X {}", "X{}", "x {}"); French writes the multiplication sign instead, kept on its figure by a space that no line
+/// breaks at where the form has a space ("× 3", "×3").
+std::string timesCount(std::string_view form, std::string_view count);
+std::string timesCount(std::string_view form, long long count);
+
 /// "Barracks (Lv6)".
 std::string withLevel(std::string_view name, int level);
 

@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Util.h"
@@ -120,7 +121,7 @@ void SignupPop::destroyTips() {
 std::string SignupPop::GetItemCountOfDailyReward(int dayIndex) const {
   const Shared<SignUpChest> reward = SignUpCalendar::GetDailyRewardByDay(dayIndex + 1);
   if (!reward || reward->Items.size() != 1) return {};
-  return "X" + reward->Items.values().front().toText();
+  return timesCount("X{}", reward->Items.values().front().toText());
 }
 
 int SignupPop::GetItemIdOfDailyReward(int dayIndex) const {

@@ -5,6 +5,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "Views/Common/VistaScrollView.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/constants/Gear.h"
@@ -100,7 +101,7 @@ void JewelPopupRemoveUnlock::show(int cost, int owned, int starsilver, int token
   if (tokenOwned) showOwned(tokenOwned, owned, cost, tokenOwnedColor, tokenOwnedColorInsufficient);
   if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", token));
   if (tokenName) tokenName->text = Datas::getItemName(token);
-  if (tokenCost) tokenCost->text = fmt::format("x {}", cost);
+  if (tokenCost) tokenCost->text = timesCount("x {}", cost);
   if (tokenButton) tokenButton->setIsEnabled(owned >= cost);
 }
 
@@ -455,7 +456,7 @@ void popJewelRemove::RefreshRemoveAllView() {
   if (tokenOwned) showOwned(tokenOwned, playerToken, totalToken, tokenOwnedColor, tokenOwnedColorInsufficient);
   if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", int(Constant::JewelTokenId::Rune)));
   if (tokenName) tokenName->text = Datas::getItemName(int(Constant::JewelTokenId::Rune));
-  if (tokenCost) tokenCost->text = fmt::format("x {}", totalToken);
+  if (tokenCost) tokenCost->text = timesCount("x {}", totalToken);
   if (tokenButton) tokenButton->setIsEnabled(playerToken >= totalToken);
   if (message)
     message->text = Datas::getArString("Jewel.RemoveAsk", {Datas::getArString("jewelry.allbasegems"), gearName});

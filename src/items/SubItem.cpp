@@ -1,5 +1,6 @@
 #include "items/SubItem.h"
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "economy/GloryEventReward.h"
 #include "gear/GearGDSCS.h"
@@ -45,7 +46,7 @@ VG_DESCRIBE(SubItem_MysteryPreview) {}
 
 void SubItem_MysteryPreview::SetRowData(const Value& data) {
   Super::SetRowData(data);
-  description->txt = "X" + std::to_string(m_data->quant);
+  description->txt = timesCount("X{}", m_data->quant);
 }
 
 void SubItem_MysteryPreview::SetIndexInList(int index) {

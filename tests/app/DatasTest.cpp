@@ -221,7 +221,7 @@ TEST_F(DatasTest, FiguresAndDaysAreWrittenAsTheGamesLanguageWritesThem) {
   EXPECT_EQ(Global::CultureDay(2026, 7, 4), "Jul 4   2026");
 }
 
-TEST_F(DatasTest, ColonsAndPercentSignsAreSetAsTheGamesLanguageSetsThem) {
+TEST_F(DatasTest, ColonsPercentAndTimesSignsAreSetAsTheGamesLanguageSetsThem) {
   LocaleUtil::Instance().initLanguages(
       JSONParse::Parse(R"([{"langKey":"English", "fileName":"en", "cultureName":"en-US"},
       {"langKey":"French", "fileName":"fr", "cultureName":"fr-FR"}])"));
@@ -229,16 +229,18 @@ TEST_F(DatasTest, ColonsAndPercentSignsAreSetAsTheGamesLanguageSetsThem) {
     return std::vector<std::string>{withColon("Owned"),    withPercent("25"),
                                     withPercent("1,5"),    withPercentApart("12.50"),
                                     withPercentApart("?"), captionedClosely("Storage", "10/54"),
-                                    afterColon("12"),      withPercentApart(1500.25, 1)};
+                                    afterColon("12"),      withPercentApart(1500.25, 1),
+                                    timesCount("X {}", 3), timesCount("x{}", "1.2K")};
   };
   datas().setGameLanguage(SysLang::kEnglish);
-  EXPECT_THAT(marks(),
-              testing::ElementsAre("Owned:", "25%", "1,5%", "12.50 %", "? %", "Storage:10/54", ": 12", "1,500.3 %"));
+  EXPECT_THAT(marks(), testing::ElementsAre("Owned:", "25%", "1,5%", "12.50 %", "? %", "Storage:10/54", ": 12",
+                                            "1,500.3 %", "X 3", "x1.2K"));
   datas().setGameLanguage(LocaleUtil::Instance().getLangId("fr"));
   // French keeps each mark off what it follows, with a space that no line breaks at, and groups thousands with a
   // narrower one.
   EXPECT_THAT(marks(), testing::ElementsAre("Owned\u00A0:", "25\u00A0%", "1,5\u00A0%", "12.50\u00A0%", "?\u00A0%",
-                                            "Storage\u00A0: 10/54", "\u00A0: 12", "1\u202F500,3\u00A0%"));
+                                            "Storage\u00A0: 10/54", "\u00A0: 12", "1\u202F500,3\u00A0%",
+                                            "\u00D7\u00A03", "\u00D71.2K"));
 }
 
 TEST_F(DatasTest, ALeadRunsIntoTheNameAfterItAsTheGamesLanguageElides) {

@@ -1,6 +1,7 @@
 #include "gear/screens/StoneWidgets.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/TexturePath.h"
 #include "core/constants/Gear.h"
@@ -74,7 +75,7 @@ void StoneItem::SetID(int stoneId, int owned) {
   if (const auto record = MyItems::instance().GetInventoryInfo(stoneId, kStoneCategory))
     belongFteId = record->belongFteId;
   // The same capital X as every later frame writes, so a row refilled while the list stands still reads alike.
-  if (num) num->txt = fmt::format("X{}", owned);
+  if (num) num->txt = timesCount("X{}", owned);
 }
 
 void StoneItem::SetRowData(const Value& data) {
@@ -92,7 +93,7 @@ void StoneItem::SetRowData(const Value& data) {
 
 void StoneItem::Update() {
   ListItem::Update();
-  if (num) num->txt = fmt::format("X{}", count);
+  if (num) num->txt = timesCount("X{}", count);
 }
 
 void StoneItem::Draw() {

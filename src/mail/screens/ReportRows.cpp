@@ -154,7 +154,7 @@ void MiningRewardItem::SetRowData(const std::string& key, const Hash& value) {
   const int id = key.size() > 1 ? int(Text::parseInteger(key.substr(1)).value_or(0)) : 0;
   itemIcon->SetId(id);
   lItemName->txt = Datas::getItemName(id);
-  lItemCount->txt = "X " + std::to_string(value.toInt());
+  lItemCount->txt = timesCount("X {}", value.toInt());
 }
 
 void MiningRewardItem::UpdateBg(bool isHighLight) {

@@ -3,6 +3,7 @@
 #include "Views/Common/VistaMenuPane.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "gamedata/tables/MystryChestControl.h"
@@ -37,7 +38,7 @@ void SpecialDetailsItem::SetData(const Hash& item) {
   const offers::ContentLook look = offers::contentLookOf(Global::INT32(item.child("itemId")), true);
   offers::showContent(*icon, look);
   itemNameText->text = look.name;
-  itemCount->text = "X" + item.child("qty").toText();
+  itemCount->text = timesCount("X{}", item.child("qty").toText());
 }
 
 void SpecialBuyEventListItem::SetData(const Hash& chestId) {

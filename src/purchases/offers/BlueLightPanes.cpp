@@ -2,6 +2,7 @@
 
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/panes/PaneLayout.h"
 #include "engine/runtime/Templates.h"
@@ -132,7 +133,7 @@ void BlueLightListItem::OnDataChanged() {
   const auto* line = itemData().find<ChestInfo>();
   if (!line) return;
   name->text = Datas::getItemName(line->id);
-  num->text = fmt::format("X{}", line->num);
+  num->text = timesCount("X{}", line->num);
   fadeEvenRow(*bg, line->position);
   IconSpriteManager::Instance().SetIconSprite(*icon, Datas::Instance().itemPicture(line->id));
 }

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/panes/PaneLayout.h"
 #include "engine/runtime/Templates.h"
@@ -42,7 +43,7 @@ void BuyEventDetailsItem::SetData(const Hash& data) {
   const offers::ContentLook look = offers::contentLookOf(Global::INT32(data.child("itemId")), true);
   offers::showContent(*icon, look);
   itemNameText->text = look.name;
-  itemCount->text = "X" + data.child("qty").toText();
+  itemCount->text = timesCount("X{}", data.child("qty").toText());
 }
 
 BuyEventListItem& BuyEventListItem::AddTo(Views::Common::VistaScrollView& list, const Hash& entry) {

@@ -261,7 +261,7 @@ void RewardChestItem::OnDataChanged() {
   const offers::ContentLook look = offers::contentLookOf(line->id, false);
   offers::showContent(*icon, look);
   name->text = look.name;
-  num->text = fmt::format("X{}", line->num);
+  num->text = timesCount("X{}", line->num);
 }
 
 VG_DESCRIBE(RewardChestOffer) {

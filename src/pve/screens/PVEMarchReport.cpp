@@ -1,6 +1,7 @@
 // What a campaign battle brought: the report of the level, and before it, when the map's best rose, the record.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "items/ItemPic.h"
@@ -131,7 +132,7 @@ class PVEMarchReport : public PopMenu {
     CR_Icon_describle->SetVisible(item != 0);
     if (item != 0) {
       CR_Icon->SetId(item);
-      CR_Icon_describle->txt = Datas::getItemName(item) + " x " + std::to_string(count);
+      CR_Icon_describle->txt = Datas::getItemName(item) + " " + timesCount("x {}", count);
       CR_describle->txt = Datas::getItemDesc(item);
     } else {
       CR_describle->txt = Datas::getArString("Pve.NoItemFound");

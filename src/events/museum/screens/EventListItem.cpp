@@ -221,7 +221,7 @@ void EventListItem::SetRewardContent() {
   itemDes->txt = Datas::getItemDesc(data->itemId);
   itemName->txt = Datas::getItemName(data->itemId);
   itemName->AutoWidth();
-  itemRewardNum->txt = "x" + std::to_string(data->itemNum);
+  itemRewardNum->txt = timesCount("x{}", data->itemNum);
   itemRewardNum->rect.x = itemName->rect.x + itemName->rect.width + 10;
   UpdateStatusIcon();
 }

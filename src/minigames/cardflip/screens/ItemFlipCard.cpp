@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Phrases.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "engine/runtime/Node.h"
@@ -162,7 +163,7 @@ void ItemMatchInfo::Init(int symbol, int order, int num, std::optional<engine::C
   if (numColor) numLab->setTextColor(*numColor);
 }
 
-void ItemMatchInfo::SetNum(int num) { numLab->text = "x" + Global::NumSimlify(num); }
+void ItemMatchInfo::SetNum(int num) { numLab->text = timesCount("x{}", Global::NumSimlify(num)); }
 
 void ItemMatchInfo::OnClick() {
   if (onClick) onClick(mSymbol);

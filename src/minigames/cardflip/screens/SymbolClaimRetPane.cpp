@@ -1,5 +1,6 @@
 #include "minigames/cardflip/screens/SymbolClaimRetPane.h"
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Templates.h"
 #include "minigames/cardflip/screens/ItemFlipCard.h"
@@ -49,7 +50,8 @@ void SymbolClaimRetPane::FillRow(engine::Node& parent, engine::PaneGrid& grid, c
   grid.reposition();
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
     const std::size_t index = std::size_t(mController->GetSymbolOrder(pairs[i])) - 1;
-    if (index < labels.size() && labels[index]) labels[index]->text = "x" + Global::NumSimlify(pairs[i + 1]);
+    if (index < labels.size() && labels[index])
+      labels[index]->text = timesCount("x{}", Global::NumSimlify(pairs[i + 1]));
   }
 }
 
