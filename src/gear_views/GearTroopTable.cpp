@@ -196,7 +196,8 @@ void GearTroopTable::Init() {
     label->Init();
     label->txt = key ? Datas::getArString(key) : std::string();
   };
-  caption(attack, "Common.Attack");
+  // The figure a troop has, not the order on the attack buttons: the two read apart in French.
+  caption(attack, "Gear.Attack");
   caption(life, "Common.Life");
   caption(speed, "Common.Speed");
   caption(load, nullptr);

@@ -57,7 +57,8 @@ bool OrderPage::showTroop(TroopRecord& troop, std::string_view kind) {
   description->txt = troop.description;
   owned->txt = figure("Common.youOwn", troop.owned);
   might->txt = figure("Common.Might", troop.might);
-  showRating(*attack, "Common.Attack", troop.attackRate);
+  // The figure a troop has, not the order on the attack buttons: the two read apart in French.
+  showRating(*attack, "Gear.Attack", troop.attackRate);
   showRating(*health, "Common.Life", troop.lifeRate);
   const auto character = fmt::format("{}{}", kind == "u" ? "UnitCharacter.u" : "fortCharacter.f", troop.typeId);
   win->txt = textIfAny(character + "_win");
