@@ -1,5 +1,7 @@
 #include "tools/drive/Roamer.h"
 
+#include <cstdio>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/view/BuildingControllerImpl.h"
@@ -105,6 +107,8 @@ void Roamer::conclude() const {
     else
       report += fmt::format("\nfault {}\n{}", fault, way);
   }
+  // The game logs to the other stream: what follows the roam would otherwise land in the middle of these lines.
+  std::fflush(stdout);
   if (!report.empty()) throw Failure(report);
 }
 
