@@ -113,11 +113,12 @@ void Info2_Main::showAllianceInfo(const Shared<AllianceVO>& avo) {
   // Each count may stand at the top of the range, so their sums are taken wider.
   const std::int64_t rewards = std::int64_t{avo->allianceBossReward_normal} + avo->allianceBossReward_elite;
   const std::int64_t bosses = std::int64_t{avo->allianceBossNum_normal} + avo->allianceBossNum_elite;
-  const std::string rewardText =
-      rewards < 1 ? text("Allianceboss.NoReward") : Datas::getArString("Allianceboss.RewardList", {rewards});
-  sv_b_ib4->setStrings(
-      bosses < 1 ? text("Allianceboss.bosslistnone") : Datas::getArString("Allianceboss.bosslistnum", {bosses}),
-      text("Alliance.bosslist") + " (" + rewardText + ")");
+  const std::string rewardText = rewards < 1
+                                     ? text("Allianceboss.NoReward")
+                                     : Datas::getArString("Allianceboss.RewardList", {Global::NumFormat(rewards)});
+  sv_b_ib4->setStrings(bosses < 1 ? text("Allianceboss.bosslistnone")
+                                  : Datas::getArString("Allianceboss.bosslistnum", {Global::NumFormat(bosses)}),
+                       text("Alliance.bosslist") + " (" + rewardText + ")");
   sv_b_ib5->setStrings(text("AllianceInfo.ViewAllianceBuff_Title"), text("AllianceInfo.ViewAllianceBuff_Desc"));
   sv_b_ib6->setStrings(text("AllianceInfo.ViewAllianceShop_Title"), text("AllianceInfo.ViewAllianceShop_Desc"));
   sv_b_ib1->setStrings(Datas::getArString("Alliance.Pending_Member_Content",
