@@ -113,7 +113,7 @@ void PlayerProfile::OnPush(const Value& param) {
 
   if (!g_waitingDetail) {
     playerName->txt = engine::Markup::escape(record->userName);
-    might->txt = caption("MainChrome.MightInfo_Title") + record->might;
+    might->txt = caption("MainChrome.MightInfo_Title") + Global::NumFormatText(record->might);
     level->txt = caption("MainChrome.LevelInfo_Title") + record->userLevel;
     allianceName->txt = caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(record->allianceName);
     allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + record->allianceDip;

@@ -61,6 +61,7 @@ class Global {
   // Amounts.
   // Written with the marks of the game's culture: "1,234,567" and "2.5" in English, "1 234 567" and "2,5" in French.
   static std::string NumFormat(std::int64_t n);                ///< 1,234,567
+  static std::string NumFormatText(std::string_view figure);   ///< "1234567" as 1,234,567; other text as it stands
   static std::string NumDecimal(double value, int decimals);   ///< 1,234.50 for 2 decimals
   static std::string NumShortest(double value, int decimals);  ///< 1,234.5: as NumDecimal, no zeros at the end
   static std::string NumGeneral(double value);  ///< 2,649.6: up to seven significant digits, no zeros at the end

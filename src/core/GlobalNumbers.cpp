@@ -5,6 +5,7 @@
 #include <unicode/unum.h>
 #include <unicode/unumberformatter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -134,6 +135,12 @@ std::string grouped(std::string text) {
 }  // namespace
 
 std::string Global::NumFormat(std::int64_t n) { return grouped(std::to_string(n)); }
+
+std::string Global::NumFormatText(std::string_view figure) {
+  const std::string_view digits = figure.starts_with('-') ? figure.substr(1) : figure;
+  const bool whole = !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  return whole ? grouped(std::string(figure)) : std::string(figure);
+}
 
 std::string Global::NumDecimal(double value, int decimals) {
   // What is no number at all reads as none.

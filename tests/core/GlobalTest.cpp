@@ -94,6 +94,12 @@ TEST(Formats, Amounts) {
   expectTexts({
       {Global::NumFormat(-123456), "-123,456"},
       {Global::NumFormat(INT64_MIN), "-9,223,372,036,854,775,808"},
+      {Global::NumFormatText("25000"), "25,000"},
+      {Global::NumFormatText("-1234"), "-1,234"},
+      {Global::NumFormatText("123456789012345678901"), "123,456,789,012,345,678,901"},
+      {Global::NumFormatText("2.5k"), "2.5k"},
+      {Global::NumFormatText("-"), "-"},
+      {Global::NumFormatText(""), ""},
       {Global::NumOnlyToMillion(1000000), "1,000,000"},
       {Global::NumOnlyToMillion(1995000), "2.00M"},
       {Global::NumFormatSimlify(999, 4), "999"},
