@@ -106,7 +106,8 @@ void fileAttackReport(const March& march, const Tile& tile, bool won, const Json
   mail::fileReport(world, std::move(entry));
 }
 
-/// A transport, a reassignment or allies' troops arriving tell both ends what came.
+/// A transport, a reassignment or allies' troops arriving tell both ends what came. One that turns back tells its
+/// owner alone: nothing came to whoever holds the place now.
 void fileDeliveryReport(const March& march, const Tile& tile, Amount type, const Goods& cargo, bool delivered) {
   Json entry = reportOf(march, tile, type);
   if (!delivered) entry["marchTypeState"] = 101;
@@ -119,7 +120,10 @@ void fileDeliveryReport(const March& march, const Tile& tile, Amount type, const
     for (const auto [kind, count] : march.troops()) units[keyOf("u", kind)] = count;
     body["unts"] = {{keyOf("r", march.owner().race()), units}};
   }
-  mail::fileReport(march.home().world(), std::move(entry));
+  if (delivered)
+    mail::fileReport(march.home().world(), std::move(entry));
+  else
+    mail::fileReportFor(march.owner(), std::move(entry));
 }
 
 /// The miners tell what they dug and what they found on the way home.
@@ -232,13 +236,15 @@ void arrive(const March& march) {
 
   const auto holder = occupantOf(world, tile);
   if (!holder || holder->id() != march.number("toCityId")) {
-    if (march.type() == March::Transport || march.type() == March::Reassign)
-      fileDeliveryReport(march, tile, march.type(), march.cargo(), false);
+    fileDeliveryReport(march, tile, march.type(), march.cargo(), false);
     return march.turnHome();
   }
   if (march.type() == March::Reinforce) {
     // The host may have left the alliance, or the owner, while the march was on its way.
-    if (!areFriends(march.owner(), holder->player())) return march.turnHome();
+    if (!areFriends(march.owner(), holder->player())) {
+      fileDeliveryReport(march, tile, March::Reinforce, march.cargo(), false);
+      return march.turnHome();
+    }
     if (holder->player().id() != march.owner().id())
       fileDeliveryReport(march, tile, March::Reinforce, march.cargo(), true);
     return march.encamp(March::Defending);

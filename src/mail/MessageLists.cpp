@@ -295,7 +295,7 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
       case 1:
         return me + T(state > 100 ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Transported") + at;
       case 2:
-        return me + T("Common.Reinforced") + at;
+        return me + T(state > 100 ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Reinforced") + at;
       case 3:
         return me + T("Common.Scouted") + at;
       case 4: {

@@ -287,14 +287,21 @@ void ReportObj::initDisplayData() {
         attackBranch();
       break;
     case 2:
-      // Allies' troops that came to stand in a city: where they went, and who came.
-      renderReportTitle(T("ModalMessagesViewReports.ReinforceAt"));
+      // Allies' troops that came to stand in a city: where they went, and who came. Troops that found the place
+      // changed, or its ruler no ally any more, came home: the status says so, and no banner says they arrived.
+      renderReportTitle(
+          T(g_marchStatus >= 101 ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.ReinforceAt"));
       texturePath = "transport_scene";
+      if (g_marchStatus >= 101) {
+        add(componentSeprator);
+        statusText(g_marchStatus, false);
+      }
       if (g_data.has("unts")) {
         scoutUnit->setData(g_data);
         add(scoutUnit);
       }
-      labelTitle->txt = Text::upper(T("ModalMessagesViewReports.ReinforceArrived"));
+      labelTitle->txt =
+          g_marchStatus >= 101 ? std::string() : Text::upper(T("ModalMessagesViewReports.ReinforceArrived"));
       break;
     case 5:
       reassignReport();
