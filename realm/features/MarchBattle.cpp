@@ -17,7 +17,8 @@ constexpr double kPerResearchLevel = 0.05, kPerKnightLevel = 0.005;
 /// One side of a battle: its companies, and how each of them is written back.
 class Army {
  public:
-  using Writer = std::function<void(Amount survivors)>;
+  /// Writes the survivors back, and answers how many of the fallen reached a hospital.
+  using Writer = std::function<Amount(Amount survivors)>;
 
   /// `home` is the city that the troops belong to; natives have none. A wall defence has the type 0.
   /// `knight` leads them, or is null.
@@ -60,7 +61,7 @@ class Army {
           type, at(march.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, march.home(), knight,
           [march, type = type, count = count](Amount survivors) {
             march.setSurvivors(type, survivors);
-            admitWounded(march.home(), type, (count - survivors) / 2);
+            return admitWounded(march.home(), type, (count - survivors) / 2);
           },
           mount);
     }
@@ -78,7 +79,7 @@ class Army {
             heals ? type : 0, at(city.player().troopTable(), keyOf(rows, type) + ".s"), count, city, marshalKnight,
             [=, key = held.key()](Amount survivors) {
               city.seed(table)[key] = survivors;
-              if (heals) admitWounded(city, type, count - survivors);
+              return heals ? admitWounded(city, type, count - survivors) : Amount{0};
             },
             {}, keyOf(heals ? "u" : "f", type));
       }
@@ -106,16 +107,24 @@ class Army {
   }
 
   /// Returns the might that fell.
-  Amount countLosses() const {
+  Amount countLosses() {
     Amount fallen = 0;
     for (std::size_t index = 0; index < companies.size(); ++index) {
-      const Muster& muster = musters_[index];
+      Muster& muster = musters_[index];
       const Amount might = (muster.count - companies[index].count) * muster.might;
       if (muster.home) muster.home->player().addMight(-might);
-      muster.write(companies[index].count);
+      muster.wounded = muster.write(companies[index].count);
       fallen += might;
     }
     return fallen;
+  }
+
+  /// Those of the fallen whom `countLosses` sent to a hospital, as a report's "injured" tells them for the side.
+  Json injured() const {
+    Json wounded = Json::object();
+    for (const Muster& muster : musters_)
+      if (muster.wounded > 0) wounded[muster.entry] = integer(wounded, muster.entry) + muster.wounded;
+    return wounded;
   }
 
   /// The side's troops as a report tells them: by race, then troop, who fought (a0), survived (a1), fell (a2) and
@@ -165,6 +174,7 @@ class Army {
     std::optional<City> home;
     Writer write;
     std::string entry;
+    Amount wounded = 0;
   };
 
   double averageGuardianShare(Edge edge) const {
@@ -192,7 +202,10 @@ bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges) {
   Garrison natives = nativesOf(world, tile);
   for (const auto [type, count] : natives) {
     defence.add(type, at(attacker.owner().troopTable(), keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
-                [&natives, type = type](Amount survivors) { natives[type] = survivors; });
+                [&natives, type = type](Amount survivors) {
+                  natives[type] = survivors;
+                  return Amount{0};
+                });
   }
   if (tile.isPlayerCity()) defence.addCity(*holderOf(world, tile));
   const auto encamped = March::encampedAt(world, tile);
@@ -211,6 +224,7 @@ bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges) {
   tally(attacker.owner(), Tally::TroopsKilled, defence.countFallen());
   if (holder) tally(holder->player(), Tally::TroopsKilled, attack.countFallen());
   const Amount fallen = defence.countLosses();
+  if (fght) (*fght)["injured"] = {{"s0", defence.injured()}, {"s1", attack.injured()}};
   if (holder) earnGlory(attacker.owner(), fallen);
   if (Json* knight = attacker.knight()) {
     grantExperience(*knight, fallen);
@@ -236,7 +250,10 @@ bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght
   const Json& table = attackers.front().owner().troopTable();
   for (const auto [type, count] : force) {
     defence.add(type, at(table, keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
-                [&force, type = type](Amount survivors) { force[type] = survivors; });
+                [&force, type = type](Amount survivors) {
+                  force[type] = survivors;
+                  return Amount{0};
+                });
   }
   defence.sufferCursesOf(attackers.front().owner(), attack);
   const bool won = fight(attack.companies, defence.companies);
@@ -245,6 +262,7 @@ bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght
   const auto share = static_cast<Amount>(attackers.size());
   const Amount killed = defence.countFallen();
   const Amount fallen = defence.countLosses();
+  if (fght) (*fght)["injured"] = {{"s1", attack.injured()}};
   for (const March& march : attackers) {
     tally(march.owner(), Tally::TroopsKilled, killed / share);
     if (Json* knight = march.knight()) {
@@ -259,7 +277,10 @@ bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght) {
   Army attack, defence;
   for (const auto [type, count] : raiders) {
     attack.add(type, at(city.player().troopTable(), keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
-               [&raiders, type = type](Amount survivors) { raiders[type] = survivors; });
+               [&raiders, type = type](Amount survivors) {
+                 raiders[type] = survivors;
+                 return Amount{0};
+               });
   }
   defence.addCity(city);
   attack.sufferCursesOf(city.player(), defence);
@@ -268,6 +289,7 @@ bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght) {
   tally(city.player(), Tally::TroopsKilled, attack.countFallen());
   attack.countLosses();
   defence.countLosses();
+  if (fght) (*fght)["injured"] = {{"s0", defence.injured()}};
   return !broke;
 }
 
