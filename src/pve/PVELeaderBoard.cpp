@@ -55,7 +55,8 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
   KeepForTheRulerInPlay();
   source.clear();
   const std::vector<RankConfig> tiers = GetPVEConfig();
-  if (count == 0) curRank = {};
+  // An empty league page says the ruler holds no place there; an empty map or alliance board says nothing of it.
+  if (count == 0 && type == Type::League) curRank = {};
   const int me = Datas::Instance().tvuid();
   int& remembered = QVRPlayer::CurrentPlayer().PVERank;
   for (int index = 0; index < count; ++index) {

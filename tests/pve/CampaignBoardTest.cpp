@@ -41,8 +41,7 @@ TEST(CampaignBoard, CutsTheWorldBoardAtAHundredAndCountsTheLastPage) {
   EXPECT_EQ(last.rows, 2);
   EXPECT_EQ(apply(page("world", 250, 14, 3, 29, 14, 0)).rows, 14);
   EXPECT_EQ(apply(page("alliance", 250, 14, 1, 1, 14, 0)).total, 250);
-  apply(page("world", 0, 14, 1, 1, 0, 0));
-  EXPECT_EQ(PVELeaderBoard::GetCurRank().level, -1);
+  EXPECT_EQ(apply(page("world", 0, 14, 1, 1, 0, 0)).rows, 0);
   EXPECT_EQ(apply(JSONParse::Parse(R"({"ok": false})")).rows, -1);
 }
 
@@ -86,7 +85,12 @@ TEST(CampaignBoard, TheLeagueRemembersTheRankOnlyWhenTheTierChangesAndThenHoldsB
     EXPECT_EQ(PVELeaderBoard::curItem.Rank, 30) << other;
     EXPECT_EQ(PVELeaderBoard::GetCurRank().level, 1) << other;  // still the league's tier of rank 5
   }
-  apply(page("world", 0, 14, 1, 1, 0, 0));
+  // An empty map or alliance board says nothing of the league; an empty league page says he holds no tier.
+  for (const char* other : {"world", "alliance"}) {
+    PVELeaderBoard::ApplyAnswer(page(other, 0, 14, 1, 1, 0, 0), other, {});
+    EXPECT_EQ(PVELeaderBoard::GetCurRank().level, 1) << other;
+  }
+  PVELeaderBoard::ApplyAnswer(page("league", 0, 11, 1, 1, 0, 0), "league", {});
   PVELeaderBoard::ApplyAnswer(page("world", 14, 14, 1, 40, 14, 41), "world", {});
   EXPECT_EQ(PVELeaderBoard::GetCurRank().level, -1);
   EXPECT_EQ(QVRPlayer::CurrentPlayer().PVERank, 5);
