@@ -171,7 +171,9 @@ void JewelSocketsManagerImpl::EmbedJewelInSocket(int gearId, int socketIndex, in
                     rowChanged();
                     const int itemId = answer["data"]["itemId"].toInt();
                     if (itemId <= 0) {
-                      // Nothing was set, so whoever waits for the outcome hears that nothing came of it.
+                      // Nothing was set, so whoever waits for the outcome hears that nothing came of it; the realm
+                      // did not say why, so the socket may not be as it shows here.
+                      ListOutdated();
                       NotifyEmbedCanceled(socketIndex);
                       return;
                     }
@@ -236,6 +238,8 @@ void JewelSocketsManagerImpl::RemoveJewelFromSocket(int gearId, int socketIndex,
                         MyItems::instance().AddItem(itemId, 1);
                       NotifyGearSocketInfoChanged(gearId);
                     } else {
+                      // Nothing came out, and the realm did not say why.
+                      ListOutdated();
                       NotifyRemoveCanceled(socketIndex);
                     }
                     spentTokens(data, "rune_consume", Constant::JewelTokenId::Rune);

@@ -30,7 +30,7 @@ class JewelSocketsManager : public engine::Described, public engine::Tracked, pu
   /// Asks the realm for the list again, as a socket may have been opened or filled from another device.
   virtual void Reload() {}
   /// The list that came may no longer be the realm's: the gear menu opens anew, the gear's own answer came, or a
-  /// socket changed here. The next `ReloadIfOutdated` asks again.
+  /// socket action here was answered without saying what became of the socket. The next `ReloadIfOutdated` asks again.
   virtual void ListOutdated() {}
   /// Asks for the list once after it was outdated; the jewel tab calls it whenever it comes to the front.
   virtual void ReloadIfOutdated() {}
@@ -114,11 +114,8 @@ class JewelSocketsManagerImpl : public JewelSocketsManager {
   int rowChanges = 0;
   /// Whether the last list came since the list was last outdated.
   bool listCurrent = false;
-  /// An answer here changed a row.
-  void rowChanged() {
-    ++rowChanges;
-    ListOutdated();
-  }
+  /// An answer here changed a row, and told how: the rows stay as current as the list was.
+  void rowChanged() { ++rowChanges; }
   static constexpr double kNever = -1e9;
   /// When the list that has not been answered yet was sent.
   double listSentAt = kNever;
