@@ -49,6 +49,9 @@ def span(seconds):
 
 def tag(seconds):
     count, unit = in_units(seconds)
+    if unit == "hour" and count != int(count):
+        # Part of an hour follows in minutes, as "2h30": a decimal point would read wrong in half the languages.
+        return f"{int(count)}h{round((count - int(count)) * 60):02}"
     return f"{count:g}{unit[0]}"
 
 
