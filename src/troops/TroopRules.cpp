@@ -68,9 +68,12 @@ std::int64_t affordable(std::string_view kind, int id) {
   return most;
 }
 
+// The head shows the stores as paid at once, as it does after a building's or a research's price, whatever the
+// answer brings: the tutorial answers its order without the realm's figures.
 void payForOrder(std::string_view kind, int id, std::int64_t count, int cityId) {
   for (const int type : {GOLD, FOOD, LUMBER, STONE, IRON, POPULATION})
     Resource::instance().addToSeed(type, -GDS_Troop::instance().GetTrainCostResource(kind, id, type) * count, cityId);
+  Resource::instance().UpdateRecInfo();
 }
 
 void refundOrder(std::string_view kind, int id, std::int64_t count, int cityId) {
@@ -78,6 +81,7 @@ void refundOrder(std::string_view kind, int id, std::int64_t count, int cityId) 
     const auto paid = GDS_Troop::instance().GetTrainCostResource(kind, id, type) * count;
     Resource::instance().addToSeed(type, paid / 2, cityId);
   }
+  Resource::instance().UpdateRecInfo();
 }
 
 std::int64_t refundedTroops(std::int64_t consumed) {
