@@ -114,38 +114,44 @@ VG_VERB(clear,
   }
 }
 
-VG_VERB(whole,
-        "whole \"TEXT\"...: each text that is or contains TEXT is on screen with all its letters, its end given up to "
-        "no ellipsis") {
+/// For each text of the step, looks again for `seconds` until the texts on screen that are or contain it pass `hold`;
+/// when they never do, fails saying that the text is not on screen, or, when it is, that it is `otherwise`.
+void awaitEachText(Driver& driver, const Step& step, double seconds,
+                   const std::function<bool(const std::vector<SeenText>&)>& hold, std::string_view otherwise) {
   for (std::size_t i = 0; i < step.size(); ++i) {
     const std::string& text = step.word(i);
     std::vector<SeenText> seen;
     if (driver.runUntil(
             [&] {
               seen = visibleTexts(text);
-              return !seen.empty() && std::none_of(seen.begin(), seen.end(), [](const SeenText& t) { return t.cut; });
+              return hold(seen);
             },
-            kSecondsToGo * 5))
+            seconds))
       continue;
-    throw Failure(fmt::format("\"{}\" is {}", text, seen.empty() ? "not on screen" : "cut short to fit its box"));
+    throw Failure(fmt::format("\"{}\" is {}", text, seen.empty() ? "not on screen" : otherwise));
   }
+}
+
+VG_VERB(whole,
+        "whole \"TEXT\"...: each text that is or contains TEXT is on screen with all its letters, its end given up to "
+        "no ellipsis") {
+  awaitEachText(
+      driver, step, kSecondsToGo * 5,
+      [](const std::vector<SeenText>& seen) {
+        return !seen.empty() && std::none_of(seen.begin(), seen.end(), [](const SeenText& t) { return t.cut; });
+      },
+      "cut short to fit its box");
 }
 
 VG_VERB(lit,
         "lit \"TEXT\"...: for each TEXT, a text that is or contains it shows with nothing translucent over it, as what "
         "a tutorial points at through its shade") {
-  for (std::size_t i = 0; i < step.size(); ++i) {
-    const std::string& text = step.word(i);
-    std::vector<SeenText> seen;
-    if (driver.runUntil(
-            [&] {
-              seen = visibleTexts(text);
-              return std::any_of(seen.begin(), seen.end(), [](const SeenText& text) { return !text.dimmed; });
-            },
-            kSecondsToGo))
-      continue;
-    throw Failure(fmt::format("\"{}\" is {}", text, seen.empty() ? "not on screen" : "dimmed"));
-  }
+  awaitEachText(
+      driver, step, kSecondsToGo,
+      [](const std::vector<SeenText>& seen) {
+        return std::any_of(seen.begin(), seen.end(), [](const SeenText& text) { return !text.dimmed; });
+      },
+      "dimmed");
 }
 
 VG_VERB(follows,
