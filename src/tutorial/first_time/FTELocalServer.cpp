@@ -223,8 +223,9 @@ int FTELocalServer::fillSeedByStep(int step) {
       setSlotLevel(Data::Slot_Farm, kSecondLevel);
       return kFieldLevel;
     case TASK_2_CLICK_HOME:
+      // Only the farm's quest, which the ruler claimed here; the next one is claimed with the chest's, near the end,
+      // and claiming it now would show its hourglass after a restart before the tutorial gives it.
       claimQuest(Data::Quest_FarmLevel_Id);
-      claimQuest(Data::Quest_Comoplete_Id2);
       break;
     case BUILD_ACADEMY_COMPLETE:
       setSlot(Data::Slot_Academy, kAcademy, 1);
