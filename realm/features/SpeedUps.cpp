@@ -72,7 +72,8 @@ Json useHourglass(Call& call, const Route& route) {
   const int item = call.form.number("iid");
   const Timer timer = findTimer(call, route);
   // The client moves the timers of journeys to the end that the answer names, and works out the others itself.
-  const bool journey = route.action >= SpeedUpKind::March;
+  const auto action = route.action;
+  const bool journey = action == SpeedUpKind::March || action == SpeedUpKind::Scout || action == SpeedUpKind::Scan;
   const Time end = std::max(call.now(), timer.end - secondsSaved(item, timer.end - call.now(), journey));
   call.player().takeItems(item);
   timer.moveEnd(end);

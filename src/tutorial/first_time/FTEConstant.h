@@ -146,7 +146,6 @@ inline constexpr int Quest_Farm_Id = 1001;
 inline constexpr int Quest_Comoplete_Id1 = 1051;
 inline constexpr int Quest_Detail_Id1 = 6010;
 inline constexpr int Quest_LeveUPId = 11002;
-inline constexpr int Quest_Comoplete_Id2 = 6010;
 /// The farm's next level: the quest at the ledger's head after the farm's upgrade, which its claim button claims.
 inline constexpr int Quest_FarmLevel_Id = 1010;
 inline constexpr int Quest_BuildAcademy_Id = 1111;
