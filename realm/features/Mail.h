@@ -8,6 +8,10 @@
 
 namespace realm::mail {
 
+/// The state of a report whose march turned back unfought, the place it went for having changed on the way: above
+/// 100, the client tells it as a return and not as a battle.
+inline constexpr int kTurnedBack = 101;
+
 /// An alliance's invitation, from the officer who sends it, which the addressee accepts or refuses from his inbox.
 /// False, and nothing sent, when the addressee blocks the sender.
 bool sendInvitation(Player& from, Player& to, const std::string& subject, const std::string& body);

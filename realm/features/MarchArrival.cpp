@@ -110,7 +110,7 @@ void fileAttackReport(const March& march, const Tile& tile, bool won, const Json
 /// owner alone: nothing came to whoever holds the place now.
 void fileDeliveryReport(const March& march, const Tile& tile, Amount type, const Goods& cargo, bool delivered) {
   Json entry = reportOf(march, tile, type);
-  if (!delivered) entry["marchTypeState"] = 101;
+  if (!delivered) entry["marchTypeState"] = mail::kTurnedBack;
   Json& body = entry["boxContent"];
   body["gold"] = cargo[Gold];
   for (const Resource resource : {Food, Lumber, Stone, Iron, Pearl, Auralite})
@@ -192,7 +192,7 @@ void attack(const March& march, const Tile& tile) {
       std::ranges::any_of(March::encampedAt(world, tile), [&](const March& other) { return isSpared(other.owner()); });
   if (callsOff) {
     Json entry = reportOf(march, tile, March::Attack);
-    entry["marchTypeState"] = 101;
+    entry["marchTypeState"] = mail::kTurnedBack;
     entry["boxContent"] = {{"winner", 0}, {"fght", {{"s0", Json::object()}, {"s1", Json::object()}}}};
     mail::fileReport(world, std::move(entry));
     return march.turnHome();

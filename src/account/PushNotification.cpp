@@ -8,6 +8,7 @@
 #include "city/BuildingQueueMgr.h"
 #include "city/GDS_Building.h"
 #include "core/Global.h"
+#include "core/constants/World.h"
 #include "economy/Research.h"
 #include "economy/Resource.h"
 #include "march/March.h"
@@ -21,8 +22,6 @@ namespace vellgard {
 namespace {
 
 constexpr int kFood = 1;
-constexpr int kOutbound = 1;
-constexpr int kCampaignMarch = 10, kReassignMarch = 5;
 constexpr std::int64_t kHour = 3600, kDay = 86400;
 /// A troop order that has just ended still warns, a moment after the game has gone.
 constexpr std::int64_t kSoon = 2;
@@ -70,15 +69,15 @@ void PushNotification::addMarches(int cityId, const std::string& cityName, std::
   if (!queue) return;
   for (const auto& item : queue->itemList) {
     const auto march = item.as<MarchVO>();
-    if (!march || march->marchStatus != kOutbound) continue;
+    if (!march || march->marchStatus != Constant::MarchStatus::OUTBOUND) continue;
     std::string body;
-    if (march->marchType == kCampaignMarch) {
+    if (march->marchType == Constant::MarchType::CAMPAIGN) {
       auto& campaign = PVEManager::instance();
       body = text("NotificationMsg.LocalMarchCompleted",
                   {campaign.GetLevelName(static_cast<int>(march->levelId),
                                          PVEManager::GetCampaignTypeByMarch(march->marchType)),
                    cityName});
-    } else if (march->marchType == kReassignMarch) {
+    } else if (march->marchType == Constant::MarchType::REASSIGN) {
       body = text("NotificationMsg.LocalReassignCompleted",
                   {cityName, GameMain::instance().getCityNameByXY(march->toXCoord, march->toYCoord)});
     } else {

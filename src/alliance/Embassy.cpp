@@ -2,13 +2,13 @@
 
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "core/constants/World.h"
 #include "troops/GDS_Troop.h"
 
 namespace vellgard {
 
 namespace {
 
-constexpr int kDefending = 2;
 constexpr int kUpkeep = 4;
 
 }  // namespace
@@ -27,7 +27,7 @@ std::optional<std::vector<Embassy::EncampedAlliesInfo>> Embassy::encampedAllies(
   const GDS_Troop& troops = GDS_Troop::instance();
   for (const Hash& march : marches.values()) {
     const Hash status = march.child("marchStatus");
-    if (march.child("toCityId").toInt() != cityId || !status || status.toInt() != kDefending ||
+    if (march.child("toCityId").toInt() != cityId || !status || status.toInt() != Constant::MarchStatus::DEFENDING ||
         march.child("fromCityId").toInt() == cityId)
       continue;
     EncampedAlliesInfo ally;

@@ -7,12 +7,15 @@
 #include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "core/constants/World.h"
 #include "mail/Message.h"
 #include "net/http/LoomNet.h"
 #include "pve/PVEManager.h"
 
 namespace vellgard {
 namespace {
+
+using Constant::ReportState::turnedBack;
 
 std::string T(std::string_view key) { return Datas::getArString(key); }
 
@@ -118,7 +121,7 @@ void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Ca
         defnm = T("Common.Enemy");
       const Hash header = _InitMarchReportInternal(entry);
       const int state = entry.child("marchTypeState").toInt();
-      if (state > 100) {
+      if (turnedBack(state)) {
         header.setLeaf("reportType", state);
         header.setLeaf("isWin", true);
       } else {
@@ -186,7 +189,7 @@ void Message::ShowAllianceMarchReportsList(int pageNo, const std::string& group,
             // Every header carries its state, as the player's own do: the page that shows them one after another
             // keeps the last state it was told, which would give a report the fate of the one opened before it.
             const int state = entry.child("marchTypeState").toInt();
-            header.setLeaf("reportType", state > 100 ? state : 0);
+            header.setLeaf("reportType", turnedBack(state) ? state : 0);
             header.setLeaf(
                 "isWin", isWin(entry.child("side1AllianceId").toText(), entry.child("marchTypeState").toText(), seed));
             header.setLeaf("reportsClass", reportsClass);
@@ -293,14 +296,14 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
     };
     switch (type) {
       case 1:
-        return me + T(state > 100 ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Transported") + at;
+        return me + T(turnedBack(state) ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Transported") + at;
       case 2:
-        return me + T(state > 100 ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Reinforced") + at;
+        return me + T(turnedBack(state) ? "ModalMessagesViewReports.ReturnedFrom" : "Common.Reinforced") + at;
       case 3:
         return me + T("Common.Scouted") + at;
       case 4: {
         const int tile = entry.child("side0TileType").toInt();
-        if (state > 100) return me + T("ModalMessagesViewReports.ReturnedFrom") + at;
+        if (turnedBack(state)) return me + T("ModalMessagesViewReports.ReturnedFrom") + at;
         if (tile == 60) return me + getMineReportTitle(entry);
         if (tile == 51 && entry.child("side0PlayerId").toInt() != 0) return attacked + at;
         const std::string place = tile == 51 ? T("Common.BarbarianCamp") : parseTileType(tile);
@@ -308,7 +311,7 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
       }
       case 5: {
         // Troops that found their city changed never moved: they came back, as turned-back goods and armies do.
-        if (state > 100) return me + T("ModalMessagesViewReports.ReturnedFrom") + at;
+        if (turnedBack(state)) return me + T("ModalMessagesViewReports.ReturnedFrom") + at;
         const GameMain* game = GameMain::exists() ? &GameMain::instance() : nullptr;
         const auto city = [&](const char* key) {
           return game ? game->getCityNameById(entry.child(key).toInt()) : std::string();

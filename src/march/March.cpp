@@ -262,7 +262,7 @@ void March::showReport() { CampaignResult::applyAndShow(); }
 
 Shared<MarchVO> March::getPVEMarchBylid(std::int64_t levelId) const {
   const auto found = getMarchListByFilter([levelId](const MarchVO& march) {
-    return march.isCampaign() && march.marchStatus != 0 && march.levelId == levelId;
+    return march.isCampaign() && march.marchStatus != Status::INACTIVE && march.levelId == levelId;
   });
   return found.empty() ? nullptr : found.front();
 }
@@ -280,8 +280,8 @@ int March::getPVEMarchIdByLevel(std::int64_t levelId) const {
 bool March::isPVEMarchExist() const { return getCurPVELevelId() != -1; }
 
 std::int64_t March::getCurPVELevelId() const {
-  const auto found =
-      getMarchListByFilter([](const MarchVO& march) { return march.isCampaign() && march.marchStatus != 0; });
+  const auto found = getMarchListByFilter(
+      [](const MarchVO& march) { return march.isCampaign() && march.marchStatus != Status::INACTIVE; });
   return found.empty() ? -1 : found.front()->levelId;
 }
 

@@ -118,6 +118,20 @@ inline constexpr int RALLYBOSS_ATTACK = 211;
 inline constexpr int RALLYBOSSCHANGE = -99;
 }  // namespace MarchStatus
 
+// A report's state (`marchTypeState` as the server files it, `reportType` in the header the mail model builds) says
+// whether its march fought: up to 100 it did; above, it turned back without a battle, and the hundreds tell why.
+namespace ReportState {
+inline constexpr int TILE_CHANGED = 101;
+/// The march turned back without fighting, for whatever reason.
+constexpr bool turnedBack(int state) { return state > 100; }
+/// It turned back because the tile had changed by the time it came.
+constexpr bool tileChanged(int state) { return state >= TILE_CHANGED && state <= 199; }
+/// The mine it went for had changed; the state names how.
+constexpr bool mineChanged(int state) { return state >= 201 && state <= 299; }
+/// The march met an error, whose code the state is.
+constexpr bool marchError(int state) { return state >= 301 && state <= 349; }
+}  // namespace ReportState
+
 namespace MoveState {
 enum Type : int {
   MoveBegin = 0,

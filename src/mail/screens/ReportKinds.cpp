@@ -20,8 +20,8 @@ std::string T(std::string_view key) { return Datas::getArString(key); }
 
 void ReportObj::battleScene(bool orReturned) {
   const std::string race = g_header.child("s" + g_header.child("side").toText() + "Race").toText();
-  mysideWin = Text::contains(g_attackScene, "win") || Text::contains(g_attackScene, "victory") ||
-              (orReturned && g_marchStatus > 100);
+  mysideWin =
+      Text::contains(g_attackScene, "win") || Text::contains(g_attackScene, "victory") || (orReturned && turnedBack());
   texturePath =
       std::string(mysideWin ? ATTACK_WIN : ATTACK_DEFEAT) + "_" + race + "_" + std::to_string(GetAttackFX_ID());
 }

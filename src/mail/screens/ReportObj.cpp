@@ -261,16 +261,16 @@ void ReportObj::initDisplayData() {
       texturePath = "transport_scene";
       setLootData(1);
       add(componentLoot);
-      if (g_marchStatus >= 101) {
+      if (turnedBack()) {
         des->txt = T("ModalMessagesViewReports.TileStatusChanged_TransportCanceled");
         add(componentSeprator);
         add(componentDescript);
       }
       // Goods that turned back were not delivered: the status says what befell them, and no banner says otherwise.
-      labelTitle->txt = g_marchStatus >= 101 ? std::string() : Text::upper(g_transportTitle);
+      labelTitle->txt = turnedBack() ? std::string() : Text::upper(g_transportTitle);
       break;
     case 3:
-      if (g_marchStatus <= 100) add(picDivideLine2);
+      if (!turnedBack()) add(picDivideLine2);
       scoutReport();
       labelTitle->txt = Text::upper(g_scoutHeader);
       texturePath = g_scoutScene;
@@ -290,9 +290,9 @@ void ReportObj::initDisplayData() {
       // Allies' troops that came to stand in a city: where they went, and who came. Troops that found the place
       // changed, or its ruler no ally any more, came home: the status says so, and no banner says they arrived.
       renderReportTitle(
-          T(g_marchStatus >= 101 ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.ReinforceAt"));
+          T(turnedBack() ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.ReinforceAt"));
       texturePath = "transport_scene";
-      if (g_marchStatus >= 101) {
+      if (turnedBack()) {
         add(componentSeprator);
         statusText(g_marchStatus, false);
       }
@@ -300,8 +300,7 @@ void ReportObj::initDisplayData() {
         scoutUnit->setData(g_data);
         add(scoutUnit);
       }
-      labelTitle->txt =
-          g_marchStatus >= 101 ? std::string() : Text::upper(T("ModalMessagesViewReports.ReinforceArrived"));
+      labelTitle->txt = turnedBack() ? std::string() : Text::upper(T("ModalMessagesViewReports.ReinforceArrived"));
       break;
     case 5:
       reassignReport();
@@ -310,7 +309,7 @@ void ReportObj::initDisplayData() {
       add(componentLoot);
       initGloryValue();
       // Troops that found their city changed came back, as goods sent there do.
-      if (g_marchStatus >= 101) {
+      if (turnedBack()) {
         des->txt = T("ModalMessagesViewReports.TileStatusChanged_ReassignCanceled");
         add(componentSeprator);
         add(componentDescript);
@@ -319,7 +318,7 @@ void ReportObj::initDisplayData() {
         scoutUnit->setData(g_data);
         add(scoutUnit);
       }
-      labelTitle->txt = g_marchStatus >= 101 ? std::string() : Text::upper(g_transportTitle);
+      labelTitle->txt = turnedBack() ? std::string() : Text::upper(g_transportTitle);
       break;
     case 8:
       raidBranch();
@@ -386,8 +385,7 @@ void ReportObj::transportReport() {
 void ReportObj::reassignReport() {
   g_transportTitle = T("ModalMessagesViewReports.ReassignSuccessfull");
   // Troops that turned back tell where they came back from, as an army that turned back does.
-  g_transportHeader =
-      T(g_marchStatus > 100 ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.ReassignFrom");
+  g_transportHeader = T(turnedBack() ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.ReassignFrom");
   renderTitleForReassign(g_transportHeader);
   g_transportScene = "transport_scene";
 }
@@ -397,11 +395,11 @@ void ReportObj::attackBranch() {
   const std::string race = g_header.child("s" + g_header.child("side").toText() + "Race").toText();
   const std::string fx = std::to_string(GetAttackFX_ID());
   const bool won = Text::contains(g_attackScene, "win") || Text::contains(g_attackScene, "victory");
-  mysideWin = won || g_marchStatus > 100;
+  mysideWin = won || turnedBack();
   texturePath = std::string(mysideWin ? ATTACK_WIN : ATTACK_DEFEAT) + "_" + race + "_" + fx;
   labelTitle->txt = Text::upper(g_attackResult);
   labelDescription->txt = g_attackDescription;
-  if (g_marchStatus > 100) {
+  if (turnedBack()) {
     add(componentSeprator);
   } else {
     setLootData(4);
@@ -434,11 +432,12 @@ void ReportObj::raidBranch() {
 
 void ReportObj::statusText(int state, bool scout) {
   std::string key;
-  if (state >= 101 && state <= 199 && !scout)
+  namespace State = Constant::ReportState;
+  if (State::tileChanged(state) && !scout)
     key = "ModalMessagesViewReports.TileStatusChanged_ArmyReturned";
-  else if (state >= 201 && state <= 299)
+  else if (State::mineChanged(state))
     key = "ModalMessagesViewReports.MineStatusChanged_" + std::to_string(state);
-  else if (state >= 301 && state <= 349)
+  else if (State::marchError(state))
     key = "ModalMessagesViewReports.Error_" + std::to_string(state);
   if (key.empty()) return;
   des->txt = Global::Format(T(key), {g_header.child("xcoord").toText(), g_header.child("ycoord").toText()});

@@ -7,6 +7,7 @@
 
 #include "core/HashObject.h"
 #include "core/Unbuilt.h"
+#include "core/constants/World.h"
 #include "mail/screens/NewDetailObj.h"
 #include "ui/widgets/ComposedUIObj.h"
 #include "ui/widgets/TemplateLook.h"
@@ -161,6 +162,8 @@ class ReportObj : public UIObject {
   bool beatARulersCity() const;
   void battleFunctionState();
   void statusText(int state, bool scout);
+  /// Whether the report's march turned back without fighting.
+  bool turnedBack() const { return Constant::ReportState::turnedBack(g_marchStatus); }
   /// The troop tables that the report's numbers come from.
   Hash battleTables() const;
   bool hasRaceGroups() const;

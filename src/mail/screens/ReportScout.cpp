@@ -68,7 +68,7 @@ void ReportObj::scoutReport() {
   renderReportTitle(g_scoutTitle);
 
   const int kind = g_data.child("reportType").toInt();
-  if (kind == 11 || kind == 12 || (g_marchStatus >= 101 && g_marchStatus <= 199)) {
+  if (kind == 11 || kind == 12 || Constant::ReportState::tileChanged(g_marchStatus)) {
     des->txt = T("ModalMessagesViewReports.TileStatusChanged_ScoutFailed");
     add(componentSeprator);
     add(componentDescript);

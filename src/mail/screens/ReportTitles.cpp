@@ -125,7 +125,7 @@ void ReportObj::renderTitleForReassign(const std::string& lead) {
                  g_header.child(side + "ycoord").toInt());
   };
   // Troops that turned back went from the city they were sent to, back to the one they left.
-  const bool back = g_marchStatus > 100;
+  const bool back = turnedBack();
   // A lead that French elides before the first city runs straight into its name.
   headerTitle->txt = leadBefore(lead, cityOf(back));
   showCity(titleLocationBtn, back, headerTitle->txt.ends_with('\'') ? "" : " ");
@@ -145,7 +145,7 @@ void ReportObj::attackReport(const std::string& title) {
   g_attackResult = renderAttackResult();
   std::string lead = title;
   if (lead.empty())
-    lead = T(g_marchStatus > 100 ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.BattleAt");
+    lead = T(turnedBack() ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.BattleAt");
   renderReportTitle(lead);
   g_attackDescription = renderNoBreachResult();
   g_attackScene = getAttackReportType();
@@ -153,8 +153,7 @@ void ReportObj::attackReport(const std::string& title) {
 }
 
 void ReportObj::rallyAttackHeaderTitle() {
-  renderReportTitle(
-      T(g_marchStatus > 100 ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.BattleAt"));
+  renderReportTitle(T(turnedBack() ? "ModalMessagesViewReports.ReturnFrom" : "ModalMessagesViewReports.BattleAt"));
 }
 
 void ReportObj::rallyAttackReport() {
@@ -294,7 +293,7 @@ void ReportObj::renderBattleReport() {
       engine::Markup::escape(g_header.child("defnm").toText()) +
       (g_data.has("winner") && (raid ? winner != 0 : winner == 0) ? " - " + T("Common.Winner") : std::string());
   const auto [held, stood] = totals(fight.child("s0"), false);
-  if (g_marchStatus < 101)
+  if (!turnedBack())
     showDefenderTotals(Global::NumSimlify(held), Global::NumSimlify(stood));
   else
     showDefenderTotals("???", "???");
@@ -412,7 +411,7 @@ void ReportObj::renderScene(bool won) {
       for (const auto& widget : {flag, lightBG, picFrame}) widget->SetVisible(false);
       WoL->SetVisible(false);
   }
-  if (g_marchStatus >= 101) {
+  if (turnedBack()) {
     for (const auto& widget : {flag, lightBG, picFrame}) widget->SetVisible(false);
     WoL->SetVisible(false);
   }

@@ -1,6 +1,7 @@
 // One page of the campaign map screen: the map's art and title, its level markers, the pointer over the level to
 // play, the key and key counter, and the lock page over a locked map.
 #include "app/Datas.h"
+#include "core/constants/World.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Random.h"
 #include "march/March.h"
@@ -249,8 +250,9 @@ void PVEMapItem::UpdateUI() {
 // the level of that number on the normal campaign's map. Only a march of the map's own campaign counts.
 Shared<MarchVO> PVEMapItem::campaignMarch() const {
   const int type = CampaignMarch::marchTypeOf(map->CampaignType(), false);
-  const auto found = March::instance().getMarchListByFilter(
-      [type](const MarchVO& march) { return march.marchType == type && march.marchStatus != 0; });
+  const auto found = March::instance().getMarchListByFilter([type](const MarchVO& march) {
+    return march.marchType == type && march.marchStatus != Constant::MarchStatus::INACTIVE;
+  });
   return found.empty() ? nullptr : found.front();
 }
 

@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "core/Global.h"
+#include "core/constants/World.h"
 #include "items/ItemPic.h"
 #include "items/MyItems.h"
 #include "knights/GeneralIcon.h"
@@ -206,7 +207,8 @@ class PVEMarchMenu : public PopMenu {
     }
     btnReset->changeToBlue();
     const auto march = March::instance().getPVEMarch(level->marchId);
-    const bool out = march && (march->marchStatus == 1 || march->marchStatus == 5);
+    const bool out = march && (march->marchStatus == Constant::MarchStatus::OUTBOUND ||
+                               march->marchStatus == Constant::MarchStatus::WAITING_FOR_REPORT);
     out ? btnAttack->changeToGrey() : btnAttack->changeToGreen();
   }
 
