@@ -91,6 +91,27 @@ TEST_F(StoreReceipts, AReplayedReceiptCreditsNothingMoreToItsBuyerOrAnybodyElseE
   EXPECT_EQ(gemsOf(other), otherBefore + kSmallestPackage);
 }
 
+// Each of a ruler's devices keeps its own store of receipts, and a store that restores purchases hands an order to
+// every device signed in to it: whichever of them sends it first is credited, and the others are answered as for an
+// order seen before, neither refused nor credited again.
+TEST_F(StoreReceipts, AReceiptSentFromEachOfTheRulersDevicesIsCreditedOnce) {
+  // A second device that signed in to the ruler's account plays him, as the account's sign-in leaves it.
+  play([&](World& world) { world.shared("accounts")[World::deviceInWorld("second", 1)] = playerId_; });
+  const Amount before = gemsOf(playerId_);
+
+  EXPECT_EQ(verify("second", "GPA.21"), 1);
+  EXPECT_EQ(verify("one", "GPA.21"), 2);
+  EXPECT_EQ(verify("one", "GPA.22"), 1);
+  EXPECT_EQ(verify("second", "GPA.22"), 2);
+  EXPECT_EQ(verifyOnPhone("second", playerId_, "2000001"), 1);
+  EXPECT_EQ(verifyOnPhone("one", playerId_, "2000001"), 2);
+  const std::string trk = std::to_string(playerId_);
+  EXPECT_EQ(successOf(verifyTabletAnswer("second", "amzn1.ruler", "amzn1.ruler", trk), true), 1);
+  EXPECT_EQ(successOf(verifyTabletAnswer("one", "amzn1.ruler", "amzn1.ruler", trk), true), 2);
+
+  EXPECT_EQ(gemsOf(playerId_), before + 4 * kSmallestPackage);
+}
+
 TEST_F(StoreReceipts, ATabletTokenIsCreditedOnceAndOnlyToTheBuyerItWasSignedFor) {
   const int other = signUp("two");
   const Amount before = gemsOf(playerId_), otherBefore = gemsOf(other);
