@@ -70,12 +70,11 @@ void ChatMenu::levelRequirement(int channel, const std::string& whisperTo) {
 }
 
 void ChatMenu::onSendChat(const std::string& typed) {
-  std::string text = typed;
-  if (text.empty()) {
-    text = typedText();
-    setTypedText("");
-    androidChat.SetText("");
-  }
+  std::string text = typed.empty() ? typedText() : typed;
+  // The box and the phone's bar hold copies of one line, as a whisper's addressee is put in both: once the line is
+  // taken from either, neither keeps it, or an empty bar would later send what the hidden box still held.
+  setTypedText("");
+  androidChat.SetText("");
   text = std::string(Text::trim(text));
   if (text.empty()) return;
   if (Text::length(text) > ChatClient::kLongestLine) text = Text::substring(text, 0, ChatClient::kLongestLine);
