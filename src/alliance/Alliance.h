@@ -132,6 +132,16 @@ class Alliance : public AllianceBase {
   /// The player's own post or notice, as the wall shows it before it is loaded again.
   AllianceWallItemData wallItemFromCurrentUser(int type, std::int64_t messageId, const std::string& message);
 
+  /// The realm's codes for the refusals that the alliance's screens answer in a way of their own.
+  struct Refusal {
+    /// The ruler is in no alliance: he was removed, or the alliance disbanded, meanwhile.
+    static constexpr char kNoAlliance[] = "9181";
+    /// The ruler named has left the alliance.
+    static constexpr char kNotAMember[] = "9198";
+    /// The member's rank has changed since the screen read it.
+    static constexpr char kRankChanged[] = "9199";
+  };
+
   static void AllianceMemberFullError(const std::string& message, const std::string& code);
   /// How a request that only a member may make takes a refusal. The standard dialog tells it; then, when the realm
   /// says that the ruler is in no alliance (he was removed, or the alliance disbanded, while the screen was open), the

@@ -143,8 +143,7 @@ void Alliance::reqPendingAction(const std::vector<int>& userIds, const std::stri
 
 FailureFunc Alliance::refusedAsMember(std::function<void(bool noAlliance)> then) {
   return afterRefusalDialog([then = std::move(then)](const std::string&, const std::string& code) {
-    constexpr char kNoAlliance[] = "9181";
-    const bool noAlliance = code == kNoAlliance;
+    const bool noAlliance = code == Refusal::kNoAlliance;
     if (noAlliance) getInstance().reqAllianceInfo();
     if (then) then(noAlliance);
   });
@@ -242,8 +241,7 @@ void Alliance::reqAlliancePromoteMembers(int memberId, int oldType, int newType,
         if (isOk(answer) && callback) callback(newType);
       },
       refused ? ErrorFunc(afterRefusalDialog([refused](const std::string&, const std::string& code) {
-        constexpr char kRankChanged[] = "9199";
-        if (code == kRankChanged) getInstance().reqAllianceInfo([refused](const Value&) { refused(); });
+        if (code == Refusal::kRankChanged) getInstance().reqAllianceInfo([refused](const Value&) { refused(); });
       }))
               : ErrorFunc());
 }

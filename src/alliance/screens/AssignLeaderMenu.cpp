@@ -18,9 +18,6 @@ namespace {
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
-/// The realm's refusal of a hand-over to a ruler who has left the alliance.
-constexpr char kNotAMember[] = "9198";
-
 }  // namespace
 
 VG_DESCRIBE(LeadersItem) { VG_FIELDS(l_line, l_cities, l_might, l_RaceIcon, l_pos, btn_name, btn_mail); }
@@ -162,7 +159,7 @@ void AssignLeaderMenu::HandleItemAction(const std::string& /*action*/, const Val
   Alliance::getInstance().reqAllianceNewChancellor(
       member.child("userId").toText(), member.child("displayName").toText(), 6, guard([this] { onLeaved(); }),
       guard([this, heir](const std::string& code) {
-        if (code == kNotAMember && visible) dropMember(heir);
+        if (code == Alliance::Refusal::kNotAMember && visible) dropMember(heir);
       }));
 }
 
