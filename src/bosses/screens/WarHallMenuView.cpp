@@ -76,11 +76,13 @@ void WarHallMenuView::ChangeSecondaryButtonSelectedState() {
   show(banner_rally, rally && challenge);
 }
 
+void WarHallMenuView::showOnlyArea(const Ref<engine::Node>& area) {
+  for (const Ref<engine::Node>* each : {&areaTips, &areaScroll, &areaMyBossScroll, &areaRallyHallScroll})
+    show(*each, each == &area);
+}
+
 void WarHallMenuView::ShowAreaTips(const std::string& desc, int type) {
-  show(areaTips, true);
-  show(areaScroll, false);
-  show(areaMyBossScroll, false);
-  show(areaRallyHallScroll, false);
+  showOnlyArea(areaTips);
   if (type != 1 && type != 2) return;
   const Ref<engine::PaneLabel>& shown = type == 1 ? lbTips1 : lbTips2;
   const Ref<engine::PaneLabel>& hidden = type == 1 ? lbTips2 : lbTips1;
@@ -91,26 +93,11 @@ void WarHallMenuView::ShowAreaTips(const std::string& desc, int type) {
   if (hidden) hidden->node().setActive(false);
 }
 
-void WarHallMenuView::ShowAreaScroll() {
-  show(areaTips, false);
-  show(areaScroll, true);
-  show(areaMyBossScroll, false);
-  show(areaRallyHallScroll, false);
-}
+void WarHallMenuView::ShowAreaScroll() { showOnlyArea(areaScroll); }
 
-void WarHallMenuView::ShowMyBossScroll() {
-  show(areaTips, false);
-  show(areaScroll, false);
-  show(areaMyBossScroll, true);
-  show(areaRallyHallScroll, false);
-}
+void WarHallMenuView::ShowMyBossScroll() { showOnlyArea(areaMyBossScroll); }
 
-void WarHallMenuView::ShowAreaRallyHallScroll() {
-  show(areaTips, false);
-  show(areaScroll, false);
-  show(areaMyBossScroll, false);
-  show(areaRallyHallScroll, true);
-}
+void WarHallMenuView::ShowAreaRallyHallScroll() { showOnlyArea(areaRallyHallScroll); }
 
 template <class Row>
 Row& WarHallMenuView::addRow(const Ref<Row>& prefab, engine::PaneLayout& container) {

@@ -82,6 +82,8 @@ class WarHallMenuView : public engine::Component {
   void Update() override;
 
  private:
+  /// Shows that one of the four areas under the tabs, and hides the other three.
+  void showOnlyArea(const Ref<engine::Node>& area);
   void InvokeClickItem_OpenBossRewardList(const SummonBossItem& row);
   void InvokeClickItem_SummonBoss(const SummonBossItem& row);
   void InvokeClickItem_MyBossAttack(const MyBossItem& row);
