@@ -183,10 +183,14 @@ void RoundStatistic::enter() {
     before = totals(index - 1);
   }
   const auto after = totals(index);
-  const auto lost = [&](Group group) { return before[group] - after[group]; };
-  if (lost(Attackers) >= 1) field->AddBattleLogText(localized("Battlerecord.attacker", {lost(Attackers)}));
-  if (lost(Defenders) >= 1) field->AddBattleLogText(localized("Battlerecord.defender", {lost(Defenders)}));
-  if (lost(Wall) >= 1) field->AddBattleLogText(localized("Battlerecord.citywalllost", {lost(Wall)}));
+  // Each loss is logged only when something was lost, written with thousands marks as the game's other figures.
+  const auto log = [&](Group group, std::string_view key) {
+    if (const std::int64_t lost = before[group] - after[group]; lost >= 1)
+      field->AddBattleLogText(localized(key, {Global::NumFormat(lost)}));
+  };
+  log(Attackers, "Battlerecord.attacker");
+  log(Defenders, "Battlerecord.defender");
+  log(Wall, "Battlerecord.citywalllost");
 }
 
 void ReplayRoundLogAction::enter() {
