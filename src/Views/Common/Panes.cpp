@@ -1,5 +1,7 @@
 #include "Views/Common/Panes.h"
 
+#include <algorithm>
+
 namespace vellgard {
 
 void readPaneSize(Component& owner, const engine::Data& data) {
@@ -11,6 +13,22 @@ void placeUnder(Node& node, Node* parent) {
   node.setLocalPosition(Vec3(0));
   node.setLocalScale(Vec3(1));
   node.setParent(parent);
+}
+
+namespace {
+
+float leftOf(const PaneWidget& widget) { return widget.node().localPosition().x + widget.extent().min.x; }
+
+}  // namespace
+
+void placeAfterText(const PaneLabel& caption, PaneLabel& follower, std::string_view gap, bool keepRightEdge) {
+  // Measured together, so that the letters either side of the gap keep the spacing that they have on one line.
+  const std::string joined = caption.text + std::string(gap) + follower.text;
+  const float left = leftOf(caption) + caption.style.widthOf(joined) - follower.style.widthOf(follower.text);
+  if (keepRightEdge) follower.size.x = std::max(0.f, leftOf(follower) + follower.size.x - left);
+  Vec3 position = follower.node().localPosition();
+  position.x += left - leftOf(follower);
+  follower.node().setLocalPosition(position);
 }
 
 }  // namespace vellgard

@@ -48,14 +48,7 @@ void AllianceCastleLevelInfoWidget::Init(const std::optional<AllianceCastleLevel
 }
 
 void AllianceCastleLevelInfoWidget::placeLevelAfterCaption() {
-  if (!levelCaption) return;
-  const auto leftOf = [](const PaneLabel& label) { return label.node().localPosition().x - label.size.x / 2.f; };
-  // The caption's words with a blank, measured as the two would be written on one line.
-  const float captionWithBlank =
-      levelCaption->style.widthOf(levelCaption->text + " " + level->text) - level->style.widthOf(level->text);
-  Vec3 position = level->node().localPosition();
-  position.x += leftOf(*levelCaption) + captionWithBlank - leftOf(*level);
-  level->node().setLocalPosition(position);
+  if (levelCaption) placeAfterText(*levelCaption, *level, " ");
 }
 
 // The wilds.

@@ -25,7 +25,7 @@ VG_DESCRIBE(ItemSiegeTroopSlot) {
 
 VG_DESCRIBE(SelectSiegeTroopPane) {
   VG_FIELDS(seigeSlotList, attackCityNameLab, attackTimeLeftLab, siegeCntTensTex, siegeCntUnitsTex, seigeCntAddTimeLab,
-            attachBtn, siegeReachGo, siegePerformingGo, noSiegeGo);
+            attachBtn, siegeReachGo, siegePerformingGo, noSiegeGo, reachCaption);
   VG_MESSAGES(ReqAttendSiege);
 }
 
@@ -131,7 +131,11 @@ void SelectSiegeTroopPane::OnStateChange(SiegeState state) {
       const bool marching = state == SiegeState::SiegeMarching;
       siegePerformingGo->setActive(!marching);
       siegeReachGo->setActive(marching);
-      if (marching) attackCityNameLab->text = war().SiegeAttackCityName();
+      if (marching) {
+        attackCityNameLab->text = war().SiegeAttackCityName();
+        // The target's name goes on the line of the words before it, and gives way before the countdown.
+        if (reachCaption) placeAfterText(*reachCaption, *attackCityNameLab, "   ", true);
+      }
       attachBtn->setIsEnabled(state == SiegeState::Sieging);
       OnUpdateSecond(GameMain::unixtime());
       war().GetSiegeInfo();

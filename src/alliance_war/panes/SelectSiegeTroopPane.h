@@ -63,6 +63,8 @@ class SelectSiegeTroopPane : public AllianceWarPaneBase {
 
   Ref<VistaScrollView> seigeSlotList;
   Ref<PaneLabel> attackCityNameLab, attackTimeLeftLab, seigeCntAddTimeLab;
+  /// The words before the target's name while the troops march.
+  Ref<PaneLabel> reachCaption;
   Ref<PaneImage> siegeCntTensTex, siegeCntUnitsTex;
   Ref<PaneButton> attachBtn;
   /// The phase of a siege that gathers or marches, and the words for an alliance that lays none.
