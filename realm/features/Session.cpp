@@ -143,10 +143,15 @@ Json refresh(Call& call) {
   return answer;
 }
 
+/// A report is one line of what the realm saw. The log that the client saved of reports that did not get through holds
+/// each on lines of its own, which are joined here.
 Json clientError(Call& call) {
   const Form& form = call.form;
-  call.world.report(fmt::format("client error report: code {} at {}: {}", form.textOr("error_code"), form.textOr("url"),
-                                form.textOr("error_info")));
+  std::string info = form.textOr("error_info");
+  while (!info.empty() && info.back() == '\n') info.pop_back();
+  for (std::size_t at = info.find('\n'); at != std::string::npos; at = info.find('\n', at)) info.replace(at, 1, "; ");
+  call.world.report(
+      fmt::format("client error report: code {} at {}: {}", form.textOr("error_code"), form.textOr("url"), info));
   return {};
 }
 

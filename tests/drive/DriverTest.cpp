@@ -107,6 +107,19 @@ TEST_F(DriverTest, RestartsATestersBuildPastItsLaunchMenu) {
   EXPECT_EQ(code, 0) << output;
 }
 
+TEST_F(DriverTest, PassesATestersLaunchMenuWhoseChoiceTheRealmRefuses) {
+  // The realm will not hand the player he asked to act as over; the launch menu that comes back keeps that choice, so
+  // a start or a restart from there clears it and goes on as himself, and so does random play's way home.
+  const std::string refused =
+      "option internal\nlaunch established\ntap Prelude.serverPicker.buid\ntype \"4242\"\ntap \"Become User\"\n"
+      "tap \"product\"\nsee \"does not recognise this device\"\ntap \"OK\"\n";
+  for (const char* const onwards : {"restart\ntop MainChrom", "start established\ntop MainChrom"}) {
+    const auto [code, output] = play(refused + onwards, "[]");
+    EXPECT_EQ(code, 0) << output;
+  }
+  playsWithout(refused + "roam 30 5", "stuck");
+}
+
 TEST_F(DriverTest, RandomPlayTakesTheFatalErrorOfItsOpeningAsTheOpenings) {
   // The opening garbled an answer on purpose, and its error dialog stands when the roam begins; once it has gone by
   // its own button, a fatal error would be random play's again.

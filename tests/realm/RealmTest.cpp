@@ -149,6 +149,16 @@ TEST_F(RealmServer, AnUnknownEndpointIsAnError) {
   EXPECT_THAT(problems(), ElementsAre(HasSubstr("nowhere.php")));
 }
 
+TEST_F(RealmServer, ReportsTheClientsSavedLogOnOneLine) {
+  // The log of reports that did not get through holds each on lines of its own; a report is one line of its own.
+  post("clientErrLogs.php",
+       "mobileid=one&error_code=UNKONWN&url=CLIENT_SAVED_ERROR_LOG&error_info=refused%0Alast%20URL%3Ahere%0AerrorCode%"
+       "3A9%0A");
+  EXPECT_THAT(
+      problems(),
+      ElementsAre("client error report: code UNKONWN at CLIENT_SAVED_ERROR_LOG: refused; last URL:here; errorCode:9"));
+}
+
 TEST_F(RealmServer, TakesASocketSignUpOnlyFromWhereItsPlayerSignedIn) {
   int lord = 0;
   realm_->console().transact([&](World& world) { lord = world.createPlayer(Scenario::Established, 1).id(); });

@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Prelude.h"
 #include "city/view/BuildingControllerImpl.h"
 #include "city/view/BuildingSlotManager.h"
 #include "engine/device/Device.h"
@@ -214,6 +215,9 @@ void Roamer::findWayHome() {
   const bool backKey = engine::device::isAndroid();
   WayHome way;
   for (int tries = 1; !isHome(); ++tries) {
+    // A tester's launch menu has no way back, only the way on: the choices that sign him in, as at every start.
+    if (const Ref<Prelude> prelude = engine::scene::findFirst<Prelude>(); prelude && prelude->waitsForServer())
+      return run("start");
     if (tries > kLongestWayHome) {
       if (!spoiled_) note("stuck: there is no way back from " + screenName() + "\n" + describeScreen());
       return run("restart");

@@ -11,6 +11,7 @@
 #include "engine/device/Preferences.h"
 #include "net/http/LoomNet.h"
 #include "tools/drive/Verb.h"
+#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace drive {
@@ -43,10 +44,22 @@ void waitForGame(Driver& driver) {
 }
 
 /// A tester's build begins each start at its launch menu, whose choices no sign-in passes by itself: the tester picks
-/// the server and goes on, as a journey that launches one does.
+/// the server and goes on, as a journey that launches one does. The player he last asked to act as stays chosen while
+/// the launch menu only opens again; when the realm will not hand that player over, its refusal gives the menu back,
+/// and he clears the id and goes on as himself.
 void passLaunchMenu(Driver& driver) {
   if (!BuildSetting::INTERNAL_VERSION) return;
-  driver.run(fmt::format("tap \"{}\"", _Global::RELEASE_SERVER_ID));
+  const std::string chooseServer = fmt::format("tap \"{}\"", _Global::RELEASE_SERVER_ID);
+  driver.run(chooseServer);
+  const Ref<Prelude> prelude = engine::scene::findFirst<Prelude>();
+  if (prelude && prelude->waitsForServer() && Datas::Instance().IsBecomeUser() && ErrorMgr::exists() &&
+      ErrorMgr::instance().IsShowError()) {
+    driver.run(fmt::format("tap \"{}\"", Datas::getArString("Common.OK_Button")));
+    driver.run("tap Prelude.serverPicker.buid");
+    driver.run("type \"\"");
+    driver.run("tap \"Become User\"");
+    driver.run(chooseServer);
+  }
   driver.run("tap \"Ready Go!\"");
 }
 
