@@ -91,8 +91,8 @@ void ChatMenu::onSendChat(const std::string& typed) {
     type = isOfficer && tbOfficer->selectedIndex() == 1 ? ChatType::CHAT_OFFICER : ChatType::CHAT_ALLIANCE;
   if (type.empty()) {
     // A line written for allies by a ruler in no alliance would otherwise go out to the whole world: it is not sent,
-    // and stays in the box.
-    setTypedText(text);
+    // and stays where it was typed: the box, or the phone's bar alone, so that erasing it there erases it.
+    if (typed.empty()) setTypedText(text);
     androidChat.SetText(text);
     return;
   }
