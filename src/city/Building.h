@@ -114,6 +114,8 @@ class Building : public engine::Tracked {
   void cancelAction(int slot);
   /// With the demolition item.
   void destructAction(int slot);
+  /// The price of a level, resources and items, as a build pays it once the work has begun.
+  void pay(int type, int targetLevel, int cityId);
   void refundHalf(int type, int level, int cityId);
   void subtractBuildingLevleUpItem(int type, int targetLevel);
   void refundBuildingLevleUpItem(int type, int targetLevel);

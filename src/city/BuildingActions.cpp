@@ -80,15 +80,11 @@ void Building::buildAction(int type, int level, int slot) {
   const Order order{type, level, level + 1, slot};
   const auto begun = [this, order](const Hash& answer) {
     SoundMgr::instance().PlayEffect("start_construction");
-    Resource& resources = Resource::instance();
-    for (const int resource : {GOLD, FOOD, LUMBER, STONE, IRON})
-      resources.addToSeed(resource, -costOf(order.type, order.targetLevel, resource, order.cityId), order.cityId);
-    subtractBuildingLevleUpItem(order.type, order.targetLevel);
-    resources.UpdateRecInfo();
+    pay(order.type, order.targetLevel, order.cityId);
     order.enqueue(answer, wholeSeconds(answer["resmicrotime"]), wholeSeconds(answer["timeNeeded"]));
     if (order.lastLevel == 0) writeRecord(order.cityId, order.slot, order.type, 0, answer["buildingId"].toInt());
     applyUpdate(answer);
-    resources.UpdateRecInfo();
+    Resource::instance().UpdateRecInfo();
   };
   LoomNet::reqBuild(withBuildingId({order.cityId, slot, order.targetLevel, type}, level, slot), guard(begun));
 }
@@ -169,6 +165,13 @@ void Building::destructAction(int slot) {
       GameMain::instance().onBuildingFinish(slot, record[Type].toInt(), 0, levelOf(record));
   };
   LoomNet::reqDestruct({"DESTROY_BUILDING_DRAGON_STOMP_MEDAL", cityId, idAt(slot), slot}, guard(destroyed));
+}
+
+void Building::pay(int type, int targetLevel, int cityId) {
+  for (const int resource : {GOLD, FOOD, LUMBER, STONE, IRON})
+    Resource::instance().addToSeed(resource, -costOf(type, targetLevel, resource, cityId), cityId);
+  subtractBuildingLevleUpItem(type, targetLevel);
+  Resource::instance().UpdateRecInfo();
 }
 
 void Building::refundHalf(int type, int level, int cityId) {

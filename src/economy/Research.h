@@ -79,6 +79,9 @@ class Research : public BaseQueueMgr {
   /// The discount on gems for research.
   static float gemRate();
 
+  /// The price of a level, as a research pays it once it has begun.
+  static void pay(int tid, int level, int cityId);
+
   void queueItemAdded(const Shared<QueueItem>& item, int queueId) override;
   void queueItemRemoved(const Shared<QueueItem>& item, int queueId) override;
 
@@ -89,7 +92,6 @@ class Research : public BaseQueueMgr {
   void InitResearchList();
   void evaluate(TechVO& technology) const;
   void storeLevel(int tid, int level);
-  static void pay(int tid, int level, int cityId);
 
   Hash seed;
   bool _inited = false;

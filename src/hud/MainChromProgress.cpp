@@ -118,6 +118,8 @@ void MainChrom::AddTreatProgress() {
 }
 
 void MainChrom::addMarchProgress(const Value& queueItem) {
+  // Before the head's queues are set up, they take up the marches under way when they are.
+  if (!curProgressList) return;
   marchList->UpdateData();
   addMarchSlot(itemOf(queueItem));
   clickQueueTab(marchList);

@@ -2,11 +2,13 @@
 
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
+#include "city/Building.h"
 #include "city/CityQueue.h"
 #include "city/MyCitiesController.h"
 #include "core/Singleton.h"
 #include "economy/Research.h"
 #include "items/MyItems.h"
+#include "knights/General.h"
 #include "march/March.h"
 #include "march/MarchMenuUIData.h"
 #include "net/http/LoomNet.h"
@@ -211,6 +213,8 @@ int FTELocalServer::fillSeedByStep(int step) {
       claimQuest(Data::Quest_BuildAcademy_Id);
       break;
     case TASK_1_CLICK_QUESTS:
+      // The cottage was paid for when its work began, unless the city has it already.
+      if (slot(Data::Slot_House).child("a0").toInt() != kHouse) Building::instance().pay(kHouse, 1, cityId());
       setSlot(Data::Slot_House, kHouse, 1);
       if (GameMain::exists()) GameMain::instance().onBuildingFinish(Data::Slot_House, kHouse, 1, 0);
       break;
@@ -220,7 +224,7 @@ int FTELocalServer::fillSeedByStep(int step) {
     case UP_BUILD_CLICK_FARM:
       return kFieldLevel;
     case TASK_2_CLICK_QUEST:
-      setSlotLevel(Data::Slot_Farm, kSecondLevel);
+      raiseFarm();
       return kFieldLevel;
     case TASK_2_CLICK_HOME:
       // Only the farm's quest, which the ruler claimed here; the next one is claimed with the chest's, near the end,
@@ -232,6 +236,10 @@ int FTELocalServer::fillSeedByStep(int step) {
       if (GameMain::exists()) GameMain::instance().onBuildingFinish(Data::Slot_Academy, kAcademy, 1, 0);
       break;
     case UP_TECH_WAIT:
+      // The research was paid for when it began, unless it is known or under way already.
+      if (seed.at(fmt::format("tech.tch{}", kTechnology)).toInt() < 1 &&
+          !Research::instance().getItemAtQueue(0, cityId()))
+        Research::pay(kTechnology, 1, cityId());
       // Only a tutorial that stands before the speed-up needs the research to speed up.
       if (fmgr && fmgr->curStep == SPEED_UP_OPEN) {
         const std::int64_t now = GameMain::unixtime();
@@ -256,11 +264,18 @@ int FTELocalServer::fillSeedByStep(int step) {
       MyItems::instance().Use(Data::Used_ItemId);
       break;
     case TRAIN_WAIT:
+      // The order was paid for when it was given; troops at home or on their way were paid for already.
+      if (Barracks::instance().getUnitCountForType(Data::First_Troop, cityId()) == 0 && !firstMarch())
+        troops::payForOrder("u", Data::First_Troop, Data::First_Troops, cityId());
       addFirstTroops();
       break;
+    case MARCH_SENT:
+      sendFirstMarch();
+      break;
     case END_NPC_3:
-      claimQuest(Data::Quest_UseChestId);
-      claimQuest(Data::Quest_ResearchId);
+      // What the last words but one claimed, as the ruler heard them.
+      for (const int quest : {Data::Quest_UseChestId, Data::Quest_ResearchId, Data::Quest_Detail_Id1})
+        claimQuest(quest);
       break;
     default:
       break;
@@ -268,10 +283,35 @@ int FTELocalServer::fillSeedByStep(int step) {
   return kCityLevel;
 }
 
+void FTELocalServer::raiseFarm() const {
+  const Hash farm = slot(Data::Slot_Farm);
+  if (!farm || farm.child("a1").toInt() >= kSecondLevel) return;
+  // Its upgrade was paid for when the work began.
+  Building::instance().pay(kFarm, kSecondLevel, cityId());
+  setSlotLevel(Data::Slot_Farm, kSecondLevel);
+}
+
+Shared<MarchVO> FTELocalServer::firstMarch() { return March::instance().getMarchInTotalCitites(Data::March_Id); }
+
+void FTELocalServer::sendFirstMarch() {
+  // The militia left with the first knight free to lead them, against the camp that the march dialog showed.
+  const int city = cityId();
+  const std::int64_t troops = Barracks::instance().getUnitCountForType(Data::First_Troop, city);
+  if (firstMarch() || troops <= 0) return;
+  const General::List knights = General::instance().marchKnights();
+  const Hash camp = firstCamp();
+  engine::WebForm form;
+  form.add("xcoord", camp["x"].toInt())
+      .add("ycoord", camp["y"].toInt())
+      .add(fmt::format("u{}", Data::First_Troop), troops);
+  if (!knights.empty()) form.add("kid", knights.front()->knightId);
+  March::instance().addSentMarch(marchAnswer(form, GameMain::unixtime()));
+}
+
 void FTELocalServer::readyForNextFTEModule(int module) {
   if (!seed) seed = GameMain::getSeed();
   if (!seed) return;
-  if (module == FTEConstant::Module::TASK_2) setSlotLevel(Data::Slot_Farm, kSecondLevel);
+  if (module == FTEConstant::Module::TASK_2) raiseFarm();
   if (module == FTEConstant::Module::LEVEL_UP) seed.ensure("xp").setLeaf("lvl", std::to_string(kSecondLevel));
 }
 

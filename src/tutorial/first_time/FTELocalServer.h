@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/Engine.h"
 #include "core/HashObject.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class WebForm;
 namespace vellgard {
 
 class FTEMgr;
+class MarchVO;
 
 class FTELocalServer {
  public:
@@ -50,6 +52,12 @@ class FTELocalServer {
   Hash slot(int position) const;
   void setSlot(int position, int type, int level) const;
   void setSlotLevel(int position, int level) const;
+  /// The farm at its second level, paid for, once.
+  void raiseFarm() const;
+  /// The march that the tutorial sent, on its way; and the march sent again, as it left, for a tutorial taken up
+  /// after it.
+  static Shared<MarchVO> firstMarch();
+  static void sendFirstMarch();
 
   FTEMgr* fmgr = nullptr;
   Hash seed;
