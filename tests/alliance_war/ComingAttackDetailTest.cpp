@@ -1,6 +1,7 @@
 // The detail of an attack on its way: who sends it, and a paper that grows and shrinks with the troops it lists.
 #include <gtest/gtest.h>
 
+#include "alliance_war/AllianceWarController.h"
 #include "alliance_war/panes/ComingAttackDetailPane.h"
 #include "app/GameMain.h"
 #include "core/constants/World.h"
@@ -87,6 +88,23 @@ TEST_F(ComingAttackDetailTest, ThePaperReachesBelowEveryTroopAndShrinksForASmall
   frames(4);
   EXPECT_FLOAT_EQ(paper.size.y, least) << "one kind fits in the template's paper again";
   EXPECT_FLOAT_EQ(engine::PaneWidget::boundsOf(paper.node(), detail.node())->max.y, top);
+}
+
+// A pane hears the war's clock once however often it is shown, and not at all once it stops hearing.
+TEST_F(ComingAttackDetailTest, ThePaneHearsTheClockOnceWhileItListens) {
+  auto& detail = pane();
+  const auto& clock = AllianceWarController::Instance().UIEvtManager().onUpdateSecond;
+  const std::size_t before = clock.size();
+  EXPECT_TRUE(detail.RegisterUIHandler());
+  EXPECT_FALSE(detail.RegisterUIHandler()) << "already listening";
+  EXPECT_EQ(clock.size(), before + 1);
+  EXPECT_TRUE(detail.UnRegisterUIHandler());
+  EXPECT_EQ(clock.size(), before);
+  EXPECT_FALSE(detail.UnRegisterUIHandler());
+  EXPECT_TRUE(detail.RegisterUIHandler());
+  EXPECT_EQ(clock.size(), before + 1) << "listening again";
+  detail.UnRegisterUIHandler();
+  EXPECT_EQ(clock.size(), before);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ bool AllianceWarPaneBase::RegisterUIHandler() { return !std::exchange(IsEvtRegis
 
 bool AllianceWarPaneBase::UnRegisterUIHandler() {
   UnSetInitNetReqFunc();
+  for (const auto& stop : std::exchange(hearings_, {})) stop();
   return std::exchange(IsEvtRegisted, false);
 }
 

@@ -41,23 +41,27 @@ class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager
 
  protected:
   static AllianceWarUIEvtManager& events();
-  /// A pane of the siege hears the siege's answer, its changes of state and the war's clock, until it stops.
+  /// Hears `event` under `name` from now until the pane stops hearing the war's events, which takes it away again.
+  template <class Event, class Callback>
+  void hear(Event& event, const char* name, Callback callback) {
+    event.add({this, name, guard(std::move(callback))});
+    hearings_.push_back([&event, this, name] { event.remove(this, name); });
+  }
+  /// A pane of the siege hears the siege's answer, its changes of state and the war's clock.
   template <class Pane>
   void hearSiege(Pane& pane) {
-    events().onReqSiegeInfo.add({&pane, "siege", guard([&pane](const auto& data) { pane.OnReqSiegeInfo(data); })});
-    events().onSiegeStateChange.add(
-        {&pane, "state", guard([&pane](AlliWarDataClass::SiegeState state) { pane.NotifySiegeStateChange(state); })});
-    events().onUpdateSecond.add({&pane, "second", guard([&pane](std::int64_t time) { pane.OnUpdateSecond(time); })});
-  }
-  template <class Pane>
-  static void stopHearingSiege(const Pane& pane) {
-    events().onReqSiegeInfo.remove(&pane, "siege");
-    events().onSiegeStateChange.remove(&pane, "state");
-    events().onUpdateSecond.remove(&pane, "second");
+    hear(events().onReqSiegeInfo, "siege", [&pane](const auto& data) { pane.OnReqSiegeInfo(data); });
+    hear(events().onSiegeStateChange, "state",
+         [&pane](AlliWarDataClass::SiegeState state) { pane.NotifySiegeStateChange(state); });
+    hear(events().onUpdateSecond, "second", [&pane](std::int64_t time) { pane.OnUpdateSecond(time); });
   }
 
   std::int64_t nextInitNetReqTime = 0;
   std::function<void()> mInitNetRequestDelegate;
+
+ private:
+  /// What takes each handler that `hear` added away again.
+  std::vector<std::function<void()>> hearings_;
 };
 
 /// The alliance war screen, with the state of the alliance's castle on its first tab.

@@ -100,15 +100,8 @@ void AllianceWarRewardPane::Init() {
 
 bool AllianceWarRewardPane::RegisterUIHandler() {
   if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
-  events().onReqWarRewardData.add({this, "reward", guard([this](const auto& data) { OnReqWarRewardData(data); })});
-  events().onReqClaimReward.add({this, "claim", guard([this](bool isOk) { OnReqClaimAward(isOk); })});
-  return true;
-}
-
-bool AllianceWarRewardPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  events().onReqWarRewardData.remove(this, "reward");
-  events().onReqClaimReward.remove(this, "claim");
+  hear(events().onReqWarRewardData, "reward", [this](const auto& data) { OnReqWarRewardData(data); });
+  hear(events().onReqClaimReward, "claim", [this](bool isOk) { OnReqClaimAward(isOk); });
   return true;
 }
 

@@ -60,16 +60,8 @@ void AttackTroopPane::Init() {
 
 bool AttackTroopPane::RegisterUIHandler() {
   if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
-  events().onReqAttackerTroops.add(
-      {this, "attacks", guard([this](const auto& troops) { OnReqAttackerTroops(troops); })});
-  events().onUpdateSecond.add({this, "second", guard([this](std::int64_t time) { OnUpdateSecond(time); })});
-  return true;
-}
-
-bool AttackTroopPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  events().onReqAttackerTroops.remove(this, "attacks");
-  events().onUpdateSecond.remove(this, "second");
+  hear(events().onReqAttackerTroops, "attacks", [this](const auto& troops) { OnReqAttackerTroops(troops); });
+  hear(events().onUpdateSecond, "second", [this](std::int64_t time) { OnUpdateSecond(time); });
   return true;
 }
 

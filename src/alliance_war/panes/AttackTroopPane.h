@@ -43,7 +43,6 @@ class AttackTroopPane : public AllianceWarPaneBase {
   void Init() override;
   void Show() override;
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
   void OnReqAttackerTroops(const std::vector<AlliWarDataClass::CommingAttackData>& troops);
   void InitData(const std::vector<AlliWarDataClass::CommingAttackData>& troopData);
   void ShowPage(int page);

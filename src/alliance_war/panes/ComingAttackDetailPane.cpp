@@ -77,13 +77,7 @@ void ComingAttackDetailPane::OnBackBtn() {
 
 bool ComingAttackDetailPane::RegisterUIHandler() {
   if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
-  events().onUpdateSecond.add({this, "second", guard([this](std::int64_t time) { OnUpdateSecond(time); })});
-  return true;
-}
-
-bool ComingAttackDetailPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  events().onUpdateSecond.remove(this, "second");
+  hear(events().onUpdateSecond, "second", [this](std::int64_t time) { OnUpdateSecond(time); });
   return true;
 }
 

@@ -61,7 +61,6 @@ class ComingAttackDetailPane : public AllianceWarPaneBase {
   void AwakeInit() override;
   void OnBackBtn();
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
   void HideAndClean() override;
   void CleanImmediately() override;
 

@@ -49,18 +49,9 @@ void GuildBaseStatusPane::InitTab() {
 
 bool GuildBaseStatusPane::RegisterUIHandler() {
   if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
-  events().onReqCastleInfo.add({this, "castle", guard([this](const auto& data) { OnReqCastleInfo(data); })});
-  events().onUpdateSecond.add({this, "second", guard([this](std::int64_t time) { OnUpdateSecond(time); })});
-  events().onUpdateSeed_ReportView.add(
-      {this, "report", guard([this](const auto& report) { OnUpdateSeed_ReportView(report); })});
-  return true;
-}
-
-bool GuildBaseStatusPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  events().onReqCastleInfo.remove(this, "castle");
-  events().onUpdateSecond.remove(this, "second");
-  events().onUpdateSeed_ReportView.remove(this, "report");
+  hear(events().onReqCastleInfo, "castle", [this](const auto& data) { OnReqCastleInfo(data); });
+  hear(events().onUpdateSecond, "second", [this](std::int64_t time) { OnUpdateSecond(time); });
+  hear(events().onUpdateSeed_ReportView, "report", [this](const auto& report) { OnUpdateSeed_ReportView(report); });
   return true;
 }
 

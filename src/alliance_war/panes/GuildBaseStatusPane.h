@@ -32,7 +32,6 @@ class GuildBaseStatusPane : public AllianceWarPaneBase {
   void CleanImmediately() override;
   bool OnBackButton() override;
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
   void ReqCastleInfo();
   void OnReqCastleInfo(const AlliWarDataClass::CastleData& data);
   void OnUpdateSecond(std::int64_t gameTime) { OnStateUpdate(gameTime); }

@@ -180,13 +180,7 @@ void AllianceRankRewardPane::ResizeAlliBonusBg() {
 
 bool GuildHonorRankPane::RegisterUIHandler() {
   if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
-  events().onReqAllianceWarRank.add({this, "rank", guard([this](const auto& data) { OnReqAllianceWarRank(data); })});
-  return true;
-}
-
-bool GuildHonorRankPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  events().onReqAllianceWarRank.remove(this, "rank");
+  hear(events().onReqAllianceWarRank, "rank", [this](const auto& data) { OnReqAllianceWarRank(data); });
   return true;
 }
 
@@ -318,13 +312,7 @@ void GuildHonorRankPane::OnNextPageBtn() {
 
 bool MyHonorInfoPane::RegisterUIHandler() {
   if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
-  events().onReqPersonalHonor.add({this, "honour", guard([this](const auto& data) { OnReqPersonalHonor(data); })});
-  return true;
-}
-
-bool MyHonorInfoPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  events().onReqPersonalHonor.remove(this, "honour");
+  hear(events().onReqPersonalHonor, "honour", [this](const auto& data) { OnReqPersonalHonor(data); });
   return true;
 }
 

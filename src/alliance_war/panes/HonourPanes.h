@@ -101,7 +101,6 @@ class GuildHonorRankPane : public AllianceWarPaneBase {
  public:
   void Show() override;
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
   void OnReqAllianceWarRank(const Shared<AlliWarDataClass::AlliHonorRankData>& data);
   void InitHonorRank(const AlliWarDataClass::AlliHonorRankData& data);
   void SetCurPage(int page);
@@ -145,7 +144,6 @@ class MyHonorInfoPane : public AllianceWarPaneBase {
  public:
   void Show() override;
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
   void OnReqPersonalHonor(const AlliWarDataClass::PersonalHonorData& data);
 
  private:
@@ -175,7 +173,6 @@ class AllianceWarRewardPane : public AllianceWarPaneBase {
   void Init() override;
   void Show() override;
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
   void OnReqWarRewardData(const Shared<AlliWarDataClass::RewardData>& data);
   void InitReward(AlliWarDataClass::RewardData data);
   void ReqClaimAward();

@@ -36,14 +36,7 @@ void ItemAllianceReinforce::Init(const AlliWarDataClass::AlliReinForceData& data
 
 bool ReinforceTroopPane::RegisterUIHandler() {
   if (!AllianceWarPaneBase::RegisterUIHandler()) return false;
-  events().onReqReinforceTroops.add(
-      {this, "reinforce", guard([this](const auto& troops) { OnReqReinforceTroops(troops); })});
-  return true;
-}
-
-bool ReinforceTroopPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  events().onReqReinforceTroops.remove(this, "reinforce");
+  hear(events().onReqReinforceTroops, "reinforce", [this](const auto& troops) { OnReqReinforceTroops(troops); });
   return true;
 }
 

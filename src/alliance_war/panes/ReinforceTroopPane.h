@@ -41,7 +41,6 @@ class ReinforceTroopPane : public AllianceWarPaneBase {
  public:
   void Show() override;
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
   void ReqReinforceTroops(int page);
   void OnReqReinforceTroops(const std::vector<AlliWarDataClass::AlliReinForceData>& troops);
   void Init(const std::vector<AlliWarDataClass::AlliReinForceData>& troopData);

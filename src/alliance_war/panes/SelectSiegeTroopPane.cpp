@@ -86,12 +86,6 @@ bool SelectSiegeTroopPane::RegisterUIHandler() {
   return true;
 }
 
-bool SelectSiegeTroopPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  stopHearingSiege(*this);
-  return true;
-}
-
 void SelectSiegeTroopPane::Show() {
   RegisterUIHandler();
   attachBtn->onClick.set(guard([this] { ReqAttendSiege(); }));

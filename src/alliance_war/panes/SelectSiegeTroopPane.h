@@ -45,7 +45,6 @@ class SelectSiegeTroopPane : public AllianceWarPaneBase {
  public:
   void Show() override;
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
   void NotifySiegeStateChange(AlliWarDataClass::SiegeState state);
   void OnStateChange(AlliWarDataClass::SiegeState state);
   void OnReqSiegeInfo(const Shared<AlliWarDataClass::SiegeData>& data);

@@ -136,12 +136,6 @@ bool SiegeTroopPane::RegisterUIHandler() {
   return true;
 }
 
-bool SiegeTroopPane::UnRegisterUIHandler() {
-  if (!AllianceWarPaneBase::UnRegisterUIHandler()) return false;
-  stopHearingSiege(*this);
-  return true;
-}
-
 // A siege that another officer laid, or that began while the game was away, is known here only from the next
 // refresh. The list that would say there is none asks the realm instead; a siege in the answer changes the phase,
 // and the phase fills the list.

@@ -71,7 +71,6 @@ class SiegeTroopPane : public AllianceWarPaneBase {
   void HideAndClean() override;
   void CleanImmediately() override;
   bool RegisterUIHandler() override;
-  bool UnRegisterUIHandler() override;
 
   void NotifySiegeStateChange(AlliWarDataClass::SiegeState siegeState) { OnStateChange(siegeState); }
   void OnStateChange(AlliWarDataClass::SiegeState state);
