@@ -209,7 +209,7 @@ void markMarch(const March& march, const Form& form) {
                       : kind == Kind::Personal ? "personalBossId"
                                                : "rallyBossId";
   record[field] = boss["bossId"];
-  if (kind == Kind::Dragon) record["marchStatus"] = 101;
+  if (kind == Kind::Dragon) record["marchStatus"] = DragonOutbound;
   if (march.type() == RallyMarch) {
     int wait = form.numberOr("rallyTime", kRallyTimes.front());
     if (std::ranges::find(kRallyTimes, wait) == kRallyTimes.end()) wait = kRallyTimes.front();

@@ -8,7 +8,12 @@ namespace realm::bosses {
 enum MarchKind { DragonMarch = 20, PersonalMarch = 23, RallyMarch = 24, JoinRallyMarch = 25 };
 constexpr int DragonList = 8005, BattleInfo = 8008, PersonalList = 8200, PersonalUpdate = 8202;
 constexpr int RallyList = 8210, RallyUpdate = 8212, RallyMarchNews = 8213;
-enum MarchState { Gathering = 210, Attacking = 211 };
+enum MarchState {
+  Waiting = March::InRally,
+  DragonOutbound = March::AgainstDragon,
+  Gathering = March::RallyGathering,
+  Attacking = March::RallySetOut
+};
 enum Code { TooManyMarches = 220, DragonMarchOut = 1553, BossGone = 4290 };
 enum BattleType { BossNews = 4, MarchNews = 5 };
 constexpr char kExpires[] = "bossExpires", kDeparts[] = "rallyDeparts";

@@ -176,9 +176,8 @@ void March::setCargo(const Goods& goods) const {
 }
 
 bool March::isOutbound() const {
-  constexpr int kAgainstDragon = 101, kAgainstPersonalBoss = 201, kRallySetOut = 211;
   const int now = status();
-  return now == Outbound || now == kAgainstDragon || now == kAgainstPersonalBoss || now == kRallySetOut;
+  return now == Outbound || now == AgainstDragon || now == AgainstPersonalBoss || now == RallySetOut;
 }
 
 Time March::legEnd() const { return integer(record(), isOutbound() ? "destinationUnixTime" : "returnUnixTime"); }
@@ -328,11 +327,10 @@ Json March::reportHead(Amount type) const {
 }
 
 void March::announce() const {
-  constexpr int kRallySetOut = 211;
   Json update{{"marchStatus", status()}, {"returningTime", record()["destinationUnixTime"]}};
   for (const char* time : kTimes) update[time] = record()[time];
   // Those who joined a rally learn where it goes as it sets out.
-  if (status() == kRallySetOut)
+  if (status() == RallySetOut)
     for (const char* coordinate : {"toXCoord", "toYCoord"}) update[coordinate] = record()[coordinate];
   for (const auto& field : record().items())
     if (field.key().ends_with("Return")) update[field.key()] = field.value();

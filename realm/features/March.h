@@ -29,8 +29,22 @@ struct MarchOrder {
 class March {
  public:
   enum Type { Transport = 1, Reinforce = 2, Attack = 4, Reassign = 5 };
-  /// `Withdrawing` is a return that does not keep to the times at which the march set out.
-  enum Status { Over = 0, Outbound = 1, Defending = 2, Withdrawing = 7, Returning = 8, Mining = 10 };
+  /// `Withdrawing` is a return that does not keep to the times at which the march set out. The marches against
+  /// monsters go out under states of their own; one that joined a rally waits at its leader's castle, and a rally
+  /// gathers at home before it sets out.
+  enum Status {
+    InRally = -99,
+    Over = 0,
+    Outbound = 1,
+    Defending = 2,
+    Withdrawing = 7,
+    Returning = 8,
+    Mining = 10,
+    AgainstDragon = 101,
+    AgainstPersonalBoss = 201,
+    RallyGathering = 210,
+    RallySetOut = 211,
+  };
   static constexpr char kArrival[] = "marchArrives", kHomecoming[] = "marchComesHome", kDug[] = "mineDug";
 
   /// Takes the troops, the cargo and the knight from the city, or refuses. The target is the caller's to check.

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "realm/features/BossMarches.h"
 #include "realm/features/Bosses.h"
 
 namespace realm::bosses::hall {
-
-enum MarchState { Waiting = -99, Gathering = 210, Attacking = 211 };
 
 /// The rally gathering against the monster: its leader's march and the members who joined; null when none gathers.
 inline const Json& rallyOf(const Json& boss) { return at(boss, "rally"); }
