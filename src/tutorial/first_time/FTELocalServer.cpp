@@ -6,6 +6,7 @@
 #include "city/CityQueue.h"
 #include "city/MyCitiesController.h"
 #include "core/Singleton.h"
+#include "core/constants/World.h"
 #include "economy/Research.h"
 #include "items/MyItems.h"
 #include "knights/General.h"
@@ -27,7 +28,6 @@ using namespace FTEConstant::Step;
 
 constexpr int kTechnology = 1;
 constexpr int kFarm = 1, kHouse = 5, kAcademy = 11, kRallyPoint = 12, kBarracks = 13;
-constexpr int kAttack = 4;
 constexpr int kSecondLevel = 2;
 constexpr std::int64_t kShopFeatureStart = 1319190711, kShopFeatureEnd = 1319589067;
 
@@ -97,8 +97,8 @@ Hash marchAnswer(const engine::WebForm& form, std::int64_t now) {
   const bool atCamp =
       field(form, "xcoord") == camp.child("x").toInt() && field(form, "ycoord") == camp.child("y").toInt();
   const Hash march{{"marchId", Data::March_Id},
-                   {"marchType", kAttack},
-                   {"marchStatus", 1},
+                   {"marchType", Constant::MarchType::ATTACK},
+                   {"marchStatus", Constant::MarchStatus::OUTBOUND},
                    {"fromCityId", city},
                    {"fromXCoord", home.child("a2").toInt()},
                    {"fromYCoord", home.child("a3").toInt()},
