@@ -3,6 +3,7 @@
 #include "core/JSONParse.h"
 #include "engine/device/Device.h"
 #include "engine/runtime/Templates.h"
+#include "engine/text/TextLayout.h"
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/screens/InboxObj.h"
@@ -107,6 +108,26 @@ TEST_F(InboxView, AnInvitationsButtonHoldsItsWordsWhole) {
   const auto& entries = panel.scrollView->getUIObject();
   ASSERT_NE(std::ranges::find(entries, Ref<UIObject>(panel.actionBtn)), entries.end());
   EXPECT_GE(panel.actionBtn->rect.width, panel.actionBtn->GetWidth() + 20);
+}
+
+// A word longer than a line is broken where the line ends; the rest of the letter keeps its size, rather than all of
+// it shrinking until the word fits on one line.
+TEST_F(InboxView, AWordLongerThanALineIsBrokenAndTheLetterKeepsItsSize) {
+  std::string word;
+  for (const char letter : std::string_view("abcdefg")) word += std::string(10, letter);
+  body = "Here is a word that no line holds: " + word + " and then the letter goes on as usual.";
+  MessageDAO::Records mails{JSONParse::Parse(R"({"messageId":3,"subject":"Long word","message":")" + body +
+                                             R"(","boxContent":{"messageBody":")" + body +
+                                             R"("},"isSysbox":0,"unixTime":1003,"messageRead":0})")};
+  MessageDAO::getInstance().InsertInboxMessage(mails, false);
+  Message::getInstance().ShowList("inbox", 1, [](const Hash&, const std::vector<Hash>&) {});
+  open(3);
+  const Label& shown = *panel.messageBody;
+  ASSERT_EQ(shown.txt, body);
+  const engine::Style& style = shown.mystyle;
+  const auto layout = engine::TextLayout::of(shown.txt, style.text, style.padding.shrink(shown.rect).size());
+  EXPECT_EQ(layout->size, style.text.size);
+  EXPECT_FALSE(layout->cut);
 }
 
 // A name is a link only where it opens a profile: not for the realm's own mail, nor for the addressee of a sent one.
