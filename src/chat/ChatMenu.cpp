@@ -129,7 +129,10 @@ bool ChatMenu::showInput() const {
 }
 
 std::string ChatMenu::typedText() const {
-  return engine::device::isAndroid() ? g_messageTxt->GetText() : deskField->txt;
+  if (!engine::device::isAndroid()) return deskField->txt;
+  // Only a box on screen holds what the player typed. On the phone he types in the bar, and the box, hidden there,
+  // keeps only the copies of what the screen put into the bar, such as a whisper's addressee that he may have erased.
+  return g_messageTxt->visible ? g_messageTxt->GetText() : std::string();
 }
 
 void ChatMenu::setTypedText(const std::string& text) {
