@@ -15,6 +15,7 @@
 #include "tutorial/first_time/FTEMgr.h"
 #include "tutorial/first_time/NPCView.h"
 #include "tutorial/first_time/TipFTEMgr.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
 namespace {
@@ -221,7 +222,11 @@ void FTEStepView::Update() {
   forEach(simpleUIList, &UIElement::Update);
   const bool typing = typingText && typingText->canEndType();
   if (status != ST_FADEIN_END || !(typing || stepVO->touchNext) || !touched()) return;
-  typing ? typingText->endTyping() : send(Action::Next);
+  if (!typing) return send(Action::Next);
+  typingText->endTyping();
+  // The words stand whole now, and the arrow with them, under a finger that may come down again at once: the second
+  // tap of a double tap must not go on past words that nobody has read.
+  if (MenuMgr::exists()) MenuMgr::Instance().NoteScreenChange();
 }
 
 void FTEStepView::Draw() {
