@@ -109,7 +109,8 @@ void GeneralMenu::OnPopOver() {
 }
 
 void GeneralMenu::handleNotification(const std::string& type, const Value& body) {
-  if (type == General::kChanged) showKnights();
+  // The master builder's post shortens the hall's own next level too, and so changes its price in gems.
+  if (type == General::kChanged) UpdateData();
   followConstruction(*this, buildingContent->buildingInfo, type, body);
 }
 
