@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "bosses/screens/PaneRows.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "gamedata/assets/IconSpriteManager.h"
@@ -60,12 +61,9 @@ void BossRewardListItem::refreshRewardItems(const Hash& data) {
   clearTable();
   if (lbTitle) lbTitle->text = Datas::getArString("WarHall.RewardList_Show", {data.child("level").toText()});
   for (const Hash& reward : data.child("killReward").values()) {
-    engine::Node& made = engine::clone(bossRewardItemPrefab->node(), &uiTable->node());
-    made.setActive(true);
-    made.setLocalPosition({0, 0, 0});
-    BossRewardItem* item = made.get<BossRewardItem>();
-    item->SetData(reward);
-    bossRewardItems.push_back(item);
+    BossRewardItem& item = addPaneRow(bossRewardItemPrefab, uiTable->node());
+    item.SetData(reward);
+    bossRewardItems.push_back(&item);
   }
   RepositionTable();
 }
@@ -85,10 +83,8 @@ void BossRewardWindow::RefreshByBossRewardDatas(const Hash& data, const std::str
   std::ranges::stable_sort(levels, {}, [](const Hash& level) { return level.child("level").toInt(); });
   for (const Hash& level : levels) {
     Global::Log("level == " + level.child("level").toText());
-    engine::Node& made = engine::clone(bossRewardListItemPrefab->node(), &uiTable->node());
-    made.setActive(true);
-    made.setLocalPosition({0, 0, 0});
-    BossRewardListItem* row = made.get<BossRewardListItem>();
+    BossRewardListItem* row = &addPaneRow(bossRewardListItemPrefab, uiTable->node());
+    engine::Node& made = row->node();
     if (row->btnOpen) row->btnOpen->onClick.set(guard([this, &made] { OpenItem(made); }));
     if (row->btnHide) row->btnHide->onClick.set(guard([this, &made] { CloseItem(made); }));
     if (row->head) row->head->onClick.set(guard([this, &made] { ToggleItem(made); }));

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "bosses/screens/Countdown.h"
+#include "bosses/screens/PaneRows.h"
 #include "core/CoHelper.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -154,14 +155,6 @@ void RallyBossManagerTroopDetailItem::SetData(const RallyBossVO::RallyBossTroopI
 
 // A member.
 
-template <class Child>
-Child& RallyBossManagerItem::addChild(const Ref<Child>& prefab, engine::PaneLayout& table) {
-  engine::Node& made = engine::clone(prefab->node(), &table.node());
-  made.setActive(true);
-  made.setLocalPosition({0, 0, 0});
-  return *made.get<Child>();
-}
-
 void RallyBossManagerItem::SetOpen(bool open) {
   show(btnOpen, !open);
   show(btnHide, open);
@@ -206,18 +199,18 @@ void RallyBossManagerItem::SetData(const RallyBossVO::RallyBossManagerItemData& 
 
   if (uiTable_middle) {
     if (data.knightInfo_userId != 0 && heroItemPrefab)
-      addChild(heroItemPrefab, *uiTable_middle)
+      addPaneRow(heroItemPrefab, uiTable_middle->node())
           .SetData(data.knightInfo_name, data.knightInfo_star, data.knightInfo_cityOrder, data.knightInfo_level,
                    data.raceId);
     if (data.mount_typeId != 0 && mountItemPrefab)
-      addChild(mountItemPrefab, *uiTable_middle).SetData(data.mount_typeId, data.mount_star, data.mount_level);
+      addPaneRow(mountItemPrefab, uiTable_middle->node()).SetData(data.mount_typeId, data.mount_star, data.mount_level);
     auto troops = data.rallyBossTroopItemDatas;
     std::ranges::sort(troops, {}, &RallyBossVO::RallyBossTroopItemData::troop_id);
     if (!troops.empty() && troopItemPrefab) {
-      addChild(troopItemPrefab, *uiTable_middle).SetData(troops, data.raceId);
+      addPaneRow(troopItemPrefab, uiTable_middle->node()).SetData(troops, data.raceId);
       if (uiTable_hide && troopDetailItemPrefab)
         for (int at = 0; at < std::ssize(troops); ++at)
-          addChild(troopDetailItemPrefab, *uiTable_hide).SetData(troops[at], at + 1);
+          addPaneRow(troopDetailItemPrefab, uiTable_hide->node()).SetData(troops[at], at + 1);
     }
   }
   repositionAtEndOfFrame(uiTable_middle, &node());

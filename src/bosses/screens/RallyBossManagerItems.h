@@ -119,8 +119,6 @@ class RallyBossManagerItem : public engine::Component {
  private:
   engine::Task arrivalCountdown();
   float foldedHeight_ = 0;
-  template <class Child>
-  Child& addChild(const Ref<Child>& prefab, engine::PaneLayout& table);
 };
 
 /// Lays a table out at the end of the frame, a frame later when its owner is not yet in the scene.

@@ -8,6 +8,7 @@
 #include "bosses/WarHallController.h"
 #include "bosses/WarHallDataController.h"
 #include "bosses/screens/Countdown.h"
+#include "bosses/screens/PaneRows.h"
 #include "core/Global.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
@@ -185,10 +186,7 @@ void RallyBossManagerWindow::RefreshList(std::vector<RallyBossVO::RallyBossManag
   clearTable();
   std::ranges::stable_sort(list, {}, &RallyBossVO::RallyBossManagerItemData::joinNumber);
   const auto addRow = [this]() -> RallyBossManagerItem& {
-    engine::Node& made = engine::clone(rallyBossManagerItemPrefab->node(), &uiTable_rallyBossManagerItem->node());
-    made.setActive(true);
-    made.setLocalPosition({0, 0, 0});
-    return *made.get<RallyBossManagerItem>();
+    return addPaneRow(rallyBossManagerItemPrefab, uiTable_rallyBossManagerItem->node());
   };
   for (const auto& entry : list) {
     RallyBossManagerItem& row = addRow();

@@ -2,6 +2,7 @@
 
 #include "bosses/WarHallDataController.h"
 #include "bosses/screens/BossRewardWindow.h"
+#include "bosses/screens/PaneRows.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "net/socket/MsgNotifyController.h"
@@ -99,20 +100,12 @@ void WarHallMenuView::ShowMyBossScroll() { showOnlyArea(areaMyBossScroll); }
 
 void WarHallMenuView::ShowAreaRallyHallScroll() { showOnlyArea(areaRallyHallScroll); }
 
-template <class Row>
-Row& WarHallMenuView::addRow(const Ref<Row>& prefab, engine::PaneLayout& container) {
-  engine::Node& made = engine::clone(prefab->node(), &container.node());
-  made.setActive(true);
-  made.setLocalPosition({0, 0, 0});
-  return *made.get<Row>();
-}
-
 void WarHallMenuView::Personal_Initialize(std::shared_ptr<PersonalBossVO::ChallengeList_PersonalBossData> data) {
   if (!summonBossItemPrefab || !uiGrid || !data || data->challengeList_PersonalBossItemDatas.empty()) return;
   clearChallengeListGird();
   challengeList_PersonalBossData = data;
   for (const auto& record : data->challengeList_PersonalBossItemDatas) {
-    SummonBossItem& row = addRow(summonBossItemPrefab, *uiGrid);
+    SummonBossItem& row = addPaneRow(summonBossItemPrefab, uiGrid->node());
     onTap(row.btnHelp, guard([this, &row] { InvokeClickItem_OpenBossRewardList(row); }));
     onTap(row.btnSummon, guard([this, &row] { InvokeClickItem_SummonBoss(row); }));
     row.bossType = BossType::personal;
@@ -127,7 +120,7 @@ void WarHallMenuView::Rally_Initialize(std::shared_ptr<RallyBossVO::ChallengeLis
   clearChallengeListGird();
   challengeList_RallyBossData = data;
   for (const auto& record : data->challengeList_RallyBossItemDatas) {
-    SummonBossItem& row = addRow(summonBossItemPrefab, *uiGrid);
+    SummonBossItem& row = addPaneRow(summonBossItemPrefab, uiGrid->node());
     onTap(row.btnHelp, guard([this, &row] { InvokeClickItem_OpenBossRewardList(row); }));
     onTap(row.btnSummon, guard([this, &row] { InvokeClickItem_SummonBoss(row); }));
     row.bossType = BossType::rally;
@@ -143,7 +136,7 @@ void WarHallMenuView::MyBoss_Personal_Initialize(std::shared_ptr<PersonalBossVO:
   clearMyBoss_RallyListTable();
   myBoss_PersonalBossData = data;
   for (const auto& record : data->myBoss_PersonalBossItemDatas) {
-    MyBossItem& row = addRow(myBossItemPrefab, *myBoss_UITable);
+    MyBossItem& row = addPaneRow(myBossItemPrefab, myBoss_UITable->node());
     onTap(row.btnAttack, guard([this, &row] { InvokeClickItem_MyBossAttack(row); }));
     onTap(row.btnBossPosition, guard([this, &row] { InvokeClickItem_MyBossPosition(row); }));
     row.Personal_SetData(record);
@@ -161,7 +154,7 @@ void WarHallMenuView::MyBoss_Rally_Initialize(std::shared_ptr<RallyBossVO::MyBos
   clearMyBoss_RallyListTable();
   myBoss_RallyBossData = data;
   for (const auto& record : data->myBoss_RallyBossItemDatas) {
-    MyBossItem& row = addRow(myBossItemPrefab, *myBoss_UITable);
+    MyBossItem& row = addPaneRow(myBossItemPrefab, myBoss_UITable->node());
     onTap(row.btnManage, guard([this, &row] { InvokeClickItem_MyBossManage(row); }));
     onTap(row.btnRally, guard([this, &row] { InvokeClickItem_MyBossRally(row); }));
     onTap(row.btnBossPosition, guard([this, &row] { InvokeClickItem_MyBossPosition(row); }));
@@ -180,7 +173,7 @@ void WarHallMenuView::RallyHall_Initialize(std::shared_ptr<RallyBossVO::RallyHal
   clearRallyHallListTable();
   rallyHall_ListData = data;
   for (const auto& record : data->rallyHall_ListItemDatas) {
-    RallyHallItem& row = addRow(rallyHallItemPrefab, *rallyHall_UITable);
+    RallyHallItem& row = addPaneRow(rallyHallItemPrefab, rallyHall_UITable->node());
     onTap(row.btnJoin, guard([this, &row] { InvokeClickItem_ClickJoinButton(row); }));
     onTap(row.btnManage, guard([this, &row] { InvokeClickItem_OpenRallyBossManagerWindow(row); }));
     if (row.lbBossPosition)

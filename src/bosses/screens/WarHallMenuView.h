@@ -94,8 +94,6 @@ class WarHallMenuView : public engine::Component {
   void InvokeClickItem_OpenRallyBossManagerWindow(const RallyHallItem& row);
   void InvokeClickItem_MyRallyBossPosition(const RallyHallItem& row);
 
-  template <class Row>
-  Row& addRow(const Ref<Row>& prefab, engine::PaneLayout& container);
   void RepositionGrid();
   void RepositionUITable(engine::PaneLayout& table);
   engine::Task reposition(Ref<engine::PaneLayout> container);
