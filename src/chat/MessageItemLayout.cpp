@@ -85,6 +85,14 @@ void MessageItem::commonLayout() {
   // A help row's card begins below the name, with its message a margin inside it.
   if (helpBg->visible) message->rect.y += kMessageMargin;
   helpBg->rect.y = message->rect.y - kMessageMargin;
+  // A name with no alliance after it, as a whisper's with its addressee, has the room up to the time but for its
+  // badges', rather than its usual share of the line.
+  if (!alliance->visible && !g_isAllianceRequest && !g_isAllianceBoss) {
+    const auto badges = std::ranges::count_if(std::initializer_list<Label*>{&*g_Badge, &*g_Badge2, &*g_Badge3},
+                                              [](const Label* badge) { return badge->visible; });
+    userName->rect.width = std::max(
+        userName->rect.width, time->rect.x - kAllianceGap - userName->rect.x - static_cast<float>(badges) * kBadgeStep);
+  }
   // The badges follow the name, as far as its label reaches.
   float badgeX = userName->rect.x + std::min(userName->GetWidth(), userName->rect.width) + kBadgeGap;
   for (Label* badge : {&*g_Badge, &*g_Badge2, &*g_Badge3}) {
