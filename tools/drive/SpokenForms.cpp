@@ -339,6 +339,16 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
   if (shown.find("\u00a0%") != std::string_view::npos)
     for (std::size_t form = 0, read = forms.size(); form <= read; ++form)
       add(vellgard::Text::replaceAll(form < read ? forms[form] : std::string(shown), "\u00a0%", "%"));
+  // French counts a row's things with the multiplication sign, "×14" or "× 2", where English writes "X14" or "x 2",
+  // after the name of what is counted or alone.
+  if (const std::size_t times = shown.rfind("\u00d7"); times != std::string_view::npos) {
+    const std::size_t nameEnd = times > 0 && shown[times - 1] == ' ' ? times - 1 : times;
+    const std::string name = nameEnd > 0 ? wordInEnglish(spoken, shown.substr(0, nameEnd)) + " " : "";
+    const std::string count = figuresInEnglish(std::string(shown.substr(times)));
+    for (const char* mark : {"X", "x"})
+      add(name + vellgard::Text::replaceAll(vellgard::Text::replaceAll(count, "\u00d7\u00a0", std::string(mark) + " "),
+                                            "\u00d7", mark));
+  }
   // A long text that is being written out letter by letter says, so far, what the English of the whole begins with.
   constexpr std::size_t kShortestBeginning = 24;
   if (shown.size() >= kShortestBeginning)
