@@ -455,4 +455,36 @@ VG_VERB(quits, "quits: the game has asked to be closed") {
   driver.waitFor("the game to quit", engine::App::quitRequested, 5);
 }
 
+VG_VERB(alike,
+        "alike \"TEXT\" \"TEXT\"...: the texts that are or contain these are on screen, their letters all of one "
+        "size, as the captions of a row of tabs; of several, the one nearest the row of the first") {
+  constexpr float kSlack = 0.25f;
+  std::string sizes;
+  const bool same = driver.runUntil(
+      [&] {
+        sizes.clear();
+        float least = 0, most = 0, row = 0;
+        for (std::size_t i = 0; i < step.size(); ++i) {
+          const auto seen = visibleTexts(step.word(i));
+          if (seen.empty()) {
+            sizes = fmt::format("\"{}\" is not on screen", step.word(i));
+            return false;
+          }
+          // Of several, the one nearest the row of the first text: a tab's caption may also head a column.
+          const SeenText& text =
+              i == 0 ? chosen(seen, step.word(i)) : *std::ranges::min_element(seen, {}, [&](const SeenText& t) {
+                return std::abs(t.place.center().y - row);
+              });
+          if (i == 0) row = text.place.center().y;
+          const float size = text.size;
+          least = i == 0 ? size : std::min(least, size);
+          most = i == 0 ? size : std::max(most, size);
+          sizes += fmt::format("{}\"{}\" at {:.1f}", i == 0 ? "" : ", ", step.word(i), size);
+        }
+        return most - least <= kSlack;
+      },
+      kSecondsToGo * 5);
+  if (!same) throw Failure(fmt::format("not of one size: {}", sizes));
+}
+
 }  // namespace drive

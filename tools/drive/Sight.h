@@ -19,6 +19,7 @@ struct SeenText {
   bool whole = false;  ///< It is all of what was looked for, as a journey names it or as the game's language says it.
   float stretch = 1;   ///< How many times taller than its font makes it for its width each letter is drawn.
   bool cut = false;    ///< It lost its end to fit its box, as a long name to an ellipsis.
+  float size = 0;      ///< Of its letters, in design units, after any shrinking to fit its box.
 };
 
 struct SeenWidget {

@@ -272,7 +272,7 @@ std::vector<SeenText> visibleTexts(std::string_view wanted) {
     if (light * shape->paint.tint.a >= kHiddenBelow)
       seen.push_back({shape->layout->plainText, place, light < kDimmedBelow,
                       mostInk(*shape, match.part, Grounds::underLetters(DrawList::current(), i)) * shape->paint.tint,
-                      match.whole, stretch, shape->layout->cut});
+                      match.whole, stretch, shape->layout->cut, shape->layout->size});
   }
   return seen;
 }

@@ -1,5 +1,9 @@
 #include "ui/menus/ToolBar.h"
 
+#include <limits>
+
+#include "engine/gui/ContentLayout.h"
+#include "engine/text/TextLayout.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/StyledText.h"
 
@@ -28,18 +32,34 @@ void ToolBar::Draw() {
   prot_calcScreenRect();
   Gui::mark(this, rect);
   const float pitch = (rect.width + kGap) / static_cast<float>(tabCount());
+  const auto areaOf = [&](std::size_t i) {
+    return Rect{rect.x + static_cast<float>(i) * pitch, rect.y, pitch - kGap, rect.height};
+  };
+  const auto faceOf = [&](std::size_t i) {
+    return engine::Content(i < toolbarStrings.size() ? std::string_view(toolbarStrings[i]) : "",
+                           i < buttonImages.size() ? buttonImages[i] : Picture());
+  };
+  const auto styleOf = [&](std::size_t i) -> Style& {
+    Style& style = i < styles.size() ? styles[i] : mystyle;
+    if (font) FontMgr::SetStyleFont(style, *font);
+    return style;
+  };
+  // A caption too long for its tab shrinks, and its neighbours with it: one row of tabs reads at one size.
+  float shared = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < tabCount(); ++i) {
+    const Style& style = styleOf(i);
+    const auto laid = engine::ContentLayout::arrange(style, faceOf(i), style.padding.shrink(areaOf(i)));
+    if (laid.text && laid.text->size < style.text.size) shared = std::min(shared, laid.text->size);
+  }
   int tapped = toolbarInt;
   for (std::size_t i = 0; i < tabCount(); ++i) {
     const int index = static_cast<int>(i);
-    const Rect area{rect.x + static_cast<float>(i) * pitch, rect.y, pitch - kGap, rect.height};
-    const engine::Content face(i < toolbarStrings.size() ? std::string_view(toolbarStrings[i]) : "",
-                               i < buttonImages.size() ? buttonImages[i] : Picture());
-    Style& style = i < styles.size() ? styles[i] : mystyle;
-    if (font) FontMgr::SetStyleFont(style, *font);
+    Style style = styleOf(i);
+    style.text.size = std::min(style.text.size, std::max(shared, style.text.minSize));
     // Each tab needs an identity of its own: the bytes of this object serve.
     const Gui::Id id = reinterpret_cast<const char*>(this) + 1 + i;
     const bool selected = index == toolbarInt;
-    if (Gui::toggle(id, area, selected, face, style) && !selected) tapped = index;
+    if (Gui::toggle(id, areaOf(i), selected, faceOf(i), style) && !selected) tapped = index;
   }
   if (tapped != toolbarInt && TipFunc)
     TipFunc(tapped);
