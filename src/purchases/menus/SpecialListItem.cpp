@@ -71,7 +71,7 @@ void SpecialListItem::refreshRewardItems(const Hash& entry) {
   tag->node().setActive(!flag.empty());
   worth->node().setActive(!chestWorth.empty());
   tagText->text = flag;
-  worthText->text = chestWorth;
+  worthText->text = Global::NumFormatText(chestWorth);
   if (const std::string icon = priceIcon(Global::INT32(event.child("pricePoint"))); !icon.empty())
     IconSpriteManager::Instance().SetIconSprite(*gem, icon);
   pe = GUICommon::Instance().GetPaymentPrice(event.child("itunes_id").toText());
