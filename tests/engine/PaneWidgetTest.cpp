@@ -1,4 +1,5 @@
 #include "engine/panes/PaneControls.h"
+#include "engine/panes/PaneLayout.h"
 #include "engine/panes/PaneScrollView.h"
 #include "tests/support/ClickCounter.h"
 #include "tests/support/WidgetStage.h"
@@ -55,6 +56,37 @@ TEST_F(PaneWidgetTest, TheWheelScrollsOnlyTheViewUnderThePointer) {
   Input::postWheel({100, 100}, 8);
   frames(60);
   EXPECT_NEAR(view.clipOffset().y, 0, 0.01);
+}
+
+class PaneTableInScrollTest : public vellgard::WidgetStage {};
+
+// A table keeps its padding above its first row; a touch on the list must not clamp that room away, whether the rows
+// fill the view or not.
+TEST_F(PaneTableInScrollTest, ATouchLeavesThePaddedRowsWhereTheyAre) {
+  for (const int rows : {2, 12}) {
+    SCOPED_TRACE(rows);
+    std::string children;
+    for (int row = 0; row < rows; ++row)
+      children += "row" + std::to_string(row) + ": {type: PaneButton, rect: [0, 0, 640, 100]}, ";
+    Node& root = templates::build(Data::parse(R"(
+type: PaneCamera
+automatic: true
+children:
+  view:
+    type: PaneScrollView
+    rect: [0, 100, 640, 600]
+    children: {table: {type: PaneTable, rect: [0, 0, 640, 600], padding: [0, 8], children: {)" +
+                                                  children + "}}}",
+                                              "test"));
+    frames();
+    const Node& first = *root.getInTree<PaneTable>()->sortedChildren().front();
+    const float before = first.worldMatrix()[3].y;
+    tap({320, 690});
+    frames(60);
+    EXPECT_NEAR(first.worldMatrix()[3].y, before, 0.01);
+    destroy(&root);
+    frames();
+  }
 }
 
 }  // namespace

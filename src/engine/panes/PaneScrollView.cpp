@@ -19,6 +19,23 @@ VG_DESCRIBE(PaneScrollView) { VG_FIELDS(movement, dragEffect, restrictWithinPane
 
 PaneScrollView::PaneScrollView() { clips = touchable = true; }
 
+// A table lays its first row out below its padding, which no widget covers; left out, the content would be clamped
+// by that much at the first touch.
+std::optional<Extent> PaneScrollView::contentBounds() const {
+  auto bounds = boundsOf(node(), node());
+  for (const PaneTable* table : node().getAllInTree<PaneTable>(false)) {
+    if (!table->enabled() || table->padding == Vec2(0)) continue;
+    for (Node* row : table->sortedChildren()) {
+      const auto own = boundsOf(*row, *row);
+      if (!own) continue;
+      const Extent cell =
+          Extent{own->min - table->padding, own->max + table->padding}.transformed(spaceMatrix(*row, node()));
+      bounds = bounds ? Extent{glm::min(bounds->min, cell.min), glm::max(bounds->max, cell.max)} : cell;
+    }
+  }
+  return bounds;
+}
+
 void PaneScrollView::shift(Vec2 relative) {
   node().setLocalPosition(node().localPosition() + Vec3(relative, 0));
   setClipOffset(clipOffset() - relative);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/panes/PaneControls.h"
+#include "engine/panes/PaneLayout.h"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ class PaneScrollView : public PanePanel {
 
   bool canMoveHorizontally() const { return movement != Movement::Vertical; }
   bool canMoveVertically() const { return movement != Movement::Horizontal; }
-  /// Of the active widgets, in this node's space.
-  std::optional<Extent> contentBounds() const { return boundsOf(node(), node()); }
+  /// Of the active widgets and the padding that tables keep about their rows, in this node's space.
+  std::optional<Extent> contentBounds() const;
 
   /// Every step of a drag or glide goes through here.
   virtual void MoveRelative(Vec2 relative) { shift(relative); }

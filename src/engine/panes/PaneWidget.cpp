@@ -45,18 +45,19 @@ Extent PaneWidget::extent() const {
 
 PanePanel* PaneWidget::panel() const { return node().getInParents<PanePanel>(); }
 
+// Local transforms are composed, so that the answer holds while a pop-up is still scaled to nothing.
+Mat4 PaneWidget::spaceMatrix(const Node& from, const Node& space) {
+  Mat4 matrix(1);
+  const Node* at = &from;
+  for (; at && at != &space; at = at->parent()) matrix = at->localMatrix() * matrix;
+  return at ? matrix : glm::inverse(space.worldMatrix()) * matrix;
+}
+
 std::optional<Extent> PaneWidget::boundsOf(Node& root, const Node& relativeTo, bool includeInactive) {
-  // Local transforms are composed, so that the answer holds while a pop-up is still scaled to nothing.
-  const auto toSpaceOf = [](const Node& from, const Node& space) {
-    Mat4 matrix(1);
-    const Node* at = &from;
-    for (; at && at != &space; at = at->parent()) matrix = at->localMatrix() * matrix;
-    return at ? matrix : glm::inverse(space.worldMatrix()) * matrix;
-  };
   std::optional<Extent> bounds;
   for (const PaneWidget* widget : root.getAllInTree<PaneWidget>(includeInactive)) {
     if (widget->isContainer() || !widget->enabled()) continue;
-    const Extent box = widget->extent().transformed(toSpaceOf(widget->node(), relativeTo));
+    const Extent box = widget->extent().transformed(spaceMatrix(widget->node(), relativeTo));
     bounds = bounds ? Extent{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
   }
   return bounds;

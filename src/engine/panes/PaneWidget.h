@@ -52,6 +52,8 @@ class PaneWidget : public Component {
   PanePanel* panel() const;
   /// Around every widget on or below `root`, in the space of `relativeTo`; empty when there is none.
   static std::optional<Extent> boundsOf(Node& root, const Node& relativeTo, bool includeInactive = false);
+  /// Takes points from the space of `from` to that of `space`, from the local transforms where `space` is above.
+  static Mat4 spaceMatrix(const Node& from, const Node& space);
 
   /// The rest is for the camera. Points are in the node's space; `rect` is the same rectangle, y down.
   virtual void paint(const Rect& rect);
