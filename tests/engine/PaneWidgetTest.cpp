@@ -7,21 +7,19 @@
 namespace engine {
 namespace {
 
+/// A camera over a scroll view of that rectangle, holding those children, both written as YAML.
+Node& scrollScene(const std::string& rect, const std::string& children) {
+  const std::string view = "{type: PaneScrollView, rect: " + rect + ", children: " + children + "}";
+  return templates::build(Data::parse("{type: PaneCamera, automatic: true, children: {view: " + view + "}}", "test"));
+}
+
 /// One very long button in a scroll view.
 class PaneWidgetTest : public vellgard::WidgetStage {
  protected:
   PaneWidgetTest() { frames(); }
 
-  Node& root = templates::build(Data::parse(R"(
-type: PaneCamera
-automatic: true
-children:
-  view:
-    type: PaneScrollView
-    rect: [0, 0, 640, 600]
-    children: {row: {type: PaneButton, rect: [0, 0, 640, 9000], components: [{type: ClickCounter}]}}
-)",
-                                            "test"));
+  Node& root = scrollScene("[0, 0, 640, 600]",
+                           "{row: {type: PaneButton, rect: [0, 0, 640, 9000], components: [{type: ClickCounter}]}}");
   PaneScrollView& view = *root.getInTree<PaneScrollView>();
   ClickCounter& counter = *root.getInTree<ClickCounter>();
 };
@@ -68,16 +66,9 @@ TEST_F(PaneTableInScrollTest, ATouchLeavesThePaddedRowsWhereTheyAre) {
     std::string children;
     for (int row = 0; row < rows; ++row)
       children += "row" + std::to_string(row) + ": {type: PaneButton, rect: [0, 0, 640, 100]}, ";
-    Node& root = templates::build(Data::parse(R"(
-type: PaneCamera
-automatic: true
-children:
-  view:
-    type: PaneScrollView
-    rect: [0, 100, 640, 600]
-    children: {table: {type: PaneTable, rect: [0, 0, 640, 600], padding: [0, 8], children: {)" +
-                                                  children + "}}}",
-                                              "test"));
+    Node& root = scrollScene(
+        "[0, 100, 640, 600]",
+        "{table: {type: PaneTable, rect: [0, 0, 640, 600], padding: [0, 8], children: {" + children + "}}}");
     frames();
     const Node& first = *root.getInTree<PaneTable>()->sortedChildren().front();
     const float before = first.worldMatrix()[3].y;
@@ -87,6 +78,32 @@ children:
     destroy(&root);
     frames();
   }
+}
+
+// A slider keeps the drags along its track; one across it moves the list that holds it.
+TEST_F(PaneTableInScrollTest, ADragAcrossASliderMovesTheListAndOneAlongItMovesTheThumb) {
+  Node& root = scrollScene("[0, 0, 640, 600]",
+                           "{rest: {type: PaneButton, rect: [0, 300, 640, 3000]}, "
+                           "slider: {type: PaneSlider, rect: [40, 100, 560, 60]}}");
+  frames();
+  auto& view = *root.getInTree<PaneScrollView>();
+  auto& slider = *root.getInTree<PaneSlider>();
+  const float home = view.clipOffset().y;
+
+  press({320, 130});
+  for (const float x : {360, 420, 480, 520}) move({x, 130});
+  release({520, 130});
+  frames(60);
+  EXPECT_NEAR(view.clipOffset().y, home, 0.01) << "a drag along the slider leaves the list";
+  EXPECT_NEAR(slider.value(), 0.9f, 0.01) << "and takes the thumb to the finger";
+
+  press({320, 130});
+  for (const float y : {110, 80, 50, 30}) move({320, y});
+  release({320, 30});
+  frames(60);
+  EXPECT_GT(std::abs(view.clipOffset().y - home), 50) << "the list follows a drag across the slider";
+  destroy(&root);
+  frames();
 }
 
 }  // namespace

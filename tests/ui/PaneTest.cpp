@@ -103,6 +103,54 @@ scrollView:
   EXPECT_FALSE(widget.currentSelection());
 }
 
+// Whichever way a list holds its content, a tap leaves the padded rows where they are, and a long drag ends with the
+// last row one padding above the foot of the view. Four rows of 86 fit the view but for their padding.
+TEST_F(PaneTest, APaddedListRestsAndEndsAtItsPaddingInEveryKindOfView) {
+  constexpr float kPadding = 8, kView = 400;
+  struct Rows {
+    int count;
+    int height;
+  };
+  for (const char* policy : {"RestrictWithPanel", "RestrictContent"}) {
+    for (const Rows list : {Rows{2, 100}, Rows{4, 86}, Rows{12, 100}}) {
+      SCOPED_TRACE(fmt::format("{} with {} rows of {}", policy, list.count, list.height));
+      std::string rows;
+      for (int row = 0; row < list.count; ++row)
+        rows += fmt::format("row{}: {{type: PaneButton, rect: [0, 0, 600, {}]}}, ", row, list.height);
+      auto& view = show<VistaScrollViewExt>(fmt::format(R"(
+type: VistaScrollViewExt
+rect: [20, 100, 600, {}]
+restrictPolicy: {}
+children: {{table: {{type: PaneTable, rect: [0, 0, 600, {}], padding: [0, {}], children: {{{}}}}}}}
+)",
+                                                        kView, policy, kView, kPadding, rows)
+                                                .c_str());
+      view.ResetPosition();
+      step(2);
+      const auto rowsOf = [&] { return view.node().getInTree<engine::PaneTable>()->sortedChildren(); };
+      const auto top = [&](Node& row) { return PaneWidget::boundsOf(row, view.node())->max.y; };
+      EXPECT_NEAR(top(*rowsOf().front()), view.extent().max.y - kPadding, 0.01)
+          << "the first row opens below the padding";
+
+      tap({320, 150});
+      step(60);
+      EXPECT_NEAR(top(*rowsOf().front()), view.extent().max.y - kPadding, 0.01) << "a tap moves no row";
+
+      for (int drags = 0; drags < 6; ++drags) swipe({320, 480}, {320, 120});
+      step(100);
+      const engine::Extent shown = view.extent();
+      if (list.count * (list.height + 2 * kPadding) <= kView) {
+        EXPECT_NEAR(top(*rowsOf().front()), shown.max.y - kPadding, 0.01) << "a short list springs back to its start";
+      } else {
+        EXPECT_NEAR(PaneWidget::boundsOf(*rowsOf().back(), view.node())->min.y, shown.min.y + kPadding, 0.01)
+            << "a long list ends one padding below its last row";
+      }
+      engine::destroy(view.node().parent());
+      step(1);
+    }
+  }
+}
+
 TEST_F(PaneTest, SliderAndFieldAgreeOnOneExactNumber) {
   auto& chooser =
       show<UiInputSlider>("{type: UiInputSlider, Input: {rect: [0, 100, 200, 60]}, Slider: {rect: [0, 0, 640, 40]}}");

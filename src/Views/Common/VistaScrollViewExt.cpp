@@ -7,7 +7,7 @@ namespace {
 constexpr float returnStrength = 13;
 
 std::optional<engine::Extent> boundsInParent(const engine::PaneScrollView& view, bool includeInactive) {
-  const auto bounds = PaneWidget::boundsOf(view.node(), view.node(), includeInactive);
+  const auto bounds = view.contentBounds(includeInactive);
   return bounds ? std::optional(bounds->moved(view.node().localPosition())) : std::nullopt;
 }
 

@@ -75,6 +75,8 @@ class PaneSlider : public PaneBar {
 
   void paint(const Rect& rect) override;
   bool takesDrags() const override { return true; }
+  /// Along its track only, so that a drag across it in a list moves the list.
+  bool dragsAlong(Vec2 direction) const override { return std::abs(direction.x) >= std::abs(direction.y); }
   void pressed(bool down, Vec2 point) override;
   void dragged(Vec2 point, Vec2) override { pressed(true, point); }
 };

@@ -21,12 +21,12 @@ PaneScrollView::PaneScrollView() { clips = touchable = true; }
 
 // A table lays its first row out below its padding, which no widget covers; left out, the content would be clamped
 // by that much at the first touch.
-std::optional<Extent> PaneScrollView::contentBounds() const {
-  auto bounds = boundsOf(node(), node());
-  for (const PaneTable* table : node().getAllInTree<PaneTable>(false)) {
+std::optional<Extent> PaneScrollView::contentBounds(bool includeInactive) const {
+  auto bounds = boundsOf(node(), node(), includeInactive);
+  for (const PaneTable* table : node().getAllInTree<PaneTable>(includeInactive)) {
     if (!table->enabled() || table->padding == Vec2(0)) continue;
-    for (Node* row : table->sortedChildren()) {
-      const auto own = boundsOf(*row, *row);
+    for (Node* row : includeInactive ? table->node().children() : table->sortedChildren()) {
+      const auto own = boundsOf(*row, *row, includeInactive);
       if (!own) continue;
       const Extent cell =
           Extent{own->min - table->padding, own->max + table->padding}.transformed(spaceMatrix(*row, node()));

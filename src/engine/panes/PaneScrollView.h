@@ -24,8 +24,9 @@ class PaneScrollView : public PanePanel {
 
   bool canMoveHorizontally() const { return movement != Movement::Vertical; }
   bool canMoveVertically() const { return movement != Movement::Horizontal; }
-  /// Of the active widgets and the padding that tables keep about their rows, in this node's space.
-  std::optional<Extent> contentBounds() const;
+  /// Of the widgets and of the padding that tables keep about their rows, in this node's space: the one measure of
+  /// what the view holds, wherever its ends are reckoned.
+  std::optional<Extent> contentBounds(bool includeInactive = false) const;
 
   /// Every step of a drag or glide goes through here.
   virtual void MoveRelative(Vec2 relative) { shift(relative); }
