@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/gui/Codecs.h"
+#include "engine/gui/ContentLayout.h"
 #include "engine/gui/Gui.h"
+#include "engine/runtime/Node.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
 
 constexpr float hintOpacity = 0.5f;
+constexpr std::string_view kTabStyle = "tab";
 
 auto& clickFeedback() {
   static std::function<void()> feedback;
@@ -36,8 +40,29 @@ void PaneButton::setIsEnabled(bool enabled) {
 
 void PaneButton::setClickFeedback(std::function<void()> feedback) { clickFeedback() = std::move(feedback); }
 
+// Buttons of the theme's tab look, of one size, under one parent, are a row of tabs. A caption too long for its tab
+// shrinks, and those of its row with it: the row reads at one size.
+float PaneButton::rowTextSize() const {
+  float shared = style.text.size;
+  if (style.name != kTabStyle || !node().parent()) return shared;
+  for (Node* sibling : node().parent()->children()) {
+    const auto* tab = sibling->isActiveInScene() ? sibling->get<PaneButton>() : nullptr;
+    if (!tab || tab->style.name != kTabStyle || tab->size != size || tab->text.empty()) continue;
+    const Rect box{0, 0, tab->size.x, tab->size.y};
+    const auto laid = ContentLayout::arrange(tab->style, {tab->text, tab->picture}, tab->style.padding.shrink(box));
+    if (laid.text) shared = std::min(shared, std::max(laid.text->size, style.text.minSize));
+  }
+  return shared;
+}
+
 void PaneButton::paint(const Rect& rect) {
-  Gui::draw(rect, {text, picture}, style, {.active = state_ == State::Pressed, .on = on, .disabled = !isEnabled()});
+  const ControlState state{.active = state_ == State::Pressed, .on = on, .disabled = !isEnabled()};
+  if (const float shared = rowTextSize(); shared < style.text.size) {
+    Style row = style;
+    row.text.size = shared;
+    return Gui::draw(rect, {text, picture}, row, state);
+  }
+  Gui::draw(rect, {text, picture}, style, state);
 }
 
 void PaneButton::hovered(bool over) {
