@@ -201,7 +201,7 @@ void MarchMenu::showList() {
 
 void MarchMenu::showFigures() {
   const auto outOf = [](std::int64_t amount, std::int64_t most) {
-    return Global::NumSimlify2(amount) + " / " + Global::NumSimlify(most);
+    return Global::NumSimlify2(amount) + " / " + Global::NumSimlify2(most);
   };
   // The room in full, so that what a knight's gear adds to it shows.
   troopCount->txt = Global::NumSimlify2(data.troopCount()) + " / " + Global::NumSimlify2(data.troopMax);
