@@ -87,11 +87,18 @@ class MessageItem : public ListItem {
   std::string translateMessageText;
   int translateMessageNum = 0;
   Hash helpInfor;
+  /// Sets the links where the message's letters are drawn when they shrink by `squeeze` towards their lines' anchors.
+  void placeLinks(Vec2 squeeze);
   struct Link {
     Ref<Button> button;
     Ref<Label> line;
     MapPlace place;
+    /// As the message lays its text out, in the label's own coordinates: the place's first letter at the top of its
+    /// line, the baseline below that, its width, and the anchor of its line.
+    Vec2 at, anchor;
+    float baseline = 0, width = 0;
   };
+  Vec2 linkSqueeze{1, 1};
   std::vector<Link> coorInMsgBtns;
   bool g_isChatRules = false, g_isAllianceRequest = false, g_isAllianceBoss = false, g_isException = false;
   bool canClickChatItem = false;

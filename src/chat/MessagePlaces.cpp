@@ -1,0 +1,186 @@
+// The places on the world map that a chat line names: finding them in its text, and the links laid over them where
+// the message draws their letters.
+#include <cctype>
+#include <regex>
+
+#include "chat/MessageItem.h"
+#include "engine/text/Markup.h"
+#include "engine/text/TextLayout.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+namespace {
+
+constexpr int kLeastPlace = 1, kMostPlace = 800;
+constexpr std::size_t kLongestRun = 15;
+const char* const kLinkColour = "#2c70ae";
+constexpr float kLinkLineHeight = 30;
+/// How far below the letters' baseline a place's underline runs.
+constexpr float kUnderlineDrop = 3;
+
+unsigned char uchar(char c) { return static_cast<unsigned char>(c); }
+
+const std::regex& placePattern() {
+  static const std::regex pattern("(\\d+)(,|\xEF\xBC\x8C)(\\d+)");
+  return pattern;
+}
+
+/// Where the run of digits that continues a number by a comma at `at` ends, as in the ",567" of "1,234,567"; `at`
+/// itself when no comma and digit stand there.
+std::size_t afterChain(const std::string& text, std::size_t at) {
+  static const std::regex continuation("^(,|\xEF\xBC\x8C)\\d+");
+  std::smatch match;
+  while (at < text.size() && std::regex_search(text.cbegin() + std::ptrdiff_t(at), text.cend(), match, continuation))
+    at += std::size_t(match.length(0));
+  return at;
+}
+
+/// Whether the character beside a place keeps it apart from the words around it: a blank, the bracket that closes
+/// it in, as "(410,410)" does, or after it the mark that ends a sentence or a clause, as in "Who holds 402,398?",
+/// unless a digit follows that mark and the figures run on.
+bool opensPlace(char c) { return c == ' ' || c == '(' || c == '['; }
+bool closesPlace(const std::string& text, std::size_t at) {
+  const char c = text[at];
+  if (c == ' ' || c == ')' || c == ']') return true;
+  return std::string_view(".,;:!?").find(c) != std::string_view::npos &&
+         (at + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[at + 1])));
+}
+
+bool validRun(const std::string& digits) {
+  if (digits.size() > kLongestRun) return false;
+  const long long value = std::stoll(digits);
+  return value >= kLeastPlace && value <= kMostPlace;
+}
+
+}  // namespace
+
+std::string MessageItem::SplitCoorInMsg(const std::string& text) {
+  std::string spaced = text;
+  std::size_t from = 0;
+  std::smatch match;
+  while (from < spaced.size() &&
+         std::regex_search(spaced.cbegin() + std::ptrdiff_t(from), spaced.cend(), match, placePattern())) {
+    const std::size_t start = from + std::size_t(match.position(0));
+    const std::size_t comma = from + std::size_t(match.position(2));
+    if (!validRun(match[1].str()) || !validRun(match[3].str())) {
+      // The second number may begin a place of its own.
+      from = comma + std::size_t(match.length(2));
+      continue;
+    }
+    std::size_t end = start + std::size_t(match.length(0));
+    // Two numbers that a third follows, as in 1,234,567, are a long number or a list, and no place.
+    if (const std::size_t chainEnd = afterChain(spaced, end); chainEnd != end) {
+      from = chainEnd;
+      continue;
+    }
+    // A figure with a decimal comma and the letter of its thousands, millions or billions, as French writes "2,50m" of
+    // gold, is an amount and no place.
+    const auto letter = [&](std::size_t at) { return at < spaced.size() && std::isalpha(uchar(spaced[at])); };
+    if (letter(end) && std::string_view("kmb").find(spaced[end]) != std::string_view::npos && !letter(end + 1)) {
+      from = end;
+      continue;
+    }
+    if (start > 0 && !opensPlace(spaced[start - 1])) {
+      spaced.insert(start, " ");
+      ++end;
+    }
+    if (end < spaced.size() && !closesPlace(spaced, end)) spaced.insert(end++, " ");
+    from = end;
+  }
+  return spaced;
+}
+
+std::vector<MapPlace> MessageItem::placesIn(const std::string& text) {
+  std::vector<MapPlace> places;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), placePattern()); it != std::sregex_iterator(); ++it) {
+    const std::smatch& match = *it;
+    const auto first = std::size_t(match.position(0));
+    const std::size_t last = first + std::size_t(match.length(0));
+    const bool standsAlone =
+        (first == 0 || opensPlace(text[first - 1])) && (last == text.size() || closesPlace(text, last));
+    if (!standsAlone || !validRun(match[1].str()) || !validRun(match[3].str())) continue;
+    places.push_back({std::stoi(match[1].str()), std::stoi(match[3].str()), first, last});
+  }
+  return places;
+}
+
+void MessageItem::HandleCoorInMsg(const std::string& spaced) {
+  // The links are this row's own copies, named for the journeys' paths.
+  for (const Link& link : coorInMsgBtns) {
+    if (link.button) engine::destroyNodeOf(link.button.get());
+    if (link.line) engine::destroyNodeOf(link.line.get());
+  }
+  coorInMsgBtns.clear();
+  if (!message->visible) return;
+  const std::vector<MapPlace> places = placesIn(spaced);
+  // Only the links are marked up: what a player typed is shown as he typed it.
+  message->mystyle.text.markup = !places.empty();
+  if (places.empty()) {
+    message->txt = spaced;
+    return;
+  }
+  std::string marked;
+  std::size_t from = 0;
+  for (const MapPlace& found : places) {
+    marked += engine::Markup::escape(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
+              spaced.substr(found.first, found.last - found.first) + "</color>";
+    from = found.last;
+  }
+  message->txt = marked + engine::Markup::escape(spaced.substr(from));
+  // The underlines go where the label's own layout draws each place, however its lines break.
+  const auto& padding = message->mystyle.padding;
+  const auto layout =
+      engine::TextLayout::of(message->txt, message->mystyle.text,
+                             {message->rect.width - padding.horizontal(), engine::TextLayout::kUnbounded});
+  for (const MapPlace& found : places) {
+    Link laid{.place = found};
+    laid.at = {message->GetWidth(spaced.substr(0, found.first)), 0};
+    laid.baseline = message->mystyle.lineHeight() * 3 / 4;
+    laid.anchor = laid.at;
+    // Where the place begins among the characters that the label shows, which are the line as typed.
+    const auto start =
+        static_cast<std::uint32_t>(engine::Markup::parse(spaced.substr(0, found.first), false).text.size());
+    const auto glyph = std::ranges::find_if(layout->glyphs, [&](const auto& g) { return g.cluster >= start; });
+    if (glyph != layout->glyphs.end()) {
+      const float shift = layout->bounds.y - layout->glyphs.front().position.y;
+      laid.at = {glyph->position.x, glyph->position.y + shift};
+      laid.baseline = glyph->position.y - laid.at.y;
+      const auto index = static_cast<std::size_t>(glyph - layout->glyphs.begin());
+      const auto line = std::ranges::upper_bound(layout->lines, index, {}, &engine::TextLayout::Line::glyphsEnd);
+      if (line != layout->lines.end()) laid.anchor = line->anchor + Vec2{0, shift};
+    }
+    laid.at += Vec2{padding.left, padding.top};
+    laid.anchor += Vec2{padding.left, padding.top};
+    laid.width = message->GetWidth(spaced.substr(found.first, found.last - found.first));
+    laid.button = Ref<Button>(&engine::clone(*coorInMsgBtn, &node()));
+    laid.button->SetVisible(true);
+    laid.button->node().name = "coorInMsgBtn" + std::to_string(coorInMsgBtns.size() + 1);
+    laid.button->OnClick = guard([this, x = found.x, y = found.y](const Value&) { JumpToMapView(x, y); });
+    laid.line = Ref<Label>(&engine::clone(*coorInMsgLine, &node()));
+    laid.line->SetVisible(true);
+    laid.line->node().name = "coorInMsgLine" + std::to_string(coorInMsgBtns.size() + 1);
+    coorInMsgBtns.push_back(std::move(laid));
+  }
+  placeLinks(linkSqueeze);
+}
+
+void MessageItem::placeLinks(Vec2 squeeze) {
+  linkSqueeze = squeeze;
+  for (const Link& link : coorInMsgBtns) {
+    if (!link.button || !link.line) continue;
+    // Letters drawn narrower than they are laid out, as on a screen of another shape than the design's, shrink
+    // towards their line's anchor: the link and its underline follow them there.
+    const Vec2 at = link.anchor + (link.at - link.anchor) * squeeze;
+    const float width = link.width * squeeze.x, baseline = link.baseline * squeeze.y;
+    // It takes taps on the place and a little around it, as its padding stands out on either side.
+    const auto& pad = link.button->mystyle.padding;
+    link.button->rect = {message->rect.x + at.x - pad.left, message->rect.y + at.y - pad.top,
+                         width + pad.left + pad.right, pad.top + pad.bottom + kLinkLineHeight * squeeze.y};
+    // The underline is just as long as the place.
+    link.line->rect = {message->rect.x + at.x, message->rect.y + at.y + baseline + kUnderlineDrop, width,
+                       coorInMsgLine->rect.height};
+  }
+}
+
+}  // namespace vellgard
