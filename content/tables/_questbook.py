@@ -6,7 +6,7 @@ store, 6 a city figure (0 tax income, 1-4 hourly production, 9 room for people, 
 """
 from dataclasses import dataclass, field
 
-from _buildings import KINDS
+from _buildings import KINDS, ORDINARY
 
 BUILDING_LEVEL, RESEARCH, TROOPS, DEFENCES, STORE, FIGURE, WILDS, BUILDINGS, SPECIAL = 1, 2, 3, 4, 5, 6, 7, 15, 999
 GOLD, FOOD, LUMBER, STONE, IRON = range(5)
@@ -36,9 +36,12 @@ class Quest:
 def build(id, kind, needs=(), count=1, description=None, **more):
     name = KINDS[kind].name
     article = "an" if name[0] in "AEIOU" else "a"
+    # Farms, sawmills, quarries and mines stand on the fields outside the walls, not on the city's plots.
+    place, plot = (("in your fields", "an empty field outside the walls") if kind in ORDINARY else
+                   ("in your city", "an empty plot of your city"))
     return Quest(id, CITY, f"Build {article} {name}" if count == 1 else f"{count} {name}s",
-                 f"Build {article} {name} in your city." if count == 1 else f"Have {count} {name}s in your city.",
-                 description or f"{KINDS[kind].short} Tap an empty plot of your city and choose the {name}.",
+                 f"Build {article} {name} {place}." if count == 1 else f"Have {count} {name}s {place}.",
+                 description or f"{KINDS[kind].short} Tap {plot} and choose the {name}.",
                  (BUILDINGS, kind, count), needs=needs, image=("15", f"building_{kind}_1"), **more)
 
 
