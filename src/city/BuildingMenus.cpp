@@ -176,7 +176,7 @@ std::string Building::getNextLevelDescription(int type, int level) const {
   std::vector<Value> figures;
   for (const std::string_view kind : effectsShownFor(type)) {
     const float effect = GDS_Building::instance().getBuildingEffect(type, level + 1, kind);
-    figures.emplace_back(kind == EFFECT_TYPE_HAPPINESS ? fmt::format("{}", effect)
+    figures.emplace_back(kind == EFFECT_TYPE_HAPPINESS ? Global::NumGeneral(effect)
                                                        : Global::NumFormat(engine::saturate<std::int64_t>(effect)));
   }
   if (figures.empty())

@@ -61,7 +61,7 @@ void showScore(Label& line, const char* titleKey, const std::string& digits, Mil
     return;
   }
   const std::int64_t hundredths = score / kPerHundredth;
-  line.txt = captioned(titleKey, fmt::format("{}.{:02}m", hundredths / kHundredths, hundredths % kHundredths));
+  line.txt = captioned(titleKey, Global::NumDecimal(double(hundredths) / kHundredths, 2) + "m");
 }
 
 void setFlashing(Label& frame, bool flashing) {

@@ -3,6 +3,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/World.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -103,9 +104,9 @@ void Payment::PushPaymentMenu(int biType) {
 void Payment::explainFreeGems() const {
   // The balances in the figures that the gem button shows them in.
   const std::string content =
-      fmt::format("{}\n\n{}:{}\n{}:{}\n", Datas::getArString("SpeciallWorld.FreeGem_Desc"),
-                  Datas::getArString("SpeciallWorld.FreeGem_RealGems"), Global::NumFormat(Gems()),
-                  Datas::getArString("SpeciallWorld.FreeGem_FreeGem"), Global::NumFormat(TestGems()));
+      fmt::format("{}\n\n{}\n{}\n", Datas::getArString("SpeciallWorld.FreeGem_Desc"),
+                  captionedClosely(Datas::getArString("SpeciallWorld.FreeGem_RealGems"), Global::NumFormat(Gems())),
+                  captionedClosely(Datas::getArString("SpeciallWorld.FreeGem_FreeGem"), Global::NumFormat(TestGems())));
   MenuMgr& menus = MenuMgr::Instance();
   const Ref<ConfirmDialog> dialog = menus.getConfirmDialog();
   dialog->setLayout(600, 460);
