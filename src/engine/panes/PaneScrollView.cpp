@@ -1,5 +1,6 @@
 #include "engine/panes/PaneScrollView.h"
 
+#include "engine/panes/PaneLayout.h"
 #include "engine/runtime/Clock.h"
 
 namespace engine {
@@ -13,26 +14,44 @@ constexpr float nearEnough = 0.5f;
 constexpr float slowestVisibleGlide = 60;
 constexpr float unitsPerWheelNotch = 120;
 
+void grow(std::optional<Extent>& bounds, const Extent& box) {
+  bounds = bounds ? Extent{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
+}
+
+// Adds what `at` and the nodes below it hold, in the space of `space`. A table lays its first row out below its
+// padding, which no widget covers; left out, the content would be clamped by that much at the first touch. So a row of
+// a padded table counts as the room that the table gives it, which holds the row's widgets.
+void measureContent(Node& at, const Node& space, bool includeInactive, std::optional<Extent>& bounds) {
+  if (!at.active() && !includeInactive) return;
+  const PaneTable* padded = nullptr;
+  for (Component* component : at.components()) {
+    const auto* widget = dynamic_cast<const PaneWidget*>(component);
+    if (!widget || !widget->enabled()) continue;
+    if (const auto* table = dynamic_cast<const PaneTable*>(widget); table && table->padding != Vec2(0)) padded = table;
+    if (!widget->isContainer()) grow(bounds, widget->extent().transformed(PaneWidget::spaceMatrix(at, space)));
+  }
+  for (Node* child : at.children()) {
+    if (!padded) {
+      measureContent(*child, space, includeInactive, bounds);
+      continue;
+    }
+    std::optional<Extent> row;
+    measureContent(*child, *child, includeInactive, row);
+    if (row)
+      grow(bounds, Extent{row->min - padded->padding, row->max + padded->padding}.transformed(
+                       PaneWidget::spaceMatrix(*child, space)));
+  }
+}
+
 }  // namespace
 
 VG_DESCRIBE(PaneScrollView) { VG_FIELDS(movement, dragEffect, restrictWithinPanel, scrollBar); }
 
 PaneScrollView::PaneScrollView() { clips = touchable = true; }
 
-// A table lays its first row out below its padding, which no widget covers; left out, the content would be clamped
-// by that much at the first touch.
 std::optional<Extent> PaneScrollView::contentBounds(bool includeInactive) const {
-  auto bounds = boundsOf(node(), node(), includeInactive);
-  for (const PaneTable* table : node().getAllInTree<PaneTable>(includeInactive)) {
-    if (!table->enabled() || table->padding == Vec2(0)) continue;
-    for (Node* row : includeInactive ? table->node().children() : table->sortedChildren()) {
-      const auto own = boundsOf(*row, *row, includeInactive);
-      if (!own) continue;
-      const Extent cell =
-          Extent{own->min - table->padding, own->max + table->padding}.transformed(spaceMatrix(*row, node()));
-      bounds = bounds ? Extent{glm::min(bounds->min, cell.min), glm::max(bounds->max, cell.max)} : cell;
-    }
-  }
+  std::optional<Extent> bounds;
+  measureContent(node(), node(), includeInactive, bounds);
   return bounds;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/panes/PaneControls.h"
-#include "engine/panes/PaneLayout.h"
 
 namespace engine {
 
