@@ -1,6 +1,7 @@
 // The gem store: the packages on sale, and the receipts of the practice store, each credited once.
 #include "realm/Feature.h"
 #include "realm/features/AlliancePoints.h"
+#include "realm/features/Items.h"
 #include "realm/features/Offers.h"
 #include "realm/server/Crypto.h"
 
@@ -63,10 +64,15 @@ bool specialSoldOut(Player& player) { return integer(player.own("specialOffers")
 /// The keeper who shows them is of the player's own people.
 Json specialEvents(Player& player) {
   if (specialSoldOut(player)) return Json::object();
-  const Json contents = {{"a0", {{"itemId", 3}, {"qty", 2}}},
-                         {"a1", {{"itemId", 1015}, {"qty", 2}}},
-                         {"a2", {{"itemId", 1025}, {"qty", 2}}},
-                         {"a3", {{"itemId", 363}, {"qty", 1}}}};
+  // What the offer says its chest holds is what the chest surely gives: its contents, without the find by luck.
+  const auto lines = [](const Json& group) {
+    Json listed = Json::object();
+    Amount line = 0;
+    for (const auto& [id, qty] : group.items())
+      listed[keyOf("a", line++)] = {{"itemId", std::stoi(id)}, {"qty", integer(qty)}};
+    return listed;
+  };
+  const Json& chest = items::ruleOf(player, kSpecialChest);
   return {{"a0",
            {{"endTime", player.now() + 3 * kDay},
             {"event",
@@ -77,7 +83,7 @@ Json specialEvents(Player& player) {
               {"limit", kSpecialLimit},
               {"rewardChestID", kSpecialChest},
               {"chestType", "arChest"},
-              {"chestContain", {{"must", contents}}},
+              {"chestContain", {{"must", lines(at(chest, "contents"))}}},
               {"flagString", ""},
               {"chestWorth", "2500"},
               {"character_img", keyOf("character_vethra_images", player.race())},
