@@ -251,7 +251,7 @@ std::string March::getMarchTypeString(int type) {
                                                 {Type::RALLYBOSS, "WarHall.button_Text3"},
                                                 {Type::RALLYBOSSJOINTEAM, "WarHall.button_Text4"},
                                                 {Type::CAMPAIGN, "Common.Campaign"},
-                                                {Type::ALLIANCEBOSS, "Common.Campaign"},
+                                                {Type::ALLIANCEBOSS, "ModalTitle.AllianceBoss"},
                                                 {Type::CAMPAIGN_ELITE, "Common.Campaign"},
                                                 {Type::CAMPAIGN_EPIC, "Common.Campaign"}};
   const auto key = kKeys.find(type);

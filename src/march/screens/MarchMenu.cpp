@@ -17,6 +17,7 @@
 #include "march/screens/MarchConfirm.h"
 #include "march/screens/MarchResourceItem2.h"
 #include "pve/CampaignMarch.h"
+#include "pve/PVELevel.h"
 #include "pve/PVEManager.h"
 #include "quests/LadderWar.h"
 #include "ui/menus/ErrorMgr.h"
@@ -40,6 +41,7 @@ class MarchMenu : public PopMenu, public IEventHandler {
  private:
   bool showsCargo() const { return data.kind().takesCargo && pageTab->selectedIndex() == 1; }
   void showKind();
+  std::string levelLine() const;
   void showKnight();
   /// The note that the player has typed about the knight who leads.
   void ChangeNote(const std::string& typed);
@@ -115,7 +117,7 @@ void MarchMenu::OnPush(const Value& param) {
   const float tiles = glm::distance(game.getCurCityCoor(game.getCurCityId()), Vec2(data.x, data.y));
   distance->SetVisible(!kindTab->visible && !rallyTab->visible && data.type != Constant::MarchType::LADDERWAR &&
                        data.type != Constant::MarchType::WORLDBOSS);
-  distance->txt = data.levelId > 0 ? PVEManager::instance().GetLevelName(data.levelId, data.campaignType)
+  distance->txt = data.levelId > 0 ? levelLine()
                   : data.requestUser.empty()
                       ? Datas::getArString("March.Distance",
                                            {Global::NumDecimal(tiles, 1), game.getCityNameById(game.getCurCityId())})
@@ -133,6 +135,14 @@ void MarchMenu::HandleItemAction(const std::string& action, const Value& /*param
   data.shareOutRoom();
   list->UpdateData();
   showFigures();
+}
+
+/// The campaign level's name; an alliance boss, whose kind the title gives, goes by the boss's own name.
+std::string MarchMenu::levelLine() const {
+  const auto level = PVEManager::instance().getLevelbyId(data.levelId, data.campaignType);
+  if (data.type == Constant::MarchType::ALLIANCEBOSS && level && !level->bossName.empty())
+    return Datas::getArString(level->bossName);
+  return PVEManager::instance().GetLevelName(data.levelId, data.campaignType);
 }
 
 void MarchMenu::showKind() {
