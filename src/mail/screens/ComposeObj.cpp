@@ -2,9 +2,12 @@
 
 #include "account/LocaleHelper.h"
 #include "alliance/Alliance.h"
+#include "alliance/AllianceMemberVO.h"
 #include "app/Datas.h"
+#include "core/Text.h"
 #include "mail/Message.h"
 #include "mail/screens/EmailMenu.h"
+#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/InputText.h"
@@ -50,6 +53,9 @@ void ComposeObj::setData(const Hash& param) {
   txtSubject->txt = param.child("subject").toText();
   param_ = param.child("param");
   Type = param.child("type").toInt();
+  // A reply knows its writer by id as well as by the name that his letter bears.
+  replyTo_ = Type == InviteMail || !param_ ? 0 : param_.child("userId").toInt();
+  replyName_ = replyTo_ ? std::string(Text::trim(txtTo->txt)) : std::string();
   txtMessage->Text->maxChar = kBodyLimit;
   txtMessage->SetTextContent(param.child("messageBody").toText());
   labelTitle->txt = param.child("title").toText();
@@ -66,10 +72,20 @@ void ComposeObj::handleSend() {
   clearKeyboard();
   // Both requests cover the screen until they are answered, so a second tap cannot send the mail twice.
   const auto answered = guard([this](const Hash& answer) { handleResult(answer); });
-  if (Type == InviteMail)
-    Alliance::getInstance().SendInvite(to, subject, body, answered, param_);
-  else
-    Message::getInstance().SendMessage(to, subject, body, answered);
+  if (Type == InviteMail) return Alliance::getInstance().SendInvite(to, subject, body, answered, param_);
+  // Names pass from one ruler to another: a reply still addressed to its letter's writer goes to the name that he
+  // bears now, which the realm gives by his id, and not to whoever has taken the name that his letter bears.
+  if (replyTo_ == 0 || Text::trim(to) != replyName_)
+    return Message::getInstance().SendMessage(to, subject, body, answered);
+  const int writer = replyTo_;
+  Alliance::getInstance().reqGetUserGeneralInfo(
+      writer, guard([this, writer, subject, body, answered](const Shared<GeneralUserInfoVO>& info) {
+        if (info->userId != writer || info->name.empty())
+          return ErrorMgr::instance().PushError("", T("MessagesModal.WriterGone"));
+        // The panel says to whom the reply went, should the realm refuse it.
+        txtTo->txt = replyName_ = info->name;
+        Message::getInstance().SendMessage(info->name, subject, body, answered);
+      }));
 }
 
 void ComposeObj::handleResult(const Hash& answer) {

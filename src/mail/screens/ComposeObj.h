@@ -41,6 +41,10 @@ class ComposeObj : public UIObject {
 
   std::function<void()> successFunc;
   Hash param_;
+  /// The writer of the letter that this replies to, and the name that the reply went out to him under; 0 and empty
+  /// for any other mail.
+  int replyTo_ = 0;
+  std::string replyName_;
   std::optional<float> rowsTop;
 };
 

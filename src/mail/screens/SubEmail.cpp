@@ -105,8 +105,11 @@ void BaseSubEmail::preEmail() {
 void BaseSubEmail::handleReplyBtn() {
   if (!mayAddressSender()) return refuseAction();
   if (EmailMenu* menu = mailMenu())
+    // The letter names its writer as he was when he wrote it; his id goes along, so that the reply finds him under
+    // the name he bears when it is sent, and not whoever may have taken the old one since.
     menu->clickCompose(Hash{{"name", g_header.child("displayName").toText()},
-                            {"subject", T("Common.Rep") + ":" + g_header.child("subject").toText()}});
+                            {"subject", T("Common.Rep") + ":" + g_header.child("subject").toText()},
+                            {"param", Hash{{"userId", g_userId}}}});
 }
 
 void BaseSubEmail::handleBlock() {
