@@ -282,6 +282,9 @@ void PlayerInfo::handleNotification(const std::string& type, const Value&) {
   if (type == "ChangeName") {
     // Sent after a refusal as well as after a rename: the seed is the truth either way, so the name and the
     // rename control are shown just as at opening.
+    // The box empties once the name it held has been given, as a new box would be; a refused name stays to be mended.
+    if (nameInput->txt == seed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText())
+      nameInput->txt.clear();
     showName();
     showRename();
     worldList->UpdateData();

@@ -75,6 +75,8 @@ void CityItem::UpdateData() {
   founded->visible = city.state == City::Founded;
   locked->visible = city.state == City::Released;
   btnCity->visible = reqItem->visible = reqLevel->visible = reqPlain->visible = city.state == City::Foundable;
+  // Once the city bears the name that was typed, the box empties, as a new box would be.
+  if (founded->visible && nameField->_txt() == city.cityName) nameField->ClearField();
   if (founded->visible) return showCity();
 
   const bool isHollowpeaks = city.citySequence == Constant::CityType::HOLLOWPEAKS;
