@@ -54,6 +54,8 @@ void MenuHead::Update() {
 
 void MenuHead::Draw() {
   if (!visible) return;
+  // Only the menu in front is updated: a head behind a pop-up that spent gems reads the count as it draws.
+  updateGold();
   const GuiGroup group(rect);
   if (rect.height > kSingleBandHeight) backTile_second.Draw();
   backTile.Draw();
