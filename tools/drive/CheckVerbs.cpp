@@ -355,6 +355,24 @@ VG_VERB(drawn,
       });
 }
 
+VG_VERB(sharp,
+        "sharp picture NAME: the picture shows, and wherever it does it is drawn no larger than its source, a texel "
+        "or more to each unit of the screen's design") {
+  constexpr float kLargestSpan = 1.02f;
+  if (step.word(0) != "picture" || step.size() < 2) throw UsageFailure("sharp picture NAME");
+  const std::string& name = step.word(1);
+  std::vector<float> seen;
+  const bool right = driver.runUntil(
+      [&] {
+        seen = pictureMagnifications(name);
+        return !seen.empty() && std::ranges::all_of(seen, [](float span) { return span <= kLargestSpan; });
+      },
+      kSecondsToGo);
+  if (right) return;
+  if (seen.empty()) throw Failure(fmt::format("picture {} is not on screen", name));
+  throw Failure(fmt::format("picture {} is drawn {:.2f} times as large as its source", name, std::ranges::max(seen)));
+}
+
 VG_VERB(shot, "shot NAME: writes NAME.png") {
   const std::string& name = step.word(0);
   if (!driver.shotFolder().empty()) fmt::print("shot {}\n", driver.shoot(name).string());

@@ -62,6 +62,9 @@ std::vector<engine::Rect> visiblePictures(std::string_view name);
 std::vector<float> pictureOpacities(std::string_view name);
 /// How many times taller than its own shape, for its width, that picture is drawn wherever it shows, back to front.
 std::vector<float> pictureStretches(std::string_view name);
+/// How many design units each of the picture's texels spans wherever it shows, back to front: above 1 it is drawn
+/// larger than its source.
+std::vector<float> pictureMagnifications(std::string_view name);
 
 /// The middles of the buttons and the like that no menu or shade covers.
 std::vector<engine::Vec2> visibleControls();

@@ -345,6 +345,19 @@ std::vector<float> pictureStretches(std::string_view name) {
   return stretches;
 }
 
+std::vector<float> pictureMagnifications(std::string_view name) {
+  std::vector<float> magnifications;
+  forEachShowing(name, [&](const DrawList::Command& command, const DrawList::PictureShape& shape, Rect) {
+    const auto& texture = shape.picture.texture();
+    if (!texture) return;
+    const Vec2 texels = glm::abs(shape.picture.uv().size() * shape.paint.part.size() *
+                                 Vec2(float(texture->width()), float(texture->height())));
+    const Vec2 drawn = command.transform.bounds(shape.rect).size() * (kDesignSize / Screen::size());
+    magnifications.push_back(texels.x > 0 && texels.y > 0 ? std::max(drawn.x / texels.x, drawn.y / texels.y) : 1);
+  });
+  return magnifications;
+}
+
 std::vector<Vec2> visibleControls() {
   const std::size_t covered = commandsCovered();
   std::vector<Vec2> points;

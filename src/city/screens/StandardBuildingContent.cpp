@@ -1,5 +1,7 @@
 #include "city/screens/StandardBuildingContent.h"
 
+#include <map>
+
 #include "account/InGameHelpSetting.h"
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
@@ -9,6 +11,7 @@
 #include "city/screens/PrestigeStars.h"
 #include "core/Constant.h"
 #include "economy/RequireContent.h"
+#include "engine/render/Texture.h"
 #include "items/MyItems.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
@@ -21,6 +24,32 @@ namespace {
 using namespace Constant::Building;
 
 constexpr float kGap = 10;
+
+/// The building as the city draws it, which has the texels for a large showing, else its icon. The icon goes by
+/// "building_TYPE_TIER_LOOK", the look being the race or the city's order; the city's picture by
+/// "town_LOOK_TYPE_TIER". A tier that borrows another's drawing has no picture of its own in the city.
+Picture showcaseOf(const Picture& icon) {
+  static const std::map<std::string, std::string, std::less<>> kLooks{
+      {"1", "1"}, {"2", "2"}, {"99", "rq"}, {"100", "qh"}};
+  const std::string name = icon ? icon.name() : std::string();
+  const auto start = name.rfind("building_");
+  const auto lookAt = name.rfind('_');
+  if (start == std::string::npos || lookAt <= start + 9) return icon;
+  const auto look = kLooks.find(name.substr(lookAt + 1));
+  if (look == kLooks.end()) return icon;
+  const std::string typeAndTier = name.substr(start + 9, lookAt - start - 9);
+  const Picture drawn = Picture::find(fmt::format("Textures/city/town_{}_{}", look->second, typeAndTier));
+  return drawn ? drawn : icon;
+}
+
+/// The largest side at which a picture is as sharp as the interface's own icons, which have 1.25 texels to a unit.
+float sharpSideOf(const Picture& picture) {
+  constexpr float kTexelsPerUnit = 1.25f;
+  if (!picture || !picture.texture()) return 0;
+  const float texels = std::max(picture.uv().width * float(picture.texture()->width()),
+                                picture.uv().height * float(picture.texture()->height()));
+  return std::abs(texels) / kTexelsPerUnit;
+}
 
 void toMainChrome() { MenuMgr::Instance().SwitchMenu("MainChrom"); }
 
@@ -83,7 +112,10 @@ void StandardBuildingContent::UpdateData(Shared<BuildingInfo> info, bool require
 void StandardBuildingContent::showContent() {
   if (!buildingInfo) return;
   const BuildingInfo& info = *buildingInfo;
-  img_showcase->image = img_building->image = Picture::load(Building::iconOf(info.typeId, info.curLevel));
+  img_building->image = Picture::load(Building::iconOf(info.typeId, info.curLevel));
+  // The finished building's large picture is drawn no larger than its texels keep it sharp.
+  img_showcase->image = showcaseOf(img_building->image);
+  img_showcase->mystyle.imageSize = sharpSideOf(img_showcase->image);
   l_description->txt = info.description;
   l_content1->txt = info.curLevel_description;
   const bool hasHelp = info.typeId != BLACKSMITH && info.typeId != WORKSHOP && info.typeId != STABLE;
