@@ -129,15 +129,16 @@ bool ChatMenu::showInput() const {
 }
 
 std::string ChatMenu::typedText() const {
-  if (!engine::device::isAndroid()) return deskField->txt;
-  // Only a box on screen holds what the player typed. On the phone he types in the bar, and the box, hidden there,
-  // keeps only the copies of what the screen put into the bar, such as a whisper's addressee that he may have erased.
-  return g_messageTxt->visible ? g_messageTxt->GetText() : std::string();
+  // The line has one home, the one the player types in: the phone's bar on a phone, the field on the screen elsewhere.
+  // The platform's box, hidden on the phone, holds none of it, so nothing can send a copy that the bar no longer shows.
+  return engine::device::isAndroid() ? androidChat.GetText() : deskField->txt;
 }
 
 void ChatMenu::setTypedText(const std::string& text) {
-  g_messageTxt->SetText(text);
-  deskField->SetTxt(text);
+  if (engine::device::isAndroid())
+    androidChat.SetText(text);
+  else
+    deskField->SetTxt(text);
 }
 
 void ChatMenu::setInputVisible(bool shown) {
@@ -218,7 +219,6 @@ void ChatMenu::OnPush(const Value& param) {
   g_toolBar->SelectTab(g_selTab);
   showTab();
   if (g_selTab == tabSelPrivate) InitPrivateNewMessage();
-  androidChat.SetText("");
   if (CanShowBar(this)) androidChat.Open();
 }
 

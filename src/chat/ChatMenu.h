@@ -132,7 +132,7 @@ class ChatMenu : public NuvexMenu {
   int GetViewY() const;
   bool CanShowBar(const NuvexMenu* top) const;
   bool showInput() const;
-  // The box that holds the line being typed, whichever it is on this platform.
+  /// The line being typed, where the player types it: the phone's bar on a phone, the field on the screen elsewhere.
   std::string typedText() const;
   /// The ruler that the box was last made ready to whisper to.
   std::string whisperName;

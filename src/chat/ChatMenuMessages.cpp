@@ -70,11 +70,9 @@ void ChatMenu::levelRequirement(int channel, const std::string& whisperTo) {
 }
 
 void ChatMenu::onSendChat(const std::string& typed) {
+  // The bar's own Send hands over what it held; any other way in reads the line where it is typed.
   std::string text = typed.empty() ? typedText() : typed;
-  // The box and the phone's bar hold copies of one line, as a whisper's addressee is put in both: once the line is
-  // taken from either, neither keeps it, or an empty bar would later send what the hidden box still held.
   setTypedText("");
-  androidChat.SetText("");
   text = std::string(Text::trim(text));
   if (text.empty()) return;
   if (Text::length(text) > ChatClient::kLongestLine) text = Text::substring(text, 0, ChatClient::kLongestLine);
@@ -91,9 +89,8 @@ void ChatMenu::onSendChat(const std::string& typed) {
     type = isOfficer && tbOfficer->selectedIndex() == 1 ? ChatType::CHAT_OFFICER : ChatType::CHAT_ALLIANCE;
   if (type.empty()) {
     // A line written for allies by a ruler in no alliance would otherwise go out to the whole world: it is not sent,
-    // and stays where it was typed: the box, or the phone's bar alone, so that erasing it there erases it.
-    if (typed.empty()) setTypedText(text);
-    androidChat.SetText(text);
+    // and stays where it was typed, so that erasing it there erases it.
+    setTypedText(text);
     return;
   }
   int channel = getChatTypeIndex(type);
@@ -156,7 +153,6 @@ void ChatMenu::activeKeyboard(const std::string& whisperUserName) {
 void ChatMenu::prefillWhisper(const std::string& name) {
   whisperName = name;
   setTypedText("/" + name + " ");
-  androidChat.SetText("/" + name + " ");
 }
 
 std::optional<std::pair<std::string, std::string>> ChatMenu::knownWhisper(const std::string& text) const {
