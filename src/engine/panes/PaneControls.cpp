@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/gui/Codecs.h"
-#include "engine/gui/ContentLayout.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/TextRows.h"
 #include "engine/runtime/Node.h"
-#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -41,27 +40,26 @@ void PaneButton::setIsEnabled(bool enabled) {
 void PaneButton::setClickFeedback(std::function<void()> feedback) { clickFeedback() = std::move(feedback); }
 
 // Buttons of the theme's tab look, of one size, under one parent, are a row of tabs. A caption too long for its tab
-// shrinks, and those of its row with it: the row reads at one size.
+// shrinks, and those of its row with it: the row reads at one size. The first tab painted in a frame notes every tab
+// of its row, those scrolled out of sight too, so that the row's size holds while it scrolls; only a caption that
+// changed is laid out again.
 float PaneButton::rowTextSize() const {
-  float shared = style.text.size;
-  if (style.name != kTabStyle || !node().parent()) return shared;
-  for (Node* sibling : node().parent()->children()) {
-    const auto* tab = sibling->isActiveInScene() ? sibling->get<PaneButton>() : nullptr;
-    if (!tab || tab->style.name != kTabStyle || tab->size != size || tab->text.empty()) continue;
-    const Rect box{0, 0, tab->size.x, tab->size.y};
-    const auto laid = ContentLayout::arrange(tab->style, {tab->text, tab->picture}, tab->style.padding.shrink(box));
-    if (laid.text) shared = std::min(shared, std::max(laid.text->size, style.text.minSize));
-  }
-  return shared;
+  if (style.name != kTabStyle || !node().parent()) return style.text.size;
+  const TextRow row{node().parent(), size};
+  if (!TextRows::notedThisFrame(row, style))
+    for (Node* sibling : node().parent()->children()) {
+      const auto* tab = sibling->isActiveInScene() ? sibling->get<PaneButton>() : nullptr;
+      if (!tab || tab->style.name != kTabStyle || tab->size != size) continue;
+      TextRows::fit(row, tab, tab->style, {tab->text, tab->picture},
+                    tab->style.padding.shrink({0, 0, size.x, size.y}).size());
+    }
+  return TextRows::size(row, style);
 }
 
 void PaneButton::paint(const Rect& rect) {
   const ControlState state{.active = state_ == State::Pressed, .on = on, .disabled = !isEnabled()};
-  if (const float shared = rowTextSize(); shared < style.text.size) {
-    Style row = style;
-    row.text.size = shared;
-    return Gui::draw(rect, {text, picture}, row, state);
-  }
+  if (const float shared = rowTextSize(); shared < style.text.size)
+    return Gui::draw(rect, {text, picture}, TextRows::shrunk(style, shared), state);
   Gui::draw(rect, {text, picture}, style, state);
 }
 

@@ -25,7 +25,8 @@ class PaneButton : public PaneLabel {
 
   void paint(const Rect& rect) override;
   void pressed(bool down, Vec2) override { hovered(down); }
-  /// The size its caption is drawn at: a tab's is the smallest that any tab of its row shrinks to.
+  /// The size its caption is drawn at: a tab's is the smallest that any tab of its row shrinks to, worked out again
+  /// only when a caption, its letters or its tab change.
   float rowTextSize() const;
   void hovered(bool over) override;
   void clicked() override;

@@ -1,9 +1,6 @@
 #include "ui/menus/ToolBar.h"
 
-#include <limits>
-
-#include "engine/gui/ContentLayout.h"
-#include "engine/text/TextLayout.h"
+#include "engine/gui/TextRows.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/StyledText.h"
 
@@ -45,17 +42,16 @@ void ToolBar::Draw() {
     return style;
   };
   // A caption too long for its tab shrinks, and its neighbours with it: one row of tabs reads at one size.
-  float shared = std::numeric_limits<float>::max();
+  const engine::TextRow row{this, {}};
   for (std::size_t i = 0; i < tabCount(); ++i) {
     const Style& style = styleOf(i);
-    const auto laid = engine::ContentLayout::arrange(style, faceOf(i), style.padding.shrink(areaOf(i)));
-    if (laid.text && laid.text->size < style.text.size) shared = std::min(shared, laid.text->size);
+    engine::TextRows::fit(row, reinterpret_cast<const char*>(this) + 1 + i, style, faceOf(i),
+                          style.padding.shrink(areaOf(i)).size());
   }
   int tapped = toolbarInt;
   for (std::size_t i = 0; i < tabCount(); ++i) {
     const int index = static_cast<int>(i);
-    Style style = styleOf(i);
-    style.text.size = std::min(style.text.size, std::max(shared, style.text.minSize));
+    const Style style = engine::TextRows::shrunk(styleOf(i), engine::TextRows::size(row, styleOf(i)));
     // Each tab needs an identity of its own: the bytes of this object serve.
     const Gui::Id id = reinterpret_cast<const char*>(this) + 1 + i;
     const bool selected = index == toolbarInt;

@@ -33,7 +33,7 @@ void Button::Draw() {
   if (alphaEnable || keptAbout) restore.emplace();
   if (keptAbout) Gui::keepShapeAbout(*keptAbout);
   applyAlpha();
-  const bool clicked = runButton(this, rect, *this, isDown, disabled);
+  const bool clicked = runButton(this, rect, *this, isDown, disabled, node().parent());
   restore.reset();
   if (clicked && !m_bClicked) Click();
 }

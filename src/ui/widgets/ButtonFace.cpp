@@ -1,5 +1,6 @@
 #include "ui/widgets/ButtonFace.h"
 
+#include "engine/gui/TextRows.h"
 #include "ui/sound/SoundMgr.h"
 
 namespace vellgard {
@@ -13,11 +14,25 @@ void ButtonFace::applyTo(Style& style) const {
   style.outlineWidth = letters.outlineWidth;
 }
 
-bool runButton(Gui::Id id, const Rect& rect, const StyledText& look, bool& isDown, bool disabled) {
+bool runButton(Gui::Id id, const Rect& rect, const StyledText& look, bool& isDown, bool disabled, const void* holder) {
   const bool clicked = Gui::clicked(id, rect) && !disabled;
   isDown = !disabled && Gui::pressed() == id && Gui::pointerIn(rect);
-  if (Gui::isRepaint())
-    drawStyled(rect, {look.txt, look.image}, look.mystyle, {.active = isDown, .disabled = disabled});
+  if (!Gui::isRepaint()) return clicked;
+  const engine::Content content{look.txt, look.image};
+  const engine::ControlState state{.active = isDown, .disabled = disabled};
+  if (!holder || look.txt.empty()) {
+    drawStyled(rect, content, look.mystyle, state);
+    return clicked;
+  }
+  // Buttons of one holder that stand side by side, of one height on one line, are a bar: a caption that must shrink
+  // to fit its button takes those of its bar down with it, so that the bar reads at one size.
+  const Style& style = look.mystyle;
+  const float size =
+      engine::TextRows::fit({holder, {rect.y, rect.height}}, id, style, content, style.padding.shrink(rect).size());
+  if (size < style.text.size)
+    drawStyled(rect, content, engine::TextRows::shrunk(style, size), state);
+  else
+    drawStyled(rect, content, style, state);
   return clicked;
 }
 

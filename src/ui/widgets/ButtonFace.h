@@ -37,8 +37,10 @@ inline constexpr ButtonFace noEdgeGrey{"Textures/UI/gear/button_simple_gray_norm
 }  // namespace faces
 
 /// Paints a button or takes its input, as the GUI event asks; keeps `isDown`, and is true for a click. A disabled
-/// button wears its style's disabled look and takes no touch.
-bool runButton(Gui::Id id, const Rect& rect, const StyledText& look, bool& isDown, bool disabled = false);
+/// button wears its style's disabled look and takes no touch. Buttons given a `holder` that are drawn side by side in
+/// one frame, as a bar of it, read at one size.
+bool runButton(Gui::Id id, const Rect& rect, const StyledText& look, bool& isDown, bool disabled = false,
+               const void* holder = nullptr);
 void playTapSound();
 
 }  // namespace vellgard

@@ -1,0 +1,150 @@
+#include "engine/gui/TextRows.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gui/ContentLayout.h"
+#include "engine/runtime/Clock.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+/// Rows that no one has drawn for this many frames are forgotten.
+constexpr std::int64_t kForgottenAfter = 600;
+
+/// A row, and the letters that its captions share.
+struct RowKey {
+  TextRow row;
+  float size;
+  Weight weight;
+  bool italic;
+
+  bool operator==(const RowKey&) const = default;
+};
+
+struct RowKeyHash {
+  std::size_t operator()(const RowKey& key) const {
+    std::size_t seed = std::hash<const void*>{}(key.row.holder);
+    const auto mix = [&](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); };
+    mix(std::hash<float>{}(key.row.band.x));
+    mix(std::hash<float>{}(key.row.band.y));
+    mix(std::hash<float>{}(key.size));
+    mix(static_cast<std::size_t>(key.weight) * 2 + key.italic);
+    return seed;
+  }
+};
+
+/// What a caption's size follows from, besides the letters that its row shares.
+struct Caption {
+  std::string text;
+  TextFormat format;
+  Vec2 room;
+  Vec2 image;
+  ImagePosition imagePosition = ImagePosition::Left;
+  float imageSize = 0, imageGap = 0;
+
+  bool operator==(const Caption&) const = default;
+};
+
+struct Member {
+  const void* id = nullptr;
+  Caption caption;
+  float fitted = 0;
+  std::int64_t frame = 0;
+};
+
+struct Row {
+  std::vector<Member> members;
+  std::int64_t frame = std::numeric_limits<std::int64_t>::min();
+  float least = std::numeric_limits<float>::max();
+
+  void settle() {
+    least = std::numeric_limits<float>::max();
+    for (const Member& member : members) least = std::min(least, member.fitted);
+  }
+};
+
+struct Rows {
+  std::unordered_map<RowKey, Row, RowKeyHash> rows;
+  std::int64_t lastSweep = 0;
+  std::uint64_t layouts = 0;
+};
+
+Rows& all() {
+  static Rows rows;
+  return rows;
+}
+
+RowKey keyOf(const TextRow& row, const Style& style) {
+  return {row, style.text.size, style.text.weight, style.text.italic};
+}
+
+Caption captionOf(const Style& style, const Content& content, Vec2 room) {
+  return {std::string(content.text), style.text,      room,          content.image ? content.image.size() : Vec2(),
+          style.imagePosition,       style.imageSize, style.imageGap};
+}
+
+float clamped(const Style& style, float least) {
+  return std::min(style.text.size, std::max(least, style.text.minSize));
+}
+
+void sweep(Rows& rows, std::int64_t now) {
+  if (now - rows.lastSweep < kForgottenAfter) return;
+  rows.lastSweep = now;
+  std::erase_if(rows.rows, [&](const auto& entry) { return now - entry.second.frame > kForgottenAfter; });
+}
+
+}  // namespace
+
+float TextRows::fit(const TextRow& row, const void* member, const Style& style, const Content& content, Vec2 room) {
+  if (content.text.empty() || style.text.fit != Fit::Shrink) return style.text.size;
+  Rows& rows = all();
+  const std::int64_t now = clock::frameCount();
+  sweep(rows, now);
+  Row& shared = rows.rows[keyOf(row, style)];
+  if (shared.frame != now) {
+    // The first caption of the row in this frame: those that its last frame did not draw have left it.
+    if (std::erase_if(shared.members, [&](const Member& m) { return m.frame != shared.frame; }) > 0) shared.settle();
+    shared.frame = now;
+  }
+  auto found = std::ranges::find(shared.members, member, &Member::id);
+  if (found == shared.members.end()) found = shared.members.insert(found, Member{.id = member});
+  found->frame = now;
+  Caption caption = captionOf(style, content, room);
+  if (found->fitted > 0 && found->caption == caption) return clamped(style, shared.least);
+
+  ++rows.layouts;
+  const auto laid = ContentLayout::arrange(style, content, {0, 0, room.x, room.y});
+  found->caption = std::move(caption);
+  found->fitted = laid.text ? laid.text->size : style.text.size;
+  shared.settle();
+  return clamped(style, shared.least);
+}
+
+float TextRows::size(const TextRow& row, const Style& style) {
+  const auto& rows = all().rows;
+  const auto found = rows.find(keyOf(row, style));
+  return found == rows.end() || found->second.members.empty() ? style.text.size : clamped(style, found->second.least);
+}
+
+bool TextRows::notedThisFrame(const TextRow& row, const Style& style) {
+  const auto& rows = all().rows;
+  const auto found = rows.find(keyOf(row, style));
+  return found != rows.end() && found->second.frame == clock::frameCount();
+}
+
+Style TextRows::shrunk(const Style& style, float rowSize) {
+  Style row = style;
+  row.text.size = std::min(style.text.size, rowSize);
+  return row;
+}
+
+std::uint64_t TextRows::layoutsMade() { return all().layouts; }
+
+std::size_t TextRows::rowCount() { return all().rows.size(); }
+
+}  // namespace engine

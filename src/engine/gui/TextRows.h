@@ -1,0 +1,43 @@
+// Captions of controls that stand side by side in a row and read at one size: when one of them must shrink to fit its
+// control, the others of its row shrink with it. Both widget kits draw their rows of tabs and bars of buttons through
+// here.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/gui/Style.h"
+
+namespace engine {
+
+/// What makes controls one row: who holds them, the band that their kit says they share (the same height at the same
+/// place, or the same size), and the letters of their style. Captions in other letters keep their own size.
+struct TextRow {
+  const void* holder = nullptr;
+  Vec2 band;
+
+  bool operator==(const TextRow&) const = default;
+};
+
+class TextRows {
+ public:
+  /// Notes that `member` of `row` draws its caption in this frame, in `room` (inside the padding), and gives the size
+  /// that the captions of its row are drawn at: the smallest that any of them shrinks to, and no smaller than the
+  /// style's least. A row's members are those drawn in its last frame and in this one. A caption is laid out only when
+  /// it is new to the row or its text, letters, picture or room changed; in any other frame this lays out nothing.
+  static float fit(const TextRow& row, const void* member, const Style& style, const Content& content, Vec2 room);
+  /// The size that the row's captions are drawn at now, as the last `fit` gave it; the style's own when the row has
+  /// none of these letters.
+  static float size(const TextRow& row, const Style& style);
+  /// Whether a caption of these letters has been noted in the row in this frame: a kit that knows every member of a
+  /// row, as tabs under one parent, notes them all with the first that it draws.
+  static bool notedThisFrame(const TextRow& row, const Style& style);
+  /// The style to draw a member with: `style`, with the size of its row when that is smaller.
+  static Style shrunk(const Style& style, float rowSize);
+
+  /// How many captions the rows have laid out since the start, for tests and counters.
+  static std::uint64_t layoutsMade();
+  /// How many rows are kept; rows that nobody draws for a while are forgotten.
+  static std::size_t rowCount();
+};
+
+}  // namespace engine
