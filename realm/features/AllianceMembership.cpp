@@ -24,6 +24,8 @@ constexpr int kBlocked = 9196, kNoInvitations = 9197;
 /// An invitation to a ruler who has an alliance: not the sender's "already in an alliance", which would tell the sender
 /// that he is the one who belongs to one.
 constexpr int kInviteeInAlliance = 9200;
+/// An old letter's invitation that the realm no longer holds: its alliance is gone, or it was answered already.
+constexpr int kInvitationVoid = 9204;
 
 Json joinRequest(Call& call) {
   Player& player = call.player();
@@ -160,12 +162,15 @@ Json invite(Call& call) {
   const int allianceId = call.form.number("fromAllianceId", 1);
   Json& invites = player.own("allianceInvites");
   const std::string key = std::to_string(allianceId);
-  require(invites.is_object() && invites.contains(key), "no such invitation");
+  const bool held = invites.is_object() && invites.contains(key);
   if (action == "refuse") {
-    invites.erase(key);
+    // Refusing what is no longer held leaves things as they are: the letter goes either way.
+    if (held) invites.erase(key);
     return {};
   }
   require(action == "accept", "no such action", Refusal::Malformed);
+  require(held, "that invitation no longer holds", kInvitationVoid);
+  require(alliances(world).contains(keyOf("a", allianceId)), "the alliance that sent it is gone", kInvitationVoid);
   require(allianceOf(player) != allianceId, "already in that alliance", kInAlliance);
   requireEmbassy(player, kJoinNeedsEmbassy);
   Json& alliance = allianceRecord(world, allianceId);

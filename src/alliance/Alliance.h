@@ -117,7 +117,8 @@ class Alliance : public AllianceBase {
   void reqAllianceHelp(const QueueItem& item, const std::function<void(const Hash&)>& onAnswer);
   void SendInvite(const std::string& emailTo, const std::string& subject, const std::string& message,
                   std::function<void(const Hash&)> callback, const Hash& param);
-  void DoAccept(int fromUserId, int fromAllianceId, std::function<void(const Hash&)> callback);
+  /// A refusal goes to `refused` when given, else to the standard dialog.
+  void DoAccept(int fromUserId, int fromAllianceId, std::function<void(const Hash&)> callback, ErrorFunc refused = {});
   void DoRefuse(int fromUserId, int fromAllianceId);
   void DoInviteUser(const std::string& userName, int userId);
   void DoInviteUser(const UserDetailInfo& user);

@@ -313,7 +313,8 @@ void Alliance::SendInvite(const std::string& emailTo, const std::string& subject
                   });
 }
 
-void Alliance::DoAccept(int fromUserId, int fromAllianceId, std::function<void(const Hash&)> callback) {
+void Alliance::DoAccept(int fromUserId, int fromAllianceId, std::function<void(const Hash&)> callback,
+                        ErrorFunc refused) {
   LoomNet::reqWWW("allianceInvites.php",
                   {{"action", "accept"}, {"fromUserId", fromUserId}, {"fromAllianceId", fromAllianceId}},
                   guard([this, callback](const Hash& answer) {
@@ -321,7 +322,8 @@ void Alliance::DoAccept(int fromUserId, int fromAllianceId, std::function<void(c
                     // He is in the alliance now, as after founding one: the model, the seed and the chat's alliance
                     // channel follow at once rather than at the next refresh.
                     if (isOk(answer)) reqAllianceInfo();
-                  }));
+                  }),
+                  std::move(refused));
 }
 
 void Alliance::DoRefuse(int fromUserId, int fromAllianceId) {

@@ -201,6 +201,13 @@ void SubEmailInbox::UpdateButtonState() {
   if (_MessageType != 1) return;
   for (const auto& button : {btnAccept, btnRefuse, btnInviteBlock})
     if (button) button->EnableBlueButton(g_type == EmailMenu::INBOX_TYPE);
+  // An invitation that the realm no longer holds can only be refused, which lets the letter go.
+  if (btnAccept && voidInvitations().contains(g_messageId)) btnAccept->EnableBlueButton(false);
+}
+
+std::set<std::string>& SubEmailInbox::voidInvitations() {
+  static std::set<std::string> letters;
+  return letters;
 }
 
 void SubEmailInbox::handleReplyBtn() { Super::handleReplyBtn(); }
@@ -270,8 +277,16 @@ void SubEmailInbox::OnAccept() {
 }
 
 void SubEmailInbox::RealAccept() {
-  Alliance::getInstance().DoAccept(g_userId, g_header.child("fromAllianceId").toInt(),
-                                   guard([this](const Hash&) { handleDelete(); }));
+  // The realm's reason is shown as it gives it; an invitation that no longer holds marks its letter so.
+  constexpr const char* kInvitationVoid = "9204";
+  Alliance::getInstance().DoAccept(
+      g_userId, g_header.child("fromAllianceId").toInt(), guard([this](const Hash&) { handleDelete(); }),
+      guard([this, letter = g_messageId](const std::string& message, const std::string& code) {
+        ErrorMgr::instance().PushError("", LoomNet::localError(code, message));
+        if (code != kInvitationVoid) return;
+        voidInvitations().insert(letter);
+        UpdateButtonState();
+      }));
 }
 
 void SubEmailInbox::OnRefuse() {

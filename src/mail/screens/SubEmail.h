@@ -1,6 +1,7 @@
 // The pages that show one mail or report over the mail lists, and the pop-up of a battle's troop-by-troop detail.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "core/HashObject.h"
@@ -74,6 +75,8 @@ class SubEmailInbox : public BaseSubEmail {
 
  private:
   void UpdateButtonState();
+  /// The letters whose invitation the realm said no longer holds, for as long as the game runs.
+  static std::set<std::string>& voidInvitations();
   bool isInvitationFromOther() const;
   void RealAccept();
   void layOutQuestion(float height, float textHeight, const char* yes, const char* no);
