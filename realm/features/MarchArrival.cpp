@@ -239,12 +239,14 @@ void arrive(const March& march) {
     fileDeliveryReport(march, tile, march.type(), march.cargo(), false);
     return march.turnHome();
   }
+  // The host may have left the alliance, or the owner, while the march was on its way: neither troops nor goods are
+  // left with a stranger, and they turn back with their load.
+  const bool forAnAlly = march.type() == March::Reinforce || march.type() == March::Transport;
+  if (forAnAlly && !areFriends(march.owner(), holder->player())) {
+    fileDeliveryReport(march, tile, march.type(), march.cargo(), false);
+    return march.turnHome();
+  }
   if (march.type() == March::Reinforce) {
-    // The host may have left the alliance, or the owner, while the march was on its way.
-    if (!areFriends(march.owner(), holder->player())) {
-      fileDeliveryReport(march, tile, March::Reinforce, march.cargo(), false);
-      return march.turnHome();
-    }
     if (holder->player().id() != march.owner().id())
       fileDeliveryReport(march, tile, March::Reinforce, march.cargo(), true);
     return march.encamp(March::Defending);

@@ -95,7 +95,9 @@ void checkFriendlyTarget(City city, int type, const Tile& tile) {
   require(type == March::Transport || type == March::Reinforce || type == March::Reassign, "no such kind of march");
   const auto holder = occupantOf(city.world(), tile);
   require(holder && (type == March::Reinforce || tile.isPlayerCity()), "there is nobody to receive the march");
-  if (type == March::Reinforce) require(areFriends(city.player(), holder->player()), "that tile is a stranger's");
+  // Goods and troops go only to the ruler's own cities and his allies'.
+  if (type == March::Reinforce || type == March::Transport)
+    require(areFriends(city.player(), holder->player()), "that tile is a stranger's");
   if (type == March::Reassign) require(tile.ownerId == city.player().id(), "that city is another ruler's");
 }
 

@@ -5,6 +5,7 @@
 #include "realm/Realm.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/Buildings.h"
+#include "realm/features/Mail.h"
 #include "realm/features/March.h"
 #include "realm/world/Mines.h"
 #include "tests/realm/RealmClient.h"
@@ -357,6 +358,51 @@ TEST_F(Allies, ReinforcementsGoHomeWhenTheHostAndTheirOwnerAreAlliesNoLonger) {
   postFrom("ann", "updateSeed.php", "");
   EXPECT_EQ(status("bert", onTheWay), March::Returning) << "his own troops do not stay with a stranger";
   EXPECT_TRUE(seedOf("ann", keyOf("queue_atkinc.m", onTheWay)).is_null());
+}
+
+/// Goods go only to allies: a stranger's city is refused at the gate, and wagons bound for an ally who is one no
+/// longer when they arrive turn back with their load, which only their owner's report tells of.
+TEST_F(Allies, GoodsForAnAllyNoLongerTurnBackWithTheirLoad) {
+  const std::string toCora = fmt::format("cid={}&type=1&xcoord={}&ycoord={}&u{}=100&gold=100", cityOf("ann"),
+                                         ask("cora", [](Player& p) { return Amount(p.capital().x()); }),
+                                         ask("cora", [](Player& p) { return Amount(p.capital().y()); }), kArchers);
+  EXPECT_EQ(refusal(postFrom("ann", "march.php", toCora)), "9002") << "a stranger's city takes no goods";
+
+  const auto transports = [&](const char* device) {
+    Json found = Json::array();
+    play([&](World& world) {
+      const Json box = at(world.playerOfDevice(device)->own("mail"), "report");
+      for (const Json& entry : box.is_array() ? box : Json::array())
+        if (integer(entry, "marchType") == March::Transport) found.push_back(entry);
+    });
+    return found;
+  };
+  const auto pearls = [&] { return ask("bert", [](Player& player) { return player.capital().amount(Pearl); }); };
+  int marchId = 0;
+  Time arrival = 0;
+  play([&](World& world) {
+    world.playerOfDevice("ann")->capital().gain({{Pearl, 4'000}});
+    const March sent = March::send(
+        world.playerOfDevice("ann")->capital(),
+        {March::Transport, Spot::of(world.playerOfDevice("bert")->capital()), {{kArchers, 500}}, {{Pearl, 4'000}}, 0});
+    marchId = sent.id();
+    arrival = sent.legEnd();
+  });
+  const Amount bertsPearls = pearls();
+  const std::size_t annsBefore = transports("ann").size(), bertsBefore = transports("bert").size();
+  ASSERT_EQ(refusal(postFrom("ann", "allianceRemoveMember.php", "memberId=" + idOf("bert"))), "ok");
+  now_ = arrival;
+  postFrom("ann", "updateSeed.php", "");
+
+  const Json march = seedOf("ann", "outgoing_marches.c" + cityOf("ann") + keyOf(".m", marchId));
+  EXPECT_EQ(integer(march, "marchStatus"), March::Returning);
+  EXPECT_EQ(integer(march, "resource7"), 4'000) << "the wagons keep their load";
+  EXPECT_EQ(pearls(), bertsPearls) << "the former ally is given nothing";
+  const Json annsReports = transports("ann");
+  ASSERT_EQ(annsReports.size(), annsBefore + 1);
+  EXPECT_EQ(integer(annsReports.back(), "marchTypeState"), mail::kTurnedBack);
+  EXPECT_EQ(integer(annsReports.back(), "boxContent.resource7"), 4'000);
+  EXPECT_EQ(transports("bert").size(), bertsBefore) << "nothing came to him";
 }
 
 }  // namespace
