@@ -119,7 +119,7 @@ void play(vellgard::ClientOptions options) {
   client.start(options);
   const glm::ivec2 pixels = opening.pixelSize();
   engine::Screen::setSize(pixels.x, pixels.y);
-  vellgard::Global::fitArtToScreen();
+  vellgard::Global::fitToScreen();
   engine::App::frame(0);
   engine::Rasteriser::prefetch(engine::DrawList::current());
   const std::unique_ptr<engine::Window> window = opening.window();

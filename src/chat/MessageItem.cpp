@@ -284,7 +284,7 @@ void MessageItem::Draw() {
   if (helpBtn->visible && helpInfor && helpedRequests().contains(helpKey(helpInfor))) helpBtn->SetVisible(false);
   const WidgetGroup group(*this);
   // The links take a press before the row under them does, where the message's letters are drawn.
-  if (Gui::shapeSqueeze() != linkSqueeze) placeLinks(Gui::shapeSqueeze());
+  if (Gui::shapeSqueeze() != linkSqueeze) placeLinks();
   for (const Link& link : coorInMsgBtns) {
     if (link.button) link.button->Draw();
     if (link.line) link.line->Draw();

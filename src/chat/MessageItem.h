@@ -88,7 +88,7 @@ class MessageItem : public ListItem {
   int translateMessageNum = 0;
   Hash helpInfor;
   /// Sets the links where the message's letters are drawn when they shrink by `squeeze` towards their lines' anchors.
-  void placeLinks(Vec2 squeeze);
+  void placeLinks();
   struct Link {
     Ref<Button> button;
     Ref<Label> line;

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "chat/MessageItem.h"
+#include "engine/gui/Gui.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
 #include "ui/widgets/Button.h"
@@ -131,7 +132,7 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
   // The underlines go where the label's own layout draws each place, however its lines break.
   const auto& padding = message->mystyle.padding;
   const auto layout =
-      engine::TextLayout::of(message->txt, message->mystyle.text,
+      engine::TextLayout::of(message->txt, engine::Gui::textFormat(message->mystyle.text),
                              {message->rect.width - padding.horizontal(), engine::TextLayout::kUnbounded});
   for (const MapPlace& found : places) {
     Link laid{.place = found};
@@ -162,21 +163,23 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
     laid.line->node().name = "coorInMsgLine" + std::to_string(coorInMsgBtns.size() + 1);
     coorInMsgBtns.push_back(std::move(laid));
   }
-  placeLinks(linkSqueeze);
+  placeLinks();
 }
 
-void MessageItem::placeLinks(Vec2 squeeze) {
-  linkSqueeze = squeeze;
+void MessageItem::placeLinks() {
+  linkSqueeze = engine::Gui::shapeSqueeze();
   for (const Link& link : coorInMsgBtns) {
     if (!link.button || !link.line) continue;
-    // Letters drawn narrower than they are laid out, as on a screen of another shape than the design's, shrink
-    // towards their line's anchor: the link and its underline follow them there.
-    const Vec2 at = link.anchor + (link.at - link.anchor) * squeeze;
-    const float width = link.width * squeeze.x, baseline = link.baseline * squeeze.y;
+    // Letters drawn smaller than they are laid out, as on a screen of another shape than the design's: the link and
+    // its underline stand where the place's letters are drawn.
+    const Vec2 at = engine::Gui::drawnInText(link.at, link.anchor);
+    const Vec2 end = engine::Gui::drawnInText(link.at + Vec2{link.width, link.baseline}, link.anchor);
+    const float width = end.x - at.x, baseline = end.y - at.y;
+    const float height = engine::Gui::drawnInText(link.at + Vec2{0, kLinkLineHeight}, link.anchor).y - at.y;
     // It takes taps on the place and a little around it, as its padding stands out on either side.
     const auto& pad = link.button->mystyle.padding;
     link.button->rect = {message->rect.x + at.x - pad.left, message->rect.y + at.y - pad.top,
-                         width + pad.left + pad.right, pad.top + pad.bottom + kLinkLineHeight * squeeze.y};
+                         width + pad.left + pad.right, pad.top + pad.bottom + height};
     // The underline is just as long as the place.
     link.line->rect = {message->rect.x + at.x, message->rect.y + at.y + baseline + kUnderlineDrop, width,
                        coorInMsgLine->rect.height};

@@ -130,8 +130,9 @@ class Global {
   static constexpr float kDesignHeight = 960;
   static void setGUIMatrix(float width = kDesignWidth, float height = kDesignHeight);
   /// Holds the art, which is made at twice the design size, at half of it when the screen is no larger than the
-  /// design size and so shows no more than that. Called once, before anything is drawn.
-  static void fitArtToScreen();
+  /// design size and so shows no more than that; and has the menus' text measured as they draw it on this screen.
+  /// Called once, before anything is drawn.
+  static void fitToScreen();
   static engine::Mat4 getGUIMatrix();
   static void MultiplyRotateScaleMatrix(const engine::Rect& rect, float angle, engine::Vec3 scale);
   static float GetDeviceLayout();

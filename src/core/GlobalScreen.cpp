@@ -35,8 +35,9 @@ Mat4 scaleToScreen(float width, float height) {
 
 void Global::setGUIMatrix(float width, float height) { Gui::setStretchedMatrix(Screen::size() / Vec2(width, height)); }
 
-void Global::fitArtToScreen() {
+void Global::fitToScreen() {
   engine::Texture::setHalvingArt(Screen::size().x <= kDesignWidth && Screen::size().y <= kDesignHeight);
+  Gui::setDesignScreen({kDesignWidth, kDesignHeight});
 }
 
 Mat4 Global::getGUIMatrix() { return scaleToScreen(kDesignWidth, kDesignHeight); }

@@ -114,36 +114,6 @@ VG_VERB(clear,
   }
 }
 
-VG_VERB(follows,
-        "follows picture NAME \"TEXT\": the picture stands in the line of the text that is or contains TEXT, just "
-        "after its last letter") {
-  constexpr float kGapAtMost = 16;
-  if (step.word(0) != "picture") throw UsageFailure("follows picture NAME \"TEXT\"");
-  const std::string& name = step.word(1);
-  const std::string& text = step.word(2);
-  std::string seen;
-  const bool right = driver.runUntil(
-      [&] {
-        const auto texts = visibleTexts(text);
-        const auto pictures = visiblePictures(name);
-        if (texts.empty()) seen = fmt::format("is not seen, for \"{}\" is not on screen", text);
-        if (pictures.empty()) seen = "is not on screen";
-        if (texts.empty() || pictures.empty()) return false;
-        for (const SeenText& words : texts)
-          for (const engine::Rect& picture : pictures) {
-            const float gap = picture.x - (words.place.x + words.place.width);
-            const float middle = words.place.y + words.place.height / 2;
-            if (gap >= 0 && gap <= kGapAtMost && middle >= picture.y && middle <= picture.y + picture.height)
-              return true;
-            seen = fmt::format("stands at [{:.0f}, {:.0f}], and the text ends at [{:.0f}, {:.0f}]", picture.x,
-                               picture.y, words.place.x + words.place.width, middle);
-          }
-        return false;
-      },
-      kSecondsToGo * 5);
-  if (!right) throw Failure(fmt::format("picture {} {}", name, seen));
-}
-
 namespace {
 
 /// A whole text beats a part of one, and then the one in front wins.

@@ -108,7 +108,7 @@ Driver::~Driver() {
 void Driver::startEngine() {
   if (state_->client) return;
   if (options_.width > 0) Screen::setSize(options_.width, options_.height);
-  vellgard::Global::fitArtToScreen();
+  vellgard::Global::fitToScreen();
   state_->client.emplace(options_);
 }
 

@@ -20,6 +20,9 @@ struct SeenText {
   float stretch = 1;   ///< How many times taller than its font makes it for its width each letter is drawn.
   bool cut = false;    ///< It lost its end to fit its box, as a long name to an ellipsis.
   float size = 0;      ///< Of its letters, in design units, after any shrinking to fit its box.
+  /// One of its lines, as drawn, ends short of its box by room for the first word of the next, which a paragraph drawn
+  /// narrower than it was laid out does.
+  bool wrapsEarly = false;
 };
 
 struct SeenWidget {

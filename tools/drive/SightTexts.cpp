@@ -78,16 +78,27 @@ struct Exposure {
   float light;
 };
 
-/// How much of a command's rectangle is left by its clip, and how well its middle shows through what follows.
-Exposure exposureOf(std::size_t index, const Rect& rect) {
+/// How much of what a command draws in `drawn`, in pixels, is left by its clip, and how well its middle shows through
+/// what follows.
+Exposure exposureIn(std::size_t index, const Rect& drawn) {
   const DrawList& list = DrawList::current();
   const DrawList::Command& command = list.commands()[index];
-  const Rect pixels = polygon::intersection(list.clips()[command.clip].box, command.transform.bounds(rect));
+  const Rect pixels = polygon::intersection(list.clips()[command.clip].box, drawn);
   float light = pixels.width > 0 && pixels.height > 0 ? 1 : 0;
   for (std::size_t above = index + 1; above < list.commands().size() && light >= kHiddenBelow; ++above)
     light *= 1 - opacityAt(list.commands()[above], pixels.center());
   const Vec2 scale = kDesignSize / Screen::size();
   return {{pixels.x * scale.x, pixels.y * scale.y, pixels.width * scale.x, pixels.height * scale.y}, light};
+}
+
+/// The same of a command's rectangle.
+Exposure exposureOf(std::size_t index, const Rect& rect) {
+  return exposureIn(index, DrawList::current().commands()[index].transform.bounds(rect));
+}
+
+/// The same of a text's letters, where they are drawn.
+Exposure exposureOf(std::size_t index, const DrawList::TextShape& shape) {
+  return exposureIn(index, shape.drawnBounds(DrawList::current().commands()[index].transform));
 }
 
 /// The number of commands up to the last picture that fills most of the screen.
@@ -178,7 +189,7 @@ std::vector<std::string> picturesUnder(std::string_view part) {
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const auto* text = std::get_if<DrawList::TextShape>(&commands[i].shape);
     if (!text || !contains(text->layout->plainText, part)) continue;
-    const Rect bounds = commands[i].transform.bounds(text->layout->bounds.moved(text->origin));
+    const Rect bounds = text->drawnBounds(commands[i].transform);
     // Down from the letters: a picture that is as opaque under all of them as under their middle is a ground, and lets
     // through what it does not hide; one whose edge runs through them is in their way while any of it can be seen.
     constexpr float kEven = 0.5f;
@@ -254,6 +265,35 @@ std::vector<Vec2> lineEnds(const DrawList::Command& command, const DrawList::Tex
   return points;
 }
 
+/// Whether a line of the text ends, drawn, so far short of its box that the first word of the next line, with the
+/// blank before it, would have fitted on it. Lines that end at a line break are not looked at.
+bool wrapsEarly(const DrawList::TextShape& shape) {
+  const TextLayout& layout = *shape.layout;
+  const auto& lines = layout.lines;
+  if (lines.size() < 2 || layout.box.x >= TextLayout::kUnbounded) return false;
+  // How much narrower than laid out the lines are drawn, along them.
+  const float along = shape.squeeze.x / layout.letterWidth;
+  // The layout's own measures hold a little slack.
+  constexpr float kSlack = 1;
+  const std::string& plain = layout.plainText;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::size_t first = lines[i].glyphsEnd, end = lines[i + 1].glyphsEnd;
+    if (first >= end || first >= layout.glyphs.size()) continue;
+    const TextLayout::Glyph& start = layout.glyphs[first];
+    const std::size_t from = first > 0 ? layout.glyphs[first - 1].cluster : 0;
+    if (plain.find('\n', from) < start.cluster) continue;
+    // The first word runs to the glyph after the first blank, blank and all; a line of one word is all of it.
+    float word = lines[i + 1].width + layout.size / 4;
+    for (std::size_t g = first + 1; g < end; ++g)
+      if (const std::uint32_t at = layout.glyphs[g].cluster; at > 0 && at <= plain.size() && plain[at - 1] == ' ') {
+        word = layout.glyphs[g].position.x - start.position.x;
+        break;
+      }
+    if ((lines[i].width + word) * along < layout.box.x - kSlack) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<SeenText> visibleTexts(std::string_view wanted) {
@@ -265,14 +305,14 @@ std::vector<SeenText> visibleTexts(std::string_view wanted) {
     if (!shape) continue;
     const Match match = matchOf(shape->layout->plainText, wanted, forms);
     if (!match.found) continue;
-    const auto [place, light] = exposureOf(i, shape->layout->bounds.moved(shape->origin));
+    const auto [place, light] = exposureOf(i, *shape);
     const Affine& transform = commands[i].transform;
     const float across = glm::length(transform.xAxis * shape->squeeze);
     const float stretch = across > 0 ? glm::length(transform.yAxis * shape->squeeze) / across : 1;
     if (light * shape->paint.tint.a >= kHiddenBelow)
       seen.push_back({shape->layout->plainText, place, light < kDimmedBelow,
                       mostInk(*shape, match.part, Grounds::underLetters(DrawList::current(), i)) * shape->paint.tint,
-                      match.whole, stretch, shape->layout->cut, shape->layout->size});
+                      match.whole, stretch, shape->layout->cut, shape->layout->size, wrapsEarly(*shape)});
   }
   return seen;
 }
@@ -285,7 +325,7 @@ std::vector<std::string> picturesOver(std::string_view wanted) {
     const auto* shape = std::get_if<DrawList::TextShape>(&commands[i].shape);
     if (!shape || !matchOf(shape->layout->plainText, wanted, forms).found) continue;
     // Only a text that shows at all: one that a screen covers whole is not looked at.
-    if (exposureOf(i, shape->layout->bounds.moved(shape->origin)).light * shape->paint.tint.a < kHiddenBelow) continue;
+    if (exposureOf(i, *shape).light * shape->paint.tint.a < kHiddenBelow) continue;
     for (const Vec2 point : lineEnds(commands[i], *shape)) {
       float light = 1;
       std::size_t densest = 0;

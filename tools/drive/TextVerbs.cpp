@@ -1,6 +1,7 @@
-// What a journey checks of how a text shows: all of it, on one line, and lit.
+// What a journey checks of how a text shows: all of it, on one line, filling its box, lit, and what follows it.
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
@@ -29,7 +30,92 @@ void awaitEachText(Driver& driver, const Step& step, double seconds,
   }
 }
 
+/// Where a picture stands in the line of a text just after its last letter.
+bool pictureFollows(const SeenText& words, const engine::Rect& picture) {
+  constexpr float kGapAtMost = 16;
+  const float gap = picture.x - words.place.xMax(), middle = words.place.center().y;
+  return gap >= 0 && gap <= kGapAtMost && middle >= picture.y && middle <= picture.yMax();
+}
+
+/// Where a text stands in the line of another just after its last letter: as a word after the one before it, with a
+/// blank between them at most, neither running into the other.
+bool textFollows(const SeenText& before, const SeenText& after) {
+  constexpr float kBlanksAtMost = 0.45f, kOverlapAtMost = 0.1f;
+  const float gap = after.place.x - before.place.xMax(), middle = after.place.center().y;
+  const float size = std::max(before.size, after.size);
+  return gap >= -kOverlapAtMost * size && gap <= kBlanksAtMost * size && middle >= before.place.y &&
+         middle <= before.place.yMax();
+}
+
+void followsPicture(Driver& driver, const std::string& name, const std::string& text) {
+  std::string seen;
+  const bool right = driver.runUntil(
+      [&] {
+        const auto texts = visibleTexts(text);
+        const auto pictures = visiblePictures(name);
+        if (texts.empty()) seen = fmt::format("is not seen, for \"{}\" is not on screen", text);
+        if (pictures.empty()) seen = "is not on screen";
+        if (texts.empty() || pictures.empty()) return false;
+        for (const SeenText& words : texts)
+          for (const engine::Rect& picture : pictures) {
+            if (pictureFollows(words, picture)) return true;
+            seen = fmt::format("stands at [{:.0f}, {:.0f}], and the text ends at [{:.0f}, {:.0f}]", picture.x,
+                               picture.y, words.place.xMax(), words.place.center().y);
+          }
+        return false;
+      },
+      kSecondsToGo * 5);
+  if (!right) throw Failure(fmt::format("picture {} {}", name, seen));
+}
+
+void followsText(Driver& driver, const std::string& text, const std::string& leader) {
+  std::string seen;
+  const bool right = driver.runUntil(
+      [&] {
+        const auto texts = visibleTexts(text), leaders = visibleTexts(leader);
+        for (const auto& [list, name] : {std::pair(&texts, &text), std::pair(&leaders, &leader)})
+          if (list->empty()) seen = fmt::format("is not seen, for \"{}\" is not on screen", *name);
+        if (texts.empty() || leaders.empty()) return false;
+        // Told of the pair that comes nearest.
+        float nearest = std::numeric_limits<float>::max();
+        for (const SeenText& before : leaders)
+          for (const SeenText& after : texts) {
+            if (textFollows(before, after)) return true;
+            const engine::Vec2 end(before.place.xMax(), before.place.center().y);
+            const engine::Vec2 start(after.place.x, after.place.center().y);
+            if (const float apart = glm::length(start - end); apart < nearest) {
+              nearest = apart;
+              seen = fmt::format("begins at [{:.0f}, {:.0f}], and \"{}\" ends at [{:.0f}, {:.0f}]", start.x, start.y,
+                                 before.text, end.x, end.y);
+            }
+          }
+        return false;
+      },
+      kSecondsToGo * 5);
+  if (!right) throw Failure(fmt::format("\"{}\" {}", text, seen));
+}
+
 }  // namespace
+
+VG_VERB(follows,
+        "follows picture NAME \"TEXT\", follows \"TEXT\" \"LEADER\": the picture, or the text that is or contains "
+        "TEXT, stands in the line of the text that is or contains TEXT, or LEADER, just after its last letter, as a "
+        "badge after its caption or a name after the words that lead to it") {
+  if (step.size() == 3 && step.word(0) == "picture") return followsPicture(driver, step.word(1), step.word(2));
+  if (step.size() != 2) throw UsageFailure("follows picture NAME \"TEXT\", or follows \"TEXT\" \"LEADER\"");
+  followsText(driver, step.word(0), step.word(1));
+}
+
+VG_VERB(fills,
+        "fills \"TEXT\"...: each text that is or contains TEXT and wraps puts on each line as many words as its box "
+        "has room for, as drawn: no line ends short of its box by the next line's first word") {
+  awaitEachText(
+      driver, step, kSecondsToGo * 5,
+      [](const std::vector<SeenText>& seen) {
+        return !seen.empty() && std::none_of(seen.begin(), seen.end(), [](const SeenText& t) { return t.wrapsEarly; });
+      },
+      "wrapped short of its box");
+}
 
 VG_VERB(whole,
         "whole \"TEXT\"...: each text that is or contains TEXT is on screen with all its letters, its end given up to "

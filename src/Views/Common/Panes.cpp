@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/gui/Gui.h"
+#include "engine/panes/PaneCamera.h"
+
 namespace vellgard {
 
 void readPaneSize(Component& owner, const engine::Data& data) {
@@ -22,7 +25,9 @@ float leftOf(const PaneWidget& widget) { return widget.node().localPosition().x 
 }  // namespace
 
 void placeAfterText(const PaneLabel& caption, PaneLabel& follower, std::string_view gap, bool keepRightEdge) {
-  // Measured together, so that the letters either side of the gap keep the spacing that they have on one line.
+  // Measured together, so that the letters either side of the gap keep the spacing that they have on one line, and as
+  // the camera draws them.
+  const engine::GuiMeasuring asDrawn(engine::PaneCamera::textSqueezeOf(caption.node()));
   const std::string joined = caption.text + std::string(gap) + follower.text;
   const float left = leftOf(caption) + caption.style.widthOf(joined) - follower.style.widthOf(follower.text);
   if (keepRightEdge) follower.size.x = std::max(0.f, leftOf(follower) + follower.size.x - left);

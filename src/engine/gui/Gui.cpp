@@ -42,6 +42,11 @@ bool releaseHoldAsked = false;
 std::optional<GuiEvent> heldRelease;
 std::string currentTooltip;
 ClientState client;
+/// Whether a component is being drawn, under a matrix of its own.
+bool inClient = false;
+/// How text is squeezed where nothing is drawn, as the menus draw it; and how a scope measures text, if one does.
+Vec2 idleSqueeze{1, 1};
+std::optional<Vec2> measuringSqueeze;
 
 /// Passes that do not paint still clip, in a list that nobody shows.
 DrawList& unseenList() {
@@ -57,11 +62,7 @@ DrawList& canvas() {
 
 void setStretch(Vec2 stretch) {
   client.stretch = stretch;
-  // Screens of nearly the design's shape round to it, so that their letters are drawn exactly as laid out.
-  constexpr float kSameShape = 1e-4f;
-  const Vec2 size = glm::abs(stretch);
-  const float smaller = std::min(size.x, size.y), larger = std::max(size.x, size.y);
-  client.shapeSqueeze = smaller > 0 && larger - smaller > kSameShape * larger ? smaller / size : Vec2(1, 1);
+  client.shapeSqueeze = Gui::squeezeOf(stretch);
 }
 
 void updateTransform() { client.toPixels = Affine::from(client.matrix).translated(client.origin); }
@@ -85,11 +86,18 @@ Paint tinted(Paint paint) {
 
 /// The caret stands with the letters of the last line, as the text's squeeze draws them.
 Rect squeezedCaret(const TextLayout& text) {
-  if (client.shapeSqueeze == Vec2(1, 1) || text.lines.empty()) return text.caret;
-  // In design units, which the squeeze maps to pixels in proportion unless the text is also turned.
-  const Vec2 anchor = text.lines.back().anchor, squeeze = client.shapeSqueeze;
-  const Vec2 corner = anchor + (text.caret.position() - anchor) * squeeze;
-  return {corner.x, corner.y, text.caret.width, text.caret.height * squeeze.y};
+  if (text.lines.empty()) return text.caret;
+  const Vec2 anchor = text.lines.back().anchor, corner = Gui::drawnInText(text.caret.position(), anchor);
+  const float height = Gui::drawnInText(text.caret.position() + Vec2(0, text.caret.height), anchor).y - corner.y;
+  return {corner.x, corner.y, text.caret.width, height};
+}
+
+/// Whether the matrix keeps a line of text along the screen's width, as upright or mirrored text runs: there the
+/// squeeze of its width narrows the letters along their lines.
+bool linesAlongWidth() {
+  constexpr float kUpright = 1e-4f;
+  const Vec2 along(client.matrix[0][0], client.matrix[0][1]);
+  return std::abs(along.y) <= kUpright * std::abs(along.x);
 }
 
 /// Where a picture is drawn in `rect` under a stretched matrix. An icon, a badge or a round button, which is drawn
@@ -159,7 +167,34 @@ void Gui::stretchFurther(Vec2 factor) {
 }
 
 Vec2 Gui::stretch() { return client.stretch; }
-Vec2 Gui::shapeSqueeze() { return client.shapeSqueeze; }
+Vec2 Gui::shapeSqueeze() { return inClient ? client.shapeSqueeze : idleSqueeze; }
+
+Vec2 Gui::squeezeOf(Vec2 stretch) {
+  // Screens of nearly the design's shape round to it, so that their letters are drawn exactly as laid out.
+  constexpr float kSameShape = 1e-4f;
+  const Vec2 size = glm::abs(stretch);
+  const float smaller = std::min(size.x, size.y), larger = std::max(size.x, size.y);
+  return smaller > 0 && larger - smaller > kSameShape * larger ? smaller / size : Vec2(1, 1);
+}
+
+void Gui::setDesignScreen(Vec2 size) { idleSqueeze = squeezeOf(Screen::size() / glm::max(size, Vec2(1))); }
+
+float Gui::letterWidth() {
+  if (measuringSqueeze) return measuringSqueeze->x;
+  return !inClient || linesAlongWidth() ? shapeSqueeze().x : 1;
+}
+
+TextFormat Gui::textFormat(TextFormat format) {
+  format.letterWidth = letterWidth();
+  return format;
+}
+
+Vec2 Gui::drawnInText(Vec2 point, Vec2 anchor) {
+  // In design units, which the squeeze maps to pixels in proportion unless the text is also turned.
+  Vec2 squeeze = shapeSqueeze();
+  squeeze.x /= letterWidth();
+  return anchor + (point - anchor) * squeeze;
+}
 
 void Gui::keepShapeAbout(const Rect& box) {
   if (!engine::keepsShapeAbout(box)) return;
@@ -313,9 +348,11 @@ int Gui::runClient(int depth, const std::function<void()>& draw) {
     ~CleanUp() {
       while (!client.outerOrigins.empty()) endGroup();
       client = {};
+      inClient = false;
     }
   } cleanUp;
   client = {.depth = depth};
+  inClient = true;
   draw();
   return client.depth;
 }
@@ -327,6 +364,9 @@ GuiMatrixScope::~GuiMatrixScope() {
 }
 
 GuiMatrixScope::GuiMatrixScope() : kept_(client.kept) {}
+
+GuiMeasuring::GuiMeasuring(Vec2 squeeze) : outer_(std::exchange(measuringSqueeze, squeeze)) {}
+GuiMeasuring::~GuiMeasuring() { measuringSqueeze = outer_; }
 
 GuiScope::~GuiScope() {
   Gui::setColor(color_);

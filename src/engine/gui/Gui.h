@@ -58,7 +58,24 @@ class Gui {
   static Vec2 stretch();
   /// How text and small whole pictures shrink, in pixels, along each axis of the screen under this matrix, so that
   /// they keep their shape.
+  /// Outside the drawing of a component, as menus draw text: see `setDesignScreen`.
   static Vec2 shapeSqueeze();
+  /// The squeeze that keeps shapes under a matrix that stretches by `stretch`.
+  static Vec2 squeezeOf(Vec2 stretch);
+  /// The size of the screen that menus are designed on, which their matrices stretch over the screen. Text that a
+  /// menu's widgets measure while nothing is drawn, as they are filled, is measured as the menus draw it: with the
+  /// squeeze of that stretch. Until this is called, it is measured as on a screen of the design's shape.
+  static void setDesignScreen(Vec2 size);
+  /// How wide letters are drawn here along their lines, as a share of their size's width: the squeeze of the
+  /// screen's width where the lines run along it. Text is laid out and measured with it (`textFormat`), so that a
+  /// text is as wide as it is drawn and a wrapped one fills its box.
+  static float letterWidth();
+  /// The format with which text is laid out and measured here. A style's measures and content use it.
+  static TextFormat textFormat(TextFormat format);
+  /// Where a point laid out with a text's line whose anchor is `anchor`, both in the current coordinates, is drawn: its
+  /// layout already holds the narrower letters along the line, and across it the letters shrink towards the anchor.
+  /// A place beside a text's letters, such as a caret or a link over some of them, is put there.
+  static Vec2 drawnInText(Vec2 point, Vec2 anchor);
   /// Under a stretched matrix, what follows keeps its shape as one about the middle of `box`, in the current
   /// coordinates: an icon with its frame, its plate and what lies at its edges stands at the narrower scale, whole,
   /// where the box stands. Its letters and pictures are not squeezed again. Nothing changes where nothing stretches,
@@ -159,6 +176,19 @@ class GuiMatrixScope {
   Mat4 matrix_ = Gui::matrix();
   Vec2 stretch_ = Gui::stretch();
   Affine kept_;
+};
+
+/// Within its scope text is measured and laid out as it is drawn under a squeeze of its own, as in a view that keeps
+/// the design's shape whatever the menu around it does.
+class GuiMeasuring {
+ public:
+  explicit GuiMeasuring(Vec2 squeeze);
+  GuiMeasuring(const GuiMeasuring&) = delete;
+  GuiMeasuring& operator=(const GuiMeasuring&) = delete;
+  ~GuiMeasuring();
+
+ private:
+  std::optional<Vec2> outer_;
 };
 
 /// Puts the matrix (and the squeeze that keeps shapes), colour, effect and enabled flag back at the end of its scope.

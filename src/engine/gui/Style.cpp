@@ -1,6 +1,7 @@
 #include "engine/gui/Style.h"
 
 #include "engine/gui/ContentLayout.h"
+#include "engine/gui/Gui.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -20,14 +21,15 @@ Vec2 imageSizeIn(const Style& style, const Picture& image, Vec2 room) {
   return natural * std::max(0.f, std::min({wanted, room.x / natural.x, room.y / natural.y}));
 }
 
+// Text is measured and laid out as it is drawn here, its letters as narrow as the squeeze draws them.
 Vec2 naturalSize(const Style& style, const Content& content, float width) {
-  if (!content.image) return TextLayout::measure(content.text, style.text, width);
+  if (!content.image) return TextLayout::measure(content.text, Gui::textFormat(style.text), width);
   const Vec2 image = imageSizeIn(style, content.image, {width, TextLayout::kUnbounded});
   if (content.text.empty()) return image;
   const bool stacked = style.imagePosition == ImagePosition::Above;
   const bool bounded = width < TextLayout::kUnbounded;
-  const Vec2 text =
-      TextLayout::measure(content.text, style.text, stacked || !bounded ? width : width - image.x - style.imageGap);
+  const Vec2 text = TextLayout::measure(content.text, Gui::textFormat(style.text),
+                                        stacked || !bounded ? width : width - image.x - style.imageGap);
   return stacked ? Vec2(std::max(image.x, text.x), image.y + style.imageGap + text.y)
                  : Vec2(image.x + style.imageGap + text.x, std::max(image.y, text.y));
 }
@@ -62,7 +64,9 @@ float Style::heightOf(const Content& content, float width) const {
 ContentLayout ContentLayout::arrange(const Style& style, const Content& content, const Rect& room) {
   const bool hasText = !content.text.empty() || content.caret;
   if (!content.image)
-    return {{}, hasText ? TextLayout::of(content.text, style.text, room.size()) : nullptr, room.position()};
+    return {{},
+            hasText ? TextLayout::of(content.text, Gui::textFormat(style.text), room.size()) : nullptr,
+            room.position()};
 
   const Vec2 share(horizontalShare(style.text.align), verticalShare(style.text.align));
   const int axis = style.imagePosition == ImagePosition::Above ? 1 : 0;
@@ -76,7 +80,7 @@ ContentLayout ContentLayout::arrange(const Style& style, const Content& content,
   const float taken = imageSize[axis] + style.imageGap;
   Vec2 textRoom = room.size(), textAt = room.position();
   textRoom[axis] -= taken;
-  auto text = TextLayout::of(content.text, style.text, textRoom);
+  auto text = TextLayout::of(content.text, Gui::textFormat(style.text), textRoom);
   imageAt[axis] = textAt[axis] + text->bounds.position()[axis];
   if (style.imagePosition == ImagePosition::Right)
     imageAt.x += text->bounds.width + style.imageGap;

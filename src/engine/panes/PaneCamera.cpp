@@ -177,6 +177,19 @@ PaneCamera* PaneCamera::of(const Node& node) {
   return nullptr;
 }
 
+Vec2 PaneCamera::textSqueezeOf(const Node& node) {
+  const PaneCamera* camera = nullptr;
+  for (const Node* above = &node; above && !camera; above = above->parent()) {
+    // What keeps its shape is drawn at one scale both ways.
+    if (above->get<PaneKeepsShape>()) return {1, 1};
+    camera = above->get<PaneCamera>();
+  }
+  if (!camera) return Gui::shapeSqueeze();
+  if (camera->keepsShape) return {1, 1};
+  const Vec2 design(camera->manualHeight * camera->aspect, camera->manualHeight);
+  return Gui::squeezeOf(Screen::size() * camera->viewport.size() / design);
+}
+
 std::optional<Rect> PaneCamera::shownPixels(const Node& node) const {
   std::optional<Extent> around;
   for (const Shown& item : shown_) {

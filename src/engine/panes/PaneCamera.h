@@ -51,6 +51,9 @@ class PaneCamera : public Component {
   Vec2 shownSize() const;
   /// The camera that draws `node`: the nearest one at or above it.
   static PaneCamera* of(const Node& node);
+  /// How the letters of `node` are squeezed as its camera draws them, so that its text is measured as wide as it is
+  /// drawn (`GuiMeasuring`): as the menus draw theirs where no camera draws it.
+  static Vec2 textSqueezeOf(const Node& node);
   /// Whether its last paint drew anything otherwise than the view's own mapping would.
   bool reshapes() const { return fit_.extra != Vec2(0); }
   /// Whether it has painted in this frame: what it last painted is on the screen, unless a menu above hides it.

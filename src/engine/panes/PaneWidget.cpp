@@ -3,6 +3,7 @@
 #include "engine/gui/Codecs.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Theme.h"
+#include "engine/panes/PaneCamera.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,11 @@ Vec2 PanePanel::offsetToConstrain(const Extent& content) const {
 
 void PaneLabel::setTranslator(std::function<std::string(const std::string&)> translate) {
   translator() = std::move(translate);
+}
+
+float PaneLabel::textHeight() const {
+  const GuiMeasuring asDrawn(PaneCamera::textSqueezeOf(node()));
+  return style.heightOf({text, picture}, size.x);
 }
 
 void PaneLabel::paint(const Rect& rect) { Gui::draw(rect, {text, picture}, style, {}); }

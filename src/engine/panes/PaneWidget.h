@@ -113,7 +113,7 @@ class PaneLabel : public PaneWidget {
 
   void setTextColor(Color color) { style.normal.textColor = color; }
   /// The height that the text needs at the present width.
-  float textHeight() const { return style.heightOf({text, picture}, size.x); }
+  float textHeight() const;
   /// How template texts are turned into the player's language.
   static void setTranslator(std::function<std::string(const std::string&)> translate);
 

@@ -110,7 +110,30 @@ Vec2 DrawList::TextShape::drawnAt(const Affine& transform, Vec2 point, std::size
   const auto line = std::ranges::upper_bound(lines, glyph, {}, &TextLayout::Line::glyphsEnd);
   if (line == lines.end()) return laid;
   const Vec2 anchor = transform(origin + line->anchor);
-  return anchor + (laid - anchor) * squeeze;
+  // A layout made with narrower letters holds them along its lines already: only across them do they shrink further.
+  return anchor + (laid - anchor) * squeeze / Vec2(layout->letterWidth, 1);
+}
+
+Rect DrawList::TextShape::drawnBounds(const Affine& transform) const {
+  const Rect laid = layout->bounds.moved(origin);
+  if (squeeze == Vec2(1, 1) || layout->lines.empty()) return transform.bounds(laid);
+  // Each line shrinks towards its anchor: the box of the widest one is shrunk so about each, from the first line's
+  // top to the last one's bottom.
+  const Vec2 placing = squeeze / Vec2(layout->letterWidth, 1);
+  const auto& lines = layout->lines;
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const TextLayout::Line& line : lines) {
+    const Vec2 anchor = transform(origin + line.anchor);
+    const float top = &line == &lines.front() ? laid.y : origin.y + line.anchor.y;
+    const float bottom = &line == &lines.back() ? laid.yMax() : origin.y + line.anchor.y;
+    for (const Vec2 corner :
+         {Vec2(laid.x, top), Vec2(laid.xMax(), top), Vec2(laid.x, bottom), Vec2(laid.xMax(), bottom)}) {
+      const Vec2 drawn = anchor + (transform(corner) - anchor) * placing;
+      low = glm::min(low, drawn);
+      high = glm::max(high, drawn);
+    }
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void DrawList::custom(std::uint64_t signature, std::function<void(const Surface&)> render) {

@@ -69,8 +69,11 @@ class DrawList {
     /// its shape under a transform that stretches one way more than the other.
     Vec2 squeeze{1, 1};
     /// Where a point laid out with the glyph numbered `glyph`, in the units of `transform` (the layout's own place
-    /// plus `origin`), is drawn in pixels: squeezed with the letters of that glyph's line.
+    /// plus `origin`), is drawn in pixels: squeezed with the letters of that glyph's line, along it only as far as the
+    /// layout's narrower letters do not already hold.
     Vec2 drawnAt(const Affine& transform, Vec2 point, std::size_t glyph) const;
+    /// Around its lines as they are drawn under `transform`, in pixels.
+    Rect drawnBounds(const Affine& transform) const;
     bool operator==(const TextShape&) const = default;
   };
   struct MeshShape {

@@ -36,6 +36,10 @@ struct TextFormat {
   bool wrap = false;
   Fit fit = Fit::Shrink;
   bool markup = true;  ///< Reads <color=#rrggbb[aa]>, <b>, <i>, <size=n>, [RRGGBB], [-], [b], [i] and [c].
+  /// How wide the letters are drawn along a line, as a share of their width at their size: a screen of another shape
+  /// than the design's draws them narrower to keep their shape. Lines are laid out with letters so narrow, so that a
+  /// line holds as many as it shows and a text is measured as wide as it is drawn.
+  float letterWidth = 1;
 
   bool operator==(const TextFormat&) const = default;
 };

@@ -78,7 +78,8 @@ Cache& cache() {
 
 std::size_t hashOf(std::string_view text, const TextFormat& format, Vec2 box) {
   std::size_t hash = std::hash<std::string_view>()(text);
-  for (const float number : {format.size, box.x, box.y}) hash = hash * 31 + std::bit_cast<std::uint32_t>(number);
+  for (const float number : {format.size, format.letterWidth, box.x, box.y})
+    hash = hash * 31 + std::bit_cast<std::uint32_t>(number);
   return hash;
 }
 
@@ -90,6 +91,26 @@ std::size_t bytesOf(const Entry& entry) {
 }
 
 float sane(float side) { return std::isnan(side) ? 0 : std::clamp(side, 0.f, TextLayout::kUnbounded); }
+
+/// Lays the text out with letters `format.letterWidth` as wide as their size makes them: in a box as much wider, which
+/// is then narrowed along the lines to the box given, so that every alignment holds as it does at the full width.
+TextLayout typesetNarrowed(std::string_view text, const TextFormat& format, Vec2 box) {
+  const float narrowed = std::clamp(format.letterWidth, 0.01f, 1.f);
+  if (narrowed == 1) return typeset(text, format, box);
+  TextFormat full = format;
+  full.letterWidth = 1;
+  TextLayout layout = typeset(text, full, {box.x < TextLayout::kUnbounded ? box.x / narrowed : box.x, box.y});
+  for (TextLayout::Glyph& glyph : layout.glyphs) glyph.position.x *= narrowed;
+  for (TextLayout::Line& line : layout.lines) {
+    line.anchor.x *= narrowed;
+    line.width *= narrowed;
+  }
+  layout.bounds.x *= narrowed;
+  layout.bounds.width *= narrowed;
+  layout.caret.x *= narrowed;
+  layout.letterWidth = narrowed;
+  return layout;
+}
 
 }  // namespace
 
@@ -105,7 +126,9 @@ std::shared_ptr<const TextLayout> TextLayout::of(std::string_view text, const Te
   }
   // Room is made before the new layout is: what it asks for then is what was just let go, still near at hand.
   while (layouts.bytes + layouts.lastBytes > kBudget && layouts.oldest) layouts.dropOldest();
-  auto layout = std::make_shared<const TextLayout>(typeset(text, format, box));
+  TextLayout laid = typesetNarrowed(text, format, box);
+  laid.box = box;
+  auto layout = std::make_shared<const TextLayout>(std::move(laid));
   Entry& entry = layouts.entries.emplace(hash, Entry{std::string(text), format, box, layout, hash})->second;
   entry.bytes = layouts.lastBytes = bytesOf(entry);
   entry.lastUsed = layouts.frame;

@@ -33,6 +33,7 @@ class TextLayout {
     /// The point of the line that its alignment holds (its left end, middle or right end) at its vertical middle,
     /// from the top left of the box. Letters drawn smaller than laid out shrink towards it.
     Vec2 anchor;
+    float width = 0;  ///< From where its first character begins to where its last one ends.
   };
 
   static std::shared_ptr<const TextLayout> of(std::string_view text, const TextFormat& format, Vec2 box);
@@ -49,10 +50,12 @@ class TextLayout {
   std::string plainText;  ///< The whole text, without markup.
   Rect bounds{};          ///< Of the lines, from the top left of the box.
   Rect caret{};           ///< Just after the last character.
+  Vec2 box{};             ///< That it was laid out in.
   int lineCount = 0;
-  float size = 0;        ///< After shrinking.
-  bool clipped = false;  ///< It was meant to shrink until it fitted, and could not.
-  bool cut = false;      ///< It did not fit its box, and lost its end to an ellipsis or was cut off.
+  float size = 0;         ///< After shrinking.
+  float letterWidth = 1;  ///< As its format's: its places along the lines already hold the narrower letters.
+  bool clipped = false;   ///< It was meant to shrink until it fitted, and could not.
+  bool cut = false;       ///< It did not fit its box, and lost its end to an ellipsis or was cut off.
 };
 
 }  // namespace engine

@@ -306,7 +306,7 @@ class Typesetter {
         }
         pen.x += cell.advance() * size_;
       }
-      layout.lines.push_back({layout.glyphs.size(), {left + line.width * size_ * across, middle}});
+      layout.lines.push_back({layout.glyphs.size(), {left + line.width * size_ * across, middle}, line.width * size_});
       layout.caret = {pen.x + 1, top + (heightOf(line) - size_) / 2, 2, size_};
       top += heightOf(line);
     }

@@ -3,6 +3,7 @@
 #include "engine/text/Pattern.h"
 
 #include "core/Text.h"
+#include "engine/gui/Gui.h"
 #include "engine/text/TextLayout.h"
 
 namespace vellgard {
@@ -10,7 +11,9 @@ namespace {
 
 using engine::Style;
 
-float lineWidth(const Style& style, std::string_view text) { return engine::TextLayout::measure(text, style.text).x; }
+float lineWidth(const Style& style, std::string_view text) {
+  return engine::TextLayout::measure(text, engine::Gui::textFormat(style.text)).x;
+}
 
 /// The width with any spaces at the end, which a layout alone leaves out.
 float advanceOf(const Style& style, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/gui/Gui.h"
 #include "engine/text/TextLayout.h"
 
 namespace vellgard {
@@ -55,7 +56,7 @@ float StyledText::GetWidth(std::string_view text) {
 float StyledText::GetWidthWithin(float width, float height) {
   applyFont();
   const Vec2 room(width - mystyle.padding.horizontal(), height - mystyle.padding.vertical());
-  const auto layout = engine::TextLayout::of(txt, mystyle.text, glm::max(room, Vec2(0)));
+  const auto layout = engine::TextLayout::of(txt, engine::Gui::textFormat(mystyle.text), glm::max(room, Vec2(0)));
   return std::min(width, std::ceil(layout->bounds.width) + mystyle.padding.horizontal());
 }
 
