@@ -68,7 +68,8 @@ void ComposeObj::setData(const Hash& param) {
 
 void ComposeObj::handleSend() {
   const std::string to = txtTo->txt, subject = txtSubject->txt, body = txtMessage->Text->txt;
-  if (to.empty()) return;
+  // A name of blanks alone names nobody, as the realm reads it too.
+  if (Text::trim(to).empty()) return;
   clearKeyboard();
   // Both requests cover the screen until they are answered, so a second tap cannot send the mail twice.
   const auto answered = guard([this](const Hash& answer) { handleResult(answer); });
