@@ -155,7 +155,11 @@ class MarchUpdate {
       march.setLeaf("destinationUnixTime", arrival.value());
     }
     const int oldStatus = march["marchStatus"].toInt();
-    if (oldStatus == Status::RETURNING) refreshWarHall();
+    // The war hall in front lists the rallies that this march may belong to: a march that turns back or is already
+    // home, as when a rally's leader leaves the alliance, has left its rally, so the hall asks again.
+    const int newStatus = update["marchStatus"] ? update["marchStatus"].toInt() : oldStatus;
+    const bool leftTarget = newStatus != oldStatus && (newStatus == Status::RETURNING || newStatus == Status::INACTIVE);
+    if (oldStatus == Status::RETURNING || leftTarget) refreshWarHall();
     for (const auto& [itemKey, quantity] : update["minerals"])
       MyItems::instance().AddItem(UpdateSeed::idInKey(itemKey), quantity.toInt());
 
