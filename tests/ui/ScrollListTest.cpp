@@ -168,9 +168,38 @@ TEST_F(ScrollListTest, ASliderInAViewKeepsItsDrag) {
   view.AutoLayout();
   EXPECT_EQ(view.maxOffset(), 300);
   frames();
-  dragAndRest({200, 400}, {10, 350});
+  // The thumb stands at the right end of the track, at the full value.
+  dragAndRest({376, 400}, {10, 350});
   EXPECT_EQ(slider.GetCurValue(), 0);
   EXPECT_EQ(view.getOffset(), 0);
+}
+
+TEST_F(ScrollListTest, ASwipeThatBeginsOnASlidersTrackScrollsAndLeavesItsValue) {
+  list.visible = false;
+  auto& view = add<ScrollView>({0, 100, 600, 500});
+  auto& slider = Node::create("slider").add<Slider>();
+  slider.rect = {0, 0, 400, 800};
+  slider.Init(100);
+  slider.SetCurValue(50);
+  view.Init();
+  view.addUIObject(slider);
+  view.AutoLayout();
+  frames();
+  // The thumb stands in the middle; the finger comes down near the track's left end and swipes the view up.
+  press({60, 500});
+  EXPECT_EQ(slider.GetCurValue(), 50) << "nothing is set before the finger lifts";
+  move({60, 440});
+  move({60, 380});
+  frames();
+  release({60, 380});
+  EXPECT_EQ(slider.GetCurValue(), 50);
+  EXPECT_LT(view.getOffset(), -50);
+
+  // A tap on the track, with no swipe, sets the value where the finger lifts.
+  view.slideTo(0);
+  frames(20);
+  tap({36, 400});
+  EXPECT_EQ(slider.GetCurValue(), 3);
 }
 
 TEST(ScrollMotionTest, AReleaseSettlesOnAPage) {

@@ -55,15 +55,19 @@ void Slider::Draw() {
   if (IsPaint()) paint();
 }
 
-/// The value under the finger. There is none until it moves, so that a press on the thumb keeps an exact amount.
+/// The value under the finger. The thumb follows it once it moves, so that a press on the thumb keeps an exact
+/// amount; a press on the track sets the value only where it lifts, as a tap, since the finger may instead be
+/// swiping the list under it, which then takes the press away.
 std::optional<std::int64_t> Slider::pointedValue() {
   if (Gui::eventType() == GuiEventType::MouseDown && Gui::enabled() && Gui::pointerIn(rect)) press();
   if (Gui::pressed() != this) return std::nullopt;
-  if (Gui::eventType() == GuiEventType::MouseUp) {
+  const bool lifted = Gui::eventType() == GuiEventType::MouseUp;
+  if (lifted) {
     Gui::setPressed(nullptr);
     Gui::useEvent();
   }
   const float x = Gui::pointer().x;
+  if (!draggable) return lifted ? std::optional(valueAt(x)) : std::nullopt;
   moved_ = moved_ || x != pressX_;
   return moved_ ? std::optional(valueAt(x - grip_)) : std::nullopt;
 }
@@ -75,9 +79,10 @@ void Slider::press() {
   isDown = true;
   draggable = std::abs(pressX_ - thumbCenter()) < float(holderSize) / 2;
   grip_ = draggable ? pressX_ - thumbCenter() : 0;
-  moved_ = !draggable;
-  if (!draggable && disableClickOnTrack) return;  // A list under the track may still be swiped.
-  Scroller::claimDrag(this);
+  moved_ = false;
+  if (!draggable && disableClickOnTrack) return;
+  // Only a drag of the thumb keeps a list from scrolling: one under the track may still be swiped.
+  if (draggable) Scroller::claimDrag(this);
   if (touchDownFunc) touchDownFunc(true, *this);
 }
 
