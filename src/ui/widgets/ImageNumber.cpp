@@ -20,6 +20,11 @@ std::optional<Tile> smallCharacter(char character) {
   return std::nullopt;
 }
 
+/// Letters drawn as pictures keep their shape as one line, about its left end at its middle, as a line of text does:
+/// on a screen wider than the design's each on its own would stand narrower in the middle of its cell, apart from
+/// its neighbours.
+GuiKeepsShape keptAsALine(float middle) { return GuiKeepsShape(Rect{-1, middle - 1, 2, 2}); }
+
 }  // namespace
 
 VG_DESCRIBE(ImageNumber) { VG_FIELDS(offset, numWidth, numHeigth); }
@@ -31,7 +36,8 @@ void ImageNumber::Init(int num) {
     const Rect cell(float(Characters.size()) * offset, 0, numWidth, numHeigth);
     Characters.emplace_back(cell, Picture::load(fmt::format("g{}", character)));
   }
-  rect.width = width = float(Characters.size()) * numWidth;
+  // As wide as it is drawn, its letters as narrow as text's.
+  rect.width = width = float(Characters.size()) * numWidth * Gui::letterWidth();
 }
 
 void ImageNumber::Init(std::string_view str) {
@@ -59,12 +65,13 @@ void ImageNumber::Init(std::string_view str) {
     else
       x += character == ' ' ? kSpaceShare * offset : offset;
   }
-  width = x;
+  width = x * Gui::letterWidth();
 }
 
 void ImageNumber::Draw() {
   if (!visible || !IsPaint()) return;
   const WidgetGroup group(*this);
+  const GuiKeepsShape line = keptAsALine(numHeigth / 2);
   for (const auto& [cell, picture] : Characters) Gui::picture(cell, picture);
 }
 
@@ -96,6 +103,8 @@ void TileCharacs::Init(std::string_view str) {
 void TileCharacs::Draw() {
   if (!visible || !IsPaint()) return;
   const WidgetGroup group(*this);
+  constexpr float kMiddle = 9;
+  const GuiKeepsShape line = keptAsALine(kMiddle);
   for (const Tile& tile : tiles) tile.Draw();
 }
 
