@@ -46,8 +46,6 @@ struct Caption {
   Vec2 image;
   ImagePosition imagePosition = ImagePosition::Left;
   float imageSize = 0, imageGap = 0;
-
-  bool operator==(const Caption&) const = default;
 };
 
 struct Member {
@@ -88,6 +86,14 @@ Caption captionOf(const Style& style, const Content& content, Vec2 room) {
           style.imagePosition,       style.imageSize, style.imageGap};
 }
 
+/// Compared field by field, so that a frame in which nothing changed copies no text.
+bool isCaptionOf(const Caption& caption, const Style& style, const Content& content, Vec2 room) {
+  return caption.text == content.text && caption.format == style.text && caption.room == room &&
+         caption.image == (content.image ? content.image.size() : Vec2()) &&
+         caption.imagePosition == style.imagePosition && caption.imageSize == style.imageSize &&
+         caption.imageGap == style.imageGap;
+}
+
 float clamped(const Style& style, float least) {
   return std::min(style.text.size, std::max(least, style.text.minSize));
 }
@@ -114,12 +120,11 @@ float TextRows::fit(const TextRow& row, const void* member, const Style& style, 
   auto found = std::ranges::find(shared.members, member, &Member::id);
   if (found == shared.members.end()) found = shared.members.insert(found, Member{.id = member});
   found->frame = now;
-  Caption caption = captionOf(style, content, room);
-  if (found->fitted > 0 && found->caption == caption) return clamped(style, shared.least);
+  if (found->fitted > 0 && isCaptionOf(found->caption, style, content, room)) return clamped(style, shared.least);
 
   ++rows.layouts;
   const auto laid = ContentLayout::arrange(style, content, {0, 0, room.x, room.y});
-  found->caption = std::move(caption);
+  found->caption = captionOf(style, content, room);
   found->fitted = laid.text ? laid.text->size : style.text.size;
   shared.settle();
   return clamped(style, shared.least);
