@@ -43,6 +43,7 @@ void AllianceInfoPopup::OnPush(const Value& param) {
   Super::OnPush(param);
   const Hash table = param.as<Hash>();
   currentAllianceId = table ? table.child("allianceId").toInt() : 0;
+  asked = false;
   l_des->txt = caption("Common.Description") + "\n";
   l_founder->txt = caption("allianceTitle.title1");
   l_members->txt = caption("Alliance.Members");
@@ -102,7 +103,11 @@ void AllianceInfoPopup::showInfo(const Hash& answer) {
   l_reqLevel->txt = captioned("Alliance.JoinRequireLevel", std::to_string(levelLimit));
   l_reqMight->SetTextColor(mightMet ? kCream : kShort);
   l_reqLevel->SetTextColor(levelMet ? kCream : kShort);
-  const bool canJoin = mightMet && levelMet;
+  showJoinable(mightMet && levelMet);
+}
+
+void AllianceInfoPopup::showJoinable(bool canJoin) {
+  canJoin = canJoin && !asked;
   canJoin ? btnJoin->changeToBlue() : btnJoin->changeToGrey();
   btnJoin->SetDisabled(!canJoin);
 }
@@ -111,8 +116,13 @@ void AllianceInfoPopup::HandlerRequestToJoin() {
   if (currentAllianceId <= 0) return;
   Alliance::getInstance().reqJoinAlliance(
       Datas::getArString("HtmlAllianceRequest.SendRequest"), currentAllianceId,
-      Datas::getArString("HtmlAllianceRequest.InterestInJoining"),
-      [] { MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.Alliance_RequestJoin")); });
+      Datas::getArString("HtmlAllianceRequest.InterestInJoining"), guard([this, alliance = currentAllianceId] {
+        MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.Alliance_RequestJoin"));
+        // The request stands until the officers answer it: the popup stays open, with nothing more to ask.
+        if (alliance != currentAllianceId) return;
+        asked = true;
+        showJoinable(false);
+      }));
 }
 
 void AllianceInfoPopup::Update() {
