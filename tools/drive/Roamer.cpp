@@ -159,6 +159,9 @@ void Roamer::visitPlot() {
   std::vector<int> slots;
   for (int slot = first; slot <= last; ++slot)
     if (view->slots().GetSlotBuilding(slot)) slots.push_back(slot);
+  // A building tapped a moment ago still flashes, and opens its menu over the city once the flash has faded: the
+  // player sees that menu before he can tap another building.
+  if (view->isBusy()) run("wait 0.6s");
   if (!slots.empty() && GameMain::instance().IsAllowGestureInput()) run(fmt::format("slot {}", dice_.among(slots)));
 }
 
