@@ -385,7 +385,13 @@ void AllianceCityPopUp::OnBuyAttackCnt() {
       if (isOk && cost > 0) Payment::instance().SubtractGems(cost);
     });
   });
-  menus.PushEventDoneDialog(Hash{{"Msg", Datas::getArString("Allw.Speedup", {std::to_string(cost)})},
+  // The plus offers a chance while some are left: the question then counts them, rather than say that none are.
+  const int left = war().AttackCnt();
+  const std::string question =
+      left < 1 ? Datas::getArString("Allw.Speedup", {std::to_string(cost)})
+               : Datas::getArString("Allw.SpeedupMore",
+                                    {std::to_string(cost), std::to_string(left), std::to_string(war().MaxAttackCnt())});
+  menus.PushEventDoneDialog(Hash{{"Msg", question},
                                  {"isShowCloseButton", true},
                                  {"btnHandler", buy.toValue()},
                                  {"extraLabel", text("Allw.Addattacktimes")},
