@@ -57,9 +57,13 @@ Json standingsOf(World& world, const Json& alliance) {
                                                                 : nullptr;
     if (!list) continue;
     const int relation = std::string_view(list) == "hostile" ? Hostile : Friendly;
-    lists[list][keyOf("a", otherId)] = {{"allianceId", otherId},          {"allianceName", other["name"]},
-                                        {"relation", relation},           {"membersCount", other["members"].size()},
-                                        {"might", mightOf(world, other)}, {"founderUserName", other["founder"]}};
+    lists[list][keyOf("a", otherId)] = {{"allianceId", otherId},
+                                        {"allianceName", other["name"]},
+                                        {"relation", relation},
+                                        {"membersCount", other["members"].size()},
+                                        {"might", mightOf(world, other)},
+                                        {"founderUserName", other["founder"]},
+                                        {"host", world.player(static_cast<int>(integer(other, "leaderId"))).name()}};
   }
   return lists;
 }

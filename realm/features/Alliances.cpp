@@ -230,6 +230,8 @@ Json infoOf(Player& player) {
     officers[keyOf("a", static_cast<Amount>(officers.size()))] = officer;
   }
   answer["officers"] = officers;
+  // The other alliances may have changed their chancellor, members or might since the standings were last written.
+  showDiplomacies(player);
   answer["diplomaticAlliances"] = player.seed()["allianceDiplomacies"];
   answer["alliancePointInfo"] = alliancePoints::pointRecord(player);
   answer.update(campaign::allianceBossCounts(player));

@@ -124,6 +124,8 @@ void DipAllianceVO::mergeDataFromDipView(const Hash& src) {
   ranking = src.child("rank").toInt();
   might = src.child("might").toLong();
   founderName = src.child("founderUserName").toText();
+  // The founder may have handed the alliance over since: its chancellor of now, where the realm names him.
+  host = src.child("host").toText();
   statusStr = status >= 0 && status < static_cast<int>(SS.size()) ? SS[status] : std::string();
 }
 
