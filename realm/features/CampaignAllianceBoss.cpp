@@ -16,6 +16,8 @@ constexpr Amount kResetPrice[] = {100, 103, 0, 106};
 constexpr std::size_t kMostKept = 45;  // bosses that an alliance's list remembers, the oldest go first
 constexpr Kind kKinds[] = {Normal, Elite, Epic};
 constexpr int kAllianceBossMarch = 11;
+/// An ally felled the boss, or its time ran out, since the striker's list was read: told as a monster that has gone.
+constexpr int kBossGone = 4290;
 
 struct BossKind {
   int id = 0;
@@ -198,7 +200,7 @@ Json attack(Call& call, Kind kind) {
   const int mapId = static_cast<int>(levelId / 1000);
   require(levelId == allianceBossLevelOf(mapId), "that is no boss's level");
   Json* boss = livingBossOn(store, kind, mapId, now);
-  require(boss != nullptr, "no boss stands on that map");
+  require(boss != nullptr, "no boss stands on that map", kBossGone);
   require(coolDownLeft(member, kind, now) == 0, "your troops still rest from the last attack");
   const auto kinds = kindsOf(player.world());
   const BossKind* row = kindOf(kinds, static_cast<int>(integer(*boss, "boss_type")));

@@ -14,6 +14,8 @@ namespace {
 
 namespace Type = Constant::MarchType;
 constexpr int kCampaignReport = 1;
+/// The realm's word for a boss that is no longer there.
+constexpr int kBossGone = 4290;
 
 const char* energyConfigKey(int campaignType) {
   return campaignType == CampaignType::Elite  ? "elite_energy_config"
@@ -28,10 +30,15 @@ const char* energyDataKey(int campaignType) {
 }
 
 /// The realm refuses a blow at a boss that the list still shows alive when an ally has felled it or it has gone: the
-/// boss's row, marked as fighting when the march set out, is read again from the realm once the refusal is told.
+/// boss's row, marked as fighting when the march set out, is read again from the realm once the refusal is told, and
+/// the march window for a boss that has gone closes onto that list.
 ErrorFunc relistBossesOnRefusal() {
-  return afterRefusalDialog([](const std::string&, const std::string&) {
-    if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu")) menu->SendMenuMessage("RefreshBoss", false);
+  return afterRefusalDialog([](const std::string&, const std::string& code) {
+    auto& menus = MenuMgr::Instance();
+    const auto menu = menus.getMenu("CampaignMenu");
+    if (!menu) return;
+    if (code == std::to_string(kBossGone)) menus.pop2Menu("CampaignMenu");
+    menu->SendMenuMessage("RefreshBoss", false);
   });
 }
 
