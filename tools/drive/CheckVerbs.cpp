@@ -405,7 +405,8 @@ VG_VERB(quits, "quits: the game has asked to be closed") {
 
 VG_VERB(alike,
         "alike \"TEXT\" \"TEXT\"...: the texts that are or contain these are on screen, their letters all of one "
-        "size, as the captions of a row of tabs; of several, the one nearest the row of the first") {
+        "size, as the captions of a row of tabs or a bar of buttons; of several, the one nearest the row of the "
+        "first") {
   constexpr float kSlack = 0.25f;
   std::string sizes;
   const bool same = driver.runUntil(
