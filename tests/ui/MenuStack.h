@@ -116,7 +116,9 @@ class MenuStack : public PaneScene {
                 {"Torn", "type: TornMenu\n"},
                 {"Leaving", "{type: LeavingMenu, needInstantiate: true, leave: {rect: [100, 400, 200, 80]}}"},
                 {"Tapped", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"},
-                {"TappedToo", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"}});
+                {"TappedToo", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"},
+                {"Swap", "{type: SwapMenu, first: {rect: [100, 400, 200, 80]}, second: {rect: [100, 400, 200, 80]}}"},
+                {"Counting", "{type: CountingMenu, button: {rect: [100, 400, 200, 80]}}"}});
   }
 
   static Ref<RecordingMenu> menu(const std::string& name) { return menus().GetMenu(name).as<RecordingMenu>(); }

@@ -80,12 +80,29 @@ VG_VERB(tap, "tap TARGET: \"Text\" [2nd | near \"Other\" | under \"Heading\"], M
 }
 
 VG_VERB(doubletap,
-        "doubletap TARGET [GAP]: two quick taps in the same place, the second a frame or GAP after the first") {
+        "doubletap TARGET [GAP] [slow FRAME]: two quick taps in the same place, the second a frame or GAP after the "
+        "first; with slow, each frame meanwhile takes FRAME, as on a slow device, and the touches wait in line for "
+        "them, each stamped with the moment it came") {
   std::size_t next = 0;
   const Vec2 point = reach(driver, step, next);
-  const double gap = next < step.size() ? step.duration(next++) : 0;
+  const double gap = next < step.size() && step.word(next) != "slow" ? step.duration(next++) : 0;
+  std::optional<double> slowFrame;
+  if (next + 1 < step.size() && step.word(next) == "slow") {
+    slowFrame = step.duration(next + 1);
+    next += 2;
+  }
   if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
   const double first = engine::clock::realtime();
+  if (slowFrame) {
+    // Every touch of both taps is in line before the game has played the first.
+    Input::postFingerDown(kFinger, toPixels(point));
+    Input::postFingerUp(kFinger, toPixels(point));
+    Input::postFingerDown(kFinger, toPixels(point), first + gap);
+    Input::postFingerUp(kFinger, toPixels(point));
+    while (Input::pending()) driver.frame(*slowFrame);
+    driver.settle();
+    return;
+  }
   press(driver, point);
   Input::postFingerUp(kFinger, toPixels(point));
   driver.frame();

@@ -48,6 +48,15 @@ bool inClient = false;
 Vec2 idleSqueeze{1, 1};
 std::optional<Vec2> measuringSqueeze;
 
+/// The click whose place the next painting watches, and what that painting shows there.
+struct WatchedClick {
+  Gui::Id clicked = nullptr;
+  Vec2 pixel{};
+  Gui::Id shown = nullptr;
+};
+std::optional<WatchedClick> watched;
+bool changedUnderFinger = false;
+
 /// Passes that do not paint still clip, in a list that nobody shows.
 DrawList& unseenList() {
   static DrawList list;
@@ -332,7 +341,12 @@ void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {
     pressedControl = nullptr;
     heldRelease.reset();
   }
+  if (event.type == GuiEventType::Repaint && watched) watched->shown = nullptr;
   draw();
+  if (event.type == GuiEventType::Repaint && watched) {
+    changedUnderFinger = changedUnderFinger || watched->shown != watched->clicked;
+    watched.reset();
+  }
   if (event.type == GuiEventType::MouseUp) {
     if (releaseHoldAsked && !eventUsed)
       heldRelease = event;
@@ -342,6 +356,22 @@ void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {
   currentEvent = {GuiEventType::Layout, event.pixel};
   eventUsed = false;
 }
+
+void Gui::noteClick(Id id) {
+  // A click in the painting pass itself (a tool's) has no painting after it in this frame; the next one watches.
+  watched = WatchedClick{.clicked = id, .pixel = currentEvent.pixel};
+}
+
+std::optional<Vec2> Gui::watchedClick() {
+  if (!watched) return std::nullopt;
+  return watched->pixel;
+}
+
+void Gui::noteTouchableAtClick(Id id) {
+  if (watched && isRepaint()) watched->shown = id;
+}
+
+bool Gui::takeChangeUnderFinger() { return std::exchange(changedUnderFinger, false); }
 
 int Gui::runClient(int depth, const std::function<void()>& draw) {
   struct CleanUp {

@@ -149,6 +149,19 @@ class Gui {
   /// For the frame loop: the release held in the last frame, if any, which is forgotten unless it is held again.
   static std::optional<GuiEvent> takeHeldRelease();
 
+  /// A click changes what lies under the finger when the painting after it shows another control there, ready for
+  /// touches, or none: a menu's content switched by its own button, as Play brings up the boxes under it. A finger
+  /// that comes down there a moment later is the second tap of a double tap on what changed it, not a tap on what
+  /// came up. Controls note their clicks themselves; a layer with controls of its own (the panes) notes its clicks,
+  /// and while painting, what it shows at the watched place.
+  static void noteClick(Id id);
+  /// The pixel of the click whose place the painting watches, if any.
+  static std::optional<Vec2> watchedClick();
+  /// While painting: a control ready for touches lies at the watched place, over what was painted there before.
+  static void noteTouchableAtClick(Id id);
+  /// Whether a click has changed what lies under the finger since this was last asked.
+  static bool takeChangeUnderFinger();
+
   /// For the frame loop and tests: one pass, in which `draw` calls `runClient` for each component.
   static void runPass(const GuiEvent& event, const std::function<void()>& draw);
   /// Runs one component's drawing from a clean state, closes what it left open, and returns the depth it set.

@@ -19,11 +19,17 @@ bool takePress(Gui::Id id, const Rect& rect) {
 
 bool Gui::clicked(Id id, const Rect& rect) {
   mark(id, rect);
-  if (isRepaint() && enabled()) DrawList::current().markControl(rect);
+  if (isRepaint() && enabled()) {
+    DrawList::current().markControl(rect);
+    if (const std::optional<Vec2> click = watchedClick();
+        click && toScreen(rect).contains(*click) && DrawList::current().clip().contains(*click))
+      noteTouchableAtClick(id);
+  }
   takePress(id, rect);
   if (eventType() != GuiEventType::MouseUp || pressed() != id || !enabled() || !pointerIn(rect)) return false;
   setPressed(nullptr);
   useEvent();
+  noteClick(id);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Clock.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ struct Posted {
   float amount = 0;
   Key key = Key::Back;
   std::string text{};
+  double at = 0;  ///< A press's moment on the real clock.
 };
 
 /// What is true for one frame only.
@@ -46,6 +48,7 @@ class Player {
   FrameInput frame;
   Vec2 pointer{};
   std::optional<int> pointerFinger;
+  double pressedAt = 0;
   bool rightButton = false;
 
   void beginFrame(float deltaTime) {
@@ -96,7 +99,7 @@ class Player {
   void play(const Posted& next) {
     switch (next.kind) {
       case Posted::Down:
-        return press(next.finger, next.pixel);
+        return press(next.finger, next.pixel, next.at);
       case Posted::Move:
         return move(next.finger, next.pixel);
       case Posted::Up:
@@ -121,7 +124,7 @@ class Player {
     }
   }
 
-  void press(int finger, Vec2 pixel) {
+  void press(int finger, Vec2 pixel, double at) {
     if (find(finger)) return;
     touches.push_back({finger, TouchPhase::Began, flipped(pixel), {}, frame.deltaTime});
     if (pointerFinger || isPinchFinger(finger)) return;
@@ -134,6 +137,7 @@ class Player {
 
     pointerFinger = finger;
     pointer = flipped(pixel);
+    pressedAt = at;
     frame.pressed = true;
     frame.guiEvents.push_back({GuiEventType::MouseDown, pixel});
     if (const auto keyboard = Keyboard::current(); keyboard && !keyboard->options().staysOpen) keyboard->close();
@@ -221,7 +225,12 @@ bool Input::keyPressed(Key key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-void Input::postFingerDown(int finger, Vec2 pixel) { player().queue.push_back({Posted::Down, finger, pixel}); }
+double Input::pointerPressedAt() { return player().pressedAt; }
+
+void Input::postFingerDown(int finger, Vec2 pixel, std::optional<double> at) {
+  player().queue.push_back(
+      {.kind = Posted::Down, .finger = finger, .pixel = pixel, .at = at.value_or(clock::realtime())});
+}
 void Input::postFingerMove(int finger, Vec2 pixel) { player().queue.push_back({Posted::Move, finger, pixel}); }
 void Input::postFingerUp(int finger, Vec2 pixel) { player().queue.push_back({Posted::Up, finger, pixel}); }
 void Input::postPinch(Vec2 pixel, float factor) { player().queue.push_back({Posted::Pinch, 0, pixel, factor}); }

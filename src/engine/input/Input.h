@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -41,14 +42,19 @@ class Input {
   /// True for the one frame in which it happened.
   static bool pointerPressed();
   static bool pointerReleased();
+  /// When the first finger came down, on the real clock: however late a slow frame plays the press, this is when the
+  /// player pressed, as a moment to weigh against what the screen showed then.
+  static double pointerPressedAt();
   static bool keyPressed(Key key);
   static bool backPressed() { return keyPressed(Key::Back); }
   /// Notches turned in this frame, positive away from the user.
   static float wheel();
   static const std::string& typedText();
 
-  /// What the window and the journey driver feed in, for the coming frames. Positions are pixels, y down.
-  static void postFingerDown(int finger, Vec2 pixel);
+  /// What the window and the journey driver feed in, for the coming frames. Positions are pixels, y down. `at` is
+  /// when the finger came down, on the real clock, where it came before it was posted; by default the moment of
+  /// posting.
+  static void postFingerDown(int finger, Vec2 pixel, std::optional<double> at = std::nullopt);
   static void postFingerMove(int finger, Vec2 pixel);
   static void postFingerUp(int finger, Vec2 pixel);
   /// Two fingers about `pixel` whose distance grows by `factor`, over a few frames.

@@ -161,6 +161,9 @@ void PaneCamera::paint() {
     if (item.widget->takesTouches()) list.markControl(rect);
     list.popClip();
   }
+  // What the camera now shows where the last click came, as the menus' controls tell theirs.
+  if (const std::optional<Vec2> click = Gui::watchedClick())
+    if (PaneWidget* widget = widgetAt(*click)) Gui::noteTouchableAtClick(widget);
 }
 
 bool PaneCamera::paintedThisFrame() const { return paintedFrame_ == clock::frameCount(); }
@@ -306,6 +309,7 @@ void PaneCamera::release(std::optional<Vec2> pixel) {
   widget->pressed(false, {});
   widget->node().send("OnPress", false);
   if (!pixel || dragging_ || widgetAt(*pixel) != widget || !widget->isEnabled()) return;
+  Gui::noteClick(widget.get());
   widget->node().send("OnClick");
   widget->clicked();
 }

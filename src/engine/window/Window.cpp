@@ -9,6 +9,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Clock.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,13 @@ constexpr int kMouseFinger = 0;
 /// Room left for the title bar.
 constexpr int kFrameHeight = 60;
 constexpr glm::ivec2 kFallbackSize{640, 960};
+
+/// When an event that SDL stamped came, on the game's clock: a press that waited out a long frame in SDL's queue
+/// happened well before it is read.
+double cameAt(Uint32 stamp) {
+  const Uint32 age = SDL_GetTicks() - stamp;
+  return clock::realtime() - (age < 60'000 ? age / 1000.0 : 0.0);
+}
 
 [[noreturn]] void fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -264,7 +272,8 @@ void Window::handle(const SDL_Event& event) {
       if (event.type == SDL_MOUSEBUTTONUP) return Input::postFingerUp(kMouseFinger, mouse_);
       SDL_Rect candidates{event.button.x, event.button.y, 1, 1};
       SDL_SetTextInputRect(&candidates);
-      if (Rect(0, 0, Screen::width(), Screen::height()).contains(mouse_)) Input::postFingerDown(kMouseFinger, mouse_);
+      if (Rect(0, 0, Screen::width(), Screen::height()).contains(mouse_))
+        Input::postFingerDown(kMouseFinger, mouse_, cameAt(event.button.timestamp));
       return;
     }
     case SDL_MOUSEMOTION:

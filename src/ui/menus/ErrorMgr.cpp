@@ -96,7 +96,7 @@ void ErrorMgr::OnGuiPass() {
   if (!IsShowError()) return;
   // The OK of an error that has just come up is not the second tap of what raised it.
   const bool quickTap = Gui::rawEventType() == engine::GuiEventType::MouseDown && MenuMgr::exists() &&
-                        MenuMgr::Instance().GuardsTapThrough();
+                        MenuMgr::Instance().GuardsThisPress();
   if (quickTap) return;
   Global::setGUIMatrix();
   m_errorDialog->Draw();

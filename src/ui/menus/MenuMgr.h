@@ -232,8 +232,8 @@ class MenuMgr : public Component {
   /// player's double tap on what changed it (a back button twice, Claim twice), and reaches nothing on the screen that
   /// now lies there. A finger that was down before goes on as it was.
   void NoteScreenChange();
-  /// Within that moment.
-  bool GuardsTapThrough() const { return tapGuardLeft > 0; }
+  /// Within that moment, or before it, while the new screen is still coming.
+  bool GuardsTapThrough() const;
   /// Whether the finger that is down, or has just lifted, came down within that moment. A press that began before
   /// the screen changed goes on as it was, as a drag of the map that a tile's pop-up interrupts.
   bool GuardsThisPress() const;
@@ -311,7 +311,7 @@ class MenuMgr : public Component {
 
   State state = State::Unready;
   int waitingChanges = 0;
-  double tapGuardLeft = 0;  ///< Seconds of frame time.
+  double sinceScreenRested = 1e9;  ///< Seconds of frame time.
   /// Whether the last press came down within the guard, and in which frame it was judged.
   mutable bool pressGuarded = false;
   mutable std::int64_t pressJudgedInFrame = -1;

@@ -90,9 +90,11 @@ void quitNow() {
 
 void MenuMgr::Update() {
   if (instance != this) return;
+  // A button that switched what its own menu shows under the finger changed the screen as a new menu does.
+  if (engine::Gui::takeChangeUnderFinger()) NoteScreenChange();
   // The moment of the guard counts from when the screen in front has come to rest.
   if (isIdle() && !errorMoves())
-    tapGuardLeft = std::max(0.0, tapGuardLeft - engine::clock::unscaledDeltaTime());
+    sinceScreenRested += engine::clock::unscaledDeltaTime();
   else
     NoteScreenChange();
   GuardsThisPress();  // judges a press that came down in this frame while the guard stands as it came
@@ -155,17 +157,22 @@ bool MenuMgr::GuardsThisPress() const {
   using engine::Input;
   if (Input::pointerPressed() && pressJudgedInFrame != engine::clock::frameCount()) {
     pressJudgedInFrame = engine::clock::frameCount();
-    pressGuarded = GuardsTapThrough();
+    // A press that waited out a slow frame is judged by when it came, not by when the frame played it: a double tap
+    // whose second tap came in a frame that the screen it changed took to draw is still a double tap.
+    const double waited = std::max(0.0, engine::clock::realtime() - Input::pointerPressedAt());
+    pressGuarded = sinceScreenRested - waited < kTapGuard;
   }
   return pressGuarded && (Input::pointerHeld() || Input::pointerReleased());
 }
 
-void MenuMgr::NoteScreenChange() { tapGuardLeft = kTapGuard; }
+void MenuMgr::NoteScreenChange() { sinceScreenRested = 0; }
+
+bool MenuMgr::GuardsTapThrough() const { return sinceScreenRested < kTapGuard; }
 
 void MenuMgr::OnGuiPass() {
   if (isHiding || instance != this) return;
   if (blockDue && Gui::isRepaint()) SetNetBlock(true);
-  const bool tapThrough = Gui::rawEventType() == engine::GuiEventType::MouseDown && GuardsTapThrough();
+  const bool tapThrough = Gui::rawEventType() == engine::GuiEventType::MouseDown && GuardsThisPress();
   if (const auto popups = tilePopups(); popups && !tapThrough) popups->Draw();
   handleBackKey();
   const bool takesInput = isIdle() && !bNetBlock && !tapThrough;

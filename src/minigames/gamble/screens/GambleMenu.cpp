@@ -29,8 +29,6 @@ constexpr float POSITION_X[] = {50, 225, 400}, POSITION_Y[] = {65, 225, 385};
 constexpr float POSITION_GIFT_X[] = {70, 245, 420}, POSITION_GIFT_Y[] = {100, 260, 420};
 constexpr Vec2 g_originalBox{147, 128}, g_originalGift{80, 80}, g_originalLight{223, 212};
 constexpr float kFrameTop = 149;
-/// Long enough to take a double tap as one.
-constexpr double kSettle = 0.3;
 constexpr Vec2 kActivityIcons[] = {{130, 500}, {260, 500}, {390, 500}};
 
 Rect cell(int index, const float* xs, const float* ys, Vec2 size) {
@@ -129,7 +127,6 @@ void GambleMenu::addAllBoxAndGift() {
 }
 
 void GambleMenu::showBoxes(bool open, bool enabled) {
-  if (enabled) boxesTakeTapsFrom = engine::clock::realtime() + kSettle;
   for (int i = 0; i < 9; ++i) {
     // A box that takes no tap looks like the others.
     for (auto* look : {&boxes[i]->mystyle.normal, &boxes[i]->mystyle.active, &boxes[i]->mystyle.disabled})
@@ -265,7 +262,6 @@ void GambleMenu::gainMoreToken() {
 }
 
 void GambleMenu::handleBoxClick(int number) {
-  if (engine::clock::realtime() < boxesTakeTapsFrom) return;
   resetBoxesPositionToNormal();
   if (g_hasChooseBox || number < 1 || number > 9) return;
   for (const auto& box : boxes) box->SetDisabled(true);

@@ -143,8 +143,6 @@ class GambleMenu : public ComposedMenu {
   int standardNum = 0;
   std::int64_t g_tokenCount = 0;
   bool g_hasChooseBox = false, g_hasCalculateSpeed = false;
-  /// Until then the boxes ignore taps, so the second tap of a double tap on Play opens none.
-  double boxesTakeTapsFrom = 0;
   int g_rewardBoxId = 0;
   /// Counts the picks sent, so that only the refusal of the pick that waits puts the grid back.
   int picksAsked = 0;
