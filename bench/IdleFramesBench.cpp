@@ -67,7 +67,7 @@ void watchIdle(benchmark::State& state, engine::Window& window) {
 }
 
 void IdleCity(benchmark::State& state) {
-  Global::fitArtToScreen();
+  Global::fitToScreen();
   engine::Window window({.size = {1, 1}, .offscreen = true});
   const Session session;
   watchIdle(state, window);
@@ -75,7 +75,7 @@ void IdleCity(benchmark::State& state) {
 BENCHMARK(IdleCity)->Unit(benchmark::kMillisecond)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(400);
 
 void IdleWorldMap(benchmark::State& state) {
-  Global::fitArtToScreen();
+  Global::fitToScreen();
   engine::Window window({.size = {1, 1}, .offscreen = true});
   const Session session;
   openMapAt(410, 410);
@@ -86,7 +86,7 @@ BENCHMARK(IdleWorldMap)->Unit(benchmark::kMillisecond)->ArgName("paced")->Arg(0)
 /// `clouds` seeds where the map's clouds start and how fast they drift: with 1 none comes into view over the frames
 /// measured, with 4 three drift over the map throughout.
 void watchCampaignMap(benchmark::State& state, unsigned clouds) {
-  Global::fitArtToScreen();
+  Global::fitToScreen();
   engine::random::source().seed(clouds);
   engine::Window window({.size = {1, 1}, .offscreen = true});
   // The player whom the game's figures start as, on the last open map of the chapter.
