@@ -37,6 +37,19 @@ constexpr std::pair<int, int> kChestHolds[]{{1, 2}, {2, 1}, {111, 1}, {121, 1}, 
 
 bool isDone(Player& player) { return at(player.seed(), "fte.completed") == true; }
 
+/// What the tutorial bought through the game's own screens, which the client paid for as the ruler bought it and pays
+/// for again from the realm's city whenever it takes the tutorial up after a restart: the realm takes the same price
+/// at the end, so that the stores do not rise when it comes. The academy, the barracks and the rally point stand in the
+/// tutorial's city from its first step, the tutorial's gift.
+bool isBought(int type) { return type == Cottage || type == Farm; }
+
+/// Never more than the city holds, as the client's stores never went below nothing.
+void payPrice(City city, const Json& cost) {
+  Goods price = Goods::ofCost(cost);
+  for (const Resource resource : kResources) price[resource] = std::min(price[resource], city.amount(resource));
+  city.spend(price);
+}
+
 /// The raider camp nearest the city, of the lowest level among the nearest.
 std::optional<Spot> nearestCamp(City city) {
   const Spot home = Spot::of(city);
@@ -144,9 +157,12 @@ Json finish(Call& call) {
     const auto standing = buildingAt(city, promised.slot);
     // A slot that holds another building keeps it: the tutorial only ever builds on empty ground.
     if (standing && (standing->type != promised.type || standing->level >= promised.level)) continue;
+    if (isBought(promised.type))
+      payPrice(city, at(player.buildingTable(), keyOf("b", promised.type) + keyOf(".lv", promised.level) + ".c"));
     place(city, promised.type, promised.level, promised.slot);
   }
   Json& tech = player.seed()["tech"][keyOf("tch", kTechnology)];
+  if (integer(tech) < 1) payPrice(city, at(player.gameData(), keyOf("researchData.t", kTechnology) + ".c"));
   tech = std::max<Amount>(integer(tech), 1);
   if (player.level() < kSecondLevel) player.setLevel(kSecondLevel);
   for (const int quest : kQuests) {

@@ -26,11 +26,12 @@ class RuleBook : public testing::Test {
 
   void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
 
-  /// Answers as the realm would, from the device "one", or throws its refusal. A refused request is not committed.
-  Json call(const std::string& endpoint, const std::string& fields) {
+  /// Answers as the realm would, from the device "one" or another, or throws its refusal. A refused request is not
+  /// committed.
+  Json call(const std::string& endpoint, const std::string& fields, const std::string& device = "one") {
     Json answer;
     play([&](World& world) {
-      const Form form("mobileid=one&" + fields);
+      const Form form("mobileid=" + device + "&" + fields);
       Call request{world, form};
       const Feature::Choice* chosen = nullptr;
       // As the realm routes: a handler chosen by a field first, then the one that takes the rest.

@@ -2,6 +2,9 @@
 // march, once however often the end is told.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "realm/features/Buildings.h"
 #include "realm/features/March.h"
 #include "realm/world/Tile.h"
 #include "tests/realm/RuleBook.h"
@@ -70,6 +73,43 @@ TEST_F(FirstTutorial, ItsMarchGoesToTheCampNamedAtTheStartWhenTheTutorialShowedI
   });
   ASSERT_TRUE(report.is_object()) << "the march has arrived and reported";
   EXPECT_EQ(integer(report, "boxContent.winner"), 1) << report.dump();
+}
+
+/// The tutorial buys its cottage, the farm's second level and the first research through the game's own screens, and
+/// the client pays for them on the device, as it does again after a restart from the realm's city: the realm takes the
+/// same price at the end, so that the stores do not rise when it comes. A ruler whose city has them already is asked
+/// for nothing, and the academy, the barracks and the rally point are the tutorial's gift.
+TEST_F(FirstTutorial, ItsEndTakesThePriceOfWhatTheTutorialBought) {
+  const auto stoneOf = [&](const char* device) {
+    Amount stone = 0;
+    play([&](World& world) { stone = world.playerOfDevice(device)->capital().amount(Stone); });
+    return stone;
+  };
+  const auto cityOf = [&](const char* device) {
+    int city = 0;
+    play([&](World& world) { city = world.playerOfDevice(device)->capital().id(); });
+    return city;
+  };
+  // A second new ruler, whose city has them already, as if the realm had built and taught them.
+  play([&](World& world) {
+    Player& player = world.createPlayer(Scenario::Fresh, 2, "two", "two");
+    buildings::place(player.capital(), 5, 1, 10);
+    buildings::place(player.capital(), 1, 2, 100);
+    player.seed()["tech"]["tch1"] = 1;
+  });
+  const Amount price = integer(read([](Player& player) {
+    Amount stone = Goods::ofCost(at(player.gameData(), "researchData.t1.c"))[Stone];
+    for (const char* path : {"b5.lv1.c", "b1.lv2.c"}) stone += Goods::ofCost(at(player.buildingTable(), path))[Stone];
+    return Json(stone);
+  }));
+  ASSERT_GT(price, 0);
+  std::map<std::string, Amount> spent;
+  for (const char* device : {"one", "two"}) {
+    const Amount before = stoneOf(device);
+    call("fte.php", fmt::format("cid={}&step=9999&act=finish", cityOf(device)), device);
+    spent[device] = before - stoneOf(device);
+  }
+  EXPECT_EQ(spent["one"] - spent["two"], price);
 }
 
 }  // namespace
