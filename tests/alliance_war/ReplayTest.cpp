@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "alliance_war/replay/ReplayData.h"
 #include "alliance_war/replay/ReplayView.h"
 #include "alliance_war/replay/TroopsController.h"
@@ -66,6 +68,36 @@ TEST(ReplayDataTest, ASampleTableMakesARoundOfEachColumnFromRoundOneOn) {
   EXPECT_EQ(record.GetRoundData(0).size(), 2u);
   ASSERT_EQ(record.GetRoundData(1).size(), 1u) << "only figures above nothing are written";
   EXPECT_EQ(record.GetRoundData(2)[0].resultHp, 10);
+}
+
+/// The sides that still have troops after the last round of a sample battle, and whether its wall still stands.
+template <class Model>
+std::tuple<bool, bool, bool> sampleOutcome(bool attackWin) {
+  Node& node = Node::create("sample");
+  auto& model = node.add<Model>();
+  model.attackWin = attackWin;
+  const ReplayData* record = model.GetReplayData();
+  EXPECT_NE(record, nullptr) << "the built-in sample " << (attackWin ? "attackWin" : "defendWin");
+  bool attackers = false, defenders = false, wall = false;
+  if (record && record->GetRoundCount() > 0) {
+    EXPECT_EQ(model.GetReplayData(), record) << "the sample is read once";
+    for (const EntityRoundData& entry : record->GetRoundData(record->GetRoundCount() - 1))
+      for (const EntityInfoData& entity : record->entityInfoData)
+        if (entity.id == entry.id) {
+          if (entity.type == EntityType::Wall) wall = true;
+          if (entity.type == EntityType::Troop) (entity.attack ? attackers : defenders) = true;
+        }
+  }
+  engine::destroy(&node);
+  return {attackers, defenders, wall};
+}
+
+TEST(ReplayDataTest, TheBuiltInSamplesLetTheBattlefieldBeLaidOutWithEitherSideWinning) {
+  using Outcome = std::tuple<bool, bool, bool>;
+  EXPECT_EQ(sampleOutcome<ReplayEditorModel>(true), Outcome(true, false, false));
+  EXPECT_EQ(sampleOutcome<ReplayEditorModel>(false), Outcome(false, true, true));
+  EXPECT_EQ(sampleOutcome<ReplayEditorCSVModel>(true), Outcome(true, false, false));
+  EXPECT_EQ(sampleOutcome<ReplayEditorCSVModel>(false), Outcome(false, true, true));
 }
 
 TEST(ReplayViewTest, ABarSlidesToItsTargetInItsTimeAndStopsThere) {
