@@ -181,6 +181,21 @@ void Alliance::addDipObjects2List(const Hash& list, int status) {
   }
 }
 
+void Alliance::fillDipList(const Hash& diplomacy) {
+  _dipList.clear();
+  int status = 1;
+  for (const char* list : {"friendly", "hostile", "friendlyToThem", "friendlyToYou"}) {
+    if (diplomacy) addDipObjects2List(diplomacy.child(list), status);
+    status = std::min(status + 1, 3);
+  }
+}
+
+void Alliance::followDiplomacies(const Hash& diplomacy) {
+  // Only the standings of the alliance whose page was loaded; another's wait for its own info answer.
+  if (!_alliance || !diplomacy || diplomacy.child("allianceId").toInt() != _alliance->allianceId) return;
+  fillDipList(diplomacy);
+}
+
 void Alliance::clearRecords() {
   _alliance = nullptr;
   _officers.clear();
@@ -218,7 +233,6 @@ void Alliance::applyAllianceInfo(const Hash& answer) {
       _officers.push_back(officer);
     }
     _alliance->setUserOfficerType(answer.child("userOfficerType"));
-    _dipList.clear();
     const Hash diplomacy = answer.child("diplomaticAlliances");
     if (playerSeed) {
       if (diplomacy)
@@ -226,11 +240,7 @@ void Alliance::applyAllianceInfo(const Hash& answer) {
       else
         playerSeed.remove("allianceDiplomacies");
     }
-    int status = 1;
-    for (const char* list : {"friendly", "hostile", "friendlyToThem", "friendlyToYou"}) {
-      if (diplomacy) addDipObjects2List(diplomacy.child(list), status);
-      status = std::min(status + 1, 3);
-    }
+    fillDipList(diplomacy);
     Quests::instance().checkForElse();
   } else {
     clearRecords();

@@ -83,6 +83,9 @@ class Alliance : public AllianceBase {
   void removeLeaderByType(int officerType);
   void addLeaderbyId(int userId, int newType);
   void addDipObjects2List(const Hash& list, int status);
+  /// The standings towards the other alliances as a refresh repeats them, so that the list of friends and foes shows
+  /// their chancellors and figures of now without another info request.
+  void followDiplomacies(const Hash& diplomacy);
 
   /// The help that allies gave, by city and queue, as the chat poll brings it.
   void updateAllianceHelpData(const Hash& help);
@@ -154,6 +157,7 @@ class Alliance : public AllianceBase {
   static FailureFunc refusedAsStale(Done then = {});
 
  private:
+  void fillDipList(const Hash& diplomacy);
   void clearRecords();
   void syncSeedMembership();
 
