@@ -89,7 +89,9 @@ int LevelUp::questOfLevel(int level) const {
 void LevelUp::check() {
   if (!objLevel) buildCache();
   const Hash gameSeed = seedNow();
-  const int level = gameSeed.at("xp.lvl").toInt();
+  // No level beyond the last that has a quest brings anything, so a figure out of all range (a spoiled seed's) is
+  // read as that last level: counting up to it would overflow and take for ever.
+  const int level = std::min(gameSeed.at("xp.lvl").toInt(), MAX_LEVEL);
   // A claim on its way is answered before the next: two checks in a row must not claim one level twice.
   if (menuOpened || claiming) return;
   Player::getInstance().syncPlayerVO();
