@@ -58,6 +58,21 @@ class ScrollListTest : public WidgetStage {
     release(to);
   }
 
+  /// A view of the list's place holding a slider of values 0 to 100 that is taller than the view, at `value`.
+  std::pair<ScrollView&, Slider&> sliderInView(int value) {
+    list.visible = false;
+    auto& view = add<ScrollView>({0, 100, 600, 500});
+    auto& slider = Node::create("slider").add<Slider>();
+    slider.rect = {0, 0, 400, 800};
+    slider.Init(100);
+    slider.SetCurValue(value);
+    view.Init();
+    view.addUIObject(slider);
+    view.AutoLayout();
+    frames();
+    return {view, slider};
+  }
+
   void expectRowsInPlace() {
     for (int i = 0; i < std::ssize(list.items) && list.m_startIndex + i < list.GetDataLength(); ++i) {
       const auto row = list.items[i].as<CountingRow>();
@@ -158,16 +173,8 @@ TEST_F(ScrollListTest, TheUntouchableAreaIsInVirtualUnitsOnAnyScreen) {
 }
 
 TEST_F(ScrollListTest, ASliderInAViewKeepsItsDrag) {
-  list.visible = false;
-  auto& view = add<ScrollView>({0, 100, 600, 500});
-  auto& slider = Node::create("slider").add<Slider>();
-  slider.rect = {0, 0, 400, 800};
-  slider.Init(100);
-  view.Init();
-  view.addUIObject(slider);
-  view.AutoLayout();
+  auto [view, slider] = sliderInView(100);
   EXPECT_EQ(view.maxOffset(), 300);
-  frames();
   // The thumb stands at the right end of the track, at the full value.
   dragAndRest({376, 400}, {10, 350});
   EXPECT_EQ(slider.GetCurValue(), 0);
@@ -175,16 +182,7 @@ TEST_F(ScrollListTest, ASliderInAViewKeepsItsDrag) {
 }
 
 TEST_F(ScrollListTest, ASwipeThatBeginsOnASlidersTrackScrollsAndLeavesItsValue) {
-  list.visible = false;
-  auto& view = add<ScrollView>({0, 100, 600, 500});
-  auto& slider = Node::create("slider").add<Slider>();
-  slider.rect = {0, 0, 400, 800};
-  slider.Init(100);
-  slider.SetCurValue(50);
-  view.Init();
-  view.addUIObject(slider);
-  view.AutoLayout();
-  frames();
+  auto [view, slider] = sliderInView(50);
   // The thumb stands in the middle; the finger comes down near the track's left end and swipes the view up.
   press({60, 500});
   EXPECT_EQ(slider.GetCurValue(), 50) << "nothing is set before the finger lifts";

@@ -30,6 +30,15 @@ void awaitEachText(Driver& driver, const Step& step, double seconds,
   }
 }
 
+/// For each text of the step, waits until it shows and none of its showings has `fault`, which is then named.
+void awaitEachTextWithout(Driver& driver, const Step& step, const std::function<bool(const SeenText&)>& fault,
+                          std::string_view faultName) {
+  awaitEachText(
+      driver, step, kSecondsToGo * 5,
+      [&](const std::vector<SeenText>& seen) { return !seen.empty() && std::none_of(seen.begin(), seen.end(), fault); },
+      faultName);
+}
+
 /// Where a picture stands in the line of a text just after its last letter.
 bool pictureFollows(const SeenText& words, const engine::Rect& picture) {
   constexpr float kGapAtMost = 16;
@@ -109,23 +118,15 @@ VG_VERB(follows,
 VG_VERB(fills,
         "fills \"TEXT\"...: each text that is or contains TEXT and wraps puts on each line as many words as its box "
         "has room for, as drawn: no line ends short of its box by the next line's first word") {
-  awaitEachText(
-      driver, step, kSecondsToGo * 5,
-      [](const std::vector<SeenText>& seen) {
-        return !seen.empty() && std::none_of(seen.begin(), seen.end(), [](const SeenText& t) { return t.wrapsEarly; });
-      },
-      "wrapped short of its box");
+  awaitEachTextWithout(
+      driver, step, [](const SeenText& t) { return t.wrapsEarly; }, "wrapped short of its box");
 }
 
 VG_VERB(whole,
         "whole \"TEXT\"...: each text that is or contains TEXT is on screen with all its letters, its end given up to "
         "no ellipsis") {
-  awaitEachText(
-      driver, step, kSecondsToGo * 5,
-      [](const std::vector<SeenText>& seen) {
-        return !seen.empty() && std::none_of(seen.begin(), seen.end(), [](const SeenText& t) { return t.cut; });
-      },
-      "cut short to fit its box");
+  awaitEachTextWithout(
+      driver, step, [](const SeenText& t) { return t.cut; }, "cut short to fit its box");
 }
 
 VG_VERB(oneline,
@@ -133,13 +134,8 @@ VG_VERB(oneline,
         "a second, as a caption beside its figure") {
   // A second line makes a text's place taller than one line of its letters with the gap between lines.
   constexpr float kOneLineAtMost = 1.6f;
-  awaitEachText(
-      driver, step, kSecondsToGo * 5,
-      [](const std::vector<SeenText>& seen) {
-        return !seen.empty() && std::none_of(seen.begin(), seen.end(), [](const SeenText& t) {
-          return t.size > 0 && t.place.height > t.size * kOneLineAtMost;
-        });
-      },
+  awaitEachTextWithout(
+      driver, step, [](const SeenText& t) { return t.size > 0 && t.place.height > t.size * kOneLineAtMost; },
       "broken onto more lines than one");
 }
 
