@@ -54,8 +54,9 @@ void MenuHead::Update() {
 
 void MenuHead::Draw() {
   if (!visible) return;
-  // Only the menu in front is updated: a head behind a pop-up that spent gems reads the count as it draws.
-  updateGold();
+  // Only the menu in front is updated: a head behind a pop-up that spent gems reads the count as it draws. The
+  // button's colour, which follows the seed, waits for the menu to come to the front.
+  if (GameMain::exists()) setGems(Payment::instance().ChromGems());
   const GuiGroup group(rect);
   if (rect.height > kSingleBandHeight) backTile_second.Draw();
   backTile.Draw();
