@@ -75,7 +75,7 @@ void GearInfoPanel::SetText(const Shared<Arm>& shown) {
     star->Init(GearManager::GetSkillCount(shown));
     star->Level(shown->StarLevel());
   }
-  if (!legendaryFrame) legendaryFrame = LegendaryLevel::CreateInstance(shown->GDSID(), image->rect, shown);
+  LegendaryLevel::Follow(legendaryFrame, shown, image->rect);
   require->txt = fmt::format("{}    {}", Datas::getArString("Gear.EquipmentRequireLevel"),
                              GearManager::Instance().GetArmReqLevel(shown));
   const int cityOrder =

@@ -216,7 +216,7 @@ void GearInformationTip::SetText(const Shared<Arm>& shown) {
     star->Init(GearManager::GetSkillCount(shown));
     star->Level(shown->StarLevel());
   }
-  if (!legendaryFrame) legendaryFrame = LegendaryLevel::CreateInstance(shown->GDSID(), image->rect, shown);
+  LegendaryLevel::Follow(legendaryFrame, shown, image->rect);
 
   const auto selected = GearData::Instance().CurrentKnight();
   const int required = GearManager::Instance().GetArmReqLevel(shown);

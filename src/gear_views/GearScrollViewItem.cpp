@@ -146,14 +146,7 @@ void GearScrollViewItem::TheArm(const Shared<Arm>& value) {
 }
 
 void GearScrollViewItem::updateLegendaryFrame() {
-  const bool starred = arm && !bare && tag.type == ItemType::Scroll &&
-                       (Arm::IsLegendaryGear(arm->GDSID()) || Arm::GetGearStar(arm->GDSID()) > 0);
-  if (legendaryFrame) legendaryFrame->SetVisible(starred);
-  if (!starred) return;
-  if (!legendaryFrame) legendaryFrame = LegendaryLevel::CreateInstance(arm->GDSID(), image->rect, arm);
-  if (!legendaryFrame) return;
-  legendaryFrame->SetRect(image->rect);
-  legendaryFrame->Level(Arm::GetGearStarLevel(arm->GDSID()));
+  LegendaryLevel::Follow(legendaryFrame, !bare && tag.type == ItemType::Scroll ? arm : nullptr, image->rect);
 }
 
 void GearScrollViewItem::SetSelectionData(const Shared<Arm>& value, GearArmLevelUpgrade* owner) {

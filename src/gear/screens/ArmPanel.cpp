@@ -204,7 +204,7 @@ void ArmPanel::SetExperenceLabel() {
   const int preview = selectionGroup->GetPreviewExp();
   const int s = std::min(arm->StarLevel(), maxSkillNumber);
   stars->txt = gearStarText(arm);
-  if (!legendaryFrame) legendaryFrame = LegendaryLevel::CreateInstance(arm->GDSID(), image->rect, arm);
+  LegendaryLevel::Follow(legendaryFrame, arm, image->rect);
   previewHL.fill(false);
   if (s >= maxSkillNumber || s + 1 >= std::ssize(levelExperence)) {
     experenceLabel->txt = lvUpDesc->txt = Datas::getArString("Gear.EquipmentMaxAttribute");

@@ -67,6 +67,17 @@ Ref<LegendaryLevel> LegendaryLevel::CreateInstance(int gearId, const engine::Rec
   return made;
 }
 
+void LegendaryLevel::Follow(Ref<LegendaryLevel>& frame, const Shared<Arm>& arm, const engine::Rect& iconRect) {
+  const int gearId = arm ? arm->GDSID() : 0;
+  const bool starred = arm && (Arm::GetGearStar(gearId) != 0 || Arm::IsLegendaryGear(gearId));
+  if (frame) frame->SetVisible(starred);
+  if (!starred) return;
+  if (!frame) frame = CreateInstance(gearId, iconRect, arm);
+  if (!frame) return;
+  frame->SetRect(iconRect);
+  frame->Level(Arm::GetGearStarLevel(gearId));
+}
+
 void LegendaryLevel::SetRect(const engine::Rect& iconRect) {
   rect = iconRect;
   const float width = iconRect.width, margin = width / 30;

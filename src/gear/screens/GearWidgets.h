@@ -70,6 +70,9 @@ class LegendaryLevel : public UIObject {
 
   /// None for an arm without a star.
   static Ref<LegendaryLevel> CreateInstance(int gearId, const engine::Rect& iconRect, const Shared<Arm>& arm);
+  /// The frame of a screen that shows one arm after another: made for the first arm with a star and kept, it shows
+  /// each arm's own stars, and hides over an arm without any.
+  static void Follow(Ref<LegendaryLevel>& frame, const Shared<Arm>& arm, const engine::Rect& iconRect);
   void Level(int stars) { level = stars; }
   int Level() const { return level; }
   /// Only the width of the picture sizes the frame and the stars.

@@ -66,6 +66,8 @@ class StrengthenTab : public ArmTabContent, public GestureArea, public FteDragSo
     return member == "dragedItem" ? dragDropedHammer.get() : nullptr;
   }
   bool IsHammerAniming() const { return isHammerAniming; }
+  /// The frame with the stars of the arm shown, if it has any.
+  const Ref<LegendaryLevel>& LegendaryFrame() const { return legendaryFrame; }
 
   // The arm
   Ref<Label> attrBg, image, armname, attack, attackText, life, lifeText, trooplimit, trooplimitText, nameBg, effectTxt,

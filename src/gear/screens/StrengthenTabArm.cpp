@@ -53,7 +53,8 @@ void StrengthenTab::ChangeBaseAttr(const Shared<Arm>& arm) {
     star->Init(GearManager::GetSkillCount(arm));
     star->Level(std::min(arm->StarLevel(), maxSkillNumber));
   }
-  if (!legendaryFrame && image) legendaryFrame = LegendaryLevel::CreateInstance(arm->GDSID(), image->rect, arm);
+  // One frame serves every arm that the tab shows, each with its own stars.
+  if (image) LegendaryLevel::Follow(legendaryFrame, arm, image->rect);
   if (itemOwner) {
     const auto knight = GearManager::Instance().GearKnights().GetKnight(arm->KnightID());
     itemOwner->txt =
