@@ -183,11 +183,37 @@ std::vector<engine::Picture> Building::getBuildingWallImgTexture(int type, int l
   return parts;
 }
 
+int Building::shownLevelOf(int type, int level) {
+  return std::max(1, std::min(level, GDS_Building::instance().getBuildingTopLevel(type)));
+}
+
 std::string Building::iconOf(int type, int level) {
-  const GDS_Building& table = GDS_Building::instance();
-  const int drawn = std::max(1, std::min(level, table.getBuildingTopLevel(type)));
   return TextureMgr::instance().LoadTileNameFromSetting(
-      table.getBuildingIconName(type, drawn), TextureType::ICON_BUILDING, GameMain::instance().getCurCityOrder());
+      GDS_Building::instance().getBuildingIconName(type, shownLevelOf(type, level)), TextureType::ICON_BUILDING,
+      GameMain::instance().getCurCityOrder());
+}
+
+std::string Building::townLookOf(int cityOrder) {
+  if (cityOrder == Constant::CityType::REEDMERE) return "rq";
+  if (cityOrder == Constant::CityType::HOLLOWPEAKS) return "qh";
+  return std::to_string(Datas::Instance().getRaceId());
+}
+
+Building::TownDrawing Building::townDrawingOf(int type, std::string_view tier, std::string_view look) {
+  const std::string drawn = tier.empty() ? "0" : std::string(tier);
+  const std::string templateName = look == "rq"   ? fmt::format("reedmere_building_{}_{}", type, drawn)
+                                   : look == "qh" ? fmt::format("hollowPeaks_building_{}_{}", type, drawn)
+                                                  : fmt::format("Building/city_building_{}_{}_{}", look, type, drawn);
+  return {templateName, fmt::format("Textures/city/town_{}_{}_{}", look, type, drawn)};
+}
+
+Building::TownDrawing Building::townDrawingOf(int type, int level, int cityOrder) {
+  const GDS_Building& table = GDS_Building::instance();
+  const std::string tier = cityOrder == Constant::CityType::REEDMERE ? table.getReedmereBuildingImgIndex(type, level)
+                           : cityOrder == Constant::CityType::HOLLOWPEAKS
+                               ? table.getHollowpeaksBuildingImgIndex(type, level)
+                               : table.getBuildingImgName(type, level);
+  return townDrawingOf(type, tier, townLookOf(cityOrder));
 }
 
 }  // namespace vellgard

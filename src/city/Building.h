@@ -99,8 +99,22 @@ class Building : public engine::Tracked {
   static std::string getCastleImgNameForField(int level);
   static engine::Picture getBuildingImgTexture(int type, int level);
   static std::vector<engine::Picture> getBuildingWallImgTexture(int type, int level);
+  /// The level whose pictures menus show for a level: the nearest that the building table has.
+  static int shownLevelOf(int type, int level);
   /// The name of the picture that menus show, in the look of the current city.
   static std::string iconOf(int type, int level);
+  /// How a city draws its buildings: the later kinds of city in a look of their own ("rq", "qh"), the first ones in
+  /// the race's ("1", "2").
+  static std::string townLookOf(int cityOrder);
+  /// What a city of that look draws for a building of that type at that tier of drawing: the template that it clones
+  /// and the picture in it. A tier that borrows another's drawing has a template that points to that one, and no
+  /// picture of its own.
+  struct TownDrawing {
+    std::string templateName, picture;
+  };
+  static TownDrawing townDrawingOf(int type, std::string_view tier, std::string_view look);
+  /// The same for a level, at the tier that the building table gives it in a city of that order.
+  static TownDrawing townDrawingOf(int type, int level, int cityOrder);
 
   // Actions on the current city. They check nothing, and change nothing before the answer. `level` is the present one.
   void buildAction(int type, int level, int slot);

@@ -5,8 +5,10 @@
 #include "app/GameMain.h"
 #include "city/GDS_Building.h"
 #include "core/Constant.h"
+#include "core/Engine.h"
 #include "core/JSONParse.h"
 #include "core/ServiceLocator.h"
+#include "engine/world/Renderer.h"
 #include "gear/GearSysController.h"
 #include "knights/General.h"
 #include "march/BaseQueueMgr.h"
@@ -34,6 +36,28 @@ TEST(Building, AnUnfinishedOneTakesItsPlotButDoesNotCount) {
   EXPECT_EQ(buildings.getMaxLevelForType(13, 1), 7);
   EXPECT_EQ(buildings.getMaxLevelForType(13), 9);
   EXPECT_TRUE(buildings.getAll(-1).empty());
+}
+
+// The menus show a building as the city draws it, so the names that the model gives must be those of the art.
+TEST(Building, NamesEachDrawingOfTheCitiesAsTheirTemplatesShowIt) {
+  const std::pair<const char*, const char*> looks[]{
+      {"1", "Prefabs/City/"}, {"2", "Prefabs/City/"}, {"rq", "Prefabs/Reedmere/"}, {"qh", "Prefabs/Hollowpeaks/"}};
+  for (const auto& [look, folder] : looks) {
+    int drawn = 0;
+    for (int type = 0; type <= Constant::Building::AURALITE; ++type)
+      for (const char* tier : {"1", "2", "3", "4"}) {
+        const auto [templateName, picture] = Building::townDrawingOf(type, tier, look);
+        const engine::Picture found = engine::Picture::find(picture);
+        if (!found) continue;
+        ++drawn;
+        const auto original = engine::templates::hold(folder + templateName);
+        ASSERT_TRUE(original) << folder << templateName;
+        const auto* sprite = original->get<engine::SpriteRenderer>();
+        if (sprite) EXPECT_EQ(sprite->picture.name(), found.name()) << templateName;
+      }
+    EXPECT_GT(drawn, 20) << look;
+  }
+  EXPECT_EQ(Building::townDrawingOf(5, "", "1").templateName, "Building/city_building_1_5_0");
 }
 
 using BuildingTable = ScratchDevice;

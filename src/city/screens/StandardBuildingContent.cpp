@@ -1,7 +1,5 @@
 #include "city/screens/StandardBuildingContent.h"
 
-#include <map>
-
 #include "account/InGameHelpSetting.h"
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
@@ -25,20 +23,11 @@ using namespace Constant::Building;
 
 constexpr float kGap = 10;
 
-/// The building as the city draws it, which has the texels for a large showing, else its icon. The icon goes by
-/// "building_TYPE_TIER_LOOK", the look being the race or the city's order; the city's picture by
-/// "town_LOOK_TYPE_TIER". A tier that borrows another's drawing has no picture of its own in the city.
-Picture showcaseOf(const Picture& icon) {
-  static const std::map<std::string, std::string, std::less<>> kLooks{
-      {"1", "1"}, {"2", "2"}, {"99", "rq"}, {"100", "qh"}};
-  const std::string name = icon ? icon.name() : std::string();
-  const auto start = name.rfind("building_");
-  const auto lookAt = name.rfind('_');
-  if (start == std::string::npos || lookAt <= start + 9) return icon;
-  const auto look = kLooks.find(name.substr(lookAt + 1));
-  if (look == kLooks.end()) return icon;
-  const std::string typeAndTier = name.substr(start + 9, lookAt - start - 9);
-  const Picture drawn = Picture::find(fmt::format("Textures/city/town_{}_{}", look->second, typeAndTier));
+/// The finished building as the current city draws it, which has the texels for a large showing; else its icon.
+Picture showcaseOf(const BuildingInfo& info, const Picture& icon) {
+  const int order = GameMain::instance().getCurCityOrder();
+  const Picture drawn = Picture::find(
+      Building::townDrawingOf(info.typeId, Building::shownLevelOf(info.typeId, info.curLevel), order).picture);
   return drawn ? drawn : icon;
 }
 
@@ -114,7 +103,7 @@ void StandardBuildingContent::showContent() {
   const BuildingInfo& info = *buildingInfo;
   img_building->image = Picture::load(Building::iconOf(info.typeId, info.curLevel));
   // The finished building's large picture is drawn no larger than its texels keep it sharp.
-  img_showcase->image = showcaseOf(img_building->image);
+  img_showcase->image = showcaseOf(info, img_building->image);
   img_showcase->mystyle.imageSize = sharpSideOf(img_showcase->image);
   l_description->txt = info.description;
   l_content1->txt = info.curLevel_description;

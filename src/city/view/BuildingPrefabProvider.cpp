@@ -1,13 +1,13 @@
 #include "city/view/BuildingPrefabProvider.h"
 
-#include "app/Datas.h"
-#include "city/GDS_Building.h"
+#include "city/Building.h"
 #include "core/Constant.h"
 
 namespace vellgard::Map {
 namespace {
 
-std::string orPlainest(std::string image) { return image.empty() ? "0" : image; }
+/// Any city of the first kinds, which draw their buildings in the race's look.
+constexpr int kFirstCityOrder = 1;
 
 }  // namespace
 
@@ -16,13 +16,11 @@ VG_DESCRIBE(ReedMereBuildingPrefabProvider) { VG_FIELDS(waterSlot); }
 VG_DESCRIBE(HollowpeaksBuildingPrefabProvider) { VG_FIELDS(auraliteSlot); }
 
 std::string BuildingPrefabProvider::GetBuildingResourceName(int buildingTypeId, int level) const {
-  return fmt::format("Building/city_building_{0}_{1}_{2}", Datas::Instance().getRaceId(), buildingTypeId,
-                     orPlainest(GDS_Building::instance().getBuildingImgName(buildingTypeId, level)));
+  return Building::townDrawingOf(buildingTypeId, level, kFirstCityOrder).templateName;
 }
 
 std::string ReedMereBuildingPrefabProvider::GetBuildingResourceName(int buildingTypeId, int level) const {
-  return fmt::format("reedmere_building_{0}_{1}", buildingTypeId,
-                     orPlainest(GDS_Building::instance().getReedmereBuildingImgIndex(buildingTypeId, level)));
+  return Building::townDrawingOf(buildingTypeId, level, Constant::CityType::REEDMERE).templateName;
 }
 
 Node* ReedMereBuildingPrefabProvider::LoadGroundSlot(int slotId, int raceId) const {
@@ -30,8 +28,7 @@ Node* ReedMereBuildingPrefabProvider::LoadGroundSlot(int slotId, int raceId) con
 }
 
 std::string HollowpeaksBuildingPrefabProvider::GetBuildingResourceName(int buildingTypeId, int level) const {
-  return fmt::format("hollowPeaks_building_{0}_{1}", buildingTypeId,
-                     orPlainest(GDS_Building::instance().getHollowpeaksBuildingImgIndex(buildingTypeId, level)));
+  return Building::townDrawingOf(buildingTypeId, level, Constant::CityType::HOLLOWPEAKS).templateName;
 }
 
 Node* HollowpeaksBuildingPrefabProvider::LoadGroundSlot(int slotId, int raceId) const {
