@@ -145,7 +145,7 @@ void ArmPanel::showSkills(int e) {
     }
     if (i < std::ssize(exps))
       exps[std::size_t(i)]->txt =
-          real && i + 1 < std::ssize(levelExperence) ? std::to_string(levelExperence[std::size_t(i + 1)]) : "";
+          real && i + 1 < std::ssize(levelExperence) ? Global::NumFormat(levelExperence[std::size_t(i + 1)]) : "";
     if (i < std::ssize(connectors)) {
       Label& point = *connectors[std::size_t(i)];
       point.SetVisible(real);
@@ -155,9 +155,9 @@ void ArmPanel::showSkills(int e) {
   ShowJewelSockets(lblGem, JewelSocketsManager::Instance().GetJewelSockets(arm->PlayerID()));
   // The values of the arm at its star level.
   const int level = arm->StarLevel();
-  attackText->txt = std::to_string(GearManager::GetArmAttack(arm->GDSID(), level));
-  lifeText->txt = std::to_string(GearManager::GetArmLife(arm->GDSID(), level));
-  trooplimitText->txt = std::to_string(GearManager::GetArmTroop(arm->GDSID(), level));
+  attackText->txt = Global::NumFormat(GearManager::GetArmAttack(arm->GDSID(), level));
+  lifeText->txt = Global::NumFormat(GearManager::GetArmLife(arm->GDSID(), level));
+  trooplimitText->txt = Global::NumFormat(GearManager::GetArmTroop(arm->GDSID(), level));
   enhanceLevel->txt = arm->SkillLevel() > 0 ? fmt::format("+{}", arm->SkillLevel()) : std::string();
   image->image = Picture::find(TexturePath::GEAR + GearManager::GetImageName(arm));
   armname->txt = GearManager::GetArmName(arm);
@@ -234,9 +234,9 @@ void ArmPanel::SetExperenceLabel() {
   if (s < t) {
     for (int k = s; k < t && k < kSkills; ++k) previewHL[std::size_t(k)] = true;
     const int id = arm->GDSID(), at = arm->StarLevel();
-    addAttack->txt = fmt::format("+{}", GearManager::GetArmAttack(id, t) - GearManager::GetArmAttack(id, at));
-    addLife->txt = fmt::format("+{}", GearManager::GetArmLife(id, t) - GearManager::GetArmLife(id, at));
-    addTroop->txt = fmt::format("+{}", GearManager::GetArmTroop(id, t) - GearManager::GetArmTroop(id, at));
+    addAttack->txt = "+" + Global::NumFormat(GearManager::GetArmAttack(id, t) - GearManager::GetArmAttack(id, at));
+    addLife->txt = "+" + Global::NumFormat(GearManager::GetArmLife(id, t) - GearManager::GetArmLife(id, at));
+    addTroop->txt = "+" + Global::NumFormat(GearManager::GetArmTroop(id, t) - GearManager::GetArmTroop(id, at));
   } else {
     ResetPreviewNum();
   }

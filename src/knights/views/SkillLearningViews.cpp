@@ -121,7 +121,8 @@ void ItemSkillSlot::Init(int slot, const GeneralSkillManager::Slot& held, int st
     return;
   }
   const std::int64_t owned = MyItems::instance().countForItem(books.item);
-  booksLab->text = Datas::getArString("KSkill.BooksNeeded", {items::nameOf(books.item), books.count, owned});
+  booksLab->text = Datas::getArString(
+      "KSkill.BooksNeeded", {items::nameOf(books.item), Global::NumFormat(books.count), Global::NumFormat(owned)});
   booksLab->setTextColor(owned >= books.count ? Color::rgb(0x3f7d2a) : Color::rgb(0xa0342a));
   actionBtn->setIsEnabled(true);
 }
