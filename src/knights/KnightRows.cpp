@@ -71,6 +71,10 @@ void PostRow::SetRowData(const Value& data) {
                          {Global::NumShortest(100 * General::bonusOf(post, knight ? level : 1), 2)});
   description->txt = knight ? bonus : Datas::getArString("Generals.PerLevel", {bonus});
   description->SetTextColor(engine::Theme::color(knight ? "green" : "inkSoft"));
+  // A held post's upkeep stands under its button; a vacant one leaves the line the card's width, so that long words
+  // keep the size of the other rows rather than shrinking alone.
+  constexpr float kGap = 6, kCardInset = 14;
+  description->rect.width = (knight ? salary->rect.x - kGap : rect.width - kCardInset) - description->rect.x;
   salary->SetVisible(knight != nullptr);
   salary->txt = Datas::getArString("Generals.PerHour", {Global::NumFormat(General::salaryOf(level))});
   btnSelect->txt = Datas::getArString(knight ? "Generals.Relieve" : "Generals.Appoint");
