@@ -108,6 +108,11 @@ void ArmMenu::OnPush(const Value& param) {
   SetDefaultLayout();
   currentArm = armItem ? armItem : data.CurrentArm();
   if (currentArm) SetTitle(Datas::getArString(fmt::format("gearName.g{}", currentArm->GDSID())));
+  // The tabs that the arm in front may open are those of the arm that the stone tab moved to.
+  data.RemoveArmListener(armListener);
+  armListener = data.AddArmListener(guard([this](const Shared<Arm>&, const Shared<Arm>& now) {
+    if (now) currentArm = now;
+  }));
 
   const auto& captions = tabControl->ToolBarNames();
   int position = 0;
@@ -284,6 +289,7 @@ void ArmMenu::OnPop() {
 }
 
 void ArmMenu::OnPopOver() {
+  GearData::Instance().RemoveArmListener(std::exchange(armListener, 0));
   Super::OnPopOver();
   tabControl->OnPopOver();
 }

@@ -91,6 +91,8 @@ class ArmMenu : public NuvexMenu {
   bool enableTabClick = true;
   bool isBack = true;
   Shared<Arm> currentArm;
+  /// Follows the arm in front as the stone tab moves from arm to arm.
+  int armListener = 0;
 };
 
 }  // namespace vellgard

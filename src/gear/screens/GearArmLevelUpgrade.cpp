@@ -51,6 +51,10 @@ void GearArmLevelUpgrade::Init() {
   gearTip.Init();
   tipItem = showItem = nullptr;
   armPanel->Init(this);
+  // The stone tab moves from arm to arm; the panel follows when the player comes back to this tab.
+  GearData::Instance().RemoveArmListener(listenerId);
+  listenerId = GearData::Instance().AddArmListener(
+      guard([this](const Shared<Arm>&, const Shared<Arm>& now) { movedTo = now && now != arm ? now : nullptr; }));
   armSort.sequenceButton = sequenceButton.get();
   armSort.sortButton = sortButton.get();
   armSort.Init();
@@ -168,6 +172,7 @@ void GearArmLevelUpgrade::OnPush(const Value& param) {
 void GearArmLevelUpgrade::OnSelect(const Shared<Arm>& value) {
   if (!value) return;
   arm = value;
+  movedTo = nullptr;
   armSelect.Reset = true;
   armSelect.SetArmType(armSelect.CurrentType());
   armPanel->TheArm(value);
@@ -176,6 +181,17 @@ void GearArmLevelUpgrade::OnSelect(const Shared<Arm>& value) {
 }
 
 void GearArmLevelUpgrade::RefreshOnShow() {
+  if (movedTo && !waiting && !isComposedAnimated && !resultPage->visible) {
+    // The material chosen for the arm before is no material for the next one: the choice folds away.
+    armPanel->DeSelectAll();
+    auto& group = armPanel->Selection();
+    using State = ArmSelectionGroup::State;
+    if (group.GetState() == State::Expand || group.GetState() == State::ExpandStill) {
+      group.FoldAndDeselect();
+      Fold();
+    }
+    return OnSelect(std::exchange(movedTo, nullptr));
+  }
   if (arm) armPanel->OnCurrentArmChanged(nullptr, arm);
 }
 
@@ -372,7 +388,8 @@ void GearArmLevelUpgrade::OnPopOver() {
   auto& net = GearNet::Instance();
   net.OnUnLockOK = nullptr;
   net.OnUnLockNotOK = nullptr;
-  arm = nullptr;
+  GearData::Instance().RemoveArmListener(std::exchange(listenerId, 0));
+  arm = movedTo = nullptr;
 }
 
 }  // namespace vellgard

@@ -134,6 +134,9 @@ class GearArmLevelUpgrade : public ArmTabContent {
   void layoutListArea(float scale);
 
   Shared<Arm> arm;
+  /// The arm that the other tabs moved to meanwhile, which this tab takes up when it shows again.
+  Shared<Arm> movedTo;
+  int listenerId = 0;
   GearArmSelect armSelect;
   GearArmSort armSort;
   GearArmTip gearTip;

@@ -74,8 +74,15 @@ void StrengthenTab::SetJewel(int uniqueId) {
 }
 
 void StrengthenTab::CalculateLevelExperence(const Shared<Arm>& arm) {
-  if (!arm || arm->ArmSkills().empty()) return;
+  if (!arm) return;
   const int count = int(arm->ArmSkills().size());
+  // The slots past the arm's own skills stand empty, rather than keep the skills of an arm shown before.
+  for (std::size_t p = std::size_t(count); p < skills.size(); ++p) {
+    skills[p]->Skill(nullptr);
+    skills[p]->IsDefault(true);
+    skills[p]->IsShowSkill(false);
+  }
+  if (count == 0) return;
   LevelExperence.assign(std::size_t(count) + 1, 0);
   for (int p = 0; p < count; ++p) {
     if (p < std::ssize(skills)) skills[std::size_t(p)]->Skill(arm->SkillAt(p));
