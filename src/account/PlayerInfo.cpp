@@ -10,6 +10,7 @@
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "city/CityQueue.h"
+#include "city/founding/CityItem.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "economy/PriceLabel.h"
@@ -278,17 +279,19 @@ void PlayerInfo::DrawItem() {
   btnHelp->Draw();
 }
 
-void PlayerInfo::handleNotification(const std::string& type, const Value&) {
+void PlayerInfo::handleNotification(const std::string& type, const Value& body) {
   if (type == "ChangeName") {
     // Sent after a refusal as well as after a rename: the seed is the truth either way, so the name and the
-    // rename control are shown just as at opening.
-    // The box empties once the name it held has been given, as a new box would be; a refused name stays to be mended.
-    if (nameInput->txt == seed().at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText())
-      nameInput->txt.clear();
+    // rename control are shown just as at opening. A rename that was given carries the name, and the box empties, as a
+    // new box would be; a refused name stays in it to be mended.
+    if (body.isText()) nameInput->txt.clear();
     showName();
     showRename();
     worldList->UpdateData();
   } else if (type == "RenameCity" || type == "newcity_requirement") {
+    if (type == "RenameCity" && body.isInteger())
+      for (const Ref<ListItem>& row : cityList->Items())
+        if (auto* city = dynamic_cast<CityItem*>(row.get())) city->onRenamed(body.toInt());
     cityList->UpdateData();
   } else if (type == "alliance_info_loaded") {
     ShowAlliance();

@@ -63,7 +63,9 @@ bool checkLength(const std::string& name, std::string_view errorKey) {
   return false;
 }
 
-/// A refusal is told here; a lost answer is retried, as the realm may have taken the writ and given the name.
+/// A refusal is told here; a lost answer is retried, as the realm may have taken the writ and given the name. The
+/// notice of a refusal carries nothing, that of a rename given its name or its city, so that the screens can tell them
+/// apart.
 ErrorFunc renameFailed(const char* notification) {
   return [notification](const std::string& message, const std::string& code) {
     showError(LoomNet::localError(code, message));
@@ -153,7 +155,7 @@ void MyItems::changeNameDo(const std::string& newName) {
     QVRPlayer::CurrentPlayer().Name = newName;
     Quests::instance().checkForElse();
     MapMemCache::instance().onUserNameChanged(userId, newName);
-    notify("ChangeName");
+    notify("ChangeName", newName);
     toast("ToastMsg.ChangeNameSuccess");
     tellChatOfRename(newName);
   });
@@ -180,7 +182,7 @@ void MyItems::setNewCityName(const std::string& newName, int cityId) {
     if (const auto city = CityQueue::instance().GetCity(cityId)) city->cityName = newName;
     MapMemCache::instance().onCityNameChanged(entry[kCityX].toInt(), entry[kCityY].toInt(), newName);
     Bookmark::instance().changeCityName();
-    notify("RenameCity");
+    notify("RenameCity", cityId);
   });
   LoomNet::RnameCity(ItemIds::kCityRename, cityId, newName, renamed, renameFailed("RenameCity"));
 }

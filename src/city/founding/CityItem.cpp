@@ -75,8 +75,6 @@ void CityItem::UpdateData() {
   founded->visible = city.state == City::Founded;
   locked->visible = city.state == City::Released;
   btnCity->visible = reqItem->visible = reqLevel->visible = reqPlain->visible = city.state == City::Foundable;
-  // Once the city bears the name that was typed, the box empties, as a new box would be.
-  if (founded->visible && nameField->_txt() == city.cityName) nameField->ClearField();
   if (founded->visible) return showCity();
 
   const bool isHollowpeaks = city.citySequence == Constant::CityType::HOLLOWPEAKS;
@@ -125,6 +123,10 @@ void CityItem::showRenameOffer() {
   btnBuy->txt = Datas::getArString("Common.BuyAndUse_button");
   btnBuy->changeToGreen();
   btnBuy->OnClick = guard([this] { MyItems::instance().setNewCityNameBuyAndDo(nameField->txt, cityInfo->cityId); });
+}
+
+void CityItem::onRenamed(int cityId) {
+  if (cityInfo && cityInfo->cityId == cityId) nameField->ClearField();
 }
 
 void CityItem::rename() { MyItems::instance().setNewCityName(nameField->txt, cityInfo->cityId); }

@@ -29,6 +29,8 @@ class CityItem : public ListItem {
 
   void SetRowData(const Value& data) override;
   void UpdateData() override;
+  /// Once the city has been given the name typed in, the box empties, as a new box would be; a refused name stays.
+  void onRenamed(int cityId);
 
  private:
   void showCity();
