@@ -12,9 +12,11 @@ constexpr char kEnglish[] = "en";
 constexpr int kTopLevel = 60;
 constexpr std::size_t kFormerNamesKept = 8;
 
+/// A stored level past the top, as a planted seed may hold, counts as the top: the figure itself would overflow.
 Amount experienceToLeave(int level) {
   constexpr Amount kStep = 50;
-  return kStep * level * (level + 1);
+  const Amount counted = std::min(level, kTopLevel);
+  return kStep * counted * (counted + 1);
 }
 
 }  // namespace
