@@ -16,6 +16,7 @@
 #include "gear/Weaponry.h"
 #include "gear/screens/ArmSkillWidgets.h"
 #include "gear/screens/BlackSmithEquipItem.h"
+#include "gear/screens/BlackSmithEquipTab.h"
 #include "gear/screens/GearWidgets.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearInformationTip.h"
@@ -401,9 +402,7 @@ void KnightInfoEquipItem::sell() {
                               if (const auto stored = weaponry.GetArm(sold->PlayerID())) weaponry.RemoveArm(stored);
                               GearData::Instance().RemoveArm(sold);
                               MenuMgr::Instance().sendNotification("updateSellBtn");
-                              MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.SellEuquipmentDone") + " " +
-                                                              answer["gold"].toText() + " " +
-                                                              Datas::getArString("Common.gold"));
+                              MenuMgr::Instance().PushMessage(BlackSmithEquipTab::SoldText(answer["gold"]));
                             });
 }
 

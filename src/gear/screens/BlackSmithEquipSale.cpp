@@ -89,6 +89,11 @@ std::string BlackSmithEquipTab::SaleIds(const std::vector<Shared<Arm>>& arms) {
   return ids;
 }
 
+std::string BlackSmithEquipTab::SoldText(const Hash& golds) {
+  return Datas::getArString("ToastMsg.SellEuquipmentDone") + " " + Global::NumFormatText(golds.toText()) + " " +
+         Datas::getArString("Common.gold");
+}
+
 void BlackSmithEquipTab::OnClickSellBtn() {
   if (selling) return;
   const auto taken = weaponry().GetArms();
@@ -183,8 +188,7 @@ void BlackSmithEquipTab::SellEquipmentOk(const Hash& answer) {
   SetStorageData();
   // The gold that the float tells of is the player's now, not only at the next refresh.
   if (answer.has("updateSeed")) UpdateSeed::instance().update_seed(answer["updateSeed"]);
-  menus.PushMessage(Datas::getArString("ToastMsg.SellEuquipmentDone") + " " + answer["golds"].toText() + " " +
-                    Datas::getArString("Common.gold"));
+  menus.PushMessage(SoldText(answer["golds"]));
   menus.sendNotification("cancelSellBtn");
 }
 

@@ -65,6 +65,8 @@ class BlackSmithEquipTab : public UIObject, public IEventHandler {
   static int SalePrice(const std::vector<Shared<Arm>>& arms);
   /// The unique ids joined by ",", in the order given.
   static std::string SaleIds(const std::vector<Shared<Arm>>& arms);
+  /// What the float says once arms are sold: the gold in the figures of the price that the player agreed to.
+  static std::string SoldText(const Hash& golds);
   int SaleCode() const { return saleCode; }
 
   Ref<Label> lockedPrompt, toastText, bottomBg;
