@@ -78,7 +78,8 @@ TEST_F(FirstTutorial, ItsMarchGoesToTheCampNamedAtTheStartWhenTheTutorialShowedI
 /// The tutorial buys its cottage, the farm's second level and the first research through the game's own screens, and
 /// the client pays for them on the device, as it does again after a restart from the realm's city: the realm takes the
 /// same price at the end, so that the stores do not rise when it comes. A ruler whose city has them already is asked
-/// for nothing, and the academy, the barracks and the rally point are the tutorial's gift.
+/// for nothing, and the academy, the barracks and the rally point are the tutorial's gift: the client's tutorial shows
+/// them standing from its first step and never pays for them, so the realm builds them free.
 TEST_F(FirstTutorial, ItsEndTakesThePriceOfWhatTheTutorialBought) {
   const auto stoneOf = [&](const char* device) {
     Amount stone = 0;
@@ -96,7 +97,22 @@ TEST_F(FirstTutorial, ItsEndTakesThePriceOfWhatTheTutorialBought) {
     buildings::place(player.capital(), 5, 1, 10);
     buildings::place(player.capital(), 1, 2, 100);
     player.seed()["tech"]["tch1"] = 1;
+    // A third, whose city has the tutorial's gifts too.
+    Player& third = world.createPlayer(Scenario::Fresh, 2, "three", "three");
+    buildings::place(third.capital(), 5, 1, 10);
+    buildings::place(third.capital(), 1, 2, 100);
+    for (const auto& [type, slot] :
+         {std::pair{buildings::Academy, 2}, {buildings::Barracks, 3}, {buildings::RallyPoint, 4}})
+      buildings::place(third.capital(), type, 1, slot);
+    third.seed()["tech"]["tch1"] = 1;
   });
+  const Amount gifts = integer(read([](Player& player) {
+    Amount stone = 0;
+    for (const char* path : {"b11.lv1.c", "b13.lv1.c", "b12.lv1.c"})
+      stone += Goods::ofCost(at(player.buildingTable(), path))[Stone];
+    return Json(stone);
+  }));
+  ASSERT_GT(gifts, 0) << "the gifts have a price that the realm could wrongly take";
   const Amount price = integer(read([](Player& player) {
     Amount stone = Goods::ofCost(at(player.gameData(), "researchData.t1.c"))[Stone];
     for (const char* path : {"b5.lv1.c", "b1.lv2.c"}) stone += Goods::ofCost(at(player.buildingTable(), path))[Stone];
@@ -104,12 +120,13 @@ TEST_F(FirstTutorial, ItsEndTakesThePriceOfWhatTheTutorialBought) {
   }));
   ASSERT_GT(price, 0);
   std::map<std::string, Amount> spent;
-  for (const char* device : {"one", "two"}) {
+  for (const char* device : {"one", "two", "three"}) {
     const Amount before = stoneOf(device);
     call("fte.php", fmt::format("cid={}&step=9999&act=finish", cityOf(device)), device);
     spent[device] = before - stoneOf(device);
   }
   EXPECT_EQ(spent["one"] - spent["two"], price);
+  EXPECT_EQ(spent["two"], spent["three"]) << "the academy, the barracks and the rally point come free";
 }
 
 }  // namespace
