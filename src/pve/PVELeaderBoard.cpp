@@ -1,5 +1,6 @@
 #include "pve/PVELeaderBoard.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -43,13 +44,14 @@ void PVELeaderBoard::ReqPVELeaderBoard(Callback okCallback, const std::string& t
 void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requested, const Callback& okCallback) {
   if (!answer || !answer.child("ok").toBool()) return;
   const int pageSize = answer.child("page_size").toInt();
-  const int pageIndex = answer.child("page").toInt() + 1;
   int total = answer.child("total_amount").toInt();
   const std::string type = answer.has("type") ? answer["type"].toText() : requested;
   if (type == Type::World && total > kWorldBoardRanks) total = kWorldBoardRanks;
   const int full = pageSize > 0 ? total / pageSize : 0;
   const int rest = total - full * pageSize;
   const int pages = full + (rest > 0 ? 1 : 0);
+  // A page past the last, as a spoiled answer may bring, is shown as the last: its own number would overflow.
+  const int pageIndex = std::min(answer.child("page").toInt(), std::max(pages - 1, 0)) + 1;
   const int count = pageIndex == pages && rest >= 1 ? rest : total == 0 ? 0 : pageSize;
   // The ruler's row and tiers are his in this world only.
   KeepForTheRulerInPlay();
