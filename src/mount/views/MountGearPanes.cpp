@@ -148,7 +148,7 @@ void ItemMountGearList::showPieces(bool topLevel) {
     return;
   }
   gearProgressBar->setValue(float(mOwnGear) / float(maxOwnGear));
-  gearRateLab->text = fmt::format("{}/{}", mOwnGear, maxOwnGear);
+  gearRateLab->text = fmt::format("{}/{}", Global::NumFormat(mOwnGear), Global::NumFormat(maxOwnGear));
   const bool enough = mOwnGear >= maxOwnGear;
   setBackground(mOwnGear < 1 ? kBlack : enough ? green : red);
   UpgradeBtn->setIsEnabled(enough && mCurrentLevel < MountGearGDS::Instance().GetMaxLevelOf(mMountId, ItemMountGearId));

@@ -29,6 +29,11 @@ std::int64_t exchangesPaid(std::int64_t owned, std::int64_t price) {
 }
 std::int64_t exchangesAllowed(std::int64_t limit) { return std::max<std::int64_t>(limit, 0); }
 
+/// The tokens held and the price of one exchange, grouped as the owned count above them is.
+std::string tokensText(std::int64_t owned, std::int64_t price) {
+  return fmt::format("{}/{}", Global::NumFormat(owned), Global::NumFormat(price));
+}
+
 }  // namespace
 
 VG_DESCRIBE(GainSpinItem) {
@@ -61,7 +66,7 @@ void GainSpinItem::SetRowData(const Value& data) {
   itemPic->SetId(tokenId);
   itemDes->txt = descriptionOf(tokenId);
   itemName->txt = nameOf(tokenId);
-  owend->txt = fmt::format("{}/{}", spinData.child("ownedNum").toLong(), spinData.child("spinTokenNum").toLong());
+  owend->txt = tokensText(spinData.child("ownedNum").toLong(), spinData.child("spinTokenNum").toLong());
   claimBtn->txt = Datas::getArString("fortuna_gamble.win_claimButton");
   claimBtn->OnClick = guard([this] { exchange(); });
   msg->txt = exchangesLeft(exchangesAllowed(spinData.child("limit").toLong()));
@@ -88,7 +93,7 @@ void GainSpinItem::setSliderAndButton() {
 }
 
 void GainSpinItem::UpdateSpinItemData(const Hash& info) {
-  owend->txt = fmt::format("{}/{}", info.child("ownedNum").toLong(), spinData.child("spinTokenNum").toLong());
+  owend->txt = tokensText(info.child("ownedNum").toLong(), spinData.child("spinTokenNum").toLong());
   if (info.has("exchangeId") && info.child("exchangeId").toText() == spinData.child("exchange_id").toText()) {
     const std::int64_t left = info.child("leftSpinTime").toLong();
     msg->txt = exchangesLeft(exchangesAllowed(left));
