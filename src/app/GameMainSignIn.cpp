@@ -23,6 +23,7 @@
 #include "city/GuardianStatueLogic.h"
 #include "city/KingdomGateLogic.h"
 #include "city/MyCitiesController.h"
+#include "core/Constant.h"
 #include "core/Flags.h"
 #include "core/Global.h"
 #include "core/LocaleUtil.h"
@@ -325,6 +326,8 @@ void GameMain::getSeedOk(const Hash& answer) {
   if (fteMgr) fteMgr->Init();
 
   SyncPlayerData();
+  // The heads of the menus open meanwhile read their gems anew.
+  MenuMgr::Instance().sendNotification(Constant::Notice::GEMS_UPDATED);
   MyCitiesController::Init(seed);
   if (auto* museum = ServiceLocator::GetMuseum()) museum->init(seed);
   InitUserInfo();

@@ -1,6 +1,8 @@
 // The refresh request, and the order in which the parts of its answer are applied.
 #include "app/UpdateSeed.h"
 
+#include <array>
+
 #include "Map/merge/WorldMergeMan.h"
 #include "Map/mines/MineMgr.h"
 #include "account/CommunityController.h"
@@ -106,6 +108,12 @@ void applySockets(const Hash& socket) {
     Datas::bSpinnerSocket = chat && Datas::bChatSocket && spinner["switch"].toText() == "1";
 }
 
+/// The balances that the gem counts show, to tell whether an answer changed them.
+std::array<std::int64_t, 3> gemBalancesOf(const Hash& seed) {
+  const Hash player = seed.child("player");
+  return {player.child("gems").toLong(), player.child("worldGems").toLong(), player.child("totalGems").toLong()};
+}
+
 /// Replaces the leaf of a node that the seed already has.
 void setAmount(const Hash& target, const Hash& source) {
   if (target && source) target.setValue(source.toLong());
@@ -163,12 +171,14 @@ bool UpdateSeed::autoUpdateResult(const Hash& answer) {
   if (!answer.child("ok").hasValue()) return false;
   GameMain::takeServerTime(answer["resmicrotime"]);
   SignUpCalendar::Update();
+  const auto gemsBefore = gemBalancesOf(seed);
   applyWorld(answer);
   applyCampaign(answer);
   applyCities(answer);
   applyArmy(answer);
   applyEvents(answer);
   applyClosingParts(answer);
+  if (gemBalancesOf(seed) != gemsBefore) MenuMgr::Instance().sendNotification(Constant::Notice::GEMS_UPDATED);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameMain.h"
 #include "app/Phrases.h"
+#include "core/Constant.h"
 #include "core/Global.h"
 #include "purchases/Payment.h"
 #include "ui/animation/GemsAnimation.h"
@@ -49,14 +50,14 @@ void MenuHead::Init() {
 
 void MenuHead::Update() {
   if (gemAnimation) gemAnimation->Update();
-  updateGold();
+}
+
+void MenuHead::handleNotification(std::string_view type) {
+  if (type == Constant::Notice::GEMS_UPDATED) updateGold();
 }
 
 void MenuHead::Draw() {
   if (!visible) return;
-  // Only the menu in front is updated: a head behind a pop-up that spent gems reads the count as it draws. The
-  // button's colour, which follows the seed, waits for the menu to come to the front.
-  if (GameMain::exists()) setGems(Payment::instance().ChromGems());
   const GuiGroup group(rect);
   if (rect.height > kSingleBandHeight) backTile_second.Draw();
   backTile.Draw();

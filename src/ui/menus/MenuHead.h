@@ -28,8 +28,12 @@ class MenuHead : public UIObject {
   /// "Name (Lv5)", after up to three stars.
   void setTitle(const std::string& name, int level, int prestigeLevel);
   void resetTitlePosition(int prestigeLevel);
+  /// Reads the gems and the colour of the button that buys them, as `Init` does. The head reads them at no other
+  /// time: a change of them is told by the notice `Constant::Notice::GEMS_UPDATED`, which every menu on the stack
+  /// hands to its head, behind a pop-up too.
   void updateGold();
   void setGems(std::int64_t gems);
+  void handleNotification(std::string_view type);
 
   /// Shows the left button, with this action, in place of the back button; an empty one brings that back.
   void SetLeftHandler(std::function<void()> handler);

@@ -80,7 +80,7 @@ Ref<NuvexMenu> MenuMgr::currentIfNamed(std::string_view name) const {
 void MenuMgr::sendNotification(const std::string& type, const Value& body) {
   try {
     for (const auto& menu : std::vector(menuStack.rbegin(), menuStack.rend()))
-      if (menu) menu->handleNotification(type, body);
+      if (menu) menu->receiveNotification(type, body);
   } catch (const std::exception& failure) {
     engine::log::error("send notification exception!\n note[type]={}\n error info: {}", type, failure.what());
   }

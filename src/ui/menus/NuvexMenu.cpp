@@ -70,6 +70,11 @@ void NuvexMenu::Update() {
   if (menuHead) menuHead->Update();
 }
 
+void NuvexMenu::receiveNotification(const std::string& type, const Value& body) {
+  if (menuHead) menuHead->handleNotification(type);
+  handleNotification(type, body);
+}
+
 bool NuvexMenu::OnBackButton() {
   INavigatorController* pages = getmyNavigator();
   if (!pages || pages->GetStackSize() < 2) return false;

@@ -44,6 +44,8 @@ class NuvexMenu : public UIObject {
   /// When a queue changes, for every open menu.
   virtual void UpdateData() {}
   virtual void handleNotification(const std::string& type, const Value& body) {}
+  /// How the menu stack tells a menu: its head first, which follows the gems on its own, then `handleNotification`.
+  void receiveNotification(const std::string& type, const Value& body);
   /// True when the key was used; otherwise the menu is popped. By default it pops a page of `getmyNavigator`.
   virtual bool OnBackButton();
   virtual INavigatorController* getmyNavigator() { return nullptr; }
