@@ -411,7 +411,7 @@ namespace {
         if (world.now() < integer(*siege, "siegeEndTS"))
           march->end(march->home());
         else
-          march->turnHome();
+          march->turnBack();
       }
       tellMembers(world, allianceId, 9002,
                   {{"siegeId", integer(*siege, "event")},

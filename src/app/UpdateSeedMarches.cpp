@@ -196,6 +196,15 @@ class MarchUpdate {
       case Type::RALLYBOSS:
       case Type::RALLYBOSSJOINTEAM:
         return changeRallyStatus(oldStatus, newStatus);
+      case Type::GUILD_JOIN_SIEGE:
+        // A troop whose ruler leaves the alliance turns back on the siege's road; the times that it had were those
+        // of the siege's arrival, so the update's times bring it home when the realm does.
+        if (newStatus == Status::RETURNING) {
+          copyPair("returnUnixTime", "destinationUnixTime");
+          if (update["returnUnixTime"] && update["marchUnixTime"])
+            march.setLeaf("marchUnixTime", update["marchUnixTime"].value());
+        }
+        return;
       default:
         return;
     }
