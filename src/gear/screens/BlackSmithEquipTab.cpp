@@ -188,6 +188,8 @@ void BlackSmithEquipTab::UpdateScrollList(int list, int category) {
     return;
   }
   for (const auto& arm : arms) arm->SetIsSelectToBuy(false);
+  // In sell mode the marks just cleared may have been all there were: the sell button no longer offers a sale.
+  if (UnderSellState) handleUpdateSellBtn();
   needRebuildEquips[std::size_t(list)] = false;
   listData[std::size_t(list)] = std::move(arms);
   // The rows stay and take the new arms: making them anew for every list costs more than a sort may.
