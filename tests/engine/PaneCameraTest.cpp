@@ -192,6 +192,7 @@ TEST_F(PaneCameraTest, AWidgetThatStaysWholeKeepsItsTopLinesWithIt) {
   templates::build(Data::parse(R"(
 type: PaneWidget
 rect: [0, 0, 640, 960]
+style: card
 components: [{type: PaneStaysWhole}]
 children: {title: {type: PaneButton, rect: [270, 120, 100, 60], components: [{type: ClickCounter}]}}
 )",
@@ -203,6 +204,70 @@ children: {title: {type: PaneButton, rect: [270, 120, 100, 60], components: [{ty
   // The head beside it still keeps to the top.
   const float spare = (2340 - 960 * 1080 / 640.f) / 2;
   expectAt("head", {0, expected({0, 0, 640, 90}, {0, -spare}).y, 1080, 90 * 1080 / 640.f}, "backdrop");
+}
+
+// A page that stays whole around a list gives the list the height left over: the header above keeps to the top under
+// the head, the button below to the bottom, and the list grows with the card that frames it, its first row still at
+// its top. On the design screen's shape, and back on it, everything is where the template puts it.
+TEST_F(PaneCameraTest, APageThatStaysWholeGivesTheHeightLeftOverToItsList) {
+  std::string rows;
+  for (int row = 1; row <= 8; ++row)
+    rows += "          row" + std::to_string(row) + ": {type: PaneButton, rect: [0, " +
+            std::to_string(row * 100 - 100) + ", 576, 96], components: [{type: ClickCounter}]}\n";
+  templates::build(Data::parse(R"(
+type: PaneWidget
+rect: [0, 0, 640, 960]
+components: [{type: PaneStaysWhole}]
+children:
+  header: {type: PaneButton, rect: [22, 186, 596, 50], components: [{type: ClickCounter}]}
+  card: {type: PaneButton, rect: [22, 240, 596, 620], components: [{type: ClickCounter}]}
+  list:
+    type: PaneScrollView
+    rect: [32, 250, 576, 600]
+    children:
+      grid:
+        type: PaneWidget
+        rect: [0, 0, 576, 600]
+        children:
+)" + rows + R"(
+  foot: {type: PaneButton, rect: [40, 870, 100, 70], components: [{type: ClickCounter}]}
+)",
+                               "page"),
+                   root.findDescendant("backdrop"));
+  for (const Vec2 size : {Vec2(1080, 2340), Vec2(640, 960)}) {
+    useScreen(size);
+    const float spare = (screen.y - 960 * std::min(screen.x / 640, screen.y / 960)) / 2;
+    expectAt("header", expected({22, 186, 596, 50}, {0, -spare}), "backdrop");
+    expectAt("foot", expected({40, 870, 100, 70}, {0, spare}), "backdrop");
+    const Rect card = expected({22, 240, 596, 620}, {0, -spare});
+    expectAt("card", {card.x, card.y, card.width, card.height + 2 * spare}, "backdrop");
+    EXPECT_EQ(tapAt(expected({32, 250, 576, 96}, {0, -spare}).center()), "row1") << size.x;
+    // The eighth row lies below the list's own window: only the height given to the list shows it.
+    const Rect eighth = expected({32, 950, 576, 96}, {0, -spare});
+    if (spare > 0) EXPECT_EQ(tapAt(eighth.center()), "row8");
+  }
+}
+
+// A page without a list, and with nothing in the bottom quarter, keeps under the head with all that it holds; one that
+// reaches into the bottom quarter stays whole in the middle, its foot with it.
+TEST_F(PaneCameraTest, APageThatStaysWholeWithoutAListKeepsUnderTheHead) {
+  Node& page = templates::build(Data::parse(R"(
+type: PaneWidget
+rect: [0, 0, 640, 960]
+components: [{type: PaneStaysWhole}]
+children:
+  title: {type: PaneButton, rect: [22, 190, 596, 200], components: [{type: ClickCounter}]}
+  foot: {type: PaneButton, active: false, rect: [40, 870, 100, 70], components: [{type: ClickCounter}]}
+)",
+                                            "page"),
+                                root.findDescendant("backdrop"));
+  useScreen({1080, 2340});
+  const float spare = (2340 - 960 * 1080 / 640.f) / 2;
+  expectAt("title", expected({22, 190, 596, 200}, {0, -spare}), "backdrop");
+  page.findDescendant("foot")->setActive(true);
+  frames();
+  expectAt("title", expected({22, 190, 596, 200}, {0, 0}), "backdrop");
+  expectAt("foot", expected({40, 870, 100, 70}, {0, 0}), "backdrop");
 }
 
 TEST_F(PaneCameraTest, StretchesWhenItNeedNotKeepItsShape) {

@@ -162,8 +162,8 @@ void ComingAttackDetailPane::ResetContentTable() {
 }
 
 // The touch area is the paper, which reaches from its top to below the lowest widget and never shrinks under the
-// template's height. It is measured without itself, so that a smaller march after a larger one shrinks it again; it
-// also gives the scroll view around the pane the extent to drag over.
+// template's height, nor under the window that shows it. It is measured without itself, so that a smaller march after a
+// larger one shrinks it again; it also gives the scroll view around the pane the extent to drag over.
 void ComingAttackDetailPane::ResizeCollider() {
   if (!mCollider) return;
   if (!mColliderHeight) mColliderHeight = mCollider->size.y;
@@ -173,7 +173,10 @@ void ComingAttackDetailPane::ResizeCollider() {
   area.setActive(true);
   Vec3 centre = area.localPosition();
   const float top = centre.y + mCollider->size.y / 2;
-  const float height = std::max(*mColliderHeight, bounds ? top - bounds->min.y + kColliderMargin : 0.f);
+  // Nor under the scroll view's window, which a tall screen makes taller than the template's.
+  float least = *mColliderHeight;
+  if (const auto* scroll = node().getInParents<engine::PaneScrollView>()) least = std::max(least, scroll->size.y);
+  const float height = std::max(least, bounds ? top - bounds->min.y + kColliderMargin : 0.f);
   centre.y += (height - mCollider->size.y) * -0.5f;
   area.setLocalPosition(centre);
   mCollider->size = {mCollider->size.x, height};

@@ -7,6 +7,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/panes/PaneLayout.h"
+#include "engine/panes/PaneScrollView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr float dragThreshold = 0.012f;
 
 Rect toRect(const Extent& box) { return {box.min.x, box.min.y, box.size().x, box.size().y}; }
+
+/// The widget's box as its template lays it out, without the height that a spread page gave it.
+Extent laidOut(const PaneWidget& widget) {
+  const Extent box = widget.extent();
+  return {box.min + Vec2(0, widget.growth() / 2), box.max - Vec2(0, widget.growth() / 2)};
+}
 
 Rect intersection(const Rect& a, const Rect& b) {
   const Vec2 min = glm::max(a.position(), b.position());
@@ -76,10 +83,66 @@ Mat4 PaneCamera::Fit::place(const Extent& pixels, bool toEdges) const {
   return glm::translate(Mat4(1), Vec3(0, move, 0));
 }
 
-void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges) {
+// The height that the page leaves over, as much above as below it, goes to the list that shows most of itself: a list
+// hidden in a tab, or slid off the view, takes none of it.
+std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& designed) const {
+  std::optional<Spread> best;
+  float most = 0;
+  const auto visit = [&](const auto& self, Node& at) -> void {
+    for (Node* child : at.children()) {
+      if (!child->active()) continue;
+      const auto* list = child->get<PaneScrollView>();
+      if (!list || !list->enabled()) {
+        self(self, *child);
+        continue;
+      }
+      if (list->movement != Movement::Vertical) continue;
+      const Extent pixels = laidOut(*list).transformed(designed * PaneWidget::spaceMatrix(*child, page));
+      const Vec2 shown = glm::max(Vec2(0), glm::min(pixels.max, fit_.view.max) - glm::max(pixels.min, fit_.view.min));
+      if (shown.x * shown.y <= most) continue;
+      most = shown.x * shown.y;
+      best = Spread{list, pixels.min.y, pixels.max.y};
+    }
+  };
+  visit(visit, page);
+  if (best) return best;
+  // A page without one keeps under the head with all that it holds, unless it reaches into the bottom quarter, or is
+  // itself a card over the whole view: then it stays whole in the middle, its lines on the card.
+  const PaneWidget& own = *page.get<PaneWidget>();
+  if (own.style.normal.background || own.style.normal.fill) return std::nullopt;
+  std::optional<Extent> held;
+  for (Node* child : page.children())
+    if (const auto bounds = child->active() ? PaneWidget::boundsOf(*child, page) : std::nullopt)
+      held = held ? Extent{glm::min(held->min, bounds->min), glm::max(held->max, bounds->max)} : *bounds;
+  if (!held || held->transformed(designed).max.y > fit_.view.min.y + fit_.view.size().y * 0.75f) return std::nullopt;
+  constexpr float below = std::numeric_limits<float>::infinity();
+  return Spread{nullptr, below, below};
+}
+
+std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread) {
+  // A pixel's slack, so that a header that meets the list's top still counts as above it.
+  const Extent pixels = laidOut(widget).transformed(designed);
+  const bool above = pixels.max.y <= spread.top + 1, below = pixels.min.y >= spread.bottom - 1;
+  const bool isList = &widget == spread.list, scrolls = dynamic_cast<const PaneScrollView*>(&widget);
+  if (isList || (!scrolls && pixels.min.y <= spread.top + 1 && pixels.max.y >= spread.bottom - 1)) {
+    const float growth = 2 * fit_.extra.y / glm::length(Vec3(designed[1]));
+    if (widget.growth() != growth) widget.setGrowth(growth);
+    if (std::find(grown_.begin(), grown_.end(), &widget) == grown_.end()) grown_.emplace_back(&widget);
+    // What the list holds scrolls with it; what frames the list is placed piece by piece.
+    return isList ? std::optional(Mat4(1)) : std::nullopt;
+  }
+  // What framed the list that grew before, such as one in another tab, takes its own height again.
+  if (widget.growth() != 0) widget.setGrowth(0);
+  // Another list keeps its height, and what it holds scrolls with it; what stands beside the list stays centred.
+  if (!above && !below) return scrolls ? std::optional(Mat4(1)) : std::nullopt;
+  return glm::translate(Mat4(1), Vec3(0, above ? -fit_.extra.y : fit_.extra.y, 0));
+}
+
+void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges, const Spread* spread) {
   // `outer.toPixels` maps the node as the view would lie on a viewport of its own shape.
   Mat4 designed = outer.toPixels;
   toEdges = toEdges || (fit_.extra != Vec2(0) && node.get<PaneKeepToEdges>());
+  std::optional<Spread> page;
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
     if (!outer.kept && squeeze_ != Vec2(1) && node.get<PaneKeepsShape>()) {
       // About the widget's middle, so that it and what it holds shrink together where they stand.
@@ -93,10 +156,16 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
       outer.moved = *placed;
     } else if (keepsShape && fit_.extra != Vec2(0)) {
       const Extent pixels = widget->extent().transformed(designed);
-      if (node.get<PaneStaysWhole>())
-        outer.moved = *(placed = Mat4(1));
-      else
+      if (spread) {
+        if ((placed = placeOnSpread(*widget, designed, *spread))) outer.moved = *placed;
+      } else if (node.get<PaneStaysWhole>()) {
+        if (fit_.extra.y > 0 && (page = spreadOf(node, designed)))
+          spread = &*page;
+        else
+          placed = Mat4(1);
+      } else {
         outer.moved = fit_.spans(pixels) ? fit_.stretch : *(placed = fit_.place(pixels, toEdges));
+      }
     }
     outer.toPixels = outer.moved * designed;
     outer.widget = widget;
@@ -110,7 +179,7 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
   }
   for (Node* child : node.children()) {
     outer.toPixels = designed * child->localMatrix();
-    if (child->active()) collect(*child, outer, placed, toEdges);
+    if (child->active()) collect(*child, outer, placed, toEdges, spread);
   }
 }
 
@@ -138,7 +207,12 @@ void PaneCamera::paint() {
   Gui::setStretchedMatrix(unit);
   squeeze_ = Gui::shapeSqueeze();
   shown_.clear();
-  collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt, false);
+  // Where no height is left over, what a spread page grew takes its own height again.
+  std::erase_if(grown_, [&](const Ref<PaneWidget>& widget) {
+    if (widget && fit_.extra.y <= 0) widget->setGrowth(0);
+    return !widget || fit_.extra.y <= 0;
+  });
+  collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt, false, nullptr);
   std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
     return std::pair(a.panelDepth, a.depth) < std::pair(b.panelDepth, b.depth);
   });

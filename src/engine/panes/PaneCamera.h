@@ -12,9 +12,12 @@ class PaneKeepToEdges : public Component {
   VG_CLASS(PaneKeepToEdges, Component)
 };
 
-/// On a widget that spans the view: it stays whole rather than growing to fill a taller screen, centred with all that
-/// it holds, so that a title or a button near its top or bottom stays on the card it belongs to rather than keeping to
-/// that edge.
+/// On a widget that spans the view: it stays whole rather than growing to fill a taller screen, so that a title or a
+/// button near its top or bottom stays on the card it belongs to rather than keeping to that edge. A page that holds an
+/// upright scrolling list gives the list the height left over: what stands above the list keeps to the top, what
+/// stands below it to the bottom, and the list, with each widget that frames it, grows by the height between. A page
+/// without one keeps under the head with all that it holds, unless it reaches into the bottom quarter or is itself a
+/// card over the view: then it stays centred, whole.
 class PaneStaysWhole : public Component {
   VG_CLASS(PaneStaysWhole, Component)
 };
@@ -96,9 +99,22 @@ class PaneCamera : public Component {
     Mat4 place(const Extent& pixels, bool toEdges) const;
   };
 
+  /// A page that stays whole, laid out over a tall screen around its list.
+  struct Spread {
+    /// None on a page that keeps to the top as a whole.
+    const PaneWidget* list;
+    /// The list's top and bottom, in pixels, as the page would be drawn whole and centred.
+    float top, bottom;
+  };
+
   /// `placed` is the move that a widget above has made for itself and its children; `toEdges` whether one above keeps
-  /// to the edges.
-  void collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges);
+  /// to the edges; `spread` the page that stays whole above, where it has a list to grow.
+  void collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges, const Spread* spread);
+  /// The list that shows most of itself on `page`, whose widgets `designed` takes to pixels; on a page without one
+  /// that ends above the bottom quarter, no list, with the whole page above it.
+  std::optional<Spread> spreadOf(Node& page, const Mat4& designed) const;
+  /// Where `widget` of a spread page goes: up or down with its edge, or growing with the list.
+  std::optional<Mat4> placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread);
   void paint();
   PaneWidget* widgetAt(Vec2 pixel) const;
   Vec2 localPoint(const PaneWidget& widget, Vec2 pixel) const;
@@ -110,6 +126,8 @@ class PaneCamera : public Component {
   void setOver(bool over);
 
   std::vector<Shown> shown_;
+  /// What spread pages have grown, to be given back their own height on a screen that leaves none over.
+  std::vector<Ref<PaneWidget>> grown_;
   std::int64_t paintedFrame_ = -1;
   Fit fit_;
   /// The view's own mapping, in the last paint.

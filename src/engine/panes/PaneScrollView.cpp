@@ -78,6 +78,13 @@ void PaneScrollView::stopMoving() {
   spring_.reset();
 }
 
+void PaneScrollView::setGrowth(float height) {
+  const float by = height - growth();
+  Super::setGrowth(height);
+  // Moving the node to keep the window's middle has taken the content part of the way.
+  shift({0, by * verticalShare(pivot)});
+}
+
 Vec2 PaneScrollView::overshoot() const {
   const auto content = restrictWithinPanel ? contentBounds() : std::nullopt;
   return content ? alongAxes(offsetToConstrain(*content)) : Vec2(0);

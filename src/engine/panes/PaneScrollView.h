@@ -36,6 +36,8 @@ class PaneScrollView : public PanePanel {
   /// Eases the node to a local position; a greater strength is quicker.
   void springTo(Vec2 localPosition, float strength);
   void stopMoving();
+  /// The window grows about its middle, and what it shows keeps its place below the window's top.
+  void setGrowth(float height) override;
 
   bool takesDrags() const override { return true; }
   bool dragsAlong(Vec2 direction) const override;

@@ -44,6 +44,13 @@ Extent PaneWidget::extent() const {
   return {min, min + size};
 }
 
+void PaneWidget::setGrowth(float height) {
+  const float by = height - std::exchange(growth_, height);
+  size.y += by;
+  const float middleMoved = by * (verticalShare(pivot) - 0.5f) * node().localScale().y;
+  node().setLocalPosition(node().localPosition() - Vec3(0, middleMoved, 0));
+}
+
 PanePanel* PaneWidget::panel() const { return node().getInParents<PanePanel>(); }
 
 // Local transforms are composed, so that the answer holds while a pop-up is still scaled to nothing.

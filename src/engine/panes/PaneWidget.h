@@ -48,6 +48,10 @@ class PaneWidget : public Component {
 
   /// In the node's own space.
   virtual Extent extent() const;
+  /// The height beyond its own that a page on a tall screen has given it (`PaneStaysWhole`), shared evenly above and
+  /// below its middle, which stays where it was.
+  float growth() const { return growth_; }
+  virtual void setGrowth(float height);
   /// The panel that it is drawn in.
   PanePanel* panel() const;
   /// Around every widget on or below `root`, in the space of `relativeTo`; empty when there is none.
@@ -81,6 +85,7 @@ class PaneWidget : public Component {
 
  private:
   std::optional<Rect> placement_;
+  float growth_ = 0;
 };
 
 /// Groups widgets at one depth, and may clip them to its rectangle.
