@@ -120,9 +120,10 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
 }
 
 std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread) {
-  // A pixel's slack, so that a header that meets the list's top still counts as above it.
+  // A pixel's slack, so that a header that meets the list's top still counts as above it. What stands within the
+  // list's height, such as the ground behind its first rows, keeps with its top, where the rows begin.
   const Extent pixels = laidOut(widget).transformed(designed);
-  const bool above = pixels.max.y <= spread.top + 1, below = pixels.min.y >= spread.bottom - 1;
+  const bool below = pixels.min.y >= spread.bottom - 1;
   const bool isList = &widget == spread.list, scrolls = dynamic_cast<const PaneScrollView*>(&widget);
   if (isList || (!scrolls && pixels.min.y <= spread.top + 1 && pixels.max.y >= spread.bottom - 1)) {
     const float growth = 2 * fit_.extra.y / glm::length(Vec3(designed[1]));
@@ -133,9 +134,8 @@ std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& de
   }
   // What framed the list that grew before, such as one in another tab, takes its own height again.
   if (widget.growth() != 0) widget.setGrowth(0);
-  // Another list keeps its height, and what it holds scrolls with it; what stands beside the list stays centred.
-  if (!above && !below) return scrolls ? std::optional(Mat4(1)) : std::nullopt;
-  return glm::translate(Mat4(1), Vec3(0, above ? -fit_.extra.y : fit_.extra.y, 0));
+  // Another list among them keeps its height, and what it holds scrolls with it.
+  return glm::translate(Mat4(1), Vec3(0, below ? fit_.extra.y : -fit_.extra.y, 0));
 }
 
 void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges, const Spread* spread) {

@@ -14,8 +14,9 @@ class PaneKeepToEdges : public Component {
 
 /// On a widget that spans the view: it stays whole rather than growing to fill a taller screen, so that a title or a
 /// button near its top or bottom stays on the card it belongs to rather than keeping to that edge. A page that holds an
-/// upright scrolling list gives the list the height left over: what stands above the list keeps to the top, what
-/// stands below it to the bottom, and the list, with each widget that frames it, grows by the height between. A page
+/// upright scrolling list gives the list the height left over: what stands above the list, or within its height,
+/// keeps to the top, what stands below it to the bottom, and the list, with each widget that frames it, grows by the
+/// height between. A page
 /// without one keeps under the head with all that it holds, unless it reaches into the bottom quarter or is itself a
 /// card over the view: then it stays centred, whole.
 class PaneStaysWhole : public Component {
