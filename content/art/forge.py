@@ -83,8 +83,9 @@ def arrows():
     for name, paint in (("enhance_arrow_normal", "url(#palette-gold)"), ("enhance_arrow_lack", "url(#palette-grey)")):
         svg(f"{FOLDER}/{name}", 80, 48, path("M4 16H48V4L76 24L48 44V32H4Z", paint, stroke=INK, stroke_width=3))
     # The tag that says the next level: a signpost of pale oak, with a body wide and tall enough to hold its word in
-    # the same dark ink that the word has when it stands alone on the paper.
-    svg(f"{FOLDER}/arrow_brown", 80, 48, path("M4 6H60L76 24L60 42H4Z", "#d9ae6c", stroke=INK, stroke_width=3))
+    # the same dark ink that the word has when it stands alone on the paper. It has the shape of the strip that the
+    # strengthen tab gives it, so that its point is not flattened.
+    svg(f"{FOLDER}/arrow_brown", 80, 28, path("M3 3H63L77 14L63 25H3Z", "#d9ae6c", stroke=INK, stroke_width=2.5))
 
 
 def points_and_frames():
