@@ -148,10 +148,17 @@ void ArmJumpPage::SetArmSkills(int experience) {
     button.Active(open);
     if (i < incProps.size()) {
       incProps[i]->txt = real ? ArmPanel::SkillValueText(skill->ID(), mArm->SkillLevel()) : std::string();
-      incProps[i]->SetTextColor(open ? Color::rgb(0x2a7a18) : Color::rgb(0x76502f));
+      incProps[i]->SetTextColor(SkillValueColour(open, real && GearManager::GetSkillType(skill) > 5));
     }
   }
   desc->txt = Datas::getArString("Gear.ImproveDesc");
+}
+
+Color ArmJumpPage::SkillValueColour(bool open, bool debuff) {
+  // The skills of the later kinds, that weaken the foe or strike harder, read in violet, as their boards do on the
+  // level-up panel; on this pale card the lit colours are deep enough to read, and a closed slot keeps a dull tone.
+  if (debuff) return open ? Color::rgb(0x7e22ce) : Color::rgb(0x5a51ac);
+  return open ? Color::rgb(0x2a7a18) : Color::rgb(0x76502f);
 }
 
 void ArmJumpPage::Jump(int destination) {

@@ -25,6 +25,11 @@ class ArmJumpPage : public NuvexMenu {
   /// Opens the arm menu on that tab, or tells what the tab still needs.
   void Jump(int destination);
   void menuLeftHandler();
+  /// The colour of a skill's value under its slot: lit once the arm's experience opens the slot, violet for a skill
+  /// that takes from the foe.
+  static Color SkillValueColour(bool open, bool debuff);
+  /// The values under the four skill slots.
+  const std::vector<Ref<Label>>& IncProps() const { return incProps; }
 
  private:
   /// The arm's name, values, owner, suit and the knights it is made for.
