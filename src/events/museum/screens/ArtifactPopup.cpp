@@ -1,6 +1,7 @@
 #include "events/museum/screens/ArtifactPopup.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "events/GearExchangeMan.h"
 #include "events/museum/Artifact.h"
@@ -85,9 +86,10 @@ void ArtifactItemDetail::Reset() {
   rect.height = btnClaim->rect.y + btnClaim->rect.height + 15;
 
   const std::string name = Datas::getItemName(artifact->category);
-  lblBg->txt = artifact->num > 1 ? Global::Format("{0} <color=#{2}>X {1}</color>",
-                                                  {name, artifact->num, Global::ColorToHex(itemCountTextColor)})
-                                 : name;
+  lblBg->txt = artifact->num > 1
+                   ? Global::Format("{0} <color=#{2}>{1}</color>",
+                                    {name, timesCount("X {}", artifact->num), Global::ColorToHex(itemCountTextColor)})
+                   : name;
   lblDes->txt = Datas::getItemDesc(artifact->category);
   lbl_icon->SetId(artifact->category);
 

@@ -100,7 +100,9 @@ void ArtifactDetailItem::SetRowData(const Value& value) {
 void ArtifactDetailItem::Reset() {
   if (!data) return;
   const std::string name = arm ? GearGDS::GetGearName(data->category) : Datas::getItemName(data->category);
-  lbl_name->txt = Global::Format("{0} <color=#{2}>X {1}</color>", {name, data->num, hexOf(itemCountTextColor)});
+  // The count reads as the other rows count things in the player's language.
+  lbl_name->txt =
+      Global::Format("{0} <color=#{2}>{1}</color>", {name, timesCount("X {}", data->num), hexOf(itemCountTextColor)});
   lbl_icon->SetId(data->category);
 
   const std::array requirements{lbl_req1, lbl_req2, lbl_req3};
