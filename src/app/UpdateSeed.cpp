@@ -30,6 +30,7 @@
 #include "hud/MainChrom.h"
 #include "items/Shop.h"
 #include "mail/Message.h"
+#include "mail/screens/EmailMenu.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 #include "purchases/PaymentMenuCS.h"
@@ -63,11 +64,19 @@ enum MailKind : std::size_t { Reports, SystemBox, Inbox, SentBox, LadderWarRepor
 constexpr std::array<const char*, MailKinds> mailFlags{"hasNewReport", "hasNewSysMail", "hasNewReceiveMail",
                                                        "hasNewSentMail", "hasNewLadderCombatReport"};
 
+/// Mail that comes while the mail screen is open shows there, as it would when the screen is opened again.
+void tellMailScreen() {
+  if (const auto screen = MenuMgr::Instance().openMenu("EmailMenu").as<EmailMenu>()) screen->mailArrived();
+}
+
 /// Downloads one kind after another up to the first that has no news; a later answer announces the rest again.
 void downloadMail(std::array<bool, MailKinds> hasNews, std::size_t kind) {
   if (kind == MailKinds) return Global::Log("download message success.......");
   if (!hasNews[kind]) return;
-  const auto next = [=] { downloadMail(hasNews, kind + 1); };
+  const auto next = [=] {
+    tellMailScreen();
+    downloadMail(hasNews, kind + 1);
+  };
   Message& mail = Message::getInstance();
   if (kind == SystemBox || kind == Inbox)
     mail.DownLoadInboxs(kind == SystemBox, next);

@@ -1,6 +1,7 @@
 #include "mail/screens/EmailMenu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -67,6 +68,7 @@ void EmailMenu::OnPush(const Value& param) {
   clickItemEnable = true;
   g_isInSubMenu = false;
   g_isEdit = false;
+  listBehind = false;
   btnSelectAll->SetSelected(false);
   g_totalNumIndex = g_totalNumReport = g_totalNumSent = 0;
   g_newNumInbox = g_newNumReport = -1;
@@ -288,7 +290,18 @@ void EmailMenu::PopSubMenu() {
     g_isInSubMenu = false;
     clickItemEnable = true;
     if (menuHead && menuHead->btn_back) menuHead->btn_back->SetDisabled(false);
+    if (std::exchange(listBehind, false)) resetPageInfor();
   }
+}
+
+void EmailMenu::mailArrived() {
+  // Until the push is done the list is filled from the cache anyway.
+  if (!UI_done) return;
+  resetTipAndAlert();
+  if (g_isEdit || g_isInSubMenu)
+    listBehind = true;
+  else
+    resetPageInfor();
 }
 
 void EmailMenu::clickCompose(const Hash& param) { PushSubMenu(composeMenu.get(), param); }
@@ -303,7 +316,10 @@ std::pair<MessageDAO::Ids, MessageDAO::Ids> EmailMenu::_CheckSelectedItem() cons
   return {system, others};
 }
 
-void EmailMenu::hanldeEdit() { g_isEdit = !g_isEdit; }
+void EmailMenu::hanldeEdit() {
+  g_isEdit = !g_isEdit;
+  if (!g_isEdit && std::exchange(listBehind, false)) resetPageInfor();
+}
 
 void EmailMenu::handleDelete() {
   const int tab = selectedTabIndex();

@@ -97,6 +97,9 @@ class EmailMenu : public ComposedMenu {
   void PushSubMenu(SubMenu* menu, const Value& param = {}) override;
   void PopSubMenu() override;
 
+  /// New mail or reports have been stored while the screen is open: the counts follow at once, and the list in front
+  /// as soon as no rows are being checked and no letter is being read.
+  void mailArrived();
   void clickCompose(const Hash& param);
   void handleCompose();
   bool isInSubMenu() const { return g_isInSubMenu; }
@@ -143,6 +146,8 @@ class EmailMenu : public ComposedMenu {
   void setTabTitles();
 
   bool g_isEdit = false;
+  /// What came meanwhile waits for the checking or the reading to end.
+  bool listBehind = false;
   bool g_hasGetScrollData = true;
   bool g_isCompose = false;
   int g_oldSelectTab = 0;
