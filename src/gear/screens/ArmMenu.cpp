@@ -119,7 +119,13 @@ void ArmMenu::OnPush(const Value& param) {
   for (std::size_t p = 0; p < captions.size(); ++p)
     if (GetItemMappingIndexByName(captions[p]) == uiIndex) position = int(p);
   tabControl->toolBar->SetSelectedIndex(position);
-  tabControl->SetMappingIndex(uiIndex);
+  // A tab that the arm may not open (strengthening for an arm without skills) is refused with its word, and the bar
+  // stays where it stood: the menu opens on that tab, rather than on the refused content under another caption.
+  position = tabControl->toolBar->selectedIndex();
+  const int shown = position >= 0 && position < std::ssize(captions)
+                        ? GetItemMappingIndexByName(captions[std::size_t(position)])
+                        : uiIndex;
+  tabControl->SetMappingIndex(shown);
   OnMenuTabChangedBySwitch(position);
   if (auto* shown = GetTopUIInStack(); shown && shown->visible) shown->OnSelect();
 }
