@@ -185,6 +185,13 @@ void City::requireLevels(const Json& requirements) const {
   }
 }
 
+void City::requireIdlePeople(Amount needed) const {
+  // The game counts people among its resources, as the fifth.
+  constexpr int kPeopleAsResource = 5;
+  if (needed > 0 && people(People::Population) - people(People::Labour) < needed)
+    throw Refusal::lacking(Refusal::Lack::Resource, kPeopleAsResource, needed);
+}
+
 Amount City::troops(int type) const { return integer(seed("units"), keyOf("unt", type)); }
 
 void City::addTroops(int type, Amount count) const { add(seed("units")[keyOf("unt", type)], count); }

@@ -86,6 +86,8 @@ class City {
   /// Refuses unless the player level, buildings and research of a table's requirement map are there.
   /// Its items and troops are the caller's to take.
   void requireLevels(const Json& requirements) const;
+  /// Refuses unless so many people are idle, naming the shortage as the game names one of its resources.
+  void requireIdlePeople(Amount needed) const;
 
   /// Troops at home.
   Amount troops(int type) const;

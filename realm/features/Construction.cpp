@@ -43,9 +43,7 @@ class Plan {
     const Json& orders = at(row_, "city");
     require(std::ranges::count(orders, Json(city_.order())) > 0, "that level cannot be built in this city");
     city_.requireLevels(conditions());
-    const Amount hands = integer(costs(), "a5");
-    require(hands <= 0 || city_.people(People::Population) - city_.people(People::Labour) >= hands,
-            "too few idle people");
+    city_.requireIdlePeople(integer(costs(), "a5"));
   }
 
   std::map<int, Amount> items() const {

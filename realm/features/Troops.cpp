@@ -114,9 +114,8 @@ Order payFor(const City& city, const Arm& arm, int type, Amount count) {
   city.requireLevels(at(order.row, "r"));
   city.spend(Goods::ofCost(at(order.row, "c")) * order.count);
   if (const Amount recruits = order.count * integer(order.row, "c.a5"); recruits > 0) {
-    const Amount population = city.people(People::Population);
-    require(recruits <= population - city.people(People::Labour), "too few idle people");
-    city.setPeople(People::Population, population - recruits);
+    city.requireIdlePeople(recruits);
+    city.setPeople(People::Population, city.people(People::Population) - recruits);
   }
   for (const auto& [ingredient, each] : ingredientsOf(order.row)) arm.change(city, ingredient, -each * order.count);
   return order;

@@ -92,7 +92,8 @@ void Barracks::trainUnit(int unitTypeId, int num, int itemId, Action okCallback)
     if (okCallback) okCallback();
     SoundMgr::instance().PlayEffect("start_train");
   };
-  LoomNet::reqTrainUnit({city, unitTypeId, num, itemId, Queue.nextEmpty()["id"].toInt()}, guard(accepted));
+  LoomNet::reqTrainUnit({city, unitTypeId, num, itemId, Queue.nextEmpty()["id"].toInt()}, guard(accepted),
+                        troops::offeredAgainAfterShortage());
 }
 
 void Barracks::removeTraining(const TrainInfo& order, Action okCallBack) {

@@ -6,6 +6,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "economy/GodBuffData.h"
 #include "economy/Resource.h"
@@ -13,6 +14,7 @@
 #include "gamedata/assets/TextureMgr.h"
 #include "gamedata/assets/TextureType.h"
 #include "troops/GDS_Troop.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace vellgard::troops {
 
@@ -105,6 +107,19 @@ Hash slotOfAnswer(const Hash& answer) {
           {"status", answer["status"]},
           {"ticker", answer["initTS"]},
           {"canCancel", answer["canCancel"]}};
+}
+
+FailureFunc offeredAgainAfterShortage() {
+  static constexpr std::string_view kShortage = "4";
+  return afterRefusalDialog([](const std::string&, const std::string& code) {
+    if (code == kShortage && MenuMgr::exists()) MenuMgr::Instance().UpdateData();
+  });
+}
+
+void offerFromFreshFigures() {
+  UpdateSeed::instance().update_seed_ajax(false, [] {
+    if (MenuMgr::exists()) MenuMgr::Instance().UpdateData();
+  });
 }
 
 }  // namespace vellgard::troops

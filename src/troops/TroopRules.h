@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/HashObject.h"
+#include "net/http/Request.h"
 
 namespace vellgard::troops {
 
@@ -33,6 +34,14 @@ void payForOrder(std::string_view kind, int id, std::int64_t count, int cityId);
 void refundOrder(std::string_view kind, int id, std::int64_t count, int cityId);
 /// How many of the troops that a cancelled order consumed come back, at the seed's rate.
 std::int64_t refundedTroops(std::int64_t consumed);
+
+/// For an order: the standard dialog tells of a refusal. When the realm found the city short of what the order takes,
+/// as of idle people, who come and go between refreshes, its answer brought the city's figures, and the open screens
+/// offer anew from them.
+FailureFunc offeredAgainAfterShortage();
+/// Asks the realm for the figures of now, and then has the open screens offer anew from them: for the screen that
+/// offers an order, as it opens, since the people move between refreshes.
+void offerFromFreshFigures();
 
 void setMight(std::int64_t might);
 /// The fields of a queue slot that every accepted order fills alike. Sets our clock by the realm's, as a refresh does.

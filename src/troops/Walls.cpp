@@ -153,7 +153,8 @@ void Walls::trainDefense(int unitTypeId, int num, int itemId, Action okCallback)
     SoundMgr::instance().PlayEffect("start_train");
     if (okCallback) okCallback();
   };
-  LoomNet::reqTrainDefense({city, unitTypeId, num, itemId, empty["id"].toInt()}, guard(accepted));
+  LoomNet::reqTrainDefense({city, unitTypeId, num, itemId, empty["id"].toInt()}, guard(accepted),
+                           troops::offeredAgainAfterShortage());
 }
 
 void Walls::removeFortifications(const TrainInfo& order, Action okCallBack) {

@@ -102,6 +102,7 @@ void TrainTroop::OnPush(const Value& param) {
   troopInfo = param.as<Shared<TroopInfo>>();
   tab->SelectTab(0);
   ChangeTab();
+  troops::offerFromFreshFigures();
 }
 
 void TrainTroop::UpdateData() {
@@ -163,10 +164,14 @@ void WallTrainTroop::OnPush(const Value& param) {
   showCount(maxTroop, maxTroop);
   LimitLabel->txt = figure("Common.Limit", maxTroop);
   LimitLabel->visible = usable;
+  troops::offerFromFreshFigures();
 }
 
 void WallTrainTroop::UpdateData() {
-  if (troopInfo) showCount(trainCnt->count(), Walls::instance().trainMax(troopInfo->typeId));
+  if (!troopInfo) return;
+  const int maxTroop = Walls::instance().trainMax(troopInfo->typeId);
+  showCount(trainCnt->count(), maxTroop);
+  LimitLabel->txt = figure("Common.Limit", maxTroop);
 }
 
 void WallTrainTroop::Clear() {
