@@ -73,8 +73,8 @@ void AllianceInfoItem::SetRowData(const Value& data) {
 }
 
 // The glory ranking's rows stand under its headings: the alliance with its glory buff, its chancellor in a column of
-// his own, and its glory. There long names grow smaller before they are cut. A directory row names the chancellor
-// under the alliance.
+// his own, and its glory. There long names grow smaller before they are cut, and the names of a column with them, as
+// the list draws its columns at one size. A directory row names the chancellor under the alliance.
 void AllianceInfoItem::adjustUiPosition() {
   const auto fit = [](Label& label, engine::Fit how, float least) {
     label.mystyle.text.fit = how;

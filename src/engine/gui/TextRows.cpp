@@ -32,6 +32,7 @@ struct RowKeyHash {
     const auto mix = [&](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); };
     mix(std::hash<float>{}(key.row.band.x));
     mix(std::hash<float>{}(key.row.band.y));
+    mix(key.row.column);
     mix(std::hash<float>{}(key.size));
     mix(static_cast<std::size_t>(key.weight) * 2 + key.italic);
     return seed;

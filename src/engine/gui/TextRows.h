@@ -1,6 +1,6 @@
 // Captions of controls that stand side by side in a row and read at one size: when one of them must shrink to fit its
 // control, the others of its row shrink with it. Both widget kits draw their rows of tabs and bars of buttons through
-// here.
+// here, and the names down a column of a list's rows.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,14 @@ namespace engine {
 struct TextRow {
   const void* holder = nullptr;
   Vec2 band;
+  /// A column of a list rather than a row of controls: the cells at one place across each row of the list, of one
+  /// width, whose names read at one size down the list (`band` is their place and width).
+  bool column = false;
 
   bool operator==(const TextRow&) const = default;
+
+  /// The cells `width` wide at `x` in each row of `list`.
+  static TextRow columnOf(const void* list, float x, float width) { return {list, {x, width}, true}; }
 };
 
 class TextRows {

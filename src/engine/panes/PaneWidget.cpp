@@ -2,8 +2,10 @@
 
 #include "engine/gui/Codecs.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/TextRows.h"
 #include "engine/gui/Theme.h"
 #include "engine/panes/PaneCamera.h"
+#include "engine/panes/PaneLayout.h"
 
 namespace engine {
 namespace {
@@ -101,7 +103,43 @@ float PaneLabel::textHeight() const {
   return style.heightOf({text, picture}, size.x);
 }
 
-void PaneLabel::paint(const Rect& rect) { Gui::draw(rect, {text, picture}, style, {}); }
+namespace {
+
+bool shrinksOnOneLine(const PaneLabel& label) {
+  return !label.text.empty() && label.style.text.fit == Fit::Shrink && !label.style.text.wrap;
+}
+
+}  // namespace
+
+// Every row's label at the same place is noted with the first that is painted, so that the column reads at one size
+// from the frame that shows it, rows scrolled out of the window among them.
+float PaneLabel::columnTextSize() const {
+  if (!shrinksOnOneLine(*this)) return style.text.size;
+  const Node* row = &node();
+  while (row->parent() && !row->parent()->get<PaneLayout>()) row = row->parent();
+  Node* list = row->parent();
+  if (!list || row == &node()) return style.text.size;
+  const Extent cell = extent().transformed(spaceMatrix(node(), *row));
+  const TextRow column = TextRow::columnOf(list, cell.min.x, cell.size().x);
+  if (!TextRows::notedThisFrame(column, style)) {
+    std::string path = node().name;
+    for (const Node* at = node().parent(); at != row; at = at->parent()) path = at->name + "/" + path;
+    for (Node* other : list->children()) {
+      const Node* at = other->isActiveInScene() ? other->find(path) : nullptr;
+      const auto* label = at && at->isActiveInScene() ? at->get<PaneLabel>() : nullptr;
+      if (!label || !shrinksOnOneLine(*label) || label->size != size) continue;
+      TextRows::fit(column, label, label->style, {label->text, label->picture},
+                    label->style.padding.shrink({0, 0, size.x, size.y}).size());
+    }
+  }
+  return TextRows::size(column, style);
+}
+
+void PaneLabel::paint(const Rect& rect) {
+  if (const float shared = columnTextSize(); shared < style.text.size)
+    return Gui::draw(rect, {text, picture}, TextRows::shrunk(style, shared), {});
+  Gui::draw(rect, {text, picture}, style, {});
+}
 
 void PaneLabel::OnFieldsSet() {
   Super::OnFieldsSet();

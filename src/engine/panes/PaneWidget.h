@@ -127,6 +127,10 @@ class PaneLabel : public PaneWidget {
   void OnCreate() override;
 
  private:
+  /// In a row that a layout lays out, as a list's, a text that shrinks to fit on one line reads at one size with the
+  /// labels at its place in the other rows; elsewhere the style's size.
+  float columnTextSize() const;
+
   std::string writtenText_;
 };
 

@@ -79,7 +79,7 @@ void Label::drawContent() {
       paint.part = {0, (1 - own / wanted) / 2, 1, own / wanted};
     return Gui::picture(rect, image, paint);
   }
-  drawStyled(rect, {txt, image, tips}, mystyle);
+  drawLabelText(this, rect, {txt, image, tips}, mystyle);
 }
 
 Rect Label::scaledRect() const {

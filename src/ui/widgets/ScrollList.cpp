@@ -234,6 +234,7 @@ void ScrollList::Draw() {
 void ScrollList::drawRows() {
   scrollViewVector = isVertical() ? Vec2(0, -m_nOffSet) : Vec2(-m_nOffSet, 0);
   const GuiGroup region({0, 0, rect.width, rect.height}, scrollViewVector);
+  const ListColumns columns(this);
   // A row's handler may rebind or clear the list, so the bounds are read afresh for every row.
   for (int i = 0; i < shownRows(); ++i) {
     const Ref<ListItem> row = items[i];

@@ -20,7 +20,7 @@ void SimpleLabel::Draw() {
   applyFont();
   prot_calcScreenRect();
   Gui::mark(this, rect);
-  if (!useTile || !tile.hasSprite()) return drawStyled(rect, {txt, image, tips}, mystyle);
+  if (!useTile || !tile.hasSprite()) return drawLabelText(this, rect, {txt, image, tips}, mystyle);
   tile.rect = rect;
   tile.Draw();
 }

@@ -1,8 +1,10 @@
 #include "ui/widgets/StyledText.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/gui/Gui.h"
+#include "engine/gui/TextRows.h"
 #include "engine/text/TextLayout.h"
 
 namespace vellgard {
@@ -83,6 +85,28 @@ void drawStyled(const Rect& rect, const engine::Content& content, const Style& s
     Gui::pictureFitted(room, content.image);
   else
     Gui::picture(room, content.image);
+}
+
+namespace {
+
+const void*& listDrawn() {
+  static const void* list = nullptr;
+  return list;
+}
+
+}  // namespace
+
+ListColumns::ListColumns(const void* list) : outer_(std::exchange(listDrawn(), list)) {}
+
+ListColumns::~ListColumns() { listDrawn() = outer_; }
+
+void drawLabelText(const void* label, const Rect& rect, const engine::Content& content, const Style& style) {
+  const void* list = listDrawn();
+  if (!list || content.text.empty() || style.text.fit != engine::Fit::Shrink || style.text.wrap)
+    return drawStyled(rect, content, style);
+  const engine::TextRow column = engine::TextRow::columnOf(list, rect.x, rect.width);
+  const float size = engine::TextRows::fit(column, label, style, content, style.padding.shrink(rect).size());
+  drawStyled(rect, content, size < style.text.size ? engine::TextRows::shrunk(style, size) : style);
 }
 
 }  // namespace vellgard

@@ -58,4 +58,20 @@ class StyledText {
 /// Paints a style with its content. A picture with no text beside it takes all the room inside the padding.
 void drawStyled(const Rect& rect, const engine::Content& content, const Style& style, engine::ControlState state = {});
 
+/// While a list draws its rows, a label of a row whose text shrinks to fit on one line reads at one size with the
+/// labels at its place in the other rows: a column of names shrinks as far as its longest needs, all together.
+class ListColumns {
+ public:
+  explicit ListColumns(const void* list);
+  ~ListColumns();
+  ListColumns(const ListColumns&) = delete;
+  ListColumns& operator=(const ListColumns&) = delete;
+
+ private:
+  const void* outer_;
+};
+
+/// Paints a label's text as `drawStyled` does, at the size of its column when a list is drawing it.
+void drawLabelText(const void* label, const Rect& rect, const engine::Content& content, const Style& style);
+
 }  // namespace vellgard

@@ -48,6 +48,7 @@ void UIList::place(std::size_t index) {
 void UIList::Draw() {
   if (IsPaint()) prot_calcScreenRect();
   const WidgetGroup group(*this);
+  const ListColumns columns(this);
   for (const auto& item : std::vector(items)) drawAll(item);
 }
 

@@ -1,0 +1,90 @@
+// The names down a column of a list's rows read at one size, in both widget kits: a long one that must shrink takes
+// the others of its column down with it, and nothing outside the list.
+#include <gmock/gmock.h>
+
+#include "engine/panes/PaneCamera.h"
+#include "engine/panes/PaneLayout.h"
+#include "engine/render/DrawList.h"
+#include "engine/runtime/Templates.h"
+#include "engine/text/TextLayout.h"
+#include "tests/support/WidgetStage.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/UIList.h"
+
+namespace vellgard {
+namespace {
+
+constexpr std::string_view kLong = "Brotherhood of the Ashen Vale";
+
+/// The size each text was drawn at in the last frame.
+float drawnSize(std::string_view text) {
+  for (const auto& command : engine::DrawList::current().commands())
+    if (const auto* shape = std::get_if<engine::DrawList::TextShape>(&command.shape))
+      if (shape->layout->plainText == text) return shape->layout->size;
+  ADD_FAILURE() << text << " is not drawn";
+  return 0;
+}
+
+class ListColumnsTest : public WidgetStage {
+ protected:
+  Label& label(Node& parent, std::string text, const Rect& rect) {
+    Label& made = Node::create("name", &parent).add<Label>();
+    made.rect = rect;
+    made.txt = std::move(text);
+    return made;
+  }
+};
+
+TEST_F(ListColumnsTest, ANameThatShrinksTakesItsColumnDownButNoOtherColumnNorLabel) {
+  UIList& list = add<UIList>({0, 100, 640, 400});
+  const std::vector<std::pair<std::string, Rect>> rows{{"Oakhearts", {20, 0, 200, 40}},
+                                                       {std::string(kLong), {20, 50, 200, 40}},
+                                                       {"Elm", {20, 100, 200, 40}},
+                                                       {"Osric", {240, 0, 300, 40}}};
+  for (const auto& [text, rect] : rows) list.items.emplace_back(label(list.node(), text, rect));
+  const float full = label(owner->node(), "Ashguard", {20, 600, 200, 40}).mystyle.text.size;
+  owner->widgets.emplace_back(*owner->node().children().back()->get<Label>());
+  frames(2);
+
+  const float shrunk = drawnSize(kLong);
+  ASSERT_LT(shrunk, full);
+  EXPECT_EQ(drawnSize("Oakhearts"), shrunk);
+  EXPECT_EQ(drawnSize("Elm"), shrunk);
+  EXPECT_EQ(drawnSize("Osric"), full) << "another column";
+  EXPECT_EQ(drawnSize("Ashguard"), full) << "outside the list";
+
+  // Once the long name is gone from the list, the column reads at its own size again.
+  list.items[1].as<Label>()->txt = "Ember";
+  frames(2);
+  EXPECT_EQ(drawnSize("Oakhearts"), full);
+}
+
+// In the retained kit every row of the layout counts from the first frame, those scrolled out of sight among them.
+TEST_F(ListColumnsTest, ARowOfAPaneListTakesItsColumnDownFromTheFirstFrame) {
+  std::string rows;
+  for (const std::string_view name : {std::string_view("Ashguard"), kLong, std::string_view("Cinderfall")})
+    rows +=
+        "    - {type: PaneWidget, size: [596, 66], children: {name: {type: PaneLabel, rect: [108, 12, 300, 42], text: "
+        "\"" +
+        std::string(name) + "\"}, score: {type: PaneLabel, rect: [418, 12, 160, 42], text: \"4,900\"}}}\n";
+  Node& root = engine::templates::build(engine::Data::parse(R"(
+type: PaneCamera
+automatic: true
+children:
+  grid:
+    type: PaneGrid
+    rect: [22, 244, 596, 120]
+    cell: [596, 66]
+    children:
+)" + rows,
+                                                            "list"));
+  frames(1);
+  const float shrunk = drawnSize(kLong);
+  ASSERT_LT(shrunk, root.findDescendant("name")->get<engine::PaneLabel>()->style.text.size);
+  EXPECT_EQ(drawnSize("Ashguard"), shrunk);
+  EXPECT_EQ(drawnSize("Cinderfall"), shrunk) << "below the others";
+  engine::destroy(&root);
+}
+
+}  // namespace
+}  // namespace vellgard
