@@ -65,6 +65,7 @@ void ArmPanel::Init(GearArmLevelUpgrade* page) {
   parentPage = page;
   ResetPreviewNum();
   maxSkillNumber = kSkills;
+  experenceWidth = experenceLabel->rect.width;
   selectionGroup->Init(
       page, [this] { CheckUpgrade(); }, this);
   selectionGroup->ChangeBtnClickState(true);
@@ -95,7 +96,7 @@ void ArmPanel::refresh(const Shared<Arm>& value) {
   // The bar runs from the first threshold to that of the last real skill.
   levels.assign(levelExperence.size(), 1.f);
   for (int k = 0; k < std::ssize(levels); ++k)
-    levels[std::size_t(k)] = maxSkillNumber > 0 ? std::min(1.f, float(k) / float(maxSkillNumber)) : 1.f;
+    levels[std::size_t(k)] = maxSkillNumber > 0 ? std::min(1.f, float(k) / float(maxSkillNumber)) : 0.f;
   showSkills(value->Experence());
   setExperence(value->Experence());
 }
@@ -206,8 +207,13 @@ void ArmPanel::SetExperenceLabel() {
   stars->txt = gearStarText(arm);
   LegendaryLevel::Follow(legendaryFrame, arm, image->rect);
   previewHL.fill(false);
+  // An arm without skills has none to open: it says so, on the whole line beneath the bar, rather than that every one
+  // of them is open.
+  experenceLabel->rect.width =
+      maxSkillNumber > 0 ? experenceWidth : needExp->rect.x + needExp->rect.width - experenceLabel->rect.x;
   if (s >= maxSkillNumber || s + 1 >= std::ssize(levelExperence)) {
-    experenceLabel->txt = lvUpDesc->txt = Datas::getArString("Gear.EquipmentMaxAttribute");
+    experenceLabel->txt = lvUpDesc->txt =
+        Datas::getArString(maxSkillNumber > 0 ? "Gear.EquipmentMaxAttribute" : "Gear.NoSkill");
     needExp->txt.clear();
     ResetPreviewNum();
     return;
