@@ -6,6 +6,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
+#include "city/GDS_Building.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "net/http/LoomNet.h"
@@ -149,7 +150,13 @@ std::string ChatClient::helpText(const Hash& help) {
   const std::string object = kind == "1"   ? Datas::getArString("buildingName.b" + help["dataType"].toText())
                              : kind == "2" ? Datas::getArString("techName.t" + help["dataType"].toText())
                                            : std::string();
-  return object.empty() ? object : Datas::getArString("AllianceHelp.PleaseHelpMe", {help["dataLv"].toText(), object});
+  // A building past a prestige step goes to a level of its stage, as the city names it, not to its count of levels.
+  const std::string level =
+      kind == "1" ? std::to_string(GDS_Building::instance()
+                                       .getPrestigeDataFromRealLv(help["dataType"].toInt(), help["dataLv"].toInt())
+                                       .level)
+                  : help["dataLv"].toText();
+  return object.empty() ? object : Datas::getArString("AllianceHelp.PleaseHelpMe", {level, object});
 }
 
 bool ChatClient::makeHelpCall(const Hash& row) {

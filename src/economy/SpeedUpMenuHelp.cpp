@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "chat/ChatData.h"
 #include "chat/SocketConnect.h"
+#include "city/GDS_Building.h"
 #include "economy/SpeedUpMenu.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
@@ -47,7 +48,11 @@ void SpeedUpMenu::askForAllianceHelp() {
     item->helpSended();
     MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.Post_Alliance_Help_OK"));
     if (menu) menu->checkAllianceHelp();
-    const Hash notice{{"dlv", item->level}, {"dName", item->itemName}};
+    // A building past a prestige step is named at its level within the stage, as on the allies' lines.
+    const int level = item->classType == BuildingQueue
+                          ? GDS_Building::instance().getPrestigeDataFromRealLv(item->itemType, item->level).level
+                          : item->level;
+    const Hash notice{{"dlv", level}, {"dName", item->itemName}};
     // The client that feeds the chat screen files it, so that it shows over the socket as over the poll.
     SocketConnect::isActive() ? SocketConnect::getInstance().helpInviterItem(notice)
                               : ChatData::getInstance().helpInviterItem(notice);
