@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -240,8 +241,11 @@ Match matchOf(const std::string& plain, std::string_view wanted, const std::vect
 
 /// Points inside the first and the last letter of each of the text's lines, in pixels.
 std::vector<Vec2> lineEnds(const DrawList::Command& command, const DrawList::TextShape& shape) {
-  // A letter's body lies above its baseline, about a third of its size, and begins a little after its origin.
-  constexpr float kInto = 0.25f, kUp = 0.35f;
+  // A letter's body lies above its baseline, up to about a third of its size, and begins a little after its origin:
+  // each end is looked at near the top of the body and just above the baseline, so that a picture that hides the lower
+  // half of a line is found as well as one over the heads of its letters.
+  constexpr float kInto = 0.25f;
+  constexpr std::array kUp{0.35f, 0.1f};
   std::vector<Vec2> points;
   const auto& glyphs = shape.layout->glyphs;
   const auto blank = [&](const TextLayout::Glyph& glyph) {
@@ -256,10 +260,11 @@ std::vector<Vec2> lineEnds(const DrawList::Command& command, const DrawList::Tex
     const auto first = std::ranges::find_if_not(line, blank);
     const auto last = std::ranges::find_if_not(line | std::views::reverse, blank);
     if (first != line.end())
-      for (const TextLayout::Glyph* glyph : {&*first, &*last}) {
-        const Vec2 inside = shape.origin + glyph->position + Vec2{kInto, -kUp} * glyph->size;
-        points.push_back(shape.drawnAt(command.transform, inside, std::size_t(glyph - glyphs.data())));
-      }
+      for (const TextLayout::Glyph* glyph : {&*first, &*last})
+        for (const float up : kUp) {
+          const Vec2 inside = shape.origin + glyph->position + Vec2{kInto, -up} * glyph->size;
+          points.push_back(shape.drawnAt(command.transform, inside, std::size_t(glyph - glyphs.data())));
+        }
     begin = end;
   }
   return points;
