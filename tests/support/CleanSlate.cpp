@@ -1,0 +1,56 @@
+// Every test begins as the first of a run would: an empty data folder of its own, an Android device, and none of the
+// strings, languages, data, menus, scene, touches, keyboard or scaled clock that an earlier test may have left behind.
+// The data folder was otherwise the user's own, which every run of the tests on the machine, and every share of one
+// run, read and wrote at once: a language that one test chose there was another's at its start. And a test that passed
+// only after some other one, or failed only after it, would come and go as tests were added, shared out or shuffled.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "app/Datas.h"
+#include "core/LocaleUtil.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Scene.h"
+#include "gamedata/Strings.h"
+#include "ui/menus/MenuMgr.h"
+
+namespace {
+
+class CleanSlate final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    std::string pattern = std::filesystem::temp_directory_path() / "vellgard-unit-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder");
+    folder_ = pattern;
+    engine::device::setPlatform(engine::device::Platform::Android);
+    engine::device::setDataFolder(folder_);
+    engine::Input::reset();
+    if (const auto keyboard = engine::Keyboard::current()) keyboard->close();
+    vellgard::MenuMgr::free();
+    engine::scene::clear();
+    vellgard::Datas::free();
+    vellgard::Strings::free();
+    vellgard::LocaleUtil::Instance().initLanguages(vellgard::Hash());
+    engine::clock::setInFixedStep(false);
+    engine::clock::setTimeScale(1);
+    // A frame of no length, so that what starts before the test's first frame does not move by the last test's.
+    engine::clock::beginFrame(0);
+  }
+
+  void OnTestEnd(const testing::TestInfo&) override {
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+  }
+
+  std::filesystem::path folder_;
+};
+
+[[maybe_unused]] const bool installed = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new CleanSlate);
+  return true;
+}();
+
+}  // namespace
