@@ -128,6 +128,19 @@ void setAmount(const Hash& target, const Hash& source) {
   if (target && source) target.setValue(source.toLong());
 }
 
+void showSlots() {
+  Barracks& barracks = Barracks::instance();
+  barracks.Queue.SynDataWithSeed();
+  barracks.TreatQueue.SynDataWithSeed();
+  Walls::instance().Queue.SynDataWithSeed();
+  MenuMgr& menus = MenuMgr::Instance();
+  if (GameMain::hud()) {
+    menus.UpdateTrainProgress();
+    menus.UpdateTreatProgress();
+  }
+  menus.UpdateData();
+}
+
 }  // namespace
 
 /// One request. It ends once: by a callback, or when the callbacks are dropped unheard.
@@ -155,8 +168,12 @@ void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void(
   inFlight = true;
   const auto flight = std::make_shared<Flight>(*this);
   LoomNet::UpdateSeedNet(marchForceUpdateFlag,
-                         guard([this, flight, done = std::move(updateSeedDoneCallback)](const Hash& answer) {
-                           if (autoUpdateResult(answer) && done) done();
+                         guard([this, flight, done = std::move(updateSeedDoneCallback),
+                                slotWrites = SlotQueue::writesHere()](const Hash& answer) {
+                           answerKnowsOwnSlots = SlotQueue::writesHere() == slotWrites;
+                           const bool applied = autoUpdateResult(answer);
+                           answerKnowsOwnSlots = true;
+                           if (applied && done) done();
                            if (spend(needCheckQuestCntForBuilding)) Quests::instance().checkForBuilding();
                            if (spend(needCheckQuestCnt)) Quests::instance().checkForTroop();
                            flight->end();
@@ -276,10 +293,13 @@ void UpdateSeed::applyArmy(const Hash& answer) {
   }
   for (const char* key : {"updateCityUnits", "city_unit_count"})
     if (const Hash units = answer[key]) Barracks::instance().update_cityUnits(units);
-  if (const Hash slots = answer["training_queue"]) update_trainslots(slots);
-  if (const Hash slots = answer["treating_queue"]) update_treatslots(slots);
-  delete_trainslots(answer["training_bad_queue"]);
-  if (const Hash slots = answer["fortify_queue"]) update_wallTrainSlots(slots);
+  bool slotsChanged = false;
+  if (const Hash slots = answer["training_queue"]) slotsChanged |= update_trainslots(slots);
+  if (const Hash slots = answer["treating_queue"]) slotsChanged |= update_treatslots(slots);
+  slotsChanged |= delete_trainslots(answer["training_bad_queue"]);
+  if (const Hash slots = answer["fortify_queue"]) slotsChanged |= update_wallTrainSlots(slots);
+  // An order that another device of the ruler's placed or cancelled shows on the screens and the bars at once.
+  if (slotsChanged) showSlots();
   if (store(answer, "LadderWar")) {
     LadderWar::instance().updateData();
     if (const auto hud = GameMain::hud()) hud->setLadderWarFlag();

@@ -49,10 +49,11 @@ class UpdateSeed : public engine::Tracked {
   void update_buffEvent(const Hash& answer);
   void addKnights(const Hash& knights);
   void update_knights(const Hash& updateKnight);
-  void update_trainslots(const Hash& slots);
-  void update_treatslots(const Hash& slots);
-  void update_wallTrainSlots(const Hash& slots);
-  void delete_trainslots(const Hash& slots);
+  /// Each merges the answer's slots into the seed; true when a slot changed.
+  bool update_trainslots(const Hash& slots);
+  bool update_treatslots(const Hash& slots);
+  bool update_wallTrainSlots(const Hash& slots);
+  bool delete_trainslots(const Hash& slots);
   void updateOfferParams();
   void UpdateMoonRune(const Hash& data);
   void UpdateGloryBadge(const Hash& data);
@@ -79,6 +80,9 @@ class UpdateSeed : public engine::Tracked {
   int needCheckQuestCntForMarch = 0;
   int needCheckQuestCntForBuilding = 0;
   bool inFlight = false;
+  /// Whether the answer being applied was asked for after the last order, cancel or speed-up that this device wrote
+  /// into its queues' slots, and so holds them as the realm does. An older one only adds the slots the seed lacks.
+  bool answerKnowsOwnSlots = true;
 };
 
 }  // namespace vellgard

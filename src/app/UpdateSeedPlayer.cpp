@@ -61,13 +61,20 @@ void applyProduction(const Hash& stats, const Hash& resources, const Hash& produ
   setFigures(stats.child("pop"), production, happinessFigures, false);
 }
 
-/// Adds the slots that the seed lacks, such as all of a new city's; those it has may hold the client's own progress.
-void mergeSlots(const Hash& held, const Hash& slots) {
+/// Adds the slots that the seed lacks, such as all of a new city's. Those it holds take the realm's, with what another
+/// device of the ruler's ordered or cancelled, unless the answer may be older than this device's own last write.
+bool mergeSlots(const Hash& held, const Hash& slots, bool replaceHeld) {
+  bool changed = false;
   for (const auto& [cityKey, citySlots] : slots) {
     const Hash city = held.ensure(cityKey);
-    for (const auto& [slotKey, slot] : citySlots)
-      if (!city[slotKey]) city.set(slotKey, slot);
+    for (const auto& [slotKey, slot] : citySlots) {
+      const Hash known = city[slotKey];
+      if (known && (!replaceHeld || known.toJson() == slot.toJson())) continue;
+      city.set(slotKey, slot);
+      changed = true;
+    }
   }
+  return changed;
 }
 
 void setExisting(const Hash& node, const Value& value) {
@@ -151,15 +158,26 @@ void UpdateSeed::update_player(const Hash& player) {
   GameMain::instance().ReSign();
 }
 
-void UpdateSeed::update_trainslots(const Hash& slots) { mergeSlots(seed.ensure("training_queue"), slots); }
+bool UpdateSeed::update_trainslots(const Hash& slots) {
+  return mergeSlots(seed.ensure("training_queue"), slots, answerKnowsOwnSlots);
+}
 
-void UpdateSeed::update_treatslots(const Hash& slots) { mergeSlots(seed.ensure("treating_queue"), slots); }
+bool UpdateSeed::update_treatslots(const Hash& slots) {
+  return mergeSlots(seed.ensure("treating_queue"), slots, answerKnowsOwnSlots);
+}
 
-void UpdateSeed::update_wallTrainSlots(const Hash& slots) { mergeSlots(seed.ensure("fortify_queue"), slots); }
+bool UpdateSeed::update_wallTrainSlots(const Hash& slots) {
+  return mergeSlots(seed.ensure("fortify_queue"), slots, answerKnowsOwnSlots);
+}
 
-void UpdateSeed::delete_trainslots(const Hash& slots) {
+bool UpdateSeed::delete_trainslots(const Hash& slots) {
+  bool changed = false;
   for (const auto& [cityKey, slotKey] : slots)
-    if (const Hash city = seed["training_queue"].child(cityKey)) city.remove(slotKey.toText());
+    if (const Hash city = seed["training_queue"].child(cityKey); city && city.child(slotKey.toText())) {
+      city.remove(slotKey.toText());
+      changed = true;
+    }
+  return changed;
 }
 
 void UpdateSeed::update_playerEffects(const Hash& answer) {

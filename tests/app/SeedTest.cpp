@@ -80,11 +80,14 @@ TEST_F(SeedParts, ProductionReplacesLeavesInPlaceAndSkipsUnknownCities) {
   EXPECT_EQ(heldByAModel.toInt(), 7200);
 }
 
-TEST_F(SeedParts, HeldSlotsStayNewCitiesGetTheirsAndBadOnesGo) {
+TEST_F(SeedParts, SlotsTakeTheRealmsOrdersNewCitiesGetTheirsAndBadOnesGo) {
   given(R"({"training_queue":{"c1":{"s0":{"n":1},"s1":{"n":2}}}})");
-  updates.update_trainslots(json(R"({"c1":{"s0":{"n":9},"s2":{"n":3}},"c2":{"s0":{"n":4}}})"));
-  updates.delete_trainslots(json(R"({"c1":"s1","c5":"s0"})"));
-  EXPECT_EQ(seed["training_queue"].toJson(), R"({"c1":{"s0":{"n":1},"s2":{"n":3}},"c2":{"s0":{"n":4}}})");
+  // Another device's order fills a slot that this one holds empty.
+  EXPECT_TRUE(updates.update_trainslots(json(R"({"c1":{"s0":{"n":9},"s2":{"n":3}},"c2":{"s0":{"n":4}}})")));
+  EXPECT_TRUE(updates.delete_trainslots(json(R"({"c1":"s1","c5":"s0"})")));
+  EXPECT_EQ(seed["training_queue"].toJson(), R"({"c1":{"s0":{"n":9},"s2":{"n":3}},"c2":{"s0":{"n":4}}})");
+  EXPECT_FALSE(updates.update_trainslots(json(R"({"c1":{"s0":{"n":9}}})")));
+  EXPECT_FALSE(updates.delete_trainslots(json(R"({"c1":"s1"})")));
 }
 
 TEST_F(SeedParts, AKnightsGearValuesFromAnEarlierAnswerDoNotReplaceALaterOnes) {
