@@ -253,13 +253,15 @@ void StrengthenTab::SetNeedItemData(const Shared<Arm>& arm) {
   const std::int64_t have = MyItems::instance().countForItem(row->baseItem);
   const int need = row->baseNum;
   if (have < need) {
-    if (needItemCount) needItemCount->txt = fmt::format("<color={0}>{1}</color>/{2}", kShortColour, have, need);
+    if (needItemCount)
+      needItemCount->txt =
+          fmt::format("<color={0}>{1}</color>/{2}", kShortColour, Global::NumFormat(have), Global::NumFormat(need));
     if (btnEnhance) btnEnhance->changeToGrey();
     if (arrow) GearManager::SetImage(arrow.get(), "enhance_arrow_lack");
     glows(false);
     if (needItemEventBtn) needItemEventBtn->SetVisible(true);
   } else {
-    if (needItemCount) needItemCount->txt = fmt::format("{0}/{1}", have, need);
+    if (needItemCount) needItemCount->txt = fmt::format("{0}/{1}", Global::NumFormat(have), Global::NumFormat(need));
     if (needItemEventBtn) needItemEventBtn->SetVisible(false);
   }
   GearSysHelpUtils::SetMyItemIcon(needItemIcon.get(), row->baseItem);
