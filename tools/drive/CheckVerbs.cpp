@@ -1,6 +1,7 @@
 // What a journey looks at, and how it sets itself up.
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/runtime/Scene.h"
 #include "engine/window/App.h"
@@ -263,20 +264,26 @@ VG_VERB(inside,
   if (always) Containments::watches.push_back({inner, outer});
 }
 
-VG_VERB(
-    above,
-    "above PATH PATH: the first widget, such as a list, ends above the top of the second, such as the bar under it") {
+VG_VERB(above,
+        "above PATH PATH [within N]: the first widget, such as a list, ends above the top of the second, such as the "
+        "bar under it; with within, by at most N units, so that no band of unused space parts them") {
   const std::string &upper = step.word(0), &lower = step.word(1);
+  if (step.size() != 2 && (step.size() != 4 || step.word(2) != "within"))
+    throw UsageFailure("above takes two widgets, and may end in within N");
+  const float most = step.size() == 4 ? std::stof(step.word(3)) : std::numeric_limits<float>::infinity();
   std::optional<engine::Rect> top, bottom;
   const bool right = driver.runUntil(
       [&] {
         top = findWidget(upper);
         bottom = findWidget(lower);
-        return top && bottom && top->yMax() <= bottom->y + kInsideSlack;
+        return top && bottom && top->yMax() <= bottom->y + kInsideSlack && bottom->y - top->yMax() <= most;
       },
       kSecondsToGo * 5);
   if (right) return;
   if (!top || !bottom) throw Failure(fmt::format("{} is not on screen", top ? lower : upper));
+  if (top->yMax() <= bottom->y + kInsideSlack)
+    throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} above the top of {} at {:.0f}", upper, top->yMax(),
+                              bottom->y - top->yMax(), lower, bottom->y));
   throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper, top->yMax(), lower, bottom->y));
 }
 
