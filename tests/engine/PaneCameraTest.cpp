@@ -270,6 +270,25 @@ children:
   expectAt("foot", expected({40, 870, 100, 70}, {0, 0}), "backdrop");
 }
 
+// A pop-up over such a page, on a panel of its own, is laid out by itself: it stays whole in the middle, rather than
+// keeping to the top with what stands above the page's list.
+TEST_F(PaneCameraTest, APopUpOverAPageThatStaysWholeStaysInTheMiddle) {
+  templates::build(Data::parse(R"(
+type: PaneWidget
+rect: [0, 0, 640, 960]
+components: [{type: PaneStaysWhole}]
+children:
+  list: {type: PaneScrollView, rect: [32, 560, 576, 300]}
+  popUp:
+    components: [{type: PanePanel, depth: 5}]
+    children: {box: {type: PaneButton, rect: [200, 150, 240, 100], components: [{type: ClickCounter}]}}
+)",
+                               "page"),
+                   root.findDescendant("backdrop"));
+  useScreen({1080, 2340});
+  expectAt("box", expected({200, 150, 240, 100}, {0, 0}), "backdrop");
+}
+
 TEST_F(PaneCameraTest, StretchesWhenItNeedNotKeepItsShape) {
   root.get<PaneCamera>()->keepsShape = false;
   useScreen({1080, 2340});

@@ -20,6 +20,13 @@ constexpr float dragThreshold = 0.012f;
 
 Rect toRect(const Extent& box) { return {box.min.x, box.min.y, box.size().x, box.size().y}; }
 
+/// A pop-up over a page, on a panel of its own, or a page of its own within it: the page around it leaves it be.
+bool laysOutAlone(const Node& node) {
+  if (node.get<PaneStaysWhole>()) return true;
+  const auto* panel = node.get<PanePanel>();
+  return panel && !dynamic_cast<const PaneScrollView*>(panel);
+}
+
 /// The widget's box as its template lays it out, without the height that a spread page gave it.
 Extent laidOut(const PaneWidget& widget) {
   const Extent box = widget.extent();
@@ -90,7 +97,7 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
   float most = 0;
   const auto visit = [&](const auto& self, Node& at) -> void {
     for (Node* child : at.children()) {
-      if (!child->active()) continue;
+      if (!child->active() || laysOutAlone(*child)) continue;
       const auto* list = child->get<PaneScrollView>();
       if (!list || !list->enabled()) {
         self(self, *child);
@@ -156,6 +163,7 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
       outer.moved = *placed;
     } else if (keepsShape && fit_.extra != Vec2(0)) {
       const Extent pixels = widget->extent().transformed(designed);
+      if (spread && laysOutAlone(node)) spread = nullptr;
       if (spread) {
         if ((placed = placeOnSpread(*widget, designed, *spread))) outer.moved = *placed;
       } else if (node.get<PaneStaysWhole>()) {

@@ -18,7 +18,8 @@ class PaneKeepToEdges : public Component {
 /// keeps to the top, what stands below it to the bottom, and the list, with each widget that frames it, grows by the
 /// height between. A page
 /// without one keeps under the head with all that it holds, unless it reaches into the bottom quarter or is itself a
-/// card over the view: then it stays centred, whole.
+/// card over the view: then it stays centred, whole. A pop-up on a panel of its own over the page, or a page within it
+/// that stays whole too, is laid out by itself.
 class PaneStaysWhole : public Component {
   VG_CLASS(PaneStaysWhole, Component)
 };
