@@ -76,9 +76,10 @@ void LadderWarMarchCapacity::SetData(std::int64_t basicTroops, std::int64_t tact
   }
   if (tacticsCapacity->visible) {
     const Label& before = basicCapacity->visible ? *basicCapacity : *existCapacity;
-    tacticsCapacity->rect.width = float(double(tactics) / capacity) * length;
-    if (tacticsCapacity->rect.width + before.rect.width > length)
-      tacticsCapacity->rect.width = length - before.rect.width;
+    // It takes what room is left after every segment before it: the deployed soldiers too, not only the basic ones,
+    // so that it never runs past the end of the bar.
+    const float room = std::max(0.f, startPoint.x + length - before.rect.xMax());
+    tacticsCapacity->rect.width = std::min(float(double(tactics) / capacity) * length, room);
     tacticsCapacity->rect.x = before.rect.xMax();
   }
   maxLabel->txt = Global::NumSimlifyWithDemicalLength(maxTroops, 1);
