@@ -65,7 +65,8 @@ void ArmPanel::Init(GearArmLevelUpgrade* page) {
   parentPage = page;
   ResetPreviewNum();
   maxSkillNumber = kSkills;
-  experenceWidth = experenceLabel->rect.width;
+  experenceRect = experenceLabel->rect;
+  experenceWraps = experenceLabel->mystyle.text.wrap;
   selectionGroup->Init(
       page, [this] { CheckUpgrade(); }, this);
   selectionGroup->ChangeBtnClickState(true);
@@ -207,13 +208,20 @@ void ArmPanel::SetExperenceLabel() {
   stars->txt = gearStarText(arm);
   LegendaryLevel::Follow(legendaryFrame, arm, image->rect);
   previewHL.fill(false);
-  // An arm without skills has none to open: it says so, on the whole line beneath the bar, rather than that every one
-  // of them is open.
-  experenceLabel->rect.width =
-      maxSkillNumber > 0 ? experenceWidth : needExp->rect.x + needExp->rect.width - experenceLabel->rect.x;
+  // An arm without skills has none to open, nor a bar to fill: it says so where the bar and its figures stand,
+  // rather than that every one of them is open.
+  const bool skilless = maxSkillNumber <= 0;
+  for (Label* bar : {barBg.get(), barFirst.get(), barSecond.get()}) bar->SetVisible(!skilless);
+  experenceLabel->rect = skilless ? Rect{barBg->rect.x, barBg->rect.y, needExp->rect.xMax() - barBg->rect.x,
+                                         experenceRect.yMax() - barBg->rect.y}
+                                  : experenceRect;
+  experenceLabel->mystyle.text.wrap = experenceWraps;
   if (s >= maxSkillNumber || s + 1 >= std::ssize(levelExperence)) {
-    experenceLabel->txt = lvUpDesc->txt =
-        Datas::getArString(maxSkillNumber > 0 ? "Gear.EquipmentMaxAttribute" : "Gear.NoSkill");
+    experenceLabel->txt = lvUpDesc->txt = Datas::getArString(skilless ? "Gear.NoSkill" : "Gear.EquipmentMaxAttribute");
+    // On one line where it fits with its letters a little smaller, as in English; on two where it would shrink more.
+    constexpr float kShrinkOnOneLine = 0.85f;
+    if (skilless && experenceLabel->GetWidth() * kShrinkOnOneLine > experenceLabel->rect.width)
+      experenceLabel->mystyle.text.wrap = true;
     needExp->txt.clear();
     ResetPreviewNum();
     return;

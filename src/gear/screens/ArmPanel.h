@@ -84,7 +84,9 @@ class ArmPanel : public UIObject {
   std::array<bool, kSkills> previewHL{};
   /// The slot holds a skill that weakens the foe rather than strengthening the knight's troops.
   std::array<bool, kSkills> debuffFlags{};
-  float pulse = 0, experenceWidth = 0;
+  float pulse = 0;
+  Rect experenceRect;
+  bool experenceWraps = false;
 };
 
 }  // namespace vellgard
