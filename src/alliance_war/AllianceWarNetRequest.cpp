@@ -27,6 +27,7 @@ constexpr char kCastle[] = "allianceCastle.php", kSiege[] = "allianceSiege.php",
                kEvent[] = "allianceWarEvent.php", kHonor[] = "allianceHonor.php";
 constexpr int kWarEventId = 5;
 constexpr char kNoAlliance[] = "132";
+constexpr char kClaimedAlready[] = "9411";
 
 AllianceWarController& controller() { return AllianceWarController::Instance(); }
 bool filled(const Hash& node) { return node && node.size() > 0; }
@@ -326,13 +327,20 @@ void AllianceWarNetRequest::ReqAllianceWarRewardData() {
 }
 
 void AllianceWarNetRequest::ReqClaimReward() {
-  LoomNet::reqWWW(kEvent, {{"type", "claim"}, {"eventId", kWarEventId}}, [](const Hash& answer) {
-    if (!isOk(answer)) return;
-    for (const Hash& item : answer.child("reward").values())
-      MyItems::instance().AddItem(number(item, "itemId"), number(item, "quantity"));
-    MenuMgr::Instance().PushMessage(Datas::getArString("Allw.BonusPop"));
-    controller().OnReqClaimReward(true);
-  });
+  LoomNet::reqWWW(
+      kEvent, {{"type", "claim"}, {"eventId", kWarEventId}},
+      [](const Hash& answer) {
+        if (!isOk(answer)) return;
+        for (const Hash& item : answer.child("reward").values())
+          MyItems::instance().AddItem(number(item, "itemId"), number(item, "quantity"));
+        MenuMgr::Instance().PushMessage(Datas::getArString("Allw.BonusPop"));
+        controller().OnReqClaimReward(true);
+      },
+      // Claimed meanwhile from another device: the dialog says so, and the pane asks again, to show the reward as
+      // the ruler's rather than offer it once more.
+      afterRefusalDialog([](const std::string&, const std::string& code) {
+        if (code == kClaimedAlready) controller().ReqAllianceWarRewardData();
+      }));
 }
 
 VG_DESCRIBE(AllianceWarNetRequest) {}
