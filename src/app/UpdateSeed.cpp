@@ -146,7 +146,7 @@ void showSlots() {
 /// One request. It ends once: by a callback, or when the callbacks are dropped unheard.
 class UpdateSeed::Flight {
  public:
-  explicit Flight(UpdateSeed& sender) : sender(sender) {}
+  Flight(UpdateSeed& sender, std::uint64_t number) : sender(sender), number(number) {}
   Flight(const Flight&) = delete;
   Flight& operator=(const Flight&) = delete;
   ~Flight() { end(); }
@@ -154,26 +154,43 @@ class UpdateSeed::Flight {
   void end() {
     const Ref<UpdateSeed> ended = std::exchange(sender, nullptr);
     // After a restart the sender may linger, but the refresh belongs to its successor.
-    if (ended && PerSession<UpdateSeed>::exists() && ended == &instance()) ended->UpdateSeedExceptionHandle();
+    // A flight that an error already ended, and that a follow-up may have replaced, ends no other.
+    if (ended && PerSession<UpdateSeed>::exists() && ended == &instance() && ended->flights == number &&
+        ended->inFlight)
+      ended->UpdateSeedExceptionHandle();
   }
 
  private:
   Ref<UpdateSeed> sender;
+  std::uint64_t number;
 };
 
 UpdateSeed& UpdateSeed::instance() { return PerSession<UpdateSeed>::get(); }
 
 void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void()> updateSeedDoneCallback) {
-  if (inFlight) return;
+  if (inFlight) {
+    // The answer in flight may be older than what the asker wants to show, such as a dialog's figures at its opening:
+    // one refresh follows it for all who asked meanwhile. What a done callback asks for is not followed, or a callback
+    // that always asks would never let the refresh rest.
+    if (runningDone) return;
+    followUp.asked = true;
+    followUp.marchForce = followUp.marchForce || marchForceUpdateFlag;
+    if (updateSeedDoneCallback) followUp.done.push_back(std::move(updateSeedDoneCallback));
+    return;
+  }
   inFlight = true;
-  const auto flight = std::make_shared<Flight>(*this);
+  const auto flight = std::make_shared<Flight>(*this, ++flights);
   LoomNet::UpdateSeedNet(marchForceUpdateFlag,
                          guard([this, flight, done = std::move(updateSeedDoneCallback),
                                 slotWrites = SlotQueue::writesHere()](const Hash& answer) {
                            answerKnowsOwnSlots = SlotQueue::writesHere() == slotWrites;
                            const bool applied = autoUpdateResult(answer);
                            answerKnowsOwnSlots = true;
-                           if (applied && done) done();
+                           if (applied && done) {
+                             runningDone = true;
+                             done();
+                             runningDone = false;
+                           }
                            if (spend(needCheckQuestCntForBuilding)) Quests::instance().checkForBuilding();
                            if (spend(needCheckQuestCnt)) Quests::instance().checkForTroop();
                            flight->end();
@@ -184,7 +201,13 @@ void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void(
 
 void UpdateSeed::UpdateSeedExceptionHandle() {
   inFlight = false;
+  runningDone = false;
   if (GameMain::exists()) GameMain::instance().invokeUpdateSeedInTime(GameMain::SEED_REFRESH_PERIOD);
+  if (!followUp.asked) return;
+  auto asked = std::exchange(followUp, {});
+  update_seed_ajax(asked.marchForce, [done = std::move(asked.done)] {
+    for (const auto& each : done) each();
+  });
 }
 
 bool UpdateSeed::store(const Hash& answer, const char* key) {

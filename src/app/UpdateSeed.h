@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
@@ -23,9 +24,10 @@ class UpdateSeed : public engine::Tracked {
   static UpdateSeed& instance();
   void init(const Hash& playerSeed) { seed = playerSeed; }
 
-  /// Asks for one refresh. While one is in flight the ask is dropped, and its callback with it.
+  /// Asks for one refresh. While one is in flight, a single refresh follows it for every ask made meanwhile, and their
+  /// callbacks run with its answer; an ask made by a done callback is dropped.
   void update_seed_ajax(bool marchForceUpdateFlag, std::function<void()> updateSeedDoneCallback = {});
-  /// Ends the flight and arms the next periodic refresh.
+  /// Ends the flight and arms the next periodic refresh, or posts the refresh asked for meanwhile.
   void UpdateSeedExceptionHandle();
 
   /// Each has the quests of its kind checked after the next `count` answers.
@@ -80,6 +82,14 @@ class UpdateSeed : public engine::Tracked {
   int needCheckQuestCntForMarch = 0;
   int needCheckQuestCntForBuilding = 0;
   bool inFlight = false;
+  /// Numbers the flights, so that an ended one cannot end the next.
+  std::uint64_t flights = 0;
+  bool runningDone = false;
+  struct FollowUp {
+    bool asked = false;
+    bool marchForce = false;
+    std::vector<std::function<void()>> done;
+  } followUp;
   /// Whether the answer being applied was asked for after the last order, cancel or speed-up that this device wrote
   /// into its queues' slots, and so holds them as the realm does. An older one only adds the slots the seed lacks.
   bool answerKnowsOwnSlots = true;
