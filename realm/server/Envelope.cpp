@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <tuple>
+#include <vector>
 
 #include "realm/Content.h"
 #include "realm/Refusal.h"
@@ -66,6 +68,44 @@ void protectNumbers(Json& node) {
   }
 }
 
+/// Keys that differ only in the number at their end, the rows of a list ("a2", "a10"), in the order of that number:
+/// the client takes such rows in the order that they come, as a server that writes them as it numbers them sends them.
+bool comesFirst(std::string_view a, std::string_view b) {
+  const auto parts = [](std::string_view key) {
+    const std::string_view stem = key.substr(0, key.find_last_not_of("0123456789") + 1),
+                           digits = key.substr(stem.size());
+    return std::tuple(stem, digits.size(), digits);
+  };
+  return parts(a) < parts(b);
+}
+
+void write(const Json& node, std::string& text) {
+  if (node.is_array()) {
+    text += '[';
+    for (std::size_t index = 0; index < node.size(); ++index) {
+      if (index > 0) text += ',';
+      write(node[index], text);
+    }
+    text += ']';
+  } else if (node.is_object()) {
+    std::vector<Json::const_iterator> members;
+    members.reserve(node.size());
+    for (auto member = node.begin(); member != node.end(); ++member) members.push_back(member);
+    std::ranges::stable_sort(members, comesFirst,
+                             [](const Json::const_iterator& member) -> std::string_view { return member.key(); });
+    text += '{';
+    for (std::size_t index = 0; index < members.size(); ++index) {
+      if (index > 0) text += ',';
+      text += Json(members[index].key()).dump(-1, ' ', true, Json::error_handler_t::replace);
+      text += ':';
+      write(members[index].value(), text);
+    }
+    text += '}';
+  } else {
+    text += node.dump(-1, ' ', true, Json::error_handler_t::replace);
+  }
+}
+
 }  // namespace
 
 bool hasPlainPayload(std::string_view endpoint) { return isListed(endpoint, kPlainPayloads); }
@@ -108,7 +148,9 @@ std::string Envelope::seal(std::string_view endpoint, const Form& request, const
 
 std::string wireText(Json answer) {
   protectNumbers(answer);
-  return answer.dump(-1, ' ', true, Json::error_handler_t::replace);
+  std::string text;
+  write(answer, text);
+  return text;
 }
 
 }  // namespace realm

@@ -1,5 +1,6 @@
 #include "realm/server/Envelope.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "realm/Content.h"
@@ -67,6 +68,17 @@ TEST_F(RealmEnvelope, RefusesWhatIsDamagedOrUnsigned) {
 TEST(RealmWire, WritesNumbersAndTextsThatTheClientReadsWithoutLoss) {
   EXPECT_EQ(wireText({4.0, 0.5, 9'007'199'254'740'993, "ä"}), R"([4,0.5,"9007199254740993","\u00e4"])");
   EXPECT_EQ(packets::frame(packets::Heartbeat, {}), std::string("\0\0\0\5\x08\xC2\x3E\x12\0", 9));
+}
+
+TEST(RealmWire, WritesTheRowsOfAListInTheOrderOfTheirNumbers) {
+  Json rows = Json::object();
+  for (int row = 0; row < 12; ++row) rows["a" + std::to_string(row)] = row;
+  std::string expected = "{";
+  for (int row = 0; row < 12; ++row) expected += fmt::format("{}\"a{}\":{}", row > 0 ? "," : "", row, row);
+  EXPECT_EQ(wireText({{"memberInfo", rows}}), R"({"memberInfo":)" + expected + "}}");
+  // Other keys keep their order, a number in the middle of a key included.
+  EXPECT_EQ(wireText({{"b", 1}, {"a1b", 2}, {"a10", 3}, {"a", 4}, {"a2", 5}, {"u1002", 6}, {"u999", 7}}),
+            R"({"a":4,"a2":5,"a10":3,"a1b":2,"b":1,"u999":7,"u1002":6})");
 }
 
 TEST(RealmForm, RefusesNumbersThatAreMissingMalformedOrOutOfRange) {
