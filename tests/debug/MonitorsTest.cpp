@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "debug/GameStatusMonitor.h"
@@ -57,11 +58,14 @@ TEST_F(ProfilerHeaps, LogsGrowthInMegabytesPerNestedMethodAndNothingWhenMemoryWa
 }
 
 TEST(ProfilerCounts, CountFromZeroAndMayGoBelow) {
-  QVRProfiler::ReduceObjectCount("Scratch.Gone");
-  EXPECT_EQ(QVRProfiler::objectCount("Scratch.Gone"), -1);
-  QVRProfiler::AddObjectCount("Scratch.Kept");
-  QVRProfiler::AddObjectCount("Scratch.Kept");
-  EXPECT_EQ(QVRProfiler::objectCount("Scratch.Kept"), 2);
+  // The counts last as long as the process: names of this run's own, so that a repeated run counts from zero too.
+  static int run = 0;
+  const std::string gone = fmt::format("Scratch.Gone{}", ++run), kept = fmt::format("Scratch.Kept{}", run);
+  QVRProfiler::ReduceObjectCount(gone);
+  EXPECT_EQ(QVRProfiler::objectCount(gone), -1);
+  QVRProfiler::AddObjectCount(kept);
+  QVRProfiler::AddObjectCount(kept);
+  EXPECT_EQ(QVRProfiler::objectCount(kept), 2);
 }
 
 // The sampler waits five seconds, then takes five frames half a second apart; an average frame of a fifteenth of a
