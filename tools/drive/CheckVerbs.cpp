@@ -207,6 +207,8 @@ VG_VERB(shapely,
 namespace {
 
 constexpr float kInsideSlack = 4;
+/// A screen's edge cuts whatever passes it: only rounding is forgiven there.
+constexpr float kEdgeSlack = 0.5f, kDesignWidth = 640, kDesignHeight = 960;
 
 bool within(const engine::Rect& part, const engine::Rect& whole) {
   return part.x >= whole.x - kInsideSlack && part.y >= whole.y - kInsideSlack &&
@@ -244,11 +246,28 @@ VG_EXTENSION(Containments);
 
 VG_VERB(inside,
         "inside PATH PATH [always]: the first widget, such as a button, is drawn wholly within the second, such as its "
-        "card; with always, also in every frame drawn from then on until the game quits where both are on screen, not "
+        "card, or with screen for the second, none of it laid out past an edge of the screen; with always, also in "
+        "every frame drawn from then on until the game quits where both are on screen, not "
         "only once things rest") {
   const std::string &inner = step.word(0), &outer = step.word(1);
   const bool always = step.size() > 2 && step.word(2) == "always";
   if (step.size() > 2 && !always) throw UsageFailure("inside ends in always, or after its two widgets");
+  if (outer == "screen") {
+    if (always) throw UsageFailure("inside PATH screen takes no always");
+    // What the edges cut off is not drawn, so the widget is weighed as laid out; past an edge is past it.
+    const engine::Rect screen{0, 0, kDesignWidth, kDesignHeight};
+    std::optional<engine::Rect> part;
+    const bool onScreen = driver.runUntil(
+        [&] {
+          part = findWidgetLaidOut(inner);
+          return part && part->x >= -kEdgeSlack && part->y >= -kEdgeSlack &&
+                 part->xMax() <= screen.xMax() + kEdgeSlack && part->yMax() <= screen.yMax() + kEdgeSlack;
+        },
+        kSecondsToGo * 5);
+    if (!part) throw Failure(fmt::format("{} is not on screen", inner));
+    if (!onScreen) throw Failure(runsOut(inner, *part, "the screen", screen));
+    return;
+  }
   std::optional<engine::Rect> part, whole;
   const bool right = driver.runUntil(
       [&] {

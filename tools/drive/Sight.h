@@ -85,6 +85,9 @@ std::vector<engine::Rect> drawnPlaces();
 std::vector<engine::Rect> findWidgets(std::string_view path);
 /// The first widget that the path reaches.
 std::optional<engine::Rect> findWidget(std::string_view path);
+/// Where the first widget that the path reaches lies as laid out, in design units, with what the screen's edges cut
+/// off it counted: a widget that leaves no mark of its own is where its first drawn part is.
+std::optional<engine::Rect> findWidgetLaidOut(std::string_view path);
 /// How many times taller than laid out, for its width, each widget that the path reaches and that marks its own place
 /// is drawn: 1 where it keeps its shape.
 std::vector<float> widgetStretches(std::string_view path);

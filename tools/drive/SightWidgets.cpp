@@ -161,6 +161,14 @@ std::optional<Rect> findWidget(std::string_view path) {
   return places.empty() ? std::nullopt : std::optional(places.front());
 }
 
+std::optional<Rect> findWidgetLaidOut(std::string_view path) {
+  const std::vector<Described*> widgets = widgetsOn(path);
+  if (widgets.empty()) return std::nullopt;
+  if (const DrawList::Mark* mark = markOf(*widgets.front()))
+    return inDesignUnits(mark->screenToPixels.bounds(mark->laidOut));
+  return placeOf(*widgets.front());
+}
+
 }  // namespace drive
 
 namespace drive {

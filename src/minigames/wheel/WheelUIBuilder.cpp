@@ -15,7 +15,7 @@ constexpr float kDoorOverlap = 15, kLowerDoorRise = 2;
 constexpr float kFlyKeyWidth = 60;
 constexpr float kArrowScale = 0.8f, kArrowRise = 59;
 constexpr float kSmallCircle = 0.8f, kBigCircle = 1.05f;
-constexpr float kTableQuarter = 220.5f, kTableDistance = 155.91704f;
+constexpr float kTableQuarter = WheelUIBuilder::kWheelRadius, kTableDistance = 155.91704f;
 constexpr float kKeyWidth = 50, kKeyDistance = 135, kChestDistance = 155, kNarrowChest = 75, kWideChest = 90;
 constexpr float kTallChest = 0.8f;
 constexpr float kKeyHoleRing = 100, kKeyHoleSize = 45, kOpenHoleRise = 26, kLockHeight = 30;

@@ -15,6 +15,8 @@ class WheelUIBuilder {
   using TexturePtr = WheelRenderLayer::TexturePtr;
   /// Where the chest and the bonus chest stand, from the wheel's centre.
   static constexpr Vec2 kChestOffset{-280, 280}, kClaimChestOffset{-90, 240};
+  /// How far the wheel's rim reaches from its centre: each quarter of the table is a square this wide.
+  static constexpr float kWheelRadius = 220.5f;
 
   explicit WheelUIBuilder(Vec2 wheelCenter);
 

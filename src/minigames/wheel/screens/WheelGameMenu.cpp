@@ -30,7 +30,9 @@ using engine::Gui;
 
 constexpr char kWheelAtlas[] = "Atlas/wheel_game";
 constexpr char kPopUp[] = "trans_pop";
-constexpr float kKeyHoleLabelDrop = 505, kDesignWheelX = 430;
+constexpr float kKeyHoleLabelDrop = 505;
+/// What stands between the right edge of the screen and the wheel's rim, or the top bar's button.
+constexpr float kRightMargin = 8;
 constexpr int kNoWheelLimit = 1000, kBonusBarFull = 1000;
 constexpr float kKeyFrameEdge = 0.001f;
 constexpr Vec2 kKeyHoleAniSize{100, 88}, kChestAniSize{150, 150};
@@ -70,7 +72,8 @@ VG_DESCRIBE(WheelGameMenu) {
   VG_FIELDS(bgBlack, Bg, labelGem, labelKeyHoleOpen, labelTimeLeft, topWheelFrameUp, topWheelFrameDown, middleFrame,
             middleBg, middleText, bgBlack1, bottomBg, bottomTitle, bottomFrame, currentSpinTimes, claimText,
             bottomDesText, labelActivateWheel, labelHint, labelCost, iconCost, labelBack, labelToken, iconToken,
-            btnHome, btnGetMore, btnSpin, btnAdd, btnClaim, spinCnt, bottomPercentBar, chestIcon, wheelCenter);
+            btnHome, btnGetMore, btnSpin, btnAdd, btnClaim, spinCnt, bottomPercentBar, chestIcon, wheelCenter,
+            wheelRim);
   VG_MESSAGES(UpdateText);
 }
 
@@ -105,8 +108,8 @@ void WheelGameMenu::OnCreate() {
 
   logicSize = WheelGameScreenAdapter::LogicScreenSize();
   btnGetMore->txt = Datas::getArString("Common.GetMore");
-  btnGetMore->rect.x = logicSize.x - btnGetMore->rect.width + 3;
-  labelGem->rect.x = logicSize.x - labelGem->rect.width - btnGetMore->rect.width - 8;
+  btnGetMore->rect.x = logicSize.x - btnGetMore->rect.width - kRightMargin;
+  labelGem->rect.x = btnGetMore->rect.x - labelGem->rect.width - kRightMargin;
   if (title) title->txt.clear();
   btnGetMore->OnClick = [] { MenuMgr::Instance().PushPaymentMenu(1); };
   btnHome->OnClick = guard([this] {
@@ -116,7 +119,8 @@ void WheelGameMenu::OnCreate() {
   wheelSprite = TextureMgr::instance().CreateSprite(kWheelAtlas);
   itemSprite = TextureMgr::instance().ItemSpt();
   fillUvStore();
-  wheelCenter.x = kDesignWheelX / WheelGameScreenAdapter::TARGET_SCREEN_WIDTH * logicSize.x;
+  // The wheel stands against the right edge with its whole rim on the screen, however wide the screen is.
+  wheelCenter.x = logicSize.x - WheelUIBuilder::kWheelRadius - kRightMargin;
   buildWheel();
 
   keyHoleAni = std::make_unique<SpriteAni>(wheelSprite, framesNamed('a', 7),
@@ -310,7 +314,12 @@ void WheelGameMenu::Draw() {
   const engine::GuiGroup group(Global::isIphoneX() ? rect.moved({0, WheelController::kNotchShift}) : rect);
   drawAll(Bg);
   if (backTexture) Gui::picture({0, 0, logicSize.x, logicSize.y}, backTexture);
-  if (pushFinished) panelRenderer->Draw();
+  if (pushFinished) {
+    panelRenderer->Draw();
+    // The wheel is drawn by its layers, not by a widget: its place is told so that it can be found.
+    const float radius = WheelUIBuilder::kWheelRadius;
+    if (wheelRim) Gui::mark(wheelRim.get(), {wheelCenter.x - radius, wheelCenter.y - radius, 2 * radius, 2 * radius});
+  }
   drawAll(btnHome, btnGetMore, labelGem, title, labelKeyHoleOpen, labelTimeLeft);
   keyHoleAni->Draw();
   chestAni->Draw();

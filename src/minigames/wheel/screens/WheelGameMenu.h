@@ -104,6 +104,8 @@ class WheelGameMenu : public NuvexMenu {
   Ref<Label> bgBlack, Bg, labelGem, labelKeyHoleOpen, labelTimeLeft, topWheelFrameUp, topWheelFrameDown, middleFrame,
       middleBg, middleText, bgBlack1, bottomBg, bottomTitle, bottomFrame, currentSpinTimes, claimText, bottomDesText;
   // Kept from the template, for an activation that the wheel does not use.
+  /// Never drawn: it stands for the wheel, which the layers draw, where a journey looks for it.
+  Ref<Label> wheelRim;
   Ref<Label> labelActivateWheel, labelHint, labelCost, iconCost, labelBack, labelToken, iconToken;
   Ref<Button> btnHome, btnGetMore, btnSpin, btnAdd, btnClaim;
   Ref<InputText> spinCnt;
