@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "city/IBuildingController.h"
+#include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/gui/Gui.h"
@@ -254,6 +255,11 @@ void WheelGameMenu::OnPush(const Value& param) {
   startTask(Co_Glow());
 }
 
+void WheelGameMenu::handleNotification(const std::string& type, const Value& body) {
+  Super::handleNotification(type, body);
+  if (type == Constant::Notice::GEMS_UPDATED) UpdateGems();
+}
+
 void WheelGameMenu::PushDone() {
   Super::PushDone();
   pushFinished = true;
@@ -296,7 +302,6 @@ void WheelGameMenu::Update() {
   controller->Update();
   keyHoleAni->Update();
   chestAni->Update();
-  UpdateGems();
   if (!isWheelGameEnabled) MenuMgr::Instance().PopMenu();
 }
 

@@ -42,6 +42,8 @@ class WheelGameMenu : public NuvexMenu {
   void Update() override;
   void Draw() override;
   bool OnBackButton() override { return !CanCloseMenu(); }
+  /// The gem count follows the balance's notice, which reaches the screen under a pop-up too.
+  void handleNotification(const std::string& type, const Value& body) override;
 
   void UpdateText();
   bool CanCloseMenu() const;
