@@ -4,7 +4,6 @@
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "city/IBuildingController.h"
-#include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/gui/Gui.h"
@@ -253,11 +252,6 @@ void WheelGameMenu::OnPush(const Value& param) {
   enableSpinButtons(true);
   UpdateText();
   startTask(Co_Glow());
-}
-
-void WheelGameMenu::handleNotification(const std::string& type, const Value& body) {
-  Super::handleNotification(type, body);
-  if (type == Constant::Notice::GEMS_UPDATED) UpdateGems();
 }
 
 void WheelGameMenu::PushDone() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/Constant.h"
 #include "core/HashObject.h"
 #include "minigames/wheel/WheelController.h"
 #include "minigames/wheel/WheelUIBuilder.h"
@@ -43,7 +44,10 @@ class WheelGameMenu : public NuvexMenu {
   void Draw() override;
   bool OnBackButton() override { return !CanCloseMenu(); }
   /// The gem count follows the balance's notice, which reaches the screen under a pop-up too.
-  void handleNotification(const std::string& type, const Value& body) override;
+  void handleNotification(const std::string& type, const Value& body) override {
+    Super::handleNotification(type, body);
+    if (type == Constant::Notice::GEMS_UPDATED) UpdateGems();
+  }
 
   void UpdateText();
   bool CanCloseMenu() const;
