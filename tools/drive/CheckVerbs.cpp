@@ -246,12 +246,32 @@ VG_EXTENSION(Containments);
 
 VG_VERB(inside,
         "inside PATH PATH [always]: the first widget, such as a button, is drawn wholly within the second, such as its "
-        "card, or with screen for the second, none of it laid out past an edge of the screen; with always, also in "
+        "card, or with screen for the second, none of it laid out past an edge of the screen; with by N, at least N "
+        "units in "
+        "from each of its sides; with always, also in "
         "every frame drawn from then on until the game quits where both are on screen, not "
         "only once things rest") {
   const std::string &inner = step.word(0), &outer = step.word(1);
   const bool always = step.size() > 2 && step.word(2) == "always";
-  if (step.size() > 2 && !always) throw UsageFailure("inside ends in always, or after its two widgets");
+  const bool margin = step.size() == 4 && step.word(2) == "by";
+  if (step.size() > 2 && !always && !margin)
+    throw UsageFailure("inside ends in always or by N, or after its two widgets");
+  if (margin) {
+    // As far in from each side of the second as its neighbours stand, such as a caption from its card's edge.
+    const float by = std::stof(step.word(3));
+    std::optional<engine::Rect> part, whole;
+    const bool right = driver.runUntil(
+        [&] {
+          part = findWidget(inner);
+          whole = findWidget(outer);
+          return part && whole && part->x >= whole->x + by && part->y >= whole->y + by &&
+                 part->xMax() <= whole->xMax() - by && part->yMax() <= whole->yMax() - by;
+        },
+        kSecondsToGo * 5);
+    if (!part || !whole) throw Failure(fmt::format("{} is not on screen", part ? outer : inner));
+    if (!right) throw Failure(runsOut(inner, *part, outer, *whole) + fmt::format(", {} units in", by));
+    return;
+  }
   if (outer == "screen") {
     if (always) throw UsageFailure("inside PATH screen takes no always");
     // What the edges cut off is not drawn, so the widget is weighed as laid out; past an edge is past it.
