@@ -4,9 +4,14 @@
 #include "alliance/screens/AllianceInfoItem.h"
 #include "alliance/screens/AlliancesTab.h"
 #include "app/GameMain.h"
+#include "core/Global.h"
 #include "core/JSONParse.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/text/TextLayout.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 namespace {
@@ -79,6 +84,52 @@ TEST_F(AllianceGlory, ARankingRowShowsOnlyWhatTheAllianceHas) {
   EXPECT_EQ(row.l_rank->txt, "13");
   EXPECT_TRUE(row.l_castle->visible);
   EXPECT_FLOAT_EQ(row.l_castle->alpha, 0.3f);
+}
+
+/// Draws the tab in each frame's pass, as its menu would.
+struct TabPainter : Component {
+  void OnGuiPass() override {
+    Global::setGUIMatrix();
+    tab->Draw();
+  }
+  AlliancesTab* tab = nullptr;
+};
+
+/// The layout each text was drawn with in the last frame.
+const engine::TextLayout* drawn(std::string_view text) {
+  for (const auto& command : engine::DrawList::current().commands())
+    if (const auto* shape = std::get_if<engine::DrawList::TextShape>(&command.shape))
+      if (shape->layout->plainText == text) return shape->layout.get();
+  ADD_FAILURE() << text << " is not drawn";
+  static const engine::TextLayout none;
+  return &none;
+}
+
+// The board's names read at their column's own size, short and long alike, on a small phone as on the design's
+// screen: a name too long for one line goes on to a second rather than taking its column down with it. So do the
+// chancellors, and a buff under a long name keeps its own line.
+TEST_F(AllianceGlory, EveryNameOfTheBoardReadsAtItsColumnsSizeAndALongOneTakesASecondLine) {
+  Node::create("painter").add<TabPainter>().tab = &tab;
+  for (const Vec2 screen : {Vec2{640, 960}, Vec2{480, 800}}) {
+    engine::Screen::setSize(screen.x, screen.y);
+    tab.showGloryList();
+    tab.requestAlliancesGloryOK(JSONParse::Parse(R"({"ok":true,"endTime":0,"leaderboard":{
+        "a0":{"allianceId":1,"name":"Elm","leaderName":"Osric","glory":900,"ranking":1},
+        "a1":{"allianceId":2,"name":"Brotherhood of Ashvale","leaderName":"Maelis Harrowgate","glory":800,
+              "ranking":2,"gloryBuffType":1,"gloryBuffValue":"5"}}})"));
+    frames(2);
+    const Node& row = tab.scroll->node();
+    const float name = row.findDescendant("l_name")->get<Label>()->mystyle.text.size;
+    const float chancellor = row.findDescendant("l_leader")->get<Label>()->mystyle.text.size;
+    EXPECT_EQ(drawn("Elm")->size, name) << screen.x;
+    EXPECT_EQ(drawn("Brotherhood of Ashvale")->size, name) << screen.x;
+    EXPECT_EQ(drawn("Brotherhood of Ashvale")->lines.size(), 2u) << screen.x;
+    EXPECT_EQ(drawn("Osric")->size, drawn("Maelis Harrowgate")->size) << screen.x;
+    EXPECT_EQ(drawn("Maelis Harrowgate")->size, chancellor) << screen.x;
+    EXPECT_EQ(drawn("Maelis Harrowgate")->lines.size(), 2u) << screen.x;
+    EXPECT_EQ(drawn(AllianceInfoItem::gloryBuffText("5", 1))->lines.size(), 1u) << screen.x;
+  }
+  engine::Screen::setSize(640, 960);
 }
 
 }  // namespace

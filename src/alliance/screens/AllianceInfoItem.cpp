@@ -73,22 +73,25 @@ void AllianceInfoItem::SetRowData(const Value& data) {
 }
 
 // The glory ranking's rows stand under its headings: the alliance with its glory buff, its chancellor in a column of
-// his own, and its glory. There long names grow smaller before they are cut, and the names of a column with them, as
-// the list draws its columns at one size. A directory row names the chancellor under the alliance.
+// his own, and its glory. There every name reads at its column's own size, the short with the long: a name too long
+// for one line goes on to a second, and only one too long for two grows smaller. A directory row names the chancellor
+// under the alliance.
 void AllianceInfoItem::adjustUiPosition() {
-  const auto fit = [](Label& label, engine::Fit how, float least) {
+  const auto fit = [](Label& label, engine::Fit how, float least, bool wrap) {
     label.mystyle.text.fit = how;
     label.mystyle.text.minSize = least;
+    label.mystyle.text.wrap = wrap;
   };
   if (isGloryDataFlag) {
+    // Two lines of a name, and the buff's line under them, fill the row's card.
     l_rank->rect = {8, 0, 64, 90};
     l_icon->rect = {76, 20, 50, 50};
-    l_name->rect = {150, 8, 188, 40};
-    l_buff->rect = {150, 48, 188, 34};
-    l_leader->rect = {342, 28, 130, 34};
-    l_might->rect = {476, 0, 104, 90};
-    fit(*l_name, engine::Fit::Shrink, 16);
-    fit(*l_leader, engine::Fit::Shrink, 14);
+    l_name->rect = {150, 4, 196, 60};
+    l_buff->rect = {150, 62, 196, 26};
+    l_leader->rect = {350, 4, 126, 82};
+    l_might->rect = {480, 0, 100, 90};
+    fit(*l_name, engine::Fit::Shrink, 16, true);
+    fit(*l_leader, engine::Fit::Shrink, 14, true);
   } else {
     l_icon->rect = {12, 30, 30, 30};
     l_rank->rect = {44, 0, 50, 90};
@@ -96,8 +99,8 @@ void AllianceInfoItem::adjustUiPosition() {
     l_buff->rect = {300, 48, 160, 34};
     l_leader->rect = {100, 48, 150, 34};
     l_might->rect = {440, 0, 140, 90};
-    fit(*l_name, engine::Fit::Ellipsis, l_name->mystyle.text.minSize);
-    fit(*l_leader, engine::Fit::Ellipsis, l_leader->mystyle.text.minSize);
+    fit(*l_name, engine::Fit::Ellipsis, l_name->mystyle.text.minSize, false);
+    fit(*l_leader, engine::Fit::Ellipsis, l_leader->mystyle.text.minSize, false);
   }
   // The arrow takes the right edge; the figures stand before it.
   if (btn_select->visible) l_might->rect.width -= btn_select->rect.width + 4;

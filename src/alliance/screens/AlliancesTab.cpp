@@ -73,7 +73,7 @@ void AlliancesTab::ChangePageUI(bool glory) {
     l_t2->txt = text("ShowCreateAlliance.AllianceName");
     // The arms' word for an owner reads "Worn by"; an alliance's owner is its chancellor.
     l_t4->txt = text("allianceTitle.title1");
-    l_t4->rect = {364, l_t4->rect.y, 130, l_t4->rect.height};
+    l_t4->rect = {372, l_t4->rect.y, 126, l_t4->rect.height};
     l_t5->txt = text("Glory.TabTitle");
   } else {
     scroll->rect = {scroll->rect.x, 150, scroll->rect.width, 560};
