@@ -71,7 +71,10 @@ General::List General::marchKnights() const {
 
 General::List General::getLadderWarKinghtList(int knightId) const {
   List idle = knights();
-  std::erase_if(idle, [&](const auto& knight) { return !knight->isIdle() || knight->knightId == knightId; });
+  // A knight in a post stays at home for it, here as on the march screen.
+  std::erase_if(idle, [&](const auto& knight) {
+    return !knight->isIdle() || knight->knightId == knightId || postOf(knight->knightId);
+  });
   if (const int cityId = LadderWar::CityId(); cityId >= 1)
     if (auto stationed = knight(knightId, cityId)) idle.insert(idle.begin(), std::move(stationed));
   return idle;
