@@ -186,7 +186,7 @@ void MountDetailInfo::SetFeedNeedSoulInfo(const MountGDS::Row& gds, int fullDegr
   }
   const int souls = int(std::ceil(float(100 - fullDegree) / 100.f * float(gds->feed)));
   const int gained = gds->exp < 1 || (advance && gds->level == advance->max_level) ? 0 : souls;
-  feedCostLab->text = Datas::getArString("Mount.FeedDesc", {souls, gained});
+  feedCostLab->text = Datas::getArString("Mount.FeedDesc", {Global::NumFormat(souls), Global::NumFormat(gained)});
   feedBtn->setIsEnabled(fullDegree < 100 && mounts().SoulNum() >= souls);
 }
 
@@ -361,7 +361,7 @@ void MountDetailInfo::ClickSell() {
   if (mMountUid < 1 || !mounts().TryGetMountByUniqueId(mMountUid, mount) || mount->IsEquiped()) return;
   const auto pane = MenuMgr::Instance().PushVistaMenuPane(Common::VistaMenuPaneName::ConfirmDialog);
   Common::ConfirmDialogCS& dialog = *pane->get<Common::ConfirmDialogCS>();
-  dialog.SetContent(Datas::getArString("Mount.SellConfirm", {mounts().SellMountGetSoul(mMountUid)}))
+  dialog.SetContent(Datas::getArString("Mount.SellConfirm", {Global::NumFormat(mounts().SellMountGetSoul(mMountUid))}))
       .SetsellRemind(MountGearGDS::Instance().GetMountInfo(mount->mountId))
       .HaveRightBtn(true)
       .HaveCloseBtn(true);

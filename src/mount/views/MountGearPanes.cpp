@@ -267,7 +267,7 @@ void MountGearDetailInfo::InitAttrbutes(int mountId, int curLevel) {
   criticalAddLab->text = "[C0C0C0]" + withPercent(FloatText(CriticalOdds(row->cricital_odds)));
   std::string own;
   if (row->limit <= 1000) {
-    own = fmt::format("{}[-][FFFF66]", row->limit);
+    own = fmt::format("{}[-][FFFF66]", Global::NumFormat(row->limit));
   } else {
     mountLimit = row->limit / 1000;
     own = fmt::format("{}k[-][FFFF66]", mountLimit);

@@ -56,7 +56,8 @@ void MountListTabPane::InitData() {
 void MountListTabPane::InitFeedAllCost() {
   int soulCost = 0, feedMountNum = 0;
   mounts().GetFeedAllCost(soulCost, feedMountNum);
-  feedAllCostLab->text = Datas::getArString("Mount.FeedAllDesc", {feedMountNum, soulCost});
+  feedAllCostLab->text =
+      Datas::getArString("Mount.FeedAllDesc", {Global::NumFormat(feedMountNum), Global::NumFormat(soulCost)});
   if (!curSoulAniCom || !curSoulAniCom->enabled()) curSoulLab->text = soulsText(mounts().SoulNum());
   feedAllBtn->setIsEnabled(soulCost >= 1 && mounts().SoulNum() >= soulCost);
 }
