@@ -365,13 +365,4 @@ int MountManager::SellMountGetSoul(int mountUid) const {
   return row ? row->restore : 0;
 }
 
-std::vector<int> MountManager::shownRarities() const {
-  std::vector<int> rarities;
-  const int most = std::max(GetGDSMaxRareLv(), 1);
-  // Four tabs at most: the lowest three, and the highest.
-  for (int rarity = 1; rarity <= std::min(most, 3); ++rarity) rarities.push_back(rarity);
-  if (most > 3) rarities.push_back(most);
-  return rarities;
-}
-
 }  // namespace vellgard

@@ -143,9 +143,6 @@ class MountManager : public engine::Tracked, public IGameTimeUpdate {
   int SellMountGetSoul(int mountUid) const;
   std::vector<TroopToConvert> GetTroopListConvertSoul() { return JSPart().GetTroopListConvertSoul(); }
 
-  /// The rarities that the stables show a tab for, lowest first.
-  std::vector<int> shownRarities() const;
-
  private:
   template <class F>
   void notify(F each);
