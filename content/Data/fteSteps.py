@@ -64,6 +64,17 @@ def card(picture, *lines):
             "uiElements": [{"type": "texture", "x": 0, "y": 0, "texturePath": picture}, *texts]}
 
 
+def skip(card_step):
+    """A button in the card's corner that ends the tutorial at once; the card shows it only to a ruler who has been
+    through the tutorial before, in this world or another."""
+    card_step["uiElements"].append(
+        {"type": "button", "action": "skip_to_end", "textPath": "FTE.Skip_Tutorial", "textAligh": "middlecenter",
+         "fontType": "font_middle_bold", "normal": {"background": "button_blue", "textColor": "FFFFF3D6"},
+         "active": {"background": "button_blue_down", "textColor": "FFFFF3D6"},
+         "rect": {"x": 340, "y": 866, "width": 280, "height": 74}})
+    return card_step
+
+
 def track(step, slice_):
     return {"BI": {"step": step, "slice": slice_}}
 
@@ -77,7 +88,7 @@ CLAIM_REWARD, CLAIM_QUEST = (200, 587, 240, 72), (182, 312, 200, 70)
 FIRST_HOURGLASS = (412, 244, 170, 70)
 
 STEPS = {
-    201: card("fte_scene2", "FTE.Story_1", "FTE.Story_2") | track(201, 1),
+    201: skip(card("fte_scene2", "FTE.Story_1", "FTE.Story_2")) | track(201, 1),
     202: speaker(GUIDE, "FTE.NPC_Map_1", nextStep=301, **track(202, 1)),
     301: speaker(GUIDE, "FTE.NPC_House_1", **track(301, 1)),
     302: pointer(10, "FTE.NPC_House_2", **track(302, 1)),

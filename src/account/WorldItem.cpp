@@ -14,6 +14,7 @@
 #include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
@@ -111,8 +112,10 @@ void WorldItem::signUp(bool create) {
       worldId, [worldId](const Hash& answer) { SwitchWorldOk(worldId, answer); }, {}, create);
 }
 
-void WorldItem::SwitchWorldOk(int worldId, const Hash&) {
+void WorldItem::SwitchWorldOk(int worldId, const Hash& answer) {
   Datas& datas = Datas::Instance();
+  // The story of the first tutorial offers its skip to a ruler who has played it through in the world he leaves.
+  FTEMgr::carryDoneFTE(datas.tvuid(), answer["tvuid"].toInt());
   NativeCaller::getInstance().RoleLogout(std::to_string(datas.tvuid()));
   AnalyticsManager& analytics = AnalyticsManager::Instance();
   analytics.EndTimeTrackEvent("logout");

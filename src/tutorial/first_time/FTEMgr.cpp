@@ -46,6 +46,10 @@ bool FTEMgr::isUserDidSecondFTE(int userId) { return engine::preferences::has(do
 
 bool FTEMgr::isUserDidSecondFTE() { return isUserDidSecondFTE(Datas::Instance().tvuid()); }
 
+void FTEMgr::carryDoneFTE(int fromUserId, int toUserId) {
+  if (fromUserId != toUserId && isUserDidSecondFTE(fromUserId)) engine::preferences::setInt(doneKey(toUserId), 1);
+}
+
 bool FTEMgr::isCurrentCompleteFTE() const { return GameMain::getSeed().at("fte.completed").toBool(); }
 
 void FTEMgr::skipFTE() {

@@ -33,6 +33,8 @@ class FTEMgr : public engine::Tracked, public IEventHandler {
   static bool isUserStartFTE(int userId, int worldId);
   static bool isUserDidSecondFTE(int userId);
   static bool isUserDidSecondFTE();
+  /// A character begun in another world is the same ruler: what he has been through goes with him.
+  static void carryDoneFTE(int fromUserId, int toUserId);
   /// For testers: the tutorial starts at its closing words.
   static void skipFTE();
   static void restartSetFTE() { debugStep = cache_debugStep; }
