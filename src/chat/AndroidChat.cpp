@@ -92,6 +92,7 @@ void AndroidChat::handleAndroid(const std::string& type, const std::string& mess
       SetChatHistoryHeight(mBackendHeight < 1 ? kDefaultHistoryHeight : CalculateViewHeight(mBackendHeight));
   } else if (type == "hide") {
     if (SetChatHistoryHeight && GetViewHeight) SetChatHistoryHeight(GetViewHeight());
+    if (keyboardHidden) keyboardHidden();
   } else if (type == "resume") {
     if (CanShowBar && CanShowBar(MenuMgr::Instance().Top().get())) Open();
   } else if (type == "backpress") {

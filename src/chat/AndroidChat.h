@@ -20,6 +20,8 @@ class AndroidChat {
   std::function<bool()> IsGlobal, IsJoinAlliance, IsPrivateDetail;
   std::function<int()> GetViewY, GetViewHeight;
   std::function<bool(const NuvexMenu*)> CanShowBar;
+  /// The bar's keyboard has gone down, whether or not a line was sent.
+  std::function<void()> keyboardHidden;
   const NuvexMenu* TargetMenu = nullptr;
   std::string Text;
 

@@ -13,7 +13,11 @@ void ChatBarStandIn::Init(Ref<ChatInputField> barField, Ref<Button> barSend, Ref
   sendButton = std::move(barSend);
   plusButton = std::move(barPlus);
   field->maxChar = maxChars;
-  field->endInput = [](const std::string& text) { TChatBarMgr::setInputText(text); };
+  // The phone's bar tells of its keyboard going down, by a touch elsewhere as much as by a send.
+  field->endInput = [](const std::string& text) {
+    TChatBarMgr::setInputText(text);
+    TChatBarMgr::act(TChatBarMgr::AC_KEYBOARD_HIDDEN);
+  };
   sendButton->OnClick = [this](const Value&) { send(); };
   // The bar's own return key sends, as its Send button does.
   field->onReturn = [this] { send(); };

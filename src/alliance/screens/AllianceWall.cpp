@@ -36,6 +36,7 @@ void AllianceWallCon::Init() {
   wallItem->visible = false;
   input->type = kWallInputKind;
   input->handleTextClicked = guard([this] { handleClickText(); });
+  input->endInput = guard([this](const std::string& typed) { letGoOfEmptyRewrite(typed); });
   inputImply->txt = Datas::getArString("Alliance.WallHint");
   btn_send->txt = Datas::getArString("Common.Send_button");
   btn_send->OnClick = guard([this] { handleBtnSend(); });
@@ -274,6 +275,7 @@ void AllianceWallCon::SetAndroidChat(AndroidChat* chat) {
   chat->SetChatHistoryHeight = nullptr;
   chat->GetViewY = nullptr;
   chat->GetViewHeight = nullptr;
+  chat->keyboardHidden = guard([this] { letGoOfEmptyRewrite(typedText()); });
   chat->sendChat = guard([this](const std::string& message) { SendChat(message); });
   chat->IsGlobal = [this] { return IsGlobal(); };
   chat->IsJoinAlliance = [this] { return IsJoinAlliance(); };
@@ -297,6 +299,14 @@ void AllianceWallCon::handleClickText() {
   if (!engine::device::isAndroid() || componentMoveIsTop) return;
   isMoveUp = true;
   isMoveComponent = true;
+}
+
+// A touch anywhere puts the keyboard away before the button under it is clicked, so the rewrite of the notice only
+// ends with the focus when nothing was written for it: words already typed still go to the notice with the send.
+void AllianceWallCon::letGoOfEmptyRewrite(const std::string& typed) {
+  if (!bIsEditMode || !Text::trim(typed).empty()) return;
+  bIsEditMode = false;
+  editItem = nullptr;
 }
 
 void AllianceWallCon::InputBoxKeyboard_OnOut() {

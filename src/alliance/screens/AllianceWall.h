@@ -104,6 +104,7 @@ class AllianceWallCon : public ComposedUIObj, public IEventHandler {
   // above it, a fifth of the way each frame, and back down.
   void handleClickText();
   void InputBoxKeyboard_OnOut();
+  void letGoOfEmptyRewrite(const std::string& typed);
   void Return();
   void Hide();
   void setMoveSpeed(float keyboardHeight);
