@@ -268,7 +268,13 @@ void FTEStoryCardStepView::Init(Shared<StepVO> step, IEventHandler& handler) {
 
 void FTEStoryCardStepView::buttonHandler(const std::string& action) {
   if (status >= ST_FADEOUT) return;
-  if (action == Action::SkipToEnd) endAction.clear();
+  if (action == Action::SkipToEnd) {
+    endAction.clear();
+    // Taken: the card stays until the tutorial's end has been saved, without a button that would do nothing more.
+    for (UIElement* element : simpleUIList)
+      if (auto* button = dynamic_cast<SimpleButton*>(element); button && button->clickParam.toString() == action)
+        button->visible = false;
+  }
   send(action);
 }
 
