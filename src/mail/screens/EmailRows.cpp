@@ -147,7 +147,7 @@ void EmailItem::showRead(bool read) {
   isRead = read;
   const bool isReport = messageType == EmailMenu::REPORT_TYPE;
   if (isReport) {
-    reportSub->mystyle = styleOf(read ? "mailReport" : "mailReportBold");
+    reportSub->mystyle = styleOf(read ? "mailReportSubject" : "mailReportSubjectBold");
     // A report's subject is made of plain texts and the names of rulers and cities, which show as written.
     reportSub->mystyle.text.markup = false;
     reportMes->mystyle = styleOf(read ? "caption" : "mailReportBold");
