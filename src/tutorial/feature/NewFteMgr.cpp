@@ -89,7 +89,8 @@ void NewFteMgr::LoomNetReqGetFteDatas() {
   LoomNet::ReqNewFteData({{"act", "list"}}, guard([this, thisRun](const Hash& result) {
                            if (thisRun == run) ReqGetFteDatasOk(result);
                          }),
-                         // Without the list, lost or refused, the tutorials go by the copy kept on the device.
+                         // A list lost or refused leaves every feature tutorial off until the next game: they
+                         // all stand as done from the start of the game run.
                          hearingLostAnswers(guard([this, thisRun](const std::string& msg, const std::string& code) {
                            if (thisRun == run) ReqGetFteDatasError(msg, code);
                          })));
