@@ -255,6 +255,9 @@ const Feature construction("construction", [](Feature& feature) {
   feature.endpoint("cancelConstruction.php", cancel);
   feature.event("built", finishJob);
   feature.newCity = [](City city) { city.seed("queue_con") = Json::array(); };
+  // Another device of the ruler's learns from every refresh what is being built, and from the buildings whether a
+  // construction that is no longer there ended or was called off.
+  feature.repeated = {"queue_con", "buildings"};
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vellgard {
 
@@ -10,5 +11,7 @@ int currentCity();
 
 /// "city7": the key of a city in the seed's tables.
 std::string keyOfCity(int cityId);
+/// 7 for "city7"; 0 for a key that names no city.
+int cityOfKey(std::string_view key);
 
 }  // namespace vellgard

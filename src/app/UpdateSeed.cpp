@@ -182,10 +182,10 @@ void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void(
   const auto flight = std::make_shared<Flight>(*this, ++flights);
   LoomNet::UpdateSeedNet(marchForceUpdateFlag,
                          guard([this, flight, done = std::move(updateSeedDoneCallback),
-                                slotWrites = SlotQueue::writesHere()](const Hash& answer) {
-                           answerKnowsOwnSlots = SlotQueue::writesHere() == slotWrites;
+                                queueWrites = queueWritesHere()](const Hash& answer) {
+                           answerKnowsOwnWrites = queueWritesHere() == queueWrites;
                            const bool applied = autoUpdateResult(answer);
-                           answerKnowsOwnSlots = true;
+                           answerKnowsOwnWrites = true;
                            if (applied && done) {
                              runningDone = true;
                              done();
@@ -323,6 +323,10 @@ void UpdateSeed::applyArmy(const Hash& answer) {
   if (const Hash slots = answer["fortify_queue"]) slotsChanged |= update_wallTrainSlots(slots);
   // An order that another device of the ruler's placed or cancelled shows on the screens and the bars at once.
   if (slotsChanged) showSlots();
+  // So do a construction or a research that it began, sped up or ended; the city and the bars follow the queues.
+  bool queuesChanged = update_constructions(answer["queue_con"], answer["buildings"]);
+  queuesChanged |= update_research(answer["queue_tch"]);
+  if (queuesChanged) MenuMgr::Instance().UpdateData();
   if (store(answer, "LadderWar")) {
     LadderWar::instance().updateData();
     if (const auto hud = GameMain::hud()) hud->setLadderWarFlag();

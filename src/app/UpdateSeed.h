@@ -51,11 +51,20 @@ class UpdateSeed : public engine::Tracked {
   void update_buffEvent(const Hash& answer);
   void addKnights(const Hash& knights);
   void update_knights(const Hash& updateKnight);
+  /// Counts what this device wrote into its queues from answers of its own: orders, cancels, speed-ups, a construction
+  /// or a research begun. A refresh asked for before the last of them may not know it yet.
+  static void noteOwnQueueWrite() { ++ownQueueWrites; }
+  static std::uint64_t queueWritesHere() { return ownQueueWrites; }
+
   /// Each merges the answer's slots into the seed; true when a slot changed.
   bool update_trainslots(const Hash& slots);
   bool update_treatslots(const Hash& slots);
   bool update_wallTrainSlots(const Hash& slots);
   bool delete_trainslots(const Hash& slots);
+  /// The constructions and the research of the cities as the realm holds them, with what another device of the
+  /// ruler's began, sped up or ended; true when one changed here.
+  bool update_constructions(const Hash& queues, const Hash& buildings);
+  bool update_research(const Hash& queues);
   void updateOfferParams();
   void UpdateMoonRune(const Hash& data);
   void UpdateGloryBadge(const Hash& data);
@@ -90,9 +99,11 @@ class UpdateSeed : public engine::Tracked {
     bool marchForce = false;
     std::vector<std::function<void()>> done;
   } followUp;
-  /// Whether the answer being applied was asked for after the last order, cancel or speed-up that this device wrote
-  /// into its queues' slots, and so holds them as the realm does. An older one only adds the slots the seed lacks.
-  bool answerKnowsOwnSlots = true;
+  /// Whether the answer being applied was asked for after the last write of this device's into its queues, and so
+  /// holds them as the realm does. An older one only adds the training slots that the seed lacks, and leaves the
+  /// constructions and the research as they are.
+  bool answerKnowsOwnWrites = true;
+  static inline std::uint64_t ownQueueWrites = 0;
 };
 
 }  // namespace vellgard

@@ -4,10 +4,12 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "city/BuildingQueueMgr.h"
 #include "city/CityQueue.h"
 #include "core/Global.h"
 #include "economy/AcademyBuilding.h"
 #include "economy/BuffAndAlert.h"
+#include "economy/Research.h"
 #include "economy/Resource.h"
 #include "events/MoonDataPhase1.h"
 #include "gear/GearManager.h"
@@ -159,15 +161,15 @@ void UpdateSeed::update_player(const Hash& player) {
 }
 
 bool UpdateSeed::update_trainslots(const Hash& slots) {
-  return mergeSlots(seed.ensure("training_queue"), slots, answerKnowsOwnSlots);
+  return mergeSlots(seed.ensure("training_queue"), slots, answerKnowsOwnWrites);
 }
 
 bool UpdateSeed::update_treatslots(const Hash& slots) {
-  return mergeSlots(seed.ensure("treating_queue"), slots, answerKnowsOwnSlots);
+  return mergeSlots(seed.ensure("treating_queue"), slots, answerKnowsOwnWrites);
 }
 
 bool UpdateSeed::update_wallTrainSlots(const Hash& slots) {
-  return mergeSlots(seed.ensure("fortify_queue"), slots, answerKnowsOwnSlots);
+  return mergeSlots(seed.ensure("fortify_queue"), slots, answerKnowsOwnWrites);
 }
 
 bool UpdateSeed::delete_trainslots(const Hash& slots) {
@@ -177,6 +179,26 @@ bool UpdateSeed::delete_trainslots(const Hash& slots) {
       city.remove(slotKey.toText());
       changed = true;
     }
+  return changed;
+}
+
+bool UpdateSeed::update_constructions(const Hash& queues, const Hash& buildings) {
+  if (!answerKnowsOwnWrites) return false;
+  bool changed = false;
+  for (const auto& [cityKey, jobs] : queues) {
+    changed |= BuildingQueueMgr::instance().takeRealms(cityOfKey(cityKey), jobs, buildings.child(cityKey));
+    seed.ensure("queue_con").set(cityKey, jobs);
+  }
+  return changed;
+}
+
+bool UpdateSeed::update_research(const Hash& queues) {
+  if (!answerKnowsOwnWrites) return false;
+  bool changed = false;
+  for (const auto& [cityKey, queue] : queues) {
+    changed |= Research::instance().takeRealms(cityOfKey(cityKey), queue);
+    seed.ensure("queue_tch").set(cityKey, queue);
+  }
   return changed;
 }
 

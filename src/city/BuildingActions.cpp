@@ -43,6 +43,7 @@ struct Order {
   int cityId = currentCity();
 
   void enqueue(const Hash& answer, std::int64_t start, std::int64_t duration) const {
+    UpdateSeed::noteOwnQueueWrite();
     BuildingQueueMgr::instance().add(
         cityId, Hash::array({type, targetLevel, answer["buildingId"].toInt(), start, start + duration, duration,
                              duration, answer["help_cur"].toInt(), answer["help_max"].toInt(), slot, lastLevel}));
@@ -146,6 +147,7 @@ void Building::cancelAction(int slot) {
   const auto running = BuildingQueueMgr::instance().first(cityId);
   if (running && running->slotId == slot && GameMain::mayHavePassed(running->endTime)) return;
   const auto cancelled = [this, cityId, slot](const Hash&) {
+    UpdateSeed::noteOwnQueueWrite();
     const auto element = BuildingQueueMgr::instance().cancelSlot(slot, cityId);
     if (!element) return;
     const int target = std::exchange(element->level, levelOf(recordAt(slot, cityId)));

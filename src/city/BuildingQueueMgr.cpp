@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kUnprotectedCastleLevel = 5;
 
-bool isCurrentCity(int cityId) { return GameMain::instance().getCurCityId() == cityId; }
+bool isCurrentCity(int cityId) { return currentCity() == cityId; }
 
 }  // namespace
 
@@ -62,13 +62,59 @@ bool BuildingQueueMgr::add(int cityId, const Hash& fields) {
   const Element element = parseQueue(cityId, fields);
   if (!element) return false;
   // One whose time is up only waits for its tick; the server has already let the next one begin.
-  const auto running = std::ranges::count_if(
-      getCityQueue(cityId), [](const Element& other) { return other->endTime > GameMain::unixtime(); });
-  if (element->needed > 0 && running >= MAX_CNT) return false;
+  if (element->needed > 0 && running(cityId)) return false;
   elements.push_back(element);
   if (isCurrentCity(cityId))
     GameMain::instance().onBuildingStart(element->slotId, element->itemType, element->level, element);
   return true;
+}
+
+BuildingQueueMgr::Element BuildingQueueMgr::running(int cityId) const {
+  for (const Element& element : elements)
+    if (element->cityId == cityId && element->endTime > GameMain::unixtime()) return element;
+  return {};
+}
+
+bool BuildingQueueMgr::takeRealms(int cityId, const Hash& jobs, const Hash& buildings) {
+  const std::vector<Hash> listed = jobs.values();
+  const Hash job = listed.empty() ? Hash() : listed.front();
+  const Element realms = job ? parseQueue(cityId, job) : Element();
+  const auto isTheRealms = [&](const Element& element) {
+    return realms && element->id == realms->id && element->slotId == realms->slotId && element->level == realms->level;
+  };
+  const std::vector<Element> held = getCityQueue(cityId);
+  if (const auto same = std::ranges::find_if(held, isTheRealms); same != held.end()) {
+    // The other device may have sped it up, or the alliance helped.
+    if (!(*same)->takeTimesOf(*realms)) return false;
+    if ((*same)->timeRemaining < 1) update();
+    return true;
+  }
+
+  bool changed = false;
+  if (const Element ended = running(cityId)) {
+    endAsTheRealmHas(ended, buildings);
+    update();
+    changed = true;
+  }
+  // One whose end has passed the realm ends at once; there is nothing left to show of it.
+  if (realms && realms->endTime > GameMain::unixtime()) {
+    // A new building stands on its plot from the start, as one begun here does.
+    const bool isNew = !Building::instance().recordAt(realms->slotId, cityId);
+    changed |= add(cityId, job);
+    if (isNew) Building::instance().writeRecord(cityId, realms->slotId, realms->itemType, 0, realms->id);
+  }
+  return changed;
+}
+
+void BuildingQueueMgr::endAsTheRealmHas(const Element& element, const Hash& buildings) {
+  if (buildings) {
+    const Hash standing = buildings.child(fmt::format("pos{}", element->slotId));
+    const bool isFinished = element->level > 0 ? standing && Building::levelOf(standing) == element->level : !standing;
+    // Called off: an upgrade or a tear-down leaves the building as it was, and a new building goes.
+    if (!isFinished) element->level = standing ? Building::levelOf(standing) : 0;
+  }
+  element->endTime = GameMain::unixtime();
+  element->timeRemaining = 0;
 }
 
 void BuildingQueueMgr::update() {

@@ -1,4 +1,5 @@
-// The running construction of every city. It is read from the seed once; from then on the client ends its own.
+// The running construction of every city. It is read from the seed, and follows the refreshes, which bring what another
+// device of the ruler's does; the client ends its own.
 #pragma once
 
 #include <vector>
@@ -47,6 +48,11 @@ class BuildingQueueMgr : public engine::Tracked {
   /// -1 when there is no such building.
   int getBuildingSlotIdById(int cityId, int buildingId) const;
 
+  /// Takes a city's constructions as the realm holds them, `buildings` being its records of the city's buildings: one
+  /// that another device began is added, one that it sped up moves, and one that it finished or called off ends here
+  /// as the buildings tell. True when anything changed.
+  bool takeRealms(int cityId, const Hash& jobs, const Hash& buildings);
+
   /// Has the running element end at the next tick, and returns it.
   Element cancel(int cityId);
   Element cancelSlot(int slot, int cityId);
@@ -54,6 +60,11 @@ class BuildingQueueMgr : public engine::Tracked {
 
  private:
   void finish(const Element& element);
+  /// The one whose time is still running; one whose time is up only waits for its tick.
+  Element running(int cityId) const;
+  /// Ends one that the realm no longer holds: at its target when the building stands there at that level, else at
+  /// the level that the realm has, which a construction called off leaves.
+  void endAsTheRealmHas(const Element& element, const Hash& buildings);
   void endBeginnerProtection();
 
   Hash seed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Constant.h"
@@ -84,9 +85,38 @@ Shared<BaseQueue> Research::creatQueueClass(int queueId) {
 
 void Research::queueItemAdded(const Shared<QueueItem>& item, int queueId) {
   if (!_inited) return;
-  if (queueId == GameMain::instance().getCurCityId()) MenuMgr::Instance().onResearch(item);
+  if (queueId == currentCity()) MenuMgr::Instance().onResearch(item);
   updateAllTVO();
-  MenuMgr::Instance().sendNotification(Constant::Notice::RESEARCH_START);
+  if (!begunElsewhere) MenuMgr::Instance().sendNotification(Constant::Notice::RESEARCH_START);
+}
+
+bool Research::takeRealms(int cityId, const Hash& queue) {
+  const std::vector<Hash> listed = queue.values();
+  const Hash node = listed.empty() ? Hash() : listed.front();
+  const auto held = getItemAtQueue(0, cityId);
+  const std::int64_t now = GameMain::unixtime();
+  if (held && node && held->id == node[0].toInt() && held->level == node[1].toInt()) {
+    // The other device may have sped it up, or the alliance helped.
+    ResearchQueueElement realms;
+    realms.mergeDataFrom(node);
+    if (!held->takeTimesOf(realms)) return false;
+    getQueue(cityId)->update();
+    return true;
+  }
+  bool changed = false;
+  if (held) {
+    // Finished on the other device, by gems or by items; one whose time is up here ends now as well.
+    changed = held->endTime > now;
+    held->endTime = std::min(held->endTime, now);
+    getQueue(cityId)->update();
+  }
+  if (node && wholeSeconds(node[3]) > now && !isQueueFull(cityId)) {
+    begunElsewhere = true;
+    addSeedResearch2Mgr(cityId, node);
+    begunElsewhere = false;
+    changed = true;
+  }
+  return changed;
 }
 
 void Research::queueItemRemoved(const Shared<QueueItem>& item, int) {

@@ -67,6 +67,9 @@ class Research : public BaseQueueMgr {
   bool otherCityIsResearching(int tid) const;
   void updateSearchWithHelpData(int cityId, const Hash& record);
   void addSeedResearch2Mgr(int cityId, const Hash& node);
+  /// Takes a city's research as the realm holds it: one that another device began is added without closing the
+  /// academy, one that it sped up moves, and one that is no longer there has ended. True when anything changed.
+  bool takeRealms(int cityId, const Hash& queue);
 
   // Actions of the current city. `level` is the one to reach; a price of 0 is worked out.
   void upgrade(int tid, int level);
@@ -95,6 +98,8 @@ class Research : public BaseQueueMgr {
 
   Hash seed;
   bool _inited = false;
+  /// While a research that another device began is added: the academy open here stays open.
+  bool begunElsewhere = false;
   std::vector<Shared<TechVO>> cacheTList;
 };
 

@@ -47,6 +47,7 @@ void Research::upgrade(int tid, int level) {
     const std::int64_t now = GameMain::unixtime(), duration = bounded(answer["timeNeeded"].toLong());
     const Hash node = Hash::array(
         {tid, level, now, now + duration, 0, duration, 0, answer["help_cur"].toInt(), answer["help_max"].toInt()});
+    UpdateSeed::noteOwnQueueWrite();
     seed.ensure("queue_tch").ensure(keyOfCity(cityId)).set("a0", node);
     applyUpdate(answer);
     addSeedResearch2Mgr(cityId, node);

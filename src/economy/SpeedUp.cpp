@@ -100,6 +100,7 @@ void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList,
 void SpeedUp::shorten(int kind, int cityId, const Shared<QueueItem>& target, std::int64_t seconds) {
   // What one order has no use for does not pass on to the next.
   seconds = std::min(seconds, remainingOf(*target));
+  UpdateSeed::noteOwnQueueWrite();
   if (kind == PLAYER_ACTION_TRAIN)
     Barracks::instance().Queue.SpeedUp(target->id, seconds, cityId);
   else if (kind == PLAYER_ACTION_FORTIFY)

@@ -259,6 +259,7 @@ void MyItems::useBuildingLvlup(int itemId) {
     const auto running = BuildingQueueMgr::instance().first(cityId);
     const bool isUnderWay = running && running->slotId == slot;
     if (isUnderWay) {
+      UpdateSeed::noteOwnQueueWrite();
       running->level = level;
       running->endTime = 0;
     }

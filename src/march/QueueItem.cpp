@@ -1,5 +1,7 @@
 #include "march/QueueItem.h"
 
+#include <tuple>
+
 #include "app/GameMain.h"
 
 namespace vellgard {
@@ -22,6 +24,16 @@ void QueueItem::calcRemainingTime() {
 void QueueItem::speed2EndTime(std::int64_t newEndTime) {
   startTime += newEndTime - endTime;
   endTime = newEndTime;
+}
+
+bool QueueItem::takeTimesOf(const QueueItem& newer) {
+  const auto times = [](const QueueItem& item) {
+    return std::tuple(item.startTime, item.endTime, item.help_cur, item.help_max);
+  };
+  if (times(*this) == times(newer)) return false;
+  std::tie(startTime, endTime, help_cur, help_max) = times(newer);
+  calcRemainingTime();
+  return true;
 }
 
 void QueueItem::helpSended() { helpSentAt = GameMain::unixtime(); }

@@ -27,6 +27,9 @@ class QueueItem : public engine::Record {
   virtual void calcRemainingTime();
   /// Moves the end, and the start by as much.
   virtual void speed2EndTime(std::int64_t newEndTime);
+  /// Takes the times and the help of a newer account of the same order, such as the realm's after another device sped
+  /// it up; false when they were the same.
+  bool takeTimesOf(const QueueItem& newer);
   virtual bool willBeRemoveFromBar() const { return timeRemaining < 1; }
   bool IsActive() const { return startTime > 0 && endTime > 0 && startTime < endTime; }
 

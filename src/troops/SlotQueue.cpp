@@ -85,7 +85,7 @@ Hash SlotQueue::updateSlotWithCityID(int slotId, const Hash& slotData, int cityI
   const Hash slot = GameMain::getSeed().ensure(kind.table).ensure(fmt::format("c{}", cityId)).ensure(keyOf(slotId));
   slot.setLeaf("id", slotId);
   for (const auto& [key, value] : slotData) slot.set(key, value);
-  ++ownWrites;
+  UpdateSeed::noteOwnQueueWrite();
   return slot;
 }
 
@@ -100,7 +100,7 @@ void SlotQueue::addSlot(int slotId, int cityId) const {
 }
 
 void SlotQueue::SpeedUp(int, std::int64_t reduceTime, int cityId) {
-  ++ownWrites;
+  UpdateSeed::noteOwnQueueWrite();
   for (const Hash& slot : slots(cityId)) moveEarlier(slot, static_cast<double>(reduceTime));
   for (const auto& record : records) {
     if (record->cityId != cityId) continue;
@@ -112,7 +112,7 @@ void SlotQueue::SpeedUp(int, std::int64_t reduceTime, int cityId) {
 void SlotQueue::stopSlotId(int slotId, int cityId) {
   const Hash stopped = getSlot(slotId, cityId);
   if (!stopped) return;
-  ++ownWrites;
+  UpdateSeed::noteOwnQueueWrite();
   const double end = endOf(stopped);
   const double freed = std::max(0.0, end - std::max(startOf(stopped), now()));
   stopped.setLeaf("eta", GameMain::unixtime() - kCancelledAgo);

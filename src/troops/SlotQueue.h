@@ -48,9 +48,6 @@ class SlotQueue {
   void SpeedUp(int slotId, std::int64_t reduceTime, int cityId);
   /// Takes a cancelled order out, and closes the gap.
   void stopSlotId(int slotId, int cityId);
-  /// Counts the writes that this device made to any queue's slots from answers of its own: a refresh posted before the
-  /// last of them may not know it yet.
-  static std::uint64_t writesHere() { return ownWrites; }
 
   // Records of the current city, the running one first. An order keeps its record for as long as it is queued.
   const Items& items() const { return records; }
@@ -88,8 +85,6 @@ class SlotQueue {
   void rebuildAfterRemoval();
   /// Whether an order of a city other than the current one, which has no record here, ended since the last look.
   bool endedElsewhere();
-
-  static inline std::uint64_t ownWrites = 0;
 
   Kind kind;
   Items records;
