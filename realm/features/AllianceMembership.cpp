@@ -140,6 +140,12 @@ Json removeMember(Call& call) {
   return {};
 }
 
+/// The switch of the realm's settings, which the seed gives the client too, that lets an invitation go to a ruler who
+/// belongs to another alliance; accepting it takes him out of that one.
+bool invitesOtherAlliances(Player& sender) {
+  return integer(sender.seed(), "serverSetting.allowJumpAllianceFromInvitation") != 0;
+}
+
 /// An administrator invites a ruler, who finds the invitation in his mail and may accept or refuse it.
 Json invite(Call& call) {
   Player& player = call.player();
@@ -150,7 +156,9 @@ Json invite(Call& call) {
     requireRank(player, {Chancellor, ViceChancellor});
     Player& invitee = world.player(call.form.number("toUserId", 1));
     require(invitee.id() != player.id(), "nobody invites himself", kInAlliance);
-    require(allianceOf(invitee) == 0, "that ruler belongs to an alliance", kInviteeInAlliance);
+    const int theirs = allianceOf(invitee);
+    require(theirs == 0 || (theirs != allianceOf(player) && invitesOtherAlliances(player)),
+            "that ruler belongs to an alliance", kInviteeInAlliance);
     require(takesInvitations(invitee), "that ruler takes no invitations", kNoInvitations);
     const std::string message = call.form.textOr("msg");
     require(message.size() <= 4 * kLongestMessage, "the message is too long", Refusal::Malformed);
