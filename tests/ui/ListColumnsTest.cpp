@@ -4,6 +4,7 @@
 
 #include "engine/panes/PaneCamera.h"
 #include "engine/panes/PaneLayout.h"
+#include "engine/panes/PaneWidget.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Templates.h"
 #include "engine/text/TextLayout.h"
@@ -83,6 +84,71 @@ children:
   ASSERT_LT(shrunk, root.findDescendant("name")->get<engine::PaneLabel>()->style.text.size);
   EXPECT_EQ(drawnSize("Ashguard"), shrunk);
   EXPECT_EQ(drawnSize("Cinderfall"), shrunk) << "below the others";
+  engine::destroy(&root);
+}
+
+/// A row of a board: a name, and a score beside it.
+Node& boardRow(Node& grid, std::string_view name) {
+  Node& row = engine::templates::build(engine::Data::parse(R"(
+type: PaneWidget
+size: [596, 66]
+children:
+  name: {type: PaneLabel, rect: [108, 12, 300, 42]}
+  score: {type: PaneLabel, rect: [418, 12, 160, 42], text: "4,900"}
+)",
+                                                           "row"),
+                                       &grid);
+  row.find("name")->get<engine::PaneLabel>()->text = name;
+  grid.get<engine::PaneLayout>()->requestReposition();
+  return row;
+}
+
+// The column's size is kept from frame to frame, and follows whatever changes it: rows that come and go, a text that
+// changes in a row out of sight, a row hidden, and the room of a label.
+TEST_F(ListColumnsTest, APaneColumnFollowsItsRowsTheirTextsAndTheirRoom) {
+  Node& root = engine::templates::build(engine::Data::parse(R"(
+type: PaneCamera
+automatic: true
+children:
+  window:
+    type: PanePanel
+    rect: [22, 244, 596, 132]
+    clips: true
+    children: {grid: {type: PaneGrid, rect: [0, 0, 596, 66], cell: [596, 66]}}
+)",
+                                                            "board"));
+  Node& grid = *root.find("window/grid");
+  for (const std::string_view name : {"Ashguard", "Cinderfall", "Elm", "Oakhearts"}) boardRow(grid, name);
+  frames(2);
+  const float full = grid.findDescendant("name")->get<engine::PaneLabel>()->style.text.size;
+  ASSERT_EQ(drawnSize("Ashguard"), full);
+
+  Node& added = boardRow(grid, kLong);
+  frames(1);
+  const float shrunk = drawnSize("Ashguard");
+  EXPECT_LT(shrunk, full) << "a longer row added below the window";
+  EXPECT_EQ(drawnSize("Cinderfall"), shrunk);
+
+  engine::destroy(&added);
+  frames(2);
+  EXPECT_EQ(drawnSize("Ashguard"), full) << "the longer row removed";
+
+  Node& outOfSight = *grid.children().back();
+  auto& hidden = *outOfSight.find("name")->get<engine::PaneLabel>();
+  hidden.text = kLong;
+  frames(1);
+  EXPECT_EQ(drawnSize("Ashguard"), shrunk) << "a row out of sight whose name lengthens";
+
+  outOfSight.setActive(false);
+  frames(1);
+  EXPECT_EQ(drawnSize("Ashguard"), full) << "that row hidden";
+
+  outOfSight.setActive(true);
+  frames(1);
+  ASSERT_EQ(drawnSize("Ashguard"), shrunk);
+  hidden.size.x = 480;
+  frames(1);
+  EXPECT_EQ(drawnSize("Ashguard"), full) << "the long name given room of its own";
   engine::destroy(&root);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/gui/ContentLayout.h"
@@ -60,6 +61,8 @@ struct Row {
   std::vector<Member> members;
   std::int64_t frame = std::numeric_limits<std::int64_t>::min();
   float least = std::numeric_limits<float>::max();
+  /// Where the next member is looked for first: a kit notes a row's members in the same order each frame.
+  std::size_t next = 0;
 
   void settle() {
     least = std::numeric_limits<float>::max();
@@ -117,17 +120,26 @@ float TextRows::fit(const TextRow& row, const void* member, const Style& style, 
     // The first caption of the row in this frame: those that its last frame did not draw have left it.
     if (std::erase_if(shared.members, [&](const Member& m) { return m.frame != shared.frame; }) > 0) shared.settle();
     shared.frame = now;
+    shared.next = 0;
   }
-  auto found = std::ranges::find(shared.members, member, &Member::id);
-  if (found == shared.members.end()) found = shared.members.insert(found, Member{.id = member});
+  auto& members = shared.members;
+  auto found = shared.next < members.size() && members[shared.next].id == member
+                   ? members.begin() + std::ptrdiff_t(shared.next)
+                   : std::ranges::find(members, member, &Member::id);
+  if (found == members.end()) found = members.insert(found, Member{.id = member});
+  shared.next = std::size_t(found - members.begin()) + 1;
   found->frame = now;
   if (found->fitted > 0 && isCaptionOf(found->caption, style, content, room)) return clamped(style, shared.least);
 
   ++rows.layouts;
   const auto laid = ContentLayout::arrange(style, content, {0, 0, room.x, room.y});
   found->caption = captionOf(style, content, room);
-  found->fitted = laid.text ? laid.text->size : style.text.size;
-  shared.settle();
+  const float was = std::exchange(found->fitted, laid.text ? laid.text->size : style.text.size);
+  // Only a member that was the smallest and grew can raise the least; any other change lowers it or leaves it.
+  if (found->fitted <= shared.least)
+    shared.least = found->fitted;
+  else if (was > 0 && was <= shared.least)
+    shared.settle();
   return clamped(style, shared.least);
 }
 
@@ -135,6 +147,16 @@ float TextRows::size(const TextRow& row, const Style& style) {
   const auto& rows = all().rows;
   const auto found = rows.find(keyOf(row, style));
   return found == rows.end() || found->second.members.empty() ? style.text.size : clamped(style, found->second.least);
+}
+
+float TextRows::settle(const TextRow& row, const Style& style) {
+  auto& rows = all().rows;
+  const auto found = rows.find(keyOf(row, style));
+  if (found == rows.end()) return style.text.size;
+  Row& shared = found->second;
+  const std::int64_t now = clock::frameCount();
+  if (std::erase_if(shared.members, [&](const Member& m) { return m.frame != now; }) > 0) shared.settle();
+  return shared.members.empty() ? style.text.size : clamped(style, shared.least);
 }
 
 bool TextRows::notedThisFrame(const TextRow& row, const Style& style) {

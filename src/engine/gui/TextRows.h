@@ -34,6 +34,9 @@ class TextRows {
   /// The size that the row's captions are drawn at now, as the last `fit` gave it; the style's own when the row has
   /// none of these letters.
   static float size(const TextRow& row, const Style& style);
+  /// Ends a frame in which a kit has noted every member of the row: those that it did not note leave the row now,
+  /// rather than at the next frame that notes one, and this gives the size that the rest are drawn at.
+  static float settle(const TextRow& row, const Style& style);
   /// Whether a caption of these letters has been noted in the row in this frame: a kit that knows every member of a
   /// row, as tabs under one parent, notes them all with the first that it draws.
   static bool notedThisFrame(const TextRow& row, const Style& style);

@@ -145,12 +145,22 @@ std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& de
   return glm::translate(Mat4(1), Vec3(0, below ? fit_.extra.y : -fit_.extra.y, 0));
 }
 
+// What a widget that fades to nothing holds is not drawn, but its widgets still watch what they show.
+void PaneCamera::passOverHidden(Node& node) {
+  for (Node* child : node.children()) {
+    if (!child->active()) continue;
+    if (auto* widget = child->get<PaneWidget>(); widget && widget->enabled()) widget->passedOver();
+    passOverHidden(*child);
+  }
+}
+
 void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges, const Spread* spread) {
   // `outer.toPixels` maps the node as the view would lie on a viewport of its own shape.
   Mat4 designed = outer.toPixels;
   toEdges = toEdges || (fit_.extra != Vec2(0) && node.get<PaneKeepToEdges>());
   std::optional<Spread> page;
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
+    widget->passedOver();
     if (!outer.kept && squeeze_ != Vec2(1) && node.get<PaneKeepsShape>()) {
       // About the widget's middle, so that it and what it holds shrink together where they stand.
       const Vec3 middle((widget->extent().min + widget->extent().max) / 2.f, 0);
@@ -181,7 +191,7 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
     outer.depth = panel ? std::numeric_limits<int>::min() : widget->depth;
     outer.pixels = toRect(widget->extent().transformed(outer.toPixels));
     if (panel) outer.panelDepth = panel->depth;
-    if (outer.alpha <= 0) return;
+    if (outer.alpha <= 0) return passOverHidden(node);
     if (outer.pixels.overlaps(outer.clip)) shown_.push_back(outer);
     if (panel && panel->clips) outer.clip = intersection(outer.clip, outer.pixels);
   }

@@ -112,6 +112,7 @@ class PaneCamera : public Component {
   /// `placed` is the move that a widget above has made for itself and its children; `toEdges` whether one above keeps
   /// to the edges; `spread` the page that stays whole above, where it has a list to grow.
   void collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges, const Spread* spread);
+  static void passOverHidden(Node& node);
   /// The list that shows most of itself on `page`, whose widgets `designed` takes to pixels; on a page without one
   /// that ends above the bottom quarter, no list, with the whole page above it.
   std::optional<Spread> spreadOf(Node& page, const Mat4& designed) const;

@@ -1,11 +1,15 @@
 #include "engine/panes/PaneWidget.h"
 
+#include <unordered_map>
+
 #include "engine/gui/Codecs.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/TextRows.h"
 #include "engine/gui/Theme.h"
 #include "engine/panes/PaneCamera.h"
 #include "engine/panes/PaneLayout.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Node.h"
 
 namespace engine {
 namespace {
@@ -109,10 +113,55 @@ bool shrinksOnOneLine(const PaneLabel& label) {
   return !label.text.empty() && label.style.text.fit == Fit::Shrink && !label.style.text.wrap;
 }
 
+/// Columns that no label has asked about for this many frames are forgotten.
+constexpr std::int64_t kColumnForgottenAfter = 600;
+
+/// A column of a list's names and the letters that they share.
+struct ColumnKey {
+  TextRow column;
+  float size;
+  Weight weight;
+  bool italic;
+
+  bool operator==(const ColumnKey&) const = default;
+};
+
+struct ColumnKeyHash {
+  std::size_t operator()(const ColumnKey& key) const {
+    std::size_t seed = std::hash<const void*>{}(key.column.holder);
+    const auto mix = [&](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); };
+    mix(std::hash<float>{}(key.column.band.x));
+    mix(std::hash<float>{}(key.column.band.y));
+    mix(std::hash<float>{}(key.size));
+    mix(static_cast<std::size_t>(key.weight) * 2 + key.italic);
+    return seed;
+  }
+};
+
+/// The size that a column's names were last found to read at, and what it was found from: the list's revision, which
+/// follows its rows and every label in them, and the squeeze of the letters on a screen of another shape.
+struct KnownColumn {
+  std::uint64_t revision = 0;
+  Vec2 squeeze{0};
+  float size = 0;
+  std::int64_t asked = 0;
+};
+
+struct KnownColumns {
+  std::unordered_map<ColumnKey, KnownColumn, ColumnKeyHash> columns;
+  std::int64_t lastSweep = 0;
+};
+
+KnownColumns& knownColumns() {
+  static KnownColumns known;
+  return known;
+}
+
 }  // namespace
 
-// Every row's label at the same place is noted with the first that is painted, so that the column reads at one size
-// from the frame that shows it, rows scrolled out of the window among them.
+// Every row's label at the same place counts, rows scrolled out of the window among them, so that the column reads at
+// one size from the frame that shows it. The rows are gone over again only when the list's revision says that a row,
+// or a label in one, changed since the last time.
 float PaneLabel::columnTextSize() const {
   if (!shrinksOnOneLine(*this)) return style.text.size;
   const Node* row = &node();
@@ -121,18 +170,47 @@ float PaneLabel::columnTextSize() const {
   if (!list || row == &node()) return style.text.size;
   const Extent cell = extent().transformed(spaceMatrix(node(), *row));
   const TextRow column = TextRow::columnOf(list, cell.min.x, cell.size().x);
-  if (!TextRows::notedThisFrame(column, style)) {
-    std::string path = node().name;
-    for (const Node* at = node().parent(); at != row; at = at->parent()) path = at->name + "/" + path;
-    for (Node* other : list->children()) {
-      const Node* at = other->isActiveInScene() ? other->find(path) : nullptr;
-      const auto* label = at && at->isActiveInScene() ? at->get<PaneLabel>() : nullptr;
-      if (!label || !shrinksOnOneLine(*label) || label->size != size) continue;
-      TextRows::fit(column, label, label->style, {label->text, label->picture},
-                    label->style.padding.shrink({0, 0, size.x, size.y}).size());
-    }
+
+  KnownColumns& all = knownColumns();
+  const std::int64_t now = clock::frameCount();
+  if (now - all.lastSweep >= kColumnForgottenAfter) {
+    all.lastSweep = now;
+    std::erase_if(all.columns, [&](const auto& entry) { return now - entry.second.asked > kColumnForgottenAfter; });
   }
-  return TextRows::size(column, style);
+  KnownColumn& known = all.columns[{column, style.text.size, style.text.weight, style.text.italic}];
+  known.asked = now;
+  const Vec2 squeeze = Gui::shapeSqueeze();
+  if (known.revision == list->revision() && known.squeeze == squeeze) return known.size;
+
+  std::string path = node().name;
+  for (const Node* at = node().parent(); at != row; at = at->parent()) path = at->name + "/" + path;
+  for (Node* other : list->children()) {
+    const Node* at = other->isActiveInScene() ? other->find(path) : nullptr;
+    const auto* label = at && at->isActiveInScene() ? at->get<PaneLabel>() : nullptr;
+    if (!label || !label->enabled() || !shrinksOnOneLine(*label) || label->size != size) continue;
+    TextRows::fit(column, label, label->style, {label->text, label->picture},
+                  label->style.padding.shrink({0, 0, size.x, size.y}).size());
+  }
+  known = {.revision = list->revision(), .squeeze = squeeze, .size = TextRows::settle(column, style), .asked = now};
+  return known.size;
+}
+
+void PaneLabel::passedOver() {
+  const Vec2 image = picture ? picture.size() : Vec2(0);
+  if (caption_ && caption_->text == text && caption_->image == image && caption_->size == size &&
+      caption_->format == style.text && caption_->padding == style.padding &&
+      caption_->imagePosition == style.imagePosition && caption_->imageSize == style.imageSize &&
+      caption_->imageGap == style.imageGap)
+    return;
+  caption_ = Caption{.text = text,
+                     .image = image,
+                     .size = size,
+                     .format = style.text,
+                     .padding = style.padding,
+                     .imagePosition = style.imagePosition,
+                     .imageSize = style.imageSize,
+                     .imageGap = style.imageGap};
+  node().noteChange();
 }
 
 void PaneLabel::paint(const Rect& rect) {

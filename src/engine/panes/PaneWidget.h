@@ -61,6 +61,8 @@ class PaneWidget : public Component {
 
   /// The rest is for the camera. Points are in the node's space; `rect` is the same rectangle, y down.
   virtual void paint(const Rect& rect);
+  /// Told in every frame that the camera goes over the widget, drawn or clipped away, before anything is painted.
+  virtual void passedOver() {}
   /// Where it shows within `rect`, for journeys to find: the box itself, unless its picture keeps its shape within.
   virtual Rect drawnIn(const Rect& rect) const { return rect; }
   virtual bool takesTouches() const { return touchable || !onClick.empty(); }
@@ -123,15 +125,28 @@ class PaneLabel : public PaneWidget {
   static void setTranslator(std::function<std::string(const std::string&)> translate);
 
   void paint(const Rect& rect) override;
+  void passedOver() override;
   void OnFieldsSet() override;
   void OnCreate() override;
 
  private:
+  /// What the size of its text follows from. Code sets the fields straight, so the label compares them with these as
+  /// the camera goes over it, and tells the rows above it when they change.
+  struct Caption {
+    std::string text;
+    Vec2 image{0}, size{0};
+    TextFormat format;
+    Insets padding;
+    ImagePosition imagePosition = ImagePosition::Left;
+    float imageSize = 0, imageGap = 0;
+  };
+
   /// In a row that a layout lays out, as a list's, a text that shrinks to fit on one line reads at one size with the
   /// labels at its place in the other rows; elsewhere the style's size.
   float columnTextSize() const;
 
   std::string writtenText_;
+  std::optional<Caption> caption_;
 };
 
 /// A picture, nine-sliced if it has a border.

@@ -1,6 +1,9 @@
 #include "engine/runtime/Component.h"
 
+#include <utility>
+
 #include "engine/runtime/Codecs.h"
+#include "engine/runtime/Node.h"
 #include "engine/runtime/Stage.h"
 
 namespace engine {
@@ -17,7 +20,7 @@ Node& Component::node() const {
 }
 
 void Component::setEnabled(bool enabled) {
-  enabled_ = enabled;
+  if (std::exchange(enabled_, enabled) != enabled && node_) node_->noteChange();
   if (created_) refresh();
 }
 

@@ -6,6 +6,14 @@
 #include "engine/runtime/Stage.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t nextRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
 
 Quat fromEuler(Vec3 degrees) {
   const Vec3 angle = glm::radians(degrees);
@@ -25,8 +33,11 @@ Node& Node::create(std::string name, Node* parent) {
   node.name = std::move(name);
   node.parent_ = parent;
   node.activeInScene_ = parent->activeInScene_;
+  node.noteChange();
   return node;
 }
+
+Node::Node() : revision_(nextRevision()) {}
 
 // Destructors of components may still look at the tree, so each part leaves its list before it dies.
 Node::~Node() {
@@ -48,6 +59,7 @@ void Node::refreshActivity() {
     return node.active_ && node.parent_ && node.parent_->activeInScene_;
   };
   if (shouldBeActive(*this) == activeInScene_) return;
+  noteChange();
 
   // Every flag is right before the first hook runs.
   std::vector<Component*> affected;
@@ -83,8 +95,10 @@ void Node::setParent(Node* parent, bool keepWorldPlace) {
     const Vec3 parentScale = parent->worldScale();
     if (parentScale.x * parentScale.y * parentScale.z != 0) scale_ = worldScale() / parentScale;
   }
+  parent_->noteChange();
   parent->children_.push_back(detach());
   parent_ = parent;
+  noteChange();
   markMoved();
   refreshActivity();
 }
@@ -103,6 +117,12 @@ void Node::setSiblingIndex(std::size_t index) {
   parent_ = parent;
   auto& siblings = parent->children_;
   siblings.insert(siblings.begin() + std::min(index, siblings.size()), std::move(self));
+  noteChange();
+}
+
+void Node::noteChange() {
+  const std::uint64_t revision = nextRevision();
+  for (Node* at = this; at; at = at->parent_) at->revision_ = revision;
 }
 
 Node* Node::find(std::string_view path) const {
@@ -182,6 +202,7 @@ Vec3 Node::toLocal(Vec3 world) const {
 Component& Node::attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.node_ = this;
+  noteChange();
   attached.refresh();
   return attached;
 }

@@ -1,6 +1,7 @@
 // An object of the scene: a name, a place, children and components. The scene owns it; everyone else holds a `Ref`.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ class Node final : public Tracked {
   bool isTemplate() const;
   /// Whether it goes at the end of this frame. Searches and `children` skip such nodes.
   bool isDoomed() const { return doomed_ || (parent_ && parent_->isDoomed()); }
+  /// Changes whenever the tree from this node down changes what it holds: a node made, moved in or out, reordered,
+  /// shown, hidden or doomed there, a component added, doomed, enabled or disabled, or whatever a component tells with
+  /// `noteChange`. No two nodes, nor two states of one, share a revision, so a cache of what a subtree holds keeps
+  /// the revision it was made at and is good while that stands.
+  std::uint64_t revision() const { return revision_; }
+  /// Gives this node and every one above it a new revision.
+  void noteChange();
 
   Node* parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
   /// Null moves the node to the top of the scene.
@@ -125,12 +133,13 @@ class Node final : public Tracked {
 
  private:
   friend class Stage;
-  Node() = default;
+  Node();
   void refreshActivity();
   void markMoved();
   std::unique_ptr<Node> detach();
 
   Node* parent_ = nullptr;
+  std::uint64_t revision_;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 position_{0}, scale_{1};

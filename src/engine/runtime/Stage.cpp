@@ -36,11 +36,15 @@ void Stage::add(Component& component) {
 void Stage::remove(Component& component) { running_[std::exchange(component.slot_, Component::notRunning)] = nullptr; }
 
 void Stage::doom(Node& node) {
-  if (!std::exchange(node.doomed_, true)) doomedNodes_.emplace_back(node);
+  if (std::exchange(node.doomed_, true)) return;
+  doomedNodes_.emplace_back(node);
+  node.noteChange();
 }
 
 void Stage::doom(Component& component) {
-  if (!std::exchange(component.doomed_, true)) doomedComponents_.emplace_back(component);
+  if (std::exchange(component.doomed_, true)) return;
+  doomedComponents_.emplace_back(component);
+  if (component.node_) component.node_->noteChange();
 }
 
 Shared<const scene::Load> Stage::requestLoad(std::string path, scene::Mode mode) {
