@@ -55,14 +55,16 @@ std::string fileReplay(World& world, const std::vector<Fighter>& fighters) {
   return id;
 }
 
+// As every battle's report tells its troops: who fought (a0), survived (a1), fell (a2) and were revived (a3).
 Json fightTable(const std::vector<Fighter>& fighters) {
   Json table{{"s0", Json::object()}, {"s1", Json::object()}};
   for (const Fighter& fighter : fighters)
     for (const auto& [kind, counts] : fighter.units) {
       Json& entry = table[fighter.attacks ? "s1" : "s0"][keyOf("r", fighter.race)][keyOf("u", kind)];
-      if (!entry.is_array()) entry = Json::array({0, 0});
-      entry[0] = integer(entry[0]) + counts.first;
-      entry[1] = integer(entry[1]) + counts.second;
+      entry["a0"] = integer(entry, "a0") + counts.first;
+      entry["a1"] = integer(entry, "a1") + counts.second;
+      entry["a2"] = integer(entry, "a2") + counts.first - counts.second;
+      entry["a3"] = 0;
     }
   return table;
 }
