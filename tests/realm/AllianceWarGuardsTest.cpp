@@ -47,13 +47,15 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   EXPECT_EQ(integer(guard[0], "boxContent.a_point"), 0) << "honour is the attacker's";
   EXPECT_EQ(text(guard[0]["boxContent"]["anima_id"]), text(attacker[0]["boxContent"]["anima_id"])) << "one replay";
   EXPECT_EQ(integer(attacker[0], "boxContent.side"), 1);
-  // Both read the troops that fought, as every battle report lists them: by side, race and kind, before and after.
+  // Both read the troops that fought, as every battle report lists them: by side, race and kind, before and after,
+  // and the fallen between them.
   const auto fought = [](const Json& report, const char* side) {
     std::pair<Amount, Amount> sum;
     for (const auto& [race, kinds] : report["boxContent"]["fght"][side].items())
       for (const auto& [kind, counts] : kinds.items()) {
-        sum.first += integer(counts[0]);
-        sum.second += integer(counts[1]);
+        sum.first += integer(counts, "a0");
+        sum.second += integer(counts, "a1");
+        EXPECT_EQ(integer(counts, "a2"), integer(counts, "a0") - integer(counts, "a1")) << side << " " << kind;
       }
     return sum;
   };
