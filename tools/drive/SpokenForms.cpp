@@ -275,6 +275,16 @@ std::string piecesInEnglish(Language& spoken, std::string_view shown) {
       from = end + 1;
       continue;
     }
+    // Or the space before them too, as the realm's " (sem. passée)" after an event's name does.
+    const bool spacedBefore = bracketed && !placed && from >= 2 && shown[from - 2] == ' ' && english.ends_with(" (");
+    if (const std::vector<std::string> spaced =
+            spacedBefore ? wholeInEnglish(spoken, shown.substr(from - 2, end - from + 3)) : std::vector<std::string>{};
+        !spaced.empty()) {
+      english.resize(english.size() - 2);
+      english += spaced.front();
+      from = end + 1;
+      continue;
+    }
     english += placed ? std::string(inside) : wordInEnglish(spoken, inside);
     english += std::string(trail, ' ');
     if (end < shown.size()) english += shown[end];
