@@ -210,6 +210,20 @@ TEST_F(FeatureStepAction, ADialogStepListensOnlyAfterHalfASecond) {
   EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(FeatureStepAction, ADialogHiddenWhileItsStepWaitsStillEndsTheStepOnceShownAgain) {
+  open();
+  const auto action = begin<ActionShowDialog>(R"({"HasDialog": true, "DialogContent": "Common.OK"})");
+  const auto dialog = NewFteDisplayMgr::Instance().ShowDialog(true);
+  step(2);
+  // Another menu covers the tutorial's before its dialog listens, and goes again.
+  action->Active(false);
+  wait(0.6);
+  action->Active(true);
+  ASSERT_TRUE(dialog->isVisible());
+  dialog->OnClickBGEventBtn();
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(FeatureStepAction, AWaitEndsOnTheFirstFrameThatHasCountedItsTime) {
   const auto action = begin<ActionTimeWait>(R"({"WaitTime": 1})");
   wait(0.96);

@@ -13,8 +13,10 @@
 
 namespace vellgard {
 
+// The dialog listens even while another menu hides it: it ends the step only by a touch on it, which it takes only
+// while shown, and a step whose dialog was hidden as it began to listen would otherwise never end.
 void ActionShowDialog::OnBeginDone() {
-  if (dialog && dialog->isVisible()) dialog->OnDoneDelegate = guard([this] { Done(); });
+  if (dialog) dialog->OnDoneDelegate = guard([this] { Done(); });
 }
 
 void ActionShowDialog::Done() {
