@@ -203,6 +203,7 @@ void DonateItem::ResetDisplay() {
   const std::int64_t owned = MyItems::instance().countForItem(itemId);
   alliancePoint = pointsOf(key, bundle);
   apPerItem = pointsOf(key, 1);
+  batchBg->txt = Datas::getArString("AllianceEntrust.Bundle");
   itemname->txt = Datas::getItemName(itemId);
   Des->txt = Datas::getItemDesc(itemId) + "\r\n" +
              Datas::getArString("itemConvertAP.ToPlayerAndAlliance", {apPerItem, apPerItem});
