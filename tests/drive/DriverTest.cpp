@@ -320,6 +320,44 @@ TEST_F(DriverTest, ReadsTheFrenchOfTheSecondRaceAndOfThePhonesReminders) {
   EXPECT_EQ(code, 0) << output;
 }
 
+/// A list 600 units tall of rows so tall, each with a text at its top, its middle and its foot.
+std::string listOfRows(int rowHeight) {
+  constexpr int kRows = 6, kGap = 10;
+  std::string rows;
+  for (int row = 1; row <= kRows; ++row) {
+    rows += fmt::format("  - type: ComposedUIObj\n    rect: [0, {}, 600, {}]\n    component:\n",
+                        (row - 1) * (rowHeight + kGap), rowHeight);
+    rows += fmt::format("      - {{type: Label, rect: [0, 0, 600, {}], style: card}}\n", rowHeight);
+    for (const auto& [name, top] : {std::pair("Top", 10), {"Middle", rowHeight / 2 - 25}, {"Foot", rowHeight - 70}})
+      rows += fmt::format("      - {{type: Label, text: {} {}, rect: [20, {}, 300, 50]}}\n", name, row, top);
+  }
+  return fmt::format(
+      "type: ScrollView\nrect: [20, 150, 600, 600]\nwindowRect: [0, 0, 600, {}]\nhasMargin: false\n"
+      "component:\n{}",
+      kRows * (rowHeight + kGap) - 600, rows);
+}
+
+TEST_F(DriverTest, ScrollsTheWholeRowOfWhatItLooksForIntoTheList) {
+  const struct {
+    int rowHeight;
+    std::string steps;
+  } cases[] = {
+      // The row's foot, where its button would be, comes into the list with its top.
+      {390, "scroll \"Top 4\"\nsee \"Top 4\" \"Foot 4\"\nabsent \"Top 5\""},
+      // A row taller than the list shows what was looked for in the list's middle.
+      {900, "scroll \"Middle 2\"\nsee \"Middle 2\"\nabsent \"Top 2\" \"Foot 2\""},
+      // A list that showed it already is left as it was.
+      {390, "scroll \"Top 2\"\nsee \"Top 1\"\nabsent \"Foot 2\""},
+  };
+  for (const auto& [rowHeight, steps] : cases) {
+    engine::files::writeAtomically(folder / "list.yaml", listOfRows(rowHeight));
+    for (const char* size : {"640x960", "480x800"}) {
+      const auto [code, output] = play("show list.yaml\n" + steps, "[]", fmt::format("--no-shots --size {}", size));
+      EXPECT_EQ(code, 0) << size << "\n" << output;
+    }
+  }
+}
+
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {
   const auto [code, output] =
       play("expect \"clipped\"  # on purpose\nshow screen.yaml\nsee \"Say \\\"#1\\\"\"\nshot cut",

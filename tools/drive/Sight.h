@@ -80,6 +80,10 @@ std::vector<engine::Vec2> frontTexts();
 std::vector<SeenWidget> visibleWidgets();
 /// Where every widget was drawn, rows and cards that only hold others included, in drawing order.
 std::vector<engine::Rect> drawnPlaces();
+/// Where every widget lies as laid out, what a list's edges or the screen's cut off it counted, in drawing order.
+std::vector<engine::Rect> drawnPlacesLaidOut();
+/// Where each list that scrolls up and down shows its rows, in drawing order.
+std::vector<engine::Rect> listWindows();
 /// Follows a path such as "BarrackMenu.btnTrain": a class or node name, then fields or nodes below it. Every widget
 /// that it reaches, as each row of a list has its own field of that name; the first found comes first.
 std::vector<engine::Rect> findWidgets(std::string_view path);

@@ -1,8 +1,10 @@
 #include "engine/panes/PaneCamera.h"
+#include "engine/panes/PaneScrollView.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Scene.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Verb.h"
+#include "ui/widgets/Scroller.h"
 #include "ui/widgets/Widget.h"
 
 namespace drive {
@@ -61,18 +63,33 @@ void forEachPart(Described& object, const Described::MemberVisitor& visit) {
   }
 }
 
-/// Lists what was drawn at or below `root`, nearest first, skipping what `met` holds.
-void collect(Described& root, const std::string& rootPath, std::set<Described*>& met, std::vector<SeenWidget>& seen) {
+/// Visits `root` and what lies below it, nearest first, under their paths, skipping what `met` holds.
+void walk(Described& root, const std::string& rootPath, std::set<Described*>& met,
+          const std::function<void(Described&, const std::string&)>& visit) {
   if (!met.insert(&root).second) return;
   std::deque<std::pair<Described*, std::string>> queue{{&root, rootPath}};
   for (; !queue.empty(); queue.pop_front()) {
     Described& object = *queue.front().first;
     const std::string& path = queue.front().second;
-    if (const auto place = ownMark(object)) seen.push_back({path, std::string(object.classInfo().name()), *place});
+    visit(object, path);
     forEachPart(object, [&](const std::string& name, Described& part) {
       if (met.insert(&part).second) queue.emplace_back(&part, path + '.' + name);
     });
   }
+}
+
+/// Lists what was drawn at or below `root`, nearest first, skipping what `met` holds.
+void collect(Described& root, const std::string& rootPath, std::set<Described*>& met, std::vector<SeenWidget>& seen) {
+  walk(root, rootPath, met, [&](Described& object, const std::string& path) {
+    if (const auto place = ownMark(object)) seen.push_back({path, std::string(object.classInfo().name()), *place});
+  });
+}
+
+bool scrollsUpAndDown(Described& object) {
+  if (const auto* list = dynamic_cast<const vellgard::Scroller*>(&object))
+    return list->orientation == vellgard::ScrollMotion::VERTICAL;
+  const auto* pane = dynamic_cast<const PaneScrollView*>(&object);
+  return pane && pane->canMoveVertically();
 }
 
 /// A widget that leaves no mark of its own is wherever its first drawn part is.
@@ -137,6 +154,27 @@ std::vector<Rect> drawnPlaces() {
   std::vector<Rect> places;
   for (const DrawList::Mark& mark : DrawList::current().marks()) places.push_back(inDesignUnits(mark.pixels));
   return places;
+}
+
+std::vector<Rect> drawnPlacesLaidOut() {
+  std::vector<Rect> places;
+  for (const DrawList::Mark& mark : DrawList::current().marks())
+    places.push_back(inDesignUnits(mark.screenToPixels.bounds(mark.laidOut)));
+  return places;
+}
+
+std::vector<Rect> listWindows() {
+  std::vector<const DrawList::Mark*> lists;
+  std::set<Described*> met;
+  for (Described* root : roots())
+    walk(*root, "", met, [&](Described& object, const std::string&) {
+      if (!scrollsUpAndDown(object)) return;
+      if (const DrawList::Mark* mark = markOf(object)) lists.push_back(mark);
+    });
+  std::sort(lists.begin(), lists.end());
+  std::vector<Rect> windows;
+  for (const DrawList::Mark* mark : lists) windows.push_back(inDesignUnits(mark->pixels));
+  return windows;
 }
 
 std::vector<Rect> findWidgets(std::string_view path) {

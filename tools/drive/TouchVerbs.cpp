@@ -25,6 +25,11 @@ constexpr Vec2 kScreenMiddle{320, 480};
 constexpr Vec2 kListMiddle{320, 640};
 constexpr float kScrollStride = 200;
 constexpr int kMostScrolls = 60;
+/// How far inside its list's window a row that a scroll brought up stands.
+constexpr float kRowClearance = 8;
+/// A stroke shorter than this may not scroll at all, and is then a touch of whatever lies under the finger.
+constexpr float kShortestStroke = kScrollStride / 4;
+constexpr int kMostSettlingStrokes = 6;
 
 Vec2 reach(Driver& driver, const Step& step, std::size_t& next) { return Target(step, next).awaitReachable(driver); }
 
@@ -61,6 +66,59 @@ void strokeBetweenTargets(Driver& driver, const Step& step, int frames, int rest
   std::size_t next = 0;
   const Vec2 from = reach(driver, step, next);
   stroke(driver, from, reach(driver, step, next), frames, restFrames);
+}
+
+/// Moves what the list at `grip` holds up by `distance`, or down where it is negative.
+void moveList(Driver& driver, Vec2 grip, float distance) {
+  // A short stroke might press a slider's track in a row rather than scroll, so the list goes the other way first and
+  // then back past where it was.
+  if (std::abs(distance) < kShortestStroke) {
+    const float away = std::copysign(kScrollStride / 2, distance);
+    stroke(driver, grip, grip + Vec2(0, away), kDragFrames, kRestFrames);
+    distance += away;
+  }
+  stroke(driver, grip, grip - Vec2(0, distance), kDragFrames, kRestFrames);
+}
+
+bool holds(const engine::Rect& outer, const engine::Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.xMax() >= inner.xMax() && outer.yMax() >= inner.yMax();
+}
+
+/// The row of a list that holds `middle`: the largest place drawn around it that does not hold the whole window, as the
+/// list's content does.
+std::optional<engine::Rect> rowAround(Vec2 middle, const engine::Rect& window) {
+  std::optional<engine::Rect> row;
+  for (const engine::Rect& place : drawnPlacesLaidOut())
+    if (place.contains(middle) && !holds(place, window) &&
+        (!row || place.width * place.height > row->width * row->height))
+      row = place;
+  return row;
+}
+
+/// How far the list's content must move up for the target's row to stand whole in the window, or, for a row too tall
+/// for that, for the target to stand in its middle.
+std::optional<float> shortOfWhole(Vec2 middle, const engine::Rect& window) {
+  const std::optional<engine::Rect> row = rowAround(middle, window);
+  if (!row) return std::nullopt;
+  if (row->height > window.height - 2 * kRowClearance) return middle.y - window.center().y;
+  if (row->y < window.y + kRowClearance) return row->y - (window.y + kRowClearance);
+  return std::max(row->yMax() - (window.yMax() - kRowClearance), 0.f);
+}
+
+/// Brings the whole row of what a scroll found into the list's window, clear of its edges.
+void settleRow(Driver& driver, const Target& target, Vec2 grip) {
+  const std::vector<engine::Rect> windows = listWindows();
+  const auto window = std::find_if(windows.rbegin(), windows.rend(), [&](auto& w) { return w.contains(grip); });
+  if (window == windows.rend()) return;
+  std::optional<Vec2> middle = target.find();
+  for (int strokes = 0; middle && strokes < kMostSettlingStrokes; ++strokes) {
+    const std::optional<float> distance = shortOfWhole(*middle, *window);
+    if (!distance || std::abs(*distance) < 1) return;
+    moveList(driver, grip, *distance);
+    const std::optional<Vec2> before = std::exchange(middle, target.find());
+    // The list has come to its end.
+    if (middle == before) return;
+  }
 }
 
 void typeText(Driver& driver, const std::string& text) {
@@ -152,7 +210,9 @@ VG_VERB(flick, "flick TARGET TARGET: a quick stroke that leaves things gliding")
   strokeBetweenTargets(driver, step, kFlickFrames, 0);
 }
 
-VG_VERB(scroll, "scroll TARGET [X Y]: drags the list at X Y upwards until the target shows") {
+VG_VERB(scroll,
+        "scroll TARGET [X Y]: drags the list at X Y upwards until the target shows, and then until its whole row "
+        "stands inside the list, or the target in its middle if the row is taller") {
   std::size_t next = 0;
   const Target target(step, next);
   const Vec2 grip = next < step.size() ? reach(driver, step, next) : onScreen(kListMiddle);
@@ -161,8 +221,9 @@ VG_VERB(scroll, "scroll TARGET [X Y]: drags the list at X Y upwards until the ta
     if (scrolls == kMostScrolls) throw Failure(fmt::format("scrolling does not bring \"{}\" on screen", target.name()));
     stroke(driver, grip, grip - Vec2(0, kScrollStride), kDragFrames, kRestFrames);
   }
-  // What has only just come into view is brought clear of the edge.
-  if (scrolls > 0) stroke(driver, grip, grip - Vec2(0, kScrollStride / 2), kDragFrames, kRestFrames);
+  // What has only just come into view is brought clear of the edge with the rest of its row. A list that did not move
+  // is left as the screen showed it.
+  if (scrolls > 0) settleRow(driver, target, grip);
 }
 
 VG_VERB(pinch, "pinch FACTOR [TARGET]: two fingers; above 1 spreads them") {
