@@ -113,6 +113,8 @@ class GameMain : public engine::Component {
   static void resgisterRestartFunc(Action action);
   /// These run after those of `resgisterRestartFunc`.
   static void resgisterRestartFunction(Action action);
+  /// Runs both lists' actions and forgets them, as a restart does.
+  static void runRestartActions();
   void restartGame();
   /// Ends the game as a restart does, and then opens that scene in place of the prelude.
   void restartInto(std::string scene);
@@ -419,7 +421,6 @@ class GameMain : public engine::Component {
   void tearDown();
   /// What the next tear-down opens; the prelude when empty.
   std::string nextScene;
-  static void runRestartActions();
   void startChatSocket();
   void startSystemSocket();
 

@@ -1,5 +1,6 @@
 // Every test begins as the first of a run would: an empty data folder of its own, an Android device, and none of the
-// strings, languages, data, menus, scene, touches, keyboard, quit or scaled clock that an earlier test may have left.
+// strings, languages, data, menus, session's models, platform callers, scene, touches, keyboard, quit or scaled clock
+// that an earlier test may have left.
 // The data folder was otherwise the user's own, which every run of the tests on the machine, and every share of one
 // run, read and wrote at once: a language that one test chose there was another's at its start. And a test that passed
 // only after some other one, or failed only after it, would come and go as tests were added, shared out or shuffled.
@@ -8,8 +9,11 @@
 
 #include <filesystem>
 
+#include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "core/LocaleUtil.h"
+#include "core/RestartEventTrigger.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
@@ -17,6 +21,7 @@
 #include "engine/runtime/Scene.h"
 #include "engine/window/App.h"
 #include "gamedata/Strings.h"
+#include "minigames/wheel/WheelGameDataProvider.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace {
@@ -32,9 +37,14 @@ class CleanSlate final : public testing::EmptyTestEventListener {
     engine::App::reopen();
     if (const auto keyboard = engine::Keyboard::current()) keyboard->close();
     vellgard::MenuMgr::free();
+    // The models of a session, such as the chat's lines, go as a soft restart of the game lets them go.
+    vellgard::GameMain::runRestartActions();
+    vellgard::RestartEventTrigger::OnRestart();
     engine::scene::clear();
     vellgard::Datas::free();
     vellgard::Strings::free();
+    vellgard::NativeCaller::free();
+    vellgard::WheelGameDataProvider::ForgetLocalWheel();
     vellgard::LocaleUtil::Instance().initLanguages(vellgard::Hash());
     engine::clock::setInFixedStep(false);
     engine::clock::setTimeScale(1);

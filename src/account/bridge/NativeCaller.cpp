@@ -1,5 +1,7 @@
 #include "account/bridge/NativeCaller.h"
 
+#include <memory>
+
 #include "account/bridge/AndroidNativeCaller.h"
 #include "account/bridge/IOSNativeCaller.h"
 #include "core/BuildSetting.h"
@@ -23,15 +25,31 @@ Result logged(std::string_view operation) {
   return Result();
 }
 
+/// The caller of each platform, made when first asked for.
+struct Callers {
+  std::unique_ptr<NativeCaller> plain, android, phone;
+};
+
+Callers& callers() {
+  static Callers made;
+  return made;
+}
+
+template <class Caller>
+NativeCaller& madeOnce(std::unique_ptr<NativeCaller>& caller) {
+  if (!caller) caller = std::make_unique<Caller>();
+  return *caller;
+}
+
 }  // namespace
 
 NativeCaller& NativeCaller::getInstance() {
-  static NativeCaller plain;
-  static AndroidNativeCaller android;
-  static IOSNativeCaller phone;
-  if (engine::device::isIOS()) return phone;
-  return engine::device::isAndroid() ? android : plain;
+  Callers& made = callers();
+  if (engine::device::isIOS()) return madeOnce<IOSNativeCaller>(made.phone);
+  return engine::device::isAndroid() ? madeOnce<AndroidNativeCaller>(made.android) : madeOnce<NativeCaller>(made.plain);
 }
+
+void NativeCaller::free() { callers() = {}; }
 
 void NativeCaller::ChangeInputBoxAt(float, float, float, float) { info("Cant't change inputbox  In this platform"); }
 void NativeCaller::SetInputBoxText(Text) { info("Cant't get inputbox txt  In this platform"); }

@@ -22,6 +22,9 @@ class NativeCaller {
   };
 
   static NativeCaller& getInstance();
+  /// Forgets what every platform's caller has learnt, such as the currency signs it asked for, as a new start of the
+  /// game does.
+  static void free();
   virtual ~NativeCaller() = default;
 
   // The native input box and keyboard.

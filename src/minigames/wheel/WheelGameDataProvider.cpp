@@ -241,19 +241,38 @@ void WheelGameDataProvider::makeLocalWheel() {
   data_->UpdateJackpot(kLocalChest, "wg_gold");
 }
 
+namespace {
+
+/// The local wheel's place in its fixed sequence, kept across soft restarts.
+struct LocalPlace {
+  int wheelSlot = 0;
+  int keyHoleSlot = 0;
+  bool isKey = true;
+};
+
+LocalPlace& localPlace() {
+  static LocalPlace place;
+  return place;
+}
+
+}  // namespace
+
+void WheelGameDataProvider::ForgetLocalWheel() { localPlace() = {}; }
+
 WheelGameRollingResult WheelGameDataProvider::rollLocally() {
-  const WheelGameRollingResult result{.wheelSlot = currentWheelSlot,
-                                      .isKey = isKey,
-                                      .isOpenChest = currentKeyHoleSlot == WheelGameData::kKeyHoleCount - 1,
-                                      .keyHoleSlot = currentKeyHoleSlot};
+  LocalPlace& place = localPlace();
+  const WheelGameRollingResult result{.wheelSlot = place.wheelSlot,
+                                      .isKey = place.isKey,
+                                      .isOpenChest = place.keyHoleSlot == WheelGameData::kKeyHoleCount - 1,
+                                      .keyHoleSlot = place.keyHoleSlot};
   if (data_) data_->isActive = false;
   // Holes past the fifth are not the wheel's: the count runs on, but nothing is stored for them.
-  if (isKey) {
-    if (data_ && currentKeyHoleSlot < WheelGameData::kKeyHoleCount) data_->OpenKeyHole(currentKeyHoleSlot, true);
-    ++currentKeyHoleSlot;
+  if (place.isKey) {
+    if (data_ && place.keyHoleSlot < WheelGameData::kKeyHoleCount) data_->OpenKeyHole(place.keyHoleSlot, true);
+    ++place.keyHoleSlot;
   }
-  currentWheelSlot = (currentWheelSlot + 1) % 8;
-  isKey = !isKey;
+  place.wheelSlot = (place.wheelSlot + 1) % 8;
+  place.isKey = !place.isKey;
   return result;
 }
 

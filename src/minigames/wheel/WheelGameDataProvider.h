@@ -49,6 +49,8 @@ class WheelGameDataProvider : public engine::Tracked {
 
   /// A wheel that needs no server, for trying the screens out.
   bool isLocalMode = false;
+  /// Starts the local wheel's fixed sequence over, as a new start of the game does.
+  static void ForgetLocalWheel();
 
  private:
   void makeLocalWheel();
@@ -61,10 +63,6 @@ class WheelGameDataProvider : public engine::Tracked {
   bool inDoubt_ = false;
   bool hasWheelGame_ = false;
   std::int64_t endTime_ = 0;
-  // The local wheel's place in its fixed sequence, kept across restarts.
-  static inline int currentWheelSlot = 0;
-  static inline int currentKeyHoleSlot = 0;
-  static inline bool isKey = true;
 };
 
 }  // namespace vellgard
