@@ -145,8 +145,8 @@ const Feature academy("research", [](Feature& feature) {
   feature.endpoint("research.php", research);
   feature.event("researched", finish);
   feature.newCity = [](City city) { city.seed("queue_tch"); };
-  // Another device of the ruler's learns from every refresh what the academies are studying.
-  feature.repeated = {"queue_tch"};
+  // Another device of the ruler's learns from every refresh what the academies are studying, and what is learnt.
+  feature.repeated = {"queue_tch", "tech"};
   feature.newPlayer = startPlayer;
   feature.settle = finishOverdue;
   feature.agree = [](Player&, Agreement& agreement) { agreement.same("tech"); };

@@ -22,6 +22,7 @@
 #include "core/ServiceLocator.h"
 #include "economy/GloryBuff.h"
 #include "economy/GodBuffData.h"
+#include "economy/Research.h"
 #include "economy/Resource.h"
 #include "events/Museum.h"
 #include "events/SignUpCalendar.h"
@@ -326,6 +327,7 @@ void UpdateSeed::applyArmy(const Hash& answer) {
   // So do a construction or a research that it began, sped up or ended; the city and the bars follow the queues.
   bool queuesChanged = update_constructions(answer["queue_con"], answer["buildings"]);
   queuesChanged |= update_research(answer["queue_tch"]);
+  queuesChanged |= Research::instance().takeRealmsLevels(answer["tech"]);
   if (queuesChanged) MenuMgr::Instance().UpdateData();
   if (store(answer, "LadderWar")) {
     LadderWar::instance().updateData();

@@ -119,6 +119,19 @@ bool Research::takeRealms(int cityId, const Hash& queue) {
   return changed;
 }
 
+bool Research::takeRealmsLevels(const Hash& levels) {
+  bool rose = false;
+  for (const int tid : TECH_IDS) {
+    const int level = levels.child(fmt::format("tch{}", tid)).toInt();
+    if (level <= getMaxLevelForType(tid)) continue;
+    storeLevel(tid, level);
+    updateTVO(tid);
+    rose = true;
+  }
+  if (rose) Quests::instance().checkForTechnology();
+  return rose;
+}
+
 void Research::queueItemRemoved(const Shared<QueueItem>& item, int) {
   storeLevel(item->id, item->level);
   if (_inited) updateTVO(item->id);

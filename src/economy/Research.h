@@ -70,6 +70,9 @@ class Research : public BaseQueueMgr {
   /// Takes a city's research as the realm holds it: one that another device began is added without closing the
   /// academy, one that it sped up moves, and one that is no longer there has ended. True when anything changed.
   bool takeRealms(int cityId, const Hash& queue);
+  /// Takes the levels that the realm has and this device lacks, such as one bought on another device; a level never
+  /// goes down, so an answer older than this device's own research changes nothing. True when a level rose.
+  bool takeRealmsLevels(const Hash& levels);
 
   // Actions of the current city. `level` is the one to reach; a price of 0 is worked out.
   void upgrade(int tid, int level);

@@ -124,5 +124,16 @@ TEST_F(QueuesFromElsewhere, AResearchBegunElsewhereIsAddedMovedAndEnded) {
   EXPECT_FALSE(research.takeRealms(kCity, {}));
 }
 
+TEST_F(QueuesFromElsewhere, LevelsLearntElsewhereRiseAndNoneComesDown) {
+  Research& research = Research::instance();
+  EXPECT_TRUE(research.takeRealmsLevels(json(R"({"tch2": 5, "tch9": "2", "tch7": 4})")));
+  EXPECT_EQ(std::tuple(research.getMaxLevelForType(2), research.getMaxLevelForType(9)), std::tuple(5, 2));
+  EXPECT_EQ(research.getMaxLevelForType(7), 0);
+  // An answer from before this device's own research knows only the lower level.
+  EXPECT_FALSE(research.takeRealmsLevels(json(R"({"tch2": 4, "tch9": 2})")));
+  EXPECT_EQ(research.getMaxLevelForType(2), 5);
+  EXPECT_FALSE(research.takeRealmsLevels({}));
+}
+
 }  // namespace
 }  // namespace vellgard
