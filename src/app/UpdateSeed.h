@@ -51,8 +51,9 @@ class UpdateSeed : public engine::Tracked {
   void update_buffEvent(const Hash& answer);
   void addKnights(const Hash& knights);
   void update_knights(const Hash& updateKnight);
-  /// Counts what this device wrote into its queues from answers of its own: orders, cancels, speed-ups, a construction
-  /// or a research begun. A refresh asked for before the last of them may not know it yet.
+  /// Counts what this device wrote into its queues and its buildings from answers of its own: orders, cancels,
+  /// speed-ups, a construction or a research begun, a building bought, raised or demolished. A refresh asked for before
+  /// the last of them may not know it yet.
   static void noteOwnQueueWrite() { ++ownQueueWrites; }
   static std::uint64_t queueWritesHere() { return ownQueueWrites; }
 
@@ -61,8 +62,8 @@ class UpdateSeed : public engine::Tracked {
   bool update_treatslots(const Hash& slots);
   bool update_wallTrainSlots(const Hash& slots);
   bool delete_trainslots(const Hash& slots);
-  /// The constructions and the research of the cities as the realm holds them, with what another device of the
-  /// ruler's began, sped up or ended; true when one changed here.
+  /// The constructions, the buildings and the research of the cities as the realm holds them, with what another
+  /// device of the ruler's began, sped up, ended, bought or demolished; true when one changed here.
   bool update_constructions(const Hash& queues, const Hash& buildings);
   bool update_research(const Hash& queues);
   void updateOfferParams();

@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
+#include "city/Building.h"
 #include "city/BuildingQueueMgr.h"
 #include "city/CityQueue.h"
 #include "core/Global.h"
@@ -189,6 +190,8 @@ bool UpdateSeed::update_constructions(const Hash& queues, const Hash& buildings)
     changed |= BuildingQueueMgr::instance().takeRealms(cityOfKey(cityKey), jobs, buildings.child(cityKey));
     seed.ensure("queue_con").set(cityKey, jobs);
   }
+  for (const auto& [cityKey, records] : buildings)
+    changed |= Building::instance().takeRealms(cityOfKey(cityKey), records);
   return changed;
 }
 

@@ -1,9 +1,13 @@
 // The building records, the slots and the names of the pictures.
 #include "city/Building.h"
 
+#include <array>
+#include <set>
+
 #include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "city/BuildingQueueMgr.h"
 #include "city/GDS_Building.h"
 #include "city/view/BuildingDecMgr.h"
 #include "core/Constant.h"
@@ -99,6 +103,33 @@ void Building::writeRecord(int cityId, int slot, int type, int level, int buildi
 
 void Building::changeBuildingLevel(int slot, int type, int level, int buildingId) {
   writeRecord(currentCity(), slot, type, level, buildingId);
+}
+
+bool Building::takeRealms(int cityId, const Hash& records) {
+  const Hash held = recordsOf(cityId);
+  if (!records || !held) return false;
+  std::set<std::string> slots;
+  for (const Hash& city : {records, held})
+    for (const auto& [key, record] : city) slots.insert(key);
+  const auto isSame = [](const Hash& one, const Hash& other) {
+    return one && other && std::ranges::all_of(std::array{Type, Level, Id}, [&](Field field) {
+             return one[field].toInt() == other[field].toInt();
+           });
+  };
+  bool changed = false;
+  for (const std::string& key : slots) {
+    const Hash realms = records.child(key), before = held.child(key);
+    const Hash either = realms ? realms : before;
+    const int slot = either[Slot].toInt(), type = either[Type].toInt();
+    if (isSame(realms, before) || BuildingQueueMgr::instance().slotBusy(cityId, slot)) continue;
+    if (realms)
+      writeRecord(cityId, slot, type, levelOf(realms), realms[Id].toInt());
+    else
+      held.remove(key);
+    if (cityId == currentCity()) GameMain::instance().onBuildingFinish(slot, type, levelOf(realms), levelOf(before));
+    changed = true;
+  }
+  return changed;
 }
 
 void Building::BuildDestroyed(int slot, int cityId) {

@@ -79,6 +79,10 @@ class Building : public engine::Tracked {
   void changeBuildingLevel(int slot, int type, int level, int buildingId);
   /// Removes the record, and with it the building's workers or dwellings.
   void BuildDestroyed(int slot, int cityId);
+  /// Takes a city's buildings as the realm's records have them, with what another device of the ruler's bought,
+  /// raised or demolished, and shows each change in the city; plots under construction are the queue's. A city that
+  /// this device does not know yet is left for its next sign-in. True when a building changed.
+  bool takeRealms(int cityId, const Hash& records);
 
   // Slots of the current city.
   bool isEmptySlot(int slot) const;

@@ -160,6 +160,7 @@ void Building::cancelAction(int slot) {
 void Building::destructAction(int slot) {
   const int cityId = currentCity();
   const auto destroyed = [this, cityId, slot](const Hash&) {
+    UpdateSeed::noteOwnQueueWrite();
     const Hash record = recordAt(slot, cityId);
     MyItems::instance().subtractItem(kDemolishItem);
     BuildDestroyed(slot, cityId);

@@ -258,8 +258,8 @@ void MyItems::useBuildingLvlup(int itemId) {
 
     const auto running = BuildingQueueMgr::instance().first(cityId);
     const bool isUnderWay = running && running->slotId == slot;
+    UpdateSeed::noteOwnQueueWrite();
     if (isUnderWay) {
-      UpdateSeed::noteOwnQueueWrite();
       running->level = level;
       running->endTime = 0;
     }

@@ -98,6 +98,23 @@ TEST_F(QueuesFromElsewhere, AConstructionGoneElsewhereEndsAtTheLevelThatTheRealm
   }
 }
 
+TEST_F(QueuesFromElsewhere, BuildingsBoughtRaisedOrDemolishedElsewhereAreTakenButNotThoseUnderWay) {
+  Building& buildings = Building::instance();
+  buildings.writeRecord(kCity, 19, 1, 3, 30);
+  buildings.writeRecord(kCity, 20, 4, 2, 31);
+  ASSERT_TRUE(constructions().takeRealms(kCity, upgrade(kNow + 500), {}));
+  // Plot 18 is being built on here, plot 19 was raised there by an item, 20 demolished, 21 bought outright.
+  const Hash realms = json(R"({"pos18": [5, 9, 18, 23], "pos19": [1, 4, 19, 30], "pos21": [2, 1, 21, 32]})");
+  EXPECT_TRUE(buildings.takeRealms(kCity, realms));
+  EXPECT_EQ(std::tuple(levelAt(18), levelAt(19), levelAt(21)), std::tuple(5, 4, 1));
+  EXPECT_FALSE(buildings.recordAt(20, kCity));
+  EXPECT_EQ(buildings.recordAt(21, kCity)[Building::Id].toInt(), 32);
+  EXPECT_FALSE(buildings.takeRealms(kCity, realms));
+  // A city of which this device knows nothing yet.
+  EXPECT_FALSE(buildings.takeRealms(kCity + 1, realms));
+  EXPECT_FALSE(buildings.recordAt(21, kCity + 1));
+}
+
 TEST_F(QueuesFromElsewhere, AResearchBegunElsewhereIsAddedMovedAndEnded) {
   Research& research = Research::instance();
   const auto logging = [](std::int64_t end) {
