@@ -4,6 +4,7 @@
 
 #include "Map/merge/WorldMergeMan.h"
 #include "Views/Common/VistaMenuPaneName.h"
+#include "account/CommunityController.h"
 #include "account/LocaleHelper.h"
 #include "alliance/Alliance.h"
 #include "app/Datas.h"
@@ -20,7 +21,6 @@
 #include "items/MyItems.h"
 #include "items/Shop.h"
 #include "net/http/LoomNet.h"
-#include "net/http/URLManager.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/SubMenu.h"
@@ -120,9 +120,7 @@ void PlayerInfo::Init() {
   btnHelp->OnClick = [] { MenuMgr::Instance().PushMenuForTap("CommunityMenu"); };
   supportButton->OnClick = [] { MenuMgr::Instance().PushMenuForTap("BugsAndIssues", {}, "trans_pop"); };
   energyButton->OnClick = [] { MenuMgr::Instance().PushMenuForTap("EnergyMenu", {}, "trans_pop"); };
-  forumButton->OnClick = [] {
-    LoomNet::GetHelp(kForumHelp, [](const Hash& answer) { URLManager::OpenURL(answer.child("url").toText()); });
-  };
+  forumButton->OnClick = [] { openHelpPage(kForumHelp); };
   itemsButton->OnClick = [] {
     MenuMgr::Instance().PopMenu();
     MenuMgr::Instance().SwitchMenu("InventoryMenu", Hash{{"selectedTab", kItemsTab}, {"selectedList", kItemsList}});
