@@ -14,8 +14,14 @@ class EncourageWheelOps {
  public:
   static constexpr double kDialogUnmaskDelay = 1.8;
 
-  void OnEncourageButtonClicked() { CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(true) : PlayRoulette_Paid(); }
+  // A tap that a slow frame plays together with the answer to the spin before it comes in before the mask covers the
+  // pane: the wheel is turning, and the tap asks for nothing, as the mask would have it.
+  void OnEncourageButtonClicked() {
+    if (MaskLayerOn()) return;
+    CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(true) : PlayRoulette_Paid();
+  }
   void OnFreeEncourageButtonClicked() {
+    if (MaskLayerOn()) return;
     CheckExistLastBuff() ? OpenConfirmReplaceBuffWindow(false) : PlayRoulette_Free();
   }
   bool CheckExistLastBuff() const { return pane().worldBossData && pane().worldBossData->lastSectorIndex >= 0; }
@@ -95,6 +101,7 @@ class EncourageWheelOps {
   void CancelMaskLayer() {
     if (pane().view && pane().view->layerMask) pane().view->layerMask->setActive(false);
   }
+  bool MaskLayerOn() const { return pane().view && pane().view->layerMask && pane().view->layerMask->active(); }
   void OpenPayment() { MenuMgr::Instance().PushPaymentMenu(1); }
   void UpdateStarsilver() {
     if (pane().menuHead) pane().menuHead->UpdateStarsilv();
