@@ -69,7 +69,7 @@ bool PaymentMenu::CheckBlockAndPopMessage() {
 
 void PaymentMenu::handler_contact() {
   LoomNet::GetHelp(kContactHelp, [](const Hash& answer) {
-    URLManager::OpenURL(answer.child("url").toText());
+    if (const Hash url = answer.child("url")) URLManager::OpenURL(url.toText());
     handler_close();
   });
 }
