@@ -79,8 +79,25 @@ bool comesFirst(std::string_view a, std::string_view b) {
   return parts(a) < parts(b);
 }
 
+/// Whether the library's own order of the keys, throughout, is already the order of their numbers: it is, unless some
+/// object below holds numbered rows past the ninth.
+bool inNumberOrder(const Json& node) {
+  if (node.is_array()) return std::ranges::all_of(node, inNumberOrder);
+  if (!node.is_object()) return true;
+  std::string_view last;
+  for (auto member = node.begin(); member != node.end(); ++member) {
+    if (member != node.begin() && comesFirst(member.key(), last)) return false;
+    if (!inNumberOrder(member.value())) return false;
+    last = member.key();
+  }
+  return true;
+}
+
+/// What is already in order goes to the library whole, which writes it several times as fast as a member at a time.
 void write(const Json& node, std::string& text) {
-  if (node.is_array()) {
+  if (!node.is_structured() || inNumberOrder(node)) {
+    text += node.dump(-1, ' ', true, Json::error_handler_t::replace);
+  } else if (node.is_array()) {
     text += '[';
     for (std::size_t index = 0; index < node.size(); ++index) {
       if (index > 0) text += ',';
@@ -101,8 +118,6 @@ void write(const Json& node, std::string& text) {
       write(members[index].value(), text);
     }
     text += '}';
-  } else {
-    text += node.dump(-1, ' ', true, Json::error_handler_t::replace);
   }
 }
 

@@ -79,6 +79,12 @@ TEST(RealmWire, WritesTheRowsOfAListInTheOrderOfTheirNumbers) {
   // Other keys keep their order, a number in the middle of a key included.
   EXPECT_EQ(wireText({{"b", 1}, {"a1b", 2}, {"a10", 3}, {"a", 4}, {"a2", 5}, {"u1002", 6}, {"u999", 7}}),
             R"({"a":4,"a2":5,"a10":3,"a1b":2,"b":1,"u999":7,"u1002":6})");
+  // What is in order already, beside and within rows that are not, is written alike.
+  const Json mixed = {{"head", {{"x", {1, 2.0}}, {"y", "\u00e4"}}},
+                      {"list", {{"a10", {{"k", 4.0}, {"rows", {{"a1", 1}, {"a11", 2}, {"a2", 3}}}}}, {"a9", {5, "b"}}}},
+                      {"pages", {{{"a3", 0}}, {{"a12", 1}, {"a4", 2}}}}};
+  EXPECT_EQ(wireText(mixed), R"({"head":{"x":[1,2],"y":"\u00e4"},"list":{"a9":[5,"b"],"a10":{"k":4,"rows":)"
+                             R"({"a1":1,"a2":3,"a11":2}}},"pages":[{"a3":0},{"a4":2,"a12":1}]})");
 }
 
 TEST(RealmForm, RefusesNumbersThatAreMissingMalformedOrOutOfRange) {
