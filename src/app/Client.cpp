@@ -62,6 +62,7 @@ Client::Client(const ClientOptions& options) {
   engine::device::setPlatform(platformNamed(options.platform));
   // The store's own tablets: Android, but made by the store, whose purchases go through its own plug-in.
   engine::device::setManufacturer(options.platform == "amazon" ? "Amazon" : "Generic");
+  engine::device::setModel(options.model);
   requireWritable(options.dataDir.empty() ? engine::device::dataFolder() : options.dataDir);
   if (!options.dataDir.empty()) engine::device::setDataFolder(options.dataDir);
   BuildSetting::load(options.internal);

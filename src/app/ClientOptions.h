@@ -15,6 +15,7 @@ struct ClientOptions {
   int width = 0;  ///< Of the screen; 0 for the largest that fits.
   int height = 0;
   std::string platform = "android";
+  std::string model;  ///< Of the phone, as its facts name it; empty for the practice device's own.
   bool internal = false;
   bool mute = false;
 

@@ -1,5 +1,4 @@
 // The verbs of the menu stack and the shared dialogs, and what the driver needs to know of them.
-#include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "engine/content/Resources.h"
@@ -107,11 +106,12 @@ VG_VERB(page, "page NAME: slides in that sub-menu of the composed menu in front"
 }
 
 // A phone's model is known from its launch, and every menu, the HUD first, adapts to it as it is pushed: a notch that
-// came later would leave the menus already open unadapted, as no phone shows them.
+// came later would leave the menus already open unadapted, as no phone shows them. The model is one of the device's
+// facts, which the game reads from the phone's own data once it starts, and again after every restart.
 VG_VERB(notch, "notch: before start, the game takes the iOS phone for one with a notch") {
   if (driver.launched())
     throw Failure("notch comes before start and launch, as a phone's model is known from its launch");
-  Datas::Instance().getDeviceInfo().model = "iPhone10,3";
+  driver.options().model = "iPhone10,3";
 }
 
 VG_VERB(follow, "follow KIND [inline]: follows the link of a notice, such as shop, or one at the end of a mail") {

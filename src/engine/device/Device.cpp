@@ -123,13 +123,22 @@ std::string hardwareAddress() {
   return address;
 }
 
-std::string model() { return isMobile() ? "Practice Handset" : "Desktop"; }
 namespace {
+std::string& chosenModel() {
+  static std::string name;
+  return name;
+}
 std::string& maker() {
   static std::string name = "Generic";
   return name;
 }
 }  // namespace
+
+std::string model() {
+  if (!chosenModel().empty()) return chosenModel();
+  return isMobile() ? "Practice Handset" : "Desktop";
+}
+void setModel(std::string name) { chosenModel() = std::move(name); }
 
 std::string manufacturer() { return maker(); }
 void setManufacturer(std::string name) { maker() = std::move(name); }

@@ -15,6 +15,8 @@ Platform platform();
 void setPlatform(Platform platform);
 /// Who made the device; a device of the store's own maker buys from that store.
 void setManufacturer(std::string maker);
+/// The model that the device reports among its facts, such as "iPhone10,3"; empty for the practice device's own.
+void setModel(std::string model);
 inline bool isAndroid() { return platform() == Platform::Android; }
 inline bool isIOS() { return platform() == Platform::IOS; }
 inline bool isMobile() { return platform() != Platform::Desktop; }
