@@ -1,6 +1,6 @@
 // Every test begins as the first of a run would: an empty data folder of its own, an Android device, and none of the
-// strings, languages, data, menus, session's models, platform callers, scene, touches, keyboard, quit or scaled clock
-// that an earlier test may have left.
+// strings, languages, data, menus, session's models, platform callers, scene, touches, clicks, keyboard, quit or scaled
+// clock that an earlier test may have left.
 // The data folder was otherwise the user's own, which every run of the tests on the machine, and every share of one
 // run, read and wrote at once: a language that one test chose there was another's at its start. And a test that passed
 // only after some other one, or failed only after it, would come and go as tests were added, shared out or shuffled.
@@ -15,6 +15,7 @@
 #include "core/LocaleUtil.h"
 #include "core/RestartEventTrigger.h"
 #include "engine/device/Device.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/runtime/Clock.h"
@@ -34,6 +35,7 @@ class CleanSlate final : public testing::EmptyTestEventListener {
     engine::device::setPlatform(engine::device::Platform::Android);
     engine::device::setDataFolder(folder_);
     engine::Input::reset();
+    engine::Gui::forgetClicks();
     engine::App::reopen();
     if (const auto keyboard = engine::Keyboard::current()) keyboard->close();
     vellgard::MenuMgr::free();

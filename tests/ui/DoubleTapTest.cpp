@@ -35,7 +35,36 @@ class CountingMenu : public NuvexMenu {
   int taps = 0;
 };
 
+/// Its first button brings the second up from below the screen to where the first stands, a frame after the click, as
+/// a page slides in over the page tapped. The first is still painted under it, but takes no touch meanwhile.
+class SlideMenu : public NuvexMenu {
+  VG_CLASS(SlideMenu, NuvexMenu)
+
+  void Init() override {
+    Super::Init();
+    place = second->rect.y;
+    second->rect.y = kBelowTheScreen;
+    first->OnClick = [this] { sliding = true; };
+    second->OnClick = [this] { ++secondTaps; };
+  }
+  void Update() override {
+    Super::Update();
+    if (sliding) second->rect.y = std::max(place, second->rect.y - kSlideStep);
+  }
+  void DrawItem() override {
+    if (!sliding || IsPaint()) first->Draw();
+    second->Draw();
+  }
+
+  static constexpr float kBelowTheScreen = 1200, kSlideStep = 800;
+  Ref<Button> first, second;
+  float place = 0;
+  bool sliding = false;
+  int secondTaps = 0;
+};
+
 VG_DESCRIBE(SwapMenu) { VG_FIELDS(first, second); }
+VG_DESCRIBE(SlideMenu) { VG_FIELDS(first, second); }
 VG_DESCRIBE(CountingMenu) { VG_FIELDS(button); }
 
 namespace {
@@ -76,6 +105,18 @@ TEST_F(DoubleTap, ASlowFramePlaysTheSecondTapLateButJudgesItByWhenItCame) {
   EXPECT_EQ(swap->secondTaps, 0) << "a press that waited in line is as early as it came";
   quickTap();
   EXPECT_EQ(swap->secondTaps, 1);
+}
+
+TEST_F(DoubleTap, TheSecondTapReachesNothingThatCameUnderTheFingerAfterTheFirstWasPainted) {
+  open({"Slide"});
+  const auto slide = menus().GetMenu("Slide").as<SlideMenu>();
+  quickTap();
+  ASSERT_TRUE(slide->sliding);
+  quickTap();
+  EXPECT_EQ(slide->secondTaps, 0) << "the second tap of the double tap";
+  step(15);
+  quickTap();
+  EXPECT_EQ(slide->secondTaps, 1) << "a tap of its own";
 }
 
 TEST_F(DoubleTap, AButtonThatStaysTakesBothTaps) {

@@ -118,6 +118,7 @@ class MenuStack : public PaneScene {
                 {"Tapped", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"},
                 {"TappedToo", "{type: TappedMenu, button: {rect: [100, 400, 200, 80]}}"},
                 {"Swap", "{type: SwapMenu, first: {rect: [100, 400, 200, 80]}, second: {rect: [100, 400, 200, 80]}}"},
+                {"Slide", "{type: SlideMenu, first: {rect: [100, 400, 200, 80]}, second: {rect: [100, 400, 200, 80]}}"},
                 {"Counting", "{type: CountingMenu, button: {rect: [100, 400, 200, 80]}}"}});
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/gui/Gui.h"
 #include "tools/drive/Sight.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -168,20 +169,22 @@ Vec2 Target::await(Driver& driver) const {
 }
 
 Vec2 Target::awaitReachable(Driver& driver) const {
-  // A player's tap on a screen that has just come up waits, as his finger would, for the moment in which a touch is
-  // taken for the second tap of a double tap.
-  const auto tapsLand = [] {
-    return !vellgard::MenuMgr::exists() || !vellgard::MenuMgr::Instance().GuardsTapThrough();
+  // A player's tap on a screen that has just come up, or in the place that he has just tapped, waits, as his finger
+  // would, for the moment in which a touch is taken for the second tap of a double tap.
+  const auto tapsLand = [](Vec2 point) {
+    return (!vellgard::MenuMgr::exists() || !vellgard::MenuMgr::Instance().GuardsTapThrough()) &&
+           !engine::Gui::guardsPressAt(toPixels(point));
   };
   std::optional<Vec2> last = await(driver);
   if (kind_ == Kind::Point) {
-    if (!tapsLand()) driver.runUntil(tapsLand, kSecondsToRest);
-    return *last;
+    const Vec2 point = *last;
+    if (!tapsLand(point)) driver.runUntil([&] { return tapsLand(point); }, kSecondsToRest);
+    return point;
   }
   driver.frame();
   const auto atRest = [&] {
     const std::optional<Vec2> before = std::exchange(last, find());
-    return before == last && !dimmed() && tapsLand();
+    return before == last && !dimmed() && (!last || tapsLand(*last));
   };
   driver.runUntil(atRest, kSecondsToRest);
   return await(driver);

@@ -157,10 +157,22 @@ class Gui {
   static void noteClick(Id id);
   /// The pixel of the click whose place the painting watches, if any.
   static std::optional<Vec2> watchedClick();
-  /// While painting: a control ready for touches lies at the watched place, over what was painted there before.
-  static void noteTouchableAtClick(Id id);
+  /// While painting: a control ready for touches takes them in these pixels, over what was painted before. Controls
+  /// and layers note each of theirs that `watchedClick` gives a place to.
+  static void noteTouchableAtClick(Id id, const Rect& pixels);
   /// Whether a click has changed what lies under the finger since this was last asked.
   static bool takeChangeUnderFinger();
+  /// How soon after a click, or after the screen that it changed has come to rest, a finger that comes down in the
+  /// same place is the second tap of a double tap.
+  static constexpr double tapGuardSeconds = 0.25;
+  /// Whether the finger that comes down now, pressing `id`, is the second tap of a double tap whose first clicked
+  /// another control in this place, and `id` came there after the painting that followed the click: whatever brought
+  /// it under the finger since, be it a page that slides in over the one tapped, the press reaches nothing.
+  static bool tapsThrough(Id id);
+  /// Whether a finger that came down at this pixel now would still be taken for the second tap of the last click.
+  static bool guardsPressAt(Vec2 pixel);
+  /// As if no click had come yet.
+  static void forgetClicks();
 
   /// For the frame loop and tests: one pass, in which `draw` calls `runClient` for each component.
   static void runPass(const GuiEvent& event, const std::function<void()>& draw);

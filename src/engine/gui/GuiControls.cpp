@@ -1,5 +1,6 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Polygon.h"
 
 namespace engine {
 namespace {
@@ -10,8 +11,9 @@ ControlState stateOf(Gui::Id id, const Rect& rect, bool on = false) {
 
 bool takePress(Gui::Id id, const Rect& rect) {
   if (Gui::eventType() != GuiEventType::MouseDown || !Gui::enabled() || !Gui::pointerIn(rect)) return false;
-  Gui::setPressed(id);
   Gui::useEvent();
+  if (Gui::tapsThrough(id)) return false;
+  Gui::setPressed(id);
   return true;
 }
 
@@ -21,9 +23,7 @@ bool Gui::clicked(Id id, const Rect& rect) {
   mark(id, rect);
   if (isRepaint() && enabled()) {
     DrawList::current().markControl(rect);
-    if (const std::optional<Vec2> click = watchedClick();
-        click && toScreen(rect).contains(*click) && DrawList::current().clip().contains(*click))
-      noteTouchableAtClick(id);
+    if (watchedClick()) noteTouchableAtClick(id, polygon::intersection(toScreen(rect), DrawList::current().clip().box));
   }
   takePress(id, rect);
   if (eventType() != GuiEventType::MouseUp || pressed() != id || !enabled() || !pointerIn(rect)) return false;

@@ -15,7 +15,6 @@ constexpr float kPinchSpanOfWidth = 0.4f;
 constexpr int kPinchFrames = 3;
 /// A second tap counts up only this soon after the first, and this near it.
 constexpr float kMultiTapSeconds = 0.35f;
-constexpr float kMultiTapReachOfWidth = 0.06f;
 
 struct Posted {
   enum Kind { Down, Move, Up, RightDown, RightUp, Wheel, Pinch, KeyPress, Text, FrameBreak } kind;
@@ -129,7 +128,7 @@ class Player {
     touches.push_back({finger, TouchPhase::Began, flipped(pixel), {}, frame.deltaTime});
     if (pointerFinger || isPinchFinger(finger)) return;
 
-    const bool near = glm::distance(pixel, lastTap_) < Screen::size().x * kMultiTapReachOfWidth;
+    const bool near = glm::distance(pixel, lastTap_) < Screen::size().x * multiTapReachOfWidth;
     tapCount_ = near && sinceLastTap_ < kMultiTapSeconds ? tapCount_ + 1 : 1;
     touches.back().tapCount = tapCount_;
     lastTap_ = pixel;

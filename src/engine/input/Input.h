@@ -25,6 +25,9 @@ struct Touch {
 
 enum class Key : std::uint8_t { Back, Enter, Backspace, SelectAll };
 
+/// A second tap is one finger's again when it comes this near the first, in shares of the screen's width.
+inline constexpr float multiTapReachOfWidth = 0.06f;
+
 /// The fingers and keys of this frame. The mouse is a finger and the wheel a pinch. However fast a tap is, each of
 /// its phases lasts a whole frame.
 class Input {

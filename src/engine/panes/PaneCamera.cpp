@@ -253,9 +253,11 @@ void PaneCamera::paint() {
     if (item.widget->takesTouches()) list.markControl(rect);
     list.popClip();
   }
-  // What the camera now shows where the last click came, as the menus' controls tell theirs.
-  if (const std::optional<Vec2> click = Gui::watchedClick())
-    if (PaneWidget* widget = widgetAt(*click)) Gui::noteTouchableAtClick(widget);
+  // What the camera now shows where the last click came, as the menus' controls tell theirs: the one in front last.
+  if (Gui::watchedClick())
+    for (const Shown& item : shown_)
+      if (item.widget && item.widget->isRunning() && item.widget->takesTouches())
+        Gui::noteTouchableAtClick(item.widget.get(), intersection(item.pixels, item.clip));
 }
 
 bool PaneCamera::paintedThisFrame() const { return paintedFrame_ == clock::frameCount(); }
@@ -346,6 +348,11 @@ Vec2 PaneCamera::localPoint(const PaneWidget& widget, Vec2 pixel) const {
 void PaneCamera::press(Vec2 pixel) {
   if (held_) release(std::nullopt);
   pressed_ = widgetAt(pixel);
+  if (pressed_ && Gui::tapsThrough(pressed_.get())) {
+    pressed_ = nullptr;
+    Gui::useEvent();
+    return;
+  }
   if (const Ref<PaneWidget> before = std::exchange(selected_, pressed_); before != selected_) {
     for (PaneWidget* widget : {before.get(), selected_.get()}) {
       if (widget && widget->onSelect) widget->onSelect(widget == selected_);

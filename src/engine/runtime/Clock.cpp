@@ -21,6 +21,7 @@ std::atomic<double> virtualElapsed = 0;
 
 struct {
   double time = 0;
+  double unscaledTime = 0;
   float delta = 0;
   float unscaledDelta = 0;
   float scale = 1;
@@ -46,6 +47,7 @@ void advance(double seconds) { virtualElapsed += seconds; }
 double time() { return frame.time; }
 float deltaTime() { return frame.inFixedStep ? fixedStep : frame.delta; }
 float unscaledDeltaTime() { return frame.unscaledDelta; }
+double unscaledTime() { return frame.unscaledTime; }
 std::int64_t frameCount() { return frame.count; }
 float ambientDeltaTime() { return frame.ambientDelta; }
 float timeScale() { return frame.scale; }
@@ -55,6 +57,7 @@ void beginFrame(double unscaledSeconds) {
   frame.unscaledDelta = float(unscaledSeconds);
   frame.delta = frame.unscaledDelta * frame.scale;
   frame.time += unscaledSeconds * frame.scale;
+  frame.unscaledTime += unscaledSeconds;
   ++frame.count;
   // A step falls in the first frame that ends less than half a frame before its time, so that frames of a steady
   // length step evenly: at 20 a second, every other frame. The slack keeps a sum of float lengths from missing it.

@@ -22,6 +22,8 @@ double time();
 /// Scaled length of this frame; inside a fixed step, the fixed step.
 float deltaTime();
 float unscaledDeltaTime();
+/// Unscaled seconds of the frames since start-up, as of the beginning of this frame.
+double unscaledTime();
 std::int64_t frameCount();
 /// How many times a second a slow ambient motion shows a step: a cloud that drifts a few units a second, a pointer that
 /// breathes. Each step draws what it moved again, and what it draws costs as much at any rate.

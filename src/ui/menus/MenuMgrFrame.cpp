@@ -42,7 +42,7 @@ constexpr Rect kWholeScreen{0, 0, UIConstants::SCREEN_WIDTH, UIConstants::SCREEN
 constexpr int kFingersForLog = 4;
 constexpr double kAndroidQuitDelay = 1;
 /// A quick second tap comes down within this of the screen's change, in seconds of frame time.
-constexpr double kTapGuard = 0.25;
+constexpr double kTapGuard = engine::Gui::tapGuardSeconds;
 
 bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
 bool errorMoves() { return ErrorMgr::exists() && ErrorMgr::instance().isZooming(); }
