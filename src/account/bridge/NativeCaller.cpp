@@ -25,31 +25,34 @@ Result logged(std::string_view operation) {
   return Result();
 }
 
-/// The caller of each platform, made when first asked for.
+/// The caller of each platform. All are made together when one is first asked for, as the practice phone that the
+/// Android caller installs answers the other platforms' services too.
 struct Callers {
   std::unique_ptr<NativeCaller> plain, android, phone;
 };
 
-Callers& callers() {
+Callers& stored() {
   static Callers made;
   return made;
 }
 
-template <class Caller>
-NativeCaller& madeOnce(std::unique_ptr<NativeCaller>& caller) {
-  if (!caller) caller = std::make_unique<Caller>();
-  return *caller;
+Callers& callers() {
+  Callers& made = stored();
+  if (!made.plain)
+    made = {std::make_unique<NativeCaller>(), std::make_unique<AndroidNativeCaller>(),
+            std::make_unique<IOSNativeCaller>()};
+  return made;
 }
 
 }  // namespace
 
 NativeCaller& NativeCaller::getInstance() {
   Callers& made = callers();
-  if (engine::device::isIOS()) return madeOnce<IOSNativeCaller>(made.phone);
-  return engine::device::isAndroid() ? madeOnce<AndroidNativeCaller>(made.android) : madeOnce<NativeCaller>(made.plain);
+  if (engine::device::isIOS()) return *made.phone;
+  return engine::device::isAndroid() ? *made.android : *made.plain;
 }
 
-void NativeCaller::free() { callers() = {}; }
+void NativeCaller::free() { stored() = {}; }
 
 void NativeCaller::ChangeInputBoxAt(float, float, float, float) { info("Cant't change inputbox  In this platform"); }
 void NativeCaller::SetInputBoxText(Text) { info("Cant't get inputbox txt  In this platform"); }
