@@ -44,7 +44,7 @@ VG_DESCRIBE(popJewelRemove) {
 }
 VG_DESCRIBE(JewelEmbedEvents) {
   VG_FIELDS(fsm);
-  VG_MESSAGES(PayToken, PayGems, Confirm, Close, RemoveAll, Combine);
+  VG_MESSAGES(PayToken, PayGems, Confirm, Close, RemoveAll, Combine, Details);
 }
 
 namespace {

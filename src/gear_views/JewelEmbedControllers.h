@@ -209,6 +209,7 @@ class JewelEmbedEvents : public Component {
   void Close() { send("Close"); }
   void RemoveAll() { send("RemoveAll"); }
   void Combine() { send("Combine"); }
+  void Details() { send("Details"); }
 
  private:
   void send(const std::string& event) {

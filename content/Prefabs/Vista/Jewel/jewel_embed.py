@@ -64,6 +64,9 @@ def remove_unlock(name, state, token_button, title):
     body = {f"{name}message": {"type": "PaneLabel", "rect": [40, 80, 480, 70],
                                "style": {"base": "paragraphCenter", "size": 20, "wrap": True}}}
     body.update(token_prices(name, token_button, "Jewel.PayGems", 160))
+    if state == "Embed":
+        # Opposite the close button: what the jewel to take out gives.
+        body[f"{name}details"] = {"type": "PaneButton", "rect": [12, 12, 64, 64], "style": "info", "onClick": "Details"}
     popup_node = popup(name, title, body)
     popup_node["components"] = [{
         "type": "JewelPopupRemoveUnlock", "state": state, "message": f"@{name}message",
@@ -168,8 +171,10 @@ MACHINE = {
                         SocketIcon="inspect", SocketAgain="reset", RemoveAll="removeAll", Close="reset"),
         "embedAsk": state([step("InitEmbedPopMenu", show=["popEmbed"])], Confirm="embedding", Close="choose"),
         "embedding": state([step("RequestEmbedJewel", hide=POPUPS)], OperationOK="reset", OperationFailed="choose"),
-        "remove": state([step("Select"), step("InitRemoveOrUnlockPopMenu", show=["popRemove"])], PayToken="removing",
-                        PayGems="removingGems", Close="reset"),
+        "remove": state([step("Select", hide=["popDetail"]), step("InitRemoveOrUnlockPopMenu", show=["popRemove"])],
+                        PayToken="removing", PayGems="removingGems", Close="reset", Details="socketDetail"),
+        # What the jewel in the socket gives each kind of arm, this arm's kind marked; closing it asks again.
+        "socketDetail": state([step("InitDetailPopMenu", show=["popDetail"], hide=["popRemove"])], Close="remove"),
         "removing": state([step("RequestRemoveJewel", hide=POPUPS)], OperationOK="reset", OperationFailed="reset"),
         "removingGems": state([step("RequestRemoveJewel", hide=POPUPS, gems=True)], OperationOK="reset",
                               OperationFailed="reset"),
