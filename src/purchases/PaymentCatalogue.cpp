@@ -269,7 +269,8 @@ void Payment::responseToObjectC(const std::string& productId) {
 }
 
 void Payment::addBeginnerOfferReward(const Hash& result) {
-  if (onAndroid())
+  // A desktop buys in the Android store's way, whose answer names the rewards at its top.
+  if (!engine::device::isIOS())
     checkBegginerReward(result);
   else
     checkIosData(result);
