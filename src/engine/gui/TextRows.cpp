@@ -12,33 +12,22 @@
 #include "engine/text/TextLayout.h"
 
 namespace engine {
+
+std::size_t TextRowKeyHash::operator()(const TextRowKey& key) const {
+  std::size_t seed = std::hash<const void*>{}(key.row.holder);
+  const auto mix = [&](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); };
+  mix(std::hash<float>{}(key.row.band.x));
+  mix(std::hash<float>{}(key.row.band.y));
+  mix(key.row.column);
+  mix(std::hash<float>{}(key.size));
+  mix(static_cast<std::size_t>(key.weight) * 2 + key.italic);
+  return seed;
+}
+
 namespace {
 
 /// Rows that no one has drawn for this many frames are forgotten.
 constexpr std::int64_t kForgottenAfter = 600;
-
-/// A row, and the letters that its captions share.
-struct RowKey {
-  TextRow row;
-  float size;
-  Weight weight;
-  bool italic;
-
-  bool operator==(const RowKey&) const = default;
-};
-
-struct RowKeyHash {
-  std::size_t operator()(const RowKey& key) const {
-    std::size_t seed = std::hash<const void*>{}(key.row.holder);
-    const auto mix = [&](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); };
-    mix(std::hash<float>{}(key.row.band.x));
-    mix(std::hash<float>{}(key.row.band.y));
-    mix(key.row.column);
-    mix(std::hash<float>{}(key.size));
-    mix(static_cast<std::size_t>(key.weight) * 2 + key.italic);
-    return seed;
-  }
-};
 
 /// What a caption's size follows from, besides the letters that its row shares.
 struct Caption {
@@ -71,7 +60,7 @@ struct Row {
 };
 
 struct Rows {
-  std::unordered_map<RowKey, Row, RowKeyHash> rows;
+  std::unordered_map<TextRowKey, Row, TextRowKeyHash> rows;
   std::int64_t lastSweep = 0;
   std::uint64_t layouts = 0;
 };
@@ -79,10 +68,6 @@ struct Rows {
 Rows& all() {
   static Rows rows;
   return rows;
-}
-
-RowKey keyOf(const TextRow& row, const Style& style) {
-  return {row, style.text.size, style.text.weight, style.text.italic};
 }
 
 Caption captionOf(const Style& style, const Content& content, Vec2 room) {
@@ -115,7 +100,7 @@ float TextRows::fit(const TextRow& row, const void* member, const Style& style, 
   Rows& rows = all();
   const std::int64_t now = clock::frameCount();
   sweep(rows, now);
-  Row& shared = rows.rows[keyOf(row, style)];
+  Row& shared = rows.rows[TextRowKey::of(row, style)];
   if (shared.frame != now) {
     // The first caption of the row in this frame: those that its last frame did not draw have left it.
     if (std::erase_if(shared.members, [&](const Member& m) { return m.frame != shared.frame; }) > 0) shared.settle();
@@ -145,13 +130,13 @@ float TextRows::fit(const TextRow& row, const void* member, const Style& style, 
 
 float TextRows::size(const TextRow& row, const Style& style) {
   const auto& rows = all().rows;
-  const auto found = rows.find(keyOf(row, style));
+  const auto found = rows.find(TextRowKey::of(row, style));
   return found == rows.end() || found->second.members.empty() ? style.text.size : clamped(style, found->second.least);
 }
 
 float TextRows::settle(const TextRow& row, const Style& style) {
   auto& rows = all().rows;
-  const auto found = rows.find(keyOf(row, style));
+  const auto found = rows.find(TextRowKey::of(row, style));
   if (found == rows.end()) return style.text.size;
   Row& shared = found->second;
   const std::int64_t now = clock::frameCount();
@@ -161,7 +146,7 @@ float TextRows::settle(const TextRow& row, const Style& style) {
 
 bool TextRows::notedThisFrame(const TextRow& row, const Style& style) {
   const auto& rows = all().rows;
-  const auto found = rows.find(keyOf(row, style));
+  const auto found = rows.find(TextRowKey::of(row, style));
   return found != rows.end() && found->second.frame == clock::frameCount();
 }
 

@@ -24,6 +24,25 @@ struct TextRow {
   static TextRow columnOf(const void* list, float x, float width) { return {list, {x, width}, true}; }
 };
 
+/// A row together with the letters its captions share: what rows, and whatever a kit keeps for each of them, are
+/// found by.
+struct TextRowKey {
+  TextRow row;
+  float size = 0;
+  Weight weight{};
+  bool italic = false;
+
+  bool operator==(const TextRowKey&) const = default;
+
+  static TextRowKey of(const TextRow& row, const Style& style) {
+    return {row, style.text.size, style.text.weight, style.text.italic};
+  }
+};
+
+struct TextRowKeyHash {
+  std::size_t operator()(const TextRowKey& key) const;
+};
+
 class TextRows {
  public:
   /// Notes that `member` of `row` draws its caption in this frame, in `room` (inside the padding), and gives the size

@@ -116,28 +116,6 @@ bool shrinksOnOneLine(const PaneLabel& label) {
 /// Columns that no label has asked about for this many frames are forgotten.
 constexpr std::int64_t kColumnForgottenAfter = 600;
 
-/// A column of a list's names and the letters that they share.
-struct ColumnKey {
-  TextRow column;
-  float size;
-  Weight weight;
-  bool italic;
-
-  bool operator==(const ColumnKey&) const = default;
-};
-
-struct ColumnKeyHash {
-  std::size_t operator()(const ColumnKey& key) const {
-    std::size_t seed = std::hash<const void*>{}(key.column.holder);
-    const auto mix = [&](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); };
-    mix(std::hash<float>{}(key.column.band.x));
-    mix(std::hash<float>{}(key.column.band.y));
-    mix(std::hash<float>{}(key.size));
-    mix(static_cast<std::size_t>(key.weight) * 2 + key.italic);
-    return seed;
-  }
-};
-
 /// The size that a column's names were last found to read at, and what it was found from: the list's revision, which
 /// follows its rows and every label in them, and the squeeze of the letters on a screen of another shape.
 struct KnownColumn {
@@ -148,7 +126,7 @@ struct KnownColumn {
 };
 
 struct KnownColumns {
-  std::unordered_map<ColumnKey, KnownColumn, ColumnKeyHash> columns;
+  std::unordered_map<TextRowKey, KnownColumn, TextRowKeyHash> columns;
   std::int64_t lastSweep = 0;
 };
 
@@ -177,7 +155,7 @@ float PaneLabel::columnTextSize() const {
     all.lastSweep = now;
     std::erase_if(all.columns, [&](const auto& entry) { return now - entry.second.asked > kColumnForgottenAfter; });
   }
-  KnownColumn& known = all.columns[{column, style.text.size, style.text.weight, style.text.italic}];
+  KnownColumn& known = all.columns[TextRowKey::of(column, style)];
   known.asked = now;
   const Vec2 squeeze = Gui::shapeSqueeze();
   if (known.revision == list->revision() && known.squeeze == squeeze) return known.size;
