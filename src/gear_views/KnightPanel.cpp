@@ -19,6 +19,7 @@
 #include "mount/MountManager.h"
 #include "mount/views/KnightInfoMountItem.h"
 #include "tutorial/feature/NewFteMgr.h"
+#include "ui/animation/WidgetTweeners.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
 #include "ui/widgets/Widgets.h"
@@ -96,6 +97,7 @@ void KnightPanel::Init() {
   matAlpha = 0.1f;
   flashShow = false;
   if (mountPhoto) mountPhoto->Init();
+  if (auto* pulse = mountHungryEffAni(); pulse && !hungry) pulse->setEnabled(false);
   if (mountBtn) {
     mountBtn->Init();
     mountBtn->txt = Datas::getArString("Mount.MountBtn");
@@ -436,7 +438,14 @@ void KnightPanel::UpdateMount() {
   const bool nowHungry = mEquipMount && mEquipMount->IsHungry();
   if (nowHungry != hungry) {
     hungry = nowHungry;
+    // The mark beats from the moment the mount grows hungry, and stops when it is fed or gone.
     if (mountHungryEff) mountHungryEff->SetVisible(hungry);
+    if (auto* pulse = mountHungryEffAni()) {
+      if (hungry)
+        pulse->restart();
+      else
+        pulse->setEnabled(false);
+    }
     DisplayChanged(knight);
   }
   // Levels and stars gained in the mount's pop-up change what it lends him, and a star shows in its column.
@@ -446,6 +455,10 @@ void KnightPanel::UpdateMount() {
     mMountLv = mEquipMount->level;
     mMountStar = mEquipMount->star;
   }
+}
+
+UIObjectAlphaTween* KnightPanel::mountHungryEffAni() const {
+  return mountHungryEff ? mountHungryEff->node().get<UIObjectAlphaTween>() : nullptr;
 }
 
 void KnightPanel::ClickDetail() {

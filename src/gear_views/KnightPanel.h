@@ -16,6 +16,7 @@ class GearScrollViewItem;
 class GeneralIcon;
 class MountIcon;
 class MountItem;
+class UIObjectAlphaTween;
 
 class KnightPanel : public UIObject {
   VG_CLASS(KnightPanel, UIObject)
@@ -83,6 +84,8 @@ class KnightPanel : public UIObject {
   void ClickDetail();
   void ClickMountBtn();
   void OnClickMountIcon();
+  /// The beat of the hungry mark, which its label carries.
+  UIObjectAlphaTween* mountHungryEffAni() const;
   Ref<Label> slotIconOf(int category) const;
   std::vector<Ref<Label>> slotBgOf(int category) const;
 
