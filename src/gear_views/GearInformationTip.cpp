@@ -263,6 +263,9 @@ void GearInformationTip::SetScrollData(const Shared<Arm>& shown) {
     scrollView->addUIObject(&row);
   }
   scrollView->AutoLayout();
+  // Each arm's skills are read from the first, however far the last arm's were scrolled.
+  scrollView->SetScrollState(ScrollView::PANEL_IDL);
+  scrollView->MoveToTop();
 }
 
 void GearInformationTip::centreButtonRow() {
