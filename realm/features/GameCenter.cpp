@@ -1,5 +1,5 @@
 // The phone's game service: a ruler tied to one of its players, the achievements still to report to it, and the
-// scores of its leaderboards.
+// scores of its leaderboards, which a refresh asks the phone to upload when they have changed.
 #include "realm/features/GameCenter.h"
 
 #include "realm/server/Crypto.h"
@@ -40,15 +40,29 @@ Json archive(Call& call) {
   return {};
 }
 
+/// The ruler's score on each of the service's boards.
+Json boardScores(Player& player) { return {{"vellgard.might", player.might()}, {"vellgard.level", player.level()}}; }
+
+/// The scores that the phone was last handed, to upload to its service.
+Json& scoresHandedOver(Player& player) { return player.own("gameCenterScores"); }
+
 Json leaderboard(Call& call) {
   Player& player = call.player();
-  return {{"gc_leaderboard", {{"vellgard.might", player.might()}, {"vellgard.level", player.level()}}}};
+  scoresHandedOver(player) = boardScores(player);
+  return {{"gc_leaderboard", scoresHandedOver(player)}};
+}
+
+/// A refresh asks the phone for an upload while the scores differ from those it last had, so a phone that could not
+/// upload yet, its service being off or signed out, is asked again at every refresh.
+void askForScores(Player& player, Json& answer) {
+  if (scoresHandedOver(player) != boardScores(player)) answer["private_update"]["needUpdateLB"] = true;
 }
 
 const Feature gameCenterFeature("gameCenter", [](Feature& feature) {
   feature.endpoint("gameCenterCheck.php", check);
   feature.endpoint("gameCenterArchive.php", archive);
   feature.endpoint("getGCLeaderboard.php", leaderboard);
+  feature.refresh = askForScores;
 });
 
 }  // namespace
