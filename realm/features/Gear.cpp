@@ -37,6 +37,9 @@ Json saveWear(Call& call) {
   // A knight away from home keeps what he wears; the client still sends his slots as they are. The answer still
   // says what his gear gives him, so that slots sent again after a lost answer bring the figures that answer held.
   const std::set<Amount> asked(wanted.begin(), wanted.end());
+  // The equip screen saves the knight it shows as it closes: the ruler has been through his knights' gear, and the
+  // knights' hall marks it as new no longer.
+  armoury.state["fte"] = 1;
   if (asked == armoury.wornBy(knightId)) return {{"knights", armoury.knightUpdate(knightId)}};
   // The equip screen saves its knights as it closes whether or not they changed; only a change waits for the forge.
   requireUnlocked(call.player(), "dressRequire");

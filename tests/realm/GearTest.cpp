@@ -106,6 +106,18 @@ TEST_F(Armoury, AKnightWearsOnlyWhatFitsHisSlotAndLevel) {
   EXPECT_EQ(integer(arm(sword), "status"), 0);
 }
 
+// The gear list tells the client whether the ruler has been through his knights' gear yet, so that the knights' hall
+// marks it as new until he has. The equip screen saves the knight it shows as it closes, changed or not: from that
+// first save on, the mark stays away in every later game.
+TEST_F(Armoury, TheFirstSaveOfAKnightsGearEndsTheGearIntroduction) {
+  EXPECT_EQ(integer(call("knightGears.php", ""), "fte"), 0);
+  const int knight = idleKnight();
+  EXPECT_TRUE(refused("knightGearSave.php", "knight=99999&p1=0&p2=0&p3=0&p4=0&p5=0"));
+  EXPECT_EQ(integer(call("knightGears.php", ""), "fte"), 0) << "a refused save is no visit";
+  call("knightGearSave.php", fmt::format("knight={}&p1=0&p2=0&p3=0&p4=0&p5=0", knight));
+  EXPECT_EQ(integer(call("knightGears.php", ""), "fte"), 1);
+}
+
 TEST_F(Armoury, EveryChangeToWhatAKnightWearsStampsHisNodeLaterThanTheLast) {
   const int knight = idleKnight();
   const Amount sword = grant(11001), food = grant(11003);
