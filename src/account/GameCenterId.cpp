@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "engine/device/Device.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/Label.h"
 
 namespace vellgard {
@@ -32,6 +33,10 @@ void GameCenterId::Init(ComposedMenu* parent) {
   Super::Init(parent);
   const bool iPhone = engine::device::isIOS();
   btnBind->txt = Datas::getArString(iPhone ? "GameCenter.LinkGameCenterBtn" : "GameCenter.LinkGameCenterBtn_android");
+  // The iPhone's link waits grey for a player to link; a phone's sign-in wears its service's own button.
+  (iPhone ? ButtonFace{"Textures/UI/button/button_60_grey_normal", "Textures/UI/button/button_60_grey_down", "disabled"}
+          : ButtonFace{"Textures/UI/decoration/btn_g+base", "Textures/UI/decoration/btn_g+press", "primary"})
+      .applyTo(btnBind->mystyle);
   lbIcon1->mystyle.normal.background =
       Picture::load(iPhone ? "Textures/UI/decoration/gamecenterios" : "Textures/UI/decoration/GoogleGameCenterIcon");
   lbIcon1->SetVisible(iPhone);

@@ -2,8 +2,10 @@
 // unexpected value read as off and a missing one as on.
 #include <gtest/gtest.h>
 
+#include "account/GameCenterId.h"
 #include "account/PlayerSetting.h"
 #include "account/SettingPages.h"
+#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/window/App.h"
 #include "tests/purchases/StoreGame.h"
@@ -18,15 +20,16 @@ class SettingPagesTest : public StoreGame {
  protected:
   SettingPagesTest() { MenuMgr::Instance().InitMainMenu(); }
 
-  /// Opens the settings, as the HUD's button does, and returns their sound page, built with them.
-  static SoundSubMenu& openSound() {
+  /// Opens the settings, as the HUD's button does; their pages are built with them.
+  static PlayerSetting& openSettings() {
     MenuMgr& menus = MenuMgr::Instance();
     menus.PushMenu("PlayerSetting", {}, "trans_immediate");
     for (int i = 0; i < 200 && menus.isChanging(); ++i) engine::App::frame(engine::clock::fixedStep * 1.0001);
     const Ref settings = menus.Top().as<PlayerSetting>();
     EXPECT_TRUE(settings);
-    return *settings->soundMenu;
+    return *settings;
   }
+  static SoundSubMenu& openSound() { return *openSettings().soundMenu; }
 };
 
 TEST_F(SettingPagesTest, BuildingTheSoundPageStoresEachSwitchAsOneOrZero) {
@@ -46,6 +49,14 @@ TEST_F(SettingPagesTest, BuildingTheSoundPageStoresEachSwitchAsOneOrZero) {
   EXPECT_EQ(prefs::getInt("INSTANT_FINISH", -1), 0);
   EXPECT_EQ(prefs::getInt("ITEM_PURCHASE_CONFIRM", -1), 1);
   EXPECT_EQ(prefs::getInt("MARCH_CONFIRM", -1), 0);
+}
+
+TEST_F(SettingPagesTest, TheGameServicePagesBindButtonWearsItsPlatformsFace) {
+  engine::device::setPlatform(engine::device::Platform::Android);
+  const Style& signIn = openSettings().gameCenterIdMenu->btnBind->mystyle;
+  EXPECT_EQ(signIn.normal.background.name(), "btn_g+base");
+  EXPECT_EQ(signIn.active.background.name(), "btn_g+press");
+  EXPECT_TRUE(signIn.active.background) << "the pressed face is drawn too";
 }
 
 }  // namespace
