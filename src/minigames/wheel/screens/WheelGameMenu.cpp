@@ -107,6 +107,7 @@ void WheelGameMenu::OnCreate() {
   rollingResult.reset();
 
   logicSize = WheelGameScreenAdapter::LogicScreenSize();
+  const float margin = layoutToWidth();
   btnGetMore->txt = Datas::getArString("Common.GetMore");
   btnGetMore->rect.x = logicSize.x - btnGetMore->rect.width - kRightMargin;
   labelGem->rect.x = btnGetMore->rect.x - labelGem->rect.width - kRightMargin;
@@ -119,8 +120,8 @@ void WheelGameMenu::OnCreate() {
   wheelSprite = TextureMgr::instance().CreateSprite(kWheelAtlas);
   itemSprite = TextureMgr::instance().ItemSpt();
   fillUvStore();
-  // The wheel stands against the right edge with its whole rim on the screen, however wide the screen is.
-  wheelCenter.x = logicSize.x - WheelUIBuilder::kWheelRadius - kRightMargin;
+  // The wheel stands against the right edge of the screen's body with its whole rim on the screen.
+  wheelCenter.x = logicSize.x - margin - WheelUIBuilder::kWheelRadius - kRightMargin;
   buildWheel();
 
   keyHoleAni = std::make_unique<SpriteAni>(wheelSprite, framesNamed('a', 7),
@@ -477,20 +478,6 @@ void WheelGameMenu::showPrizeDetail(int itemId, int prizeType) {
                                     {"inShop", false},
                                     {"title", prizeTitle(prizeType)}},
                                kPopUp);
-}
-
-void WheelGameMenu::SetCtrlToFullWidth(UIObject& ctrl) { ctrl.rect.width = logicSize.x; }
-
-void WheelGameMenu::LayoutCtrlOnCenter(UIObject& ctrl) { ctrl.rect.x = logicSize.x / 2 - rect.width / 2; }
-
-void WheelGameMenu::DrawLabelShadow(Label& label, Vec2 offset) {
-  const Rect place = label.rect;
-  const auto colour = label.mystyle.normal.textColor;
-  label.rect = place.moved(offset);
-  label.mystyle.normal.textColor = Color::black();
-  label.Draw();
-  label.mystyle.normal.textColor = colour;
-  label.rect = place;
 }
 
 }  // namespace vellgard

@@ -78,6 +78,8 @@ class WheelGameMenu : public NuvexMenu {
   void UpdateButtonActivate();
   void UpdateHint();
   void enableSpinButtons(bool enabled);
+  /// Fits the template to the screen's width; the body's margin from each side.
+  float layoutToWidth();
   void SetCtrlToFullWidth(UIObject& ctrl);
   void LayoutCtrlOnCenter(UIObject& ctrl);
   void DrawLabelShadow(Label& label, Vec2 offset);

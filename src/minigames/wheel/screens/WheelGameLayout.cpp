@@ -1,0 +1,46 @@
+// How the wheel screen's widgets fit the width of the screen it is shown on.
+#include <algorithm>
+
+#include "items/ItemPic.h"
+#include "minigames/wheel/screens/WheelGameMenu.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/InputText.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/ProgressBar.h"
+
+namespace vellgard {
+
+float WheelGameMenu::layoutToWidth() {
+  // A screen wider than the design, as a tablet's, has the grounds reach both of its edges and the rest stand in its
+  // middle as on a phone, the bonus chest with it where the wheel's touches look for it. The top bar keeps to the
+  // edges.
+  const float margin = std::max(0.f, (logicSize.x - float(WheelGameScreenAdapter::TARGET_SCREEN_WIDTH)) / 2);
+  if (margin == 0) return 0;
+  for (UIObject* ground : std::initializer_list<UIObject*>{bgBlack.get(), bottomBg.get(), bottomFrame.get()})
+    if (ground) SetCtrlToFullWidth(*ground);
+  // The tent keeps its shape: as wide as the screen, it grows taller too, and the wooden panel covers what passes
+  // under it.
+  if (Bg && Bg->rect.width > 0) Bg->rect = {0, Bg->rect.y, logicSize.x, Bg->rect.height * logicSize.x / Bg->rect.width};
+  for (UIObject* body : std::initializer_list<UIObject*>{
+           topWheelFrameUp.get(), topWheelFrameDown.get(), middleFrame.get(), spinCnt.get(), btnSpin.get(),
+           middleBg.get(), middleText.get(), btnAdd.get(), bgBlack1.get(), bottomTitle.get(), bottomPercentBar.get(),
+           currentSpinTimes.get(), btnClaim.get(), claimText.get(), bottomDesText.get(), chestIcon.get()})
+    if (body) body->rect.x += margin;
+  return margin;
+}
+
+void WheelGameMenu::SetCtrlToFullWidth(UIObject& ctrl) { ctrl.rect.width = logicSize.x; }
+
+void WheelGameMenu::LayoutCtrlOnCenter(UIObject& ctrl) { ctrl.rect.x = logicSize.x / 2 - rect.width / 2; }
+
+void WheelGameMenu::DrawLabelShadow(Label& label, Vec2 offset) {
+  const Rect place = label.rect;
+  const auto colour = label.mystyle.normal.textColor;
+  label.rect = place.moved(offset);
+  label.mystyle.normal.textColor = Color::black();
+  label.Draw();
+  label.mystyle.normal.textColor = colour;
+  label.rect = place;
+}
+
+}  // namespace vellgard
