@@ -5,10 +5,12 @@
 #include <fmt/format.h>
 
 #include "app/Datas.h"
+#include "core/ServiceLocator.h"
 #include "core/TexturePath.h"
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
 #include "gear/GearNet.h"
+#include "gear/GearSysController.h"
 #include "gear/screens/ArcSelectControl.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearItems.h"
@@ -174,8 +176,9 @@ void GearSkillEnhancement::OnInActive() {
 void GearSkillEnhancement::OnPop() {
   giveBackHeldStone();
   netTimer.Stop();
-  // What the slots hold now goes with the next tick of the queue, which outlives this menu.
-  Save();
+  // What the slots hold now goes with the next tick of the queue, which outlives this menu. While the realm has the
+  // stones switched off this page stays hidden, so its stones are as the realm has them, and it would refuse them.
+  if (const GearSysController* gates = ServiceLocator::GetGearSysController(); !gates || gates->IsOpenMount()) Save();
 }
 
 void GearSkillEnhancement::OnPopOver() {
