@@ -245,8 +245,8 @@ namespace {
 
 /// The local wheel's place in its fixed sequence, kept across soft restarts.
 struct LocalPlace {
-  int wheelSlot = 0;
-  int keyHoleSlot = 0;
+  int currentWheelSlot = 0;
+  int currentKeyHoleSlot = 0;
   bool isKey = true;
 };
 
@@ -261,17 +261,18 @@ void WheelGameDataProvider::ForgetLocalWheel() { localPlace() = {}; }
 
 WheelGameRollingResult WheelGameDataProvider::rollLocally() {
   LocalPlace& place = localPlace();
-  const WheelGameRollingResult result{.wheelSlot = place.wheelSlot,
+  const WheelGameRollingResult result{.wheelSlot = place.currentWheelSlot,
                                       .isKey = place.isKey,
-                                      .isOpenChest = place.keyHoleSlot == WheelGameData::kKeyHoleCount - 1,
-                                      .keyHoleSlot = place.keyHoleSlot};
+                                      .isOpenChest = place.currentKeyHoleSlot == WheelGameData::kKeyHoleCount - 1,
+                                      .keyHoleSlot = place.currentKeyHoleSlot};
   if (data_) data_->isActive = false;
   // Holes past the fifth are not the wheel's: the count runs on, but nothing is stored for them.
   if (place.isKey) {
-    if (data_ && place.keyHoleSlot < WheelGameData::kKeyHoleCount) data_->OpenKeyHole(place.keyHoleSlot, true);
-    ++place.keyHoleSlot;
+    if (data_ && place.currentKeyHoleSlot < WheelGameData::kKeyHoleCount)
+      data_->OpenKeyHole(place.currentKeyHoleSlot, true);
+    ++place.currentKeyHoleSlot;
   }
-  place.wheelSlot = (place.wheelSlot + 1) % 8;
+  place.currentWheelSlot = (place.currentWheelSlot + 1) % 8;
   place.isKey = !place.isKey;
   return result;
 }
