@@ -18,9 +18,12 @@ float WheelGameMenu::layoutToWidth() {
   if (margin == 0) return 0;
   for (UIObject* ground : std::initializer_list<UIObject*>{bgBlack.get(), bottomBg.get(), bottomFrame.get()})
     if (ground) SetCtrlToFullWidth(*ground);
-  // The tent keeps its shape: as wide as the screen, it grows taller too, and the wooden panel covers what passes
-  // under it.
-  if (Bg && Bg->rect.width > 0) Bg->rect = {0, Bg->rect.y, logicSize.x, Bg->rect.height * logicSize.x / Bg->rect.width};
+  // The tent keeps its shape: as wide as the screen, it grows taller too, and rises so that the floor under the keys'
+  // count meets the wooden panel as on a phone; its top passes under the top bar.
+  if (Bg && bottomBg && Bg->rect.width > 0) {
+    const float scale = logicSize.x / Bg->rect.width, floor = bottomBg->rect.y;
+    Bg->rect = {0, floor - (floor - Bg->rect.y) * scale, logicSize.x, Bg->rect.height * scale};
+  }
   for (UIObject* body : std::initializer_list<UIObject*>{
            topWheelFrameUp.get(), topWheelFrameDown.get(), middleFrame.get(), spinCnt.get(), btnSpin.get(),
            middleBg.get(), middleText.get(), btnAdd.get(), bgBlack1.get(), bottomTitle.get(), bottomPercentBar.get(),
