@@ -193,6 +193,9 @@ const Feature bag("items", [](Feature& feature) {
   feature.endpoint("itemList.php", "_ac", "collect", toggleFavourite);
   feature.newPlayer = packBag;
   feature.seed = addContents;
+  // Another device of the ruler's learns from every refresh what was used, sold or gained here: the news of a gain
+  // reach only the device that refreshes first, and a use or a sale tells none.
+  feature.repeated = {"items"};
 });
 
 }  // namespace

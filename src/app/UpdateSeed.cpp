@@ -29,6 +29,7 @@
 #include "gear/GearManager.h"
 #include "gear/GearSysController.h"
 #include "hud/MainChrom.h"
+#include "items/MyItems.h"
 #include "items/Shop.h"
 #include "mail/Message.h"
 #include "mail/screens/EmailMenu.h"
@@ -182,11 +183,12 @@ void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void(
   inFlight = true;
   const auto flight = std::make_shared<Flight>(*this, ++flights);
   LoomNet::UpdateSeedNet(marchForceUpdateFlag,
-                         guard([this, flight, done = std::move(updateSeedDoneCallback),
-                                queueWrites = queueWritesHere()](const Hash& answer) {
+                         guard([this, flight, done = std::move(updateSeedDoneCallback), queueWrites = queueWritesHere(),
+                                itemChanges = MyItems::instance().changesMade()](const Hash& answer) {
                            answerKnowsOwnWrites = queueWritesHere() == queueWrites;
+                           answerKnowsOwnItems = MyItems::instance().changesMade() == itemChanges;
                            const bool applied = autoUpdateResult(answer);
-                           answerKnowsOwnWrites = true;
+                           answerKnowsOwnWrites = answerKnowsOwnItems = true;
                            if (applied && done) {
                              runningDone = true;
                              done();
@@ -285,6 +287,7 @@ void UpdateSeed::applyCampaign(const Hash& answer) {
 void UpdateSeed::applyCities(const Hash& answer) {
   if (const Hash incoming = answer["queue_atkinc"]) update_atkinc(incoming);
   update_inventory(answer["updateInventory"]);
+  update_items(answer["items"]);
   // Comes only when a wild has been lost to another ruler, which no march of the player's would tell.
   store(answer, "wilderness");
   if (store(answer, "fortifications")) {

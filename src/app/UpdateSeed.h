@@ -45,6 +45,9 @@ class UpdateSeed : public engine::Tracked {
   void update_atkinc(const Hash& incoming);
   void updateMarchId(const Hash& outgoing);
   void update_inventory(const Hash& changes);
+  /// The bag as the realm holds it, with what another device of the ruler's used, sold or gained; true when a count
+  /// changed here. An answer asked for before a change of this device's own leaves the bag as it is.
+  bool update_items(const Hash& items);
   void update_player(const Hash& player);
   void update_leaders(const Hash& leaders);
   void update_playerEffects(const Hash& answer);
@@ -104,6 +107,8 @@ class UpdateSeed : public engine::Tracked {
   /// holds them as the realm does. An older one only adds the training slots that the seed lacks, and leaves the
   /// constructions and the research as they are.
   bool answerKnowsOwnWrites = true;
+  /// The same for the counts of the bag, which change far more often than the queues.
+  bool answerKnowsOwnItems = true;
   static inline std::uint64_t ownQueueWrites = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 #include "quests/LevelUp.h"
+#include "tutorial/feature/NewFteFakeDatasMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -118,6 +119,13 @@ bool UpdateSeed::update_seed(const Hash& updateSeed) {
 
 void UpdateSeed::update_inventory(const Hash& changes) {
   for (const auto& [itemId, quantity] : changes) MyItems::instance().AddItem(Global::INT32(itemId), quantity.toInt());
+}
+
+bool UpdateSeed::update_items(const Hash& items) {
+  if (!answerKnowsOwnItems) return false;
+  const std::int64_t answered = LoomNet::answerMoment();
+  return MyItems::instance().takeRealms(items, answered > 0 ? answered : GameMain::unixtime(),
+                                        [](int itemId) { return NewFteFakeDatasMgr::Instance().lent(itemId); });
 }
 
 void UpdateSeed::updateCityComingTime() {

@@ -1,5 +1,7 @@
 #include "items/MyItems.h"
 
+#include <map>
+
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "gamedata/assets/TextureMgr.h"
@@ -133,6 +135,7 @@ void MyItems::gain(int id, int quant, int chestUseLimit) {
   const std::int64_t now = GameMain::unixtime(), held = countForItem(id);
   if (const Hash stamps = seed_["items_order"]) stamps.setLeaf(keyOf(id), std::to_string(now));
   seed_.ensure("items").setLeaf(keyOf(id), held + quant);
+  ++changesMade_;
 
   const int category = GetItemCategory(id);
   auto record = GetInventoryInfo(id, category);
@@ -164,11 +167,34 @@ void MyItems::setCount(int id, std::int64_t count) {
   if (!seed_["items"].has(keyOf(id))) return;
   count = std::max<std::int64_t>(count, 0);
   seed_["items"].setLeaf(keyOf(id), count);
+  ++changesMade_;
   if (const auto record = recordOf(id)) {
     record->quant = shownCount(count);
     if (count == 0) std::erase(GetListReference(record->category), record);
   }
   notify(kCountsChanged);
+}
+
+bool MyItems::takeRealms(const Hash& realms, std::int64_t moment,
+                         const std::function<std::int64_t(int)>& heldHereOnly) {
+  if (!realms) return false;
+  std::map<int, std::int64_t> counts;
+  for (const auto& [key, count] : realms) counts[idOf(key)] = std::max<std::int64_t>(count.toLong(), 0);
+  for (const auto& [key, count] : seed_["items"]) counts.try_emplace(idOf(key), 0);
+  bool changed = false;
+  for (auto [id, count] : counts) {
+    if (id <= 0) continue;
+    if (heldHereOnly) count += heldHereOnly(id);
+    const std::int64_t held = countForItem(id);
+    if (count > held)
+      gain(id, engine::saturate<int>(double(count - held)), seed_["chestUseLimit"].toInt());
+    else if (count < held)
+      setCount(id, count);
+    changed |= count != held;
+  }
+  // The counts now hold every reward filed until then, as those of a seed do.
+  countedAt_ = std::max(countedAt_, moment);
+  return changed;
 }
 
 void MyItems::changeIteamStaus(int id, int collect) {
@@ -182,6 +208,7 @@ void MyItems::getInventoryData(Action callback) {
   LoomNet::GetInventoryList(accepted([this, callback](const Hash& answer) {
     Shop::FocusTab = answer.at("data.focusTab").toInt();
     for (const auto& [key, count] : answer.at("data.inventory")) seed_.ensure("items").set(key, count);
+    ++changesMade_;
     if (callback) callback();
   }));
 }

@@ -47,6 +47,12 @@ class MyItems : public engine::Tracked {
   void changeIteamStaus(int id, int collect);
   void UpdateItemCastarValue();
   void getInventoryData(Action callback = {});
+  /// Counts the changes of any count, so that a refresh asked for before one can tell that it may not know of it.
+  std::uint64_t changesMade() const { return changesMade_; }
+  /// Takes the bag as the realm holds it at its `moment`, with what another device of the ruler's used, sold, spent
+  /// or gained; an item that the realm leaves out is used up. `heldHereOnly` tells how many of an item this device
+  /// holds that the realm does not, as a tutorial's loans. True when a count changed.
+  bool takeRealms(const Hash& realms, std::int64_t moment, const std::function<std::int64_t(int)>& heldHereOnly = {});
   void AddFteFakeItem(int id, int count, int fteId);
   void AddItemDropGear(int id, bool mayDropGear);
   static int CompareById(const InventoryInfo& a, const InventoryInfo& b);
@@ -164,6 +170,7 @@ class MyItems : public engine::Tracked {
   Hash seed_ = Hash::make();
   InventoryList generalList, speedList, attackList, productList, chestList, piecesList, jewelList, skillBookList;
   std::int64_t countedAt_ = 0;
+  std::uint64_t changesMade_ = 0;
 };
 
 }  // namespace vellgard

@@ -46,6 +46,8 @@ class NewFteFakeDatasMgr {
   void TrimFteFakeDatas(int fteId);
   /// Before a tutorial puts a made-up arm on the gear screens: the arms they showed, so that the trim shows them again.
   void RememberGearScreens(int fteId);
+  /// How many of an item the tutorials have handed out and not taken back: the realm holds none of them.
+  std::int64_t lent(int itemId) const { return Outstanding(itemId, -1); }
 
  private:
   struct AddedItem {
