@@ -115,6 +115,9 @@ void BuildingQueueMgr::endAsTheRealmHas(const Element& element, const Hash& buil
   }
   element->endTime = GameMain::unixtime();
   element->timeRemaining = 0;
+  // The answer that tells of the end brought the stores as the realm left them, with a tear-down's refund.
+  std::erase(elements, element);
+  finish(element, RefundCounted::ByTheRealm);
 }
 
 void BuildingQueueMgr::update() {
@@ -122,11 +125,11 @@ void BuildingQueueMgr::update() {
     if (element->timeRemaining >= 1)
       element->calcRemainingTime();
     else if (std::erase(elements, element) > 0)
-      finish(element);
+      finish(element, RefundCounted::Here);
   }
 }
 
-void BuildingQueueMgr::finish(const Element& element) {
+void BuildingQueueMgr::finish(const Element& element, RefundCounted refund) {
   const QueueElement& ended = *element;
   Building& buildings = Building::instance();
   SoundMgr::instance().PlayEffect("end_construction");
@@ -134,8 +137,10 @@ void BuildingQueueMgr::finish(const Element& element) {
     buildings.writeRecord(ended.cityId, ended.slotId, ended.itemType, ended.level, ended.id);
   } else if (const Hash record = buildings.recordAt(ended.slotId, ended.cityId)) {
     // The realm gave the refund at the end, which an answer from before it will not know of.
-    const Resource::ChangesAt atTheEnd(Resource::instance(), ended.endTime);
-    buildings.refundHalf(ended.itemType, Building::levelOf(record), ended.cityId);
+    if (refund == RefundCounted::Here) {
+      const Resource::ChangesAt atTheEnd(Resource::instance(), ended.endTime);
+      buildings.refundHalf(ended.itemType, Building::levelOf(record), ended.cityId);
+    }
     buildings.BuildDestroyed(ended.slotId, ended.cityId);
   }
   if (ended.slotId == Constant::FixedBuildingSlot::PALACE && ended.level == kUnprotectedCastleLevel)

@@ -59,11 +59,14 @@ class BuildingQueueMgr : public engine::Tracked {
   void updateBuildingQueueWithHelpData(int cityId, const Hash& help);
 
  private:
-  void finish(const Element& element);
+  /// Who counts a tear-down's refund into the stores: this device, as the time runs out here, or the realm, whose
+  /// stores in the answer that ended it hold it already.
+  enum class RefundCounted { Here, ByTheRealm };
+  void finish(const Element& element, RefundCounted refund);
   /// The one whose time is still running; one whose time is up only waits for its tick.
   Element running(int cityId) const;
-  /// Ends one that the realm no longer holds: at its target when the building stands there at that level, else at
-  /// the level that the realm has, which a construction called off leaves.
+  /// Ends one that the realm no longer holds, at once: at its target when the building stands there at that level,
+  /// else at the level that the realm has, which a construction called off leaves.
   void endAsTheRealmHas(const Element& element, const Hash& buildings);
   void endBeginnerProtection();
 
