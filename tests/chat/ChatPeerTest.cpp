@@ -36,7 +36,7 @@ class HostileChatPeer : public testing::Test {
     chat.Run();
     ASSERT_TRUE(server.accept());
     ASSERT_TRUE(updateUntil([this] { return server.hasBytes(); }));
-    ASSERT_FALSE(server.read().empty()) << "the sign-up";
+    ASSERT_EQ(signUps(), 1) << "one sign-up, however many sessions the connection has served";
   }
   void TearDown() override {
     chat.Close();
@@ -50,6 +50,22 @@ class HostileChatPeer : public testing::Test {
   }
   bool updateUntil(auto done) {
     return eventually([this] { chat.Update(); }, done);
+  }
+  /// The sign-ups among what the client sends over some frames.
+  int signUps() {
+    FrameReader frames;
+    for (int frame = 0; frame < 20; ++frame) {
+      chat.Update();
+      usleep(2000);
+      while (server.hasBytes())
+        if (const std::string bytes = server.read(); !bytes.empty())
+          frames.append(bytes);
+        else
+          break;
+    }
+    int count = 0;
+    while (const auto packet = frames.next()) count += packet->opcode == PBOpcode::signup;
+    return count;
   }
 
   LoopbackPeer server;
