@@ -107,7 +107,9 @@ class SocketConnect : public ChatClient {
   int m_Port = 0;
   int m_serverID = 0, m_userID = 0, m_allianceID = 0;
   std::string m_nickName;
-  bool m_HandlerRegisted = false;
+  /// The subscriptions are the connection's, which outlives every session: those of a session long gone already
+  /// serve the current one, so a new session that subscribed again would sign up twice on each connection.
+  static inline bool m_HandlerRegisted = false;
   bool m_NeedReconnect = false;
   bool g_isNeedUpdateMes = false, g_isNeedUpdateMainchrom = false;
   double m_retryDelay = 0;  ///< Of the next retry; 0 after a good connection.
