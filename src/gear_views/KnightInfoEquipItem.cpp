@@ -35,12 +35,10 @@ namespace vellgard {
 namespace {
 
 constexpr Color kContent{253 / 255.f, 1, 206 / 255.f, 1};
-constexpr const char* kEmptyImages[] = {"icon_sword3", "icon_cloak3", "icon_necklace3", "icon_shield3", "icon_ring3"};
-constexpr const char* kEmptyPrompts[] = {"Gear.NoWeaponDesc", "Gear.NoPantsDesc", "Gear.NoHelmetDesc",
-                                         "Gear.NoShieldDesc", "Gear.NoArmorDesc"};
 // A report's knight cannot be dressed from it, so its empty slots only say what was missing.
-constexpr const char* kEmptyInReport[] = {"Gear.NoWeaponInReport", "Gear.NoPantsInReport", "Gear.NoHelmetInReport",
-                                          "Gear.NoShieldInReport", "Gear.NoArmorInReport"};
+constexpr std::array<const char*, 5> kEmptyInReport{"Gear.NoWeaponInReport", "Gear.NoPantsInReport",
+                                                    "Gear.NoHelmetInReport", "Gear.NoShieldInReport",
+                                                    "Gear.NoArmorInReport"};
 
 std::string red(const std::string& text) { return "<color=#AA283E>" + text + "</color>"; }
 std::string general(double value) { return Global::NumGeneral(value); }
@@ -311,8 +309,8 @@ void KnightInfoEquipItem::NullEquipItemData() {
   itemIcon->Data(nullptr);
   const int index = GetIndexInList();
   if ((source == VisitSourceType::GeneralHouse || source == VisitSourceType::Mail) && index >= 0 && index < 5) {
-    itemIcon->SetNullItemIcon(kEmptyImages[index]);
-    const auto& prompts = source == VisitSourceType::Mail ? kEmptyInReport : kEmptyPrompts;
+    itemIcon->SetNullItemIcon(GearSysHelpUtils::NullEquipImageNames[index]);
+    const auto& prompts = source == VisitSourceType::Mail ? kEmptyInReport : GearSysHelpUtils::NullEquipPrompts;
     if (nullItemPrompt) nullItemPrompt->txt = Datas::getArString(prompts[index]);
   }
   itemName->txt.clear();
