@@ -79,8 +79,9 @@ Json signUpAccount(Call& call) {
   const std::string email = normalEmail(credentials(call, "email"));
   const std::string& password = credentials(call, "password");
   require(email.size() <= kLongestEmail && isEmail(email), "that is no e-mail address", kBadEmail);
-  require(password.size() >= kShortestPassword && password.size() <= kLongestPassword, "the password breaks the rule",
-          kWeakPassword);
+  // Counted in characters, as the rule's text tells the player.
+  require(letters(password) >= kShortestPassword && letters(password) <= kLongestPassword,
+          "the password breaks the rule", kWeakPassword);
   require(accountOfEmail(world, email) == nullptr, "that e-mail has an account already", kEmailTaken);
   // The account's requests name no world: it binds the character that the device plays now.
   Form playing = call.form;

@@ -108,6 +108,8 @@ TEST_F(Accounts, RefusesWhatTheRulesRefuse) {
        {Case{"signup", "two", "ruler@realm.test", "stone-keep", "1601"},
         Case{"signup", "one", "other@realm.test", "stone-keep", "1602"},
         Case{"signup", "two", "other@realm.test", "short", "1605"},
+        // The rule counts characters, as its text says: three accented letters are too few, however many bytes.
+        Case{"signup", "two", "other@realm.test", "%C3%A9%C3%A9%C3%A9", "1605"},
         Case{"signup", "two", "no-address", "stone-keep", "1606"}, Case{"login", "two", "ruler@realm.test", "", "1600"},
         Case{"login", "two", "ruler@realm.test", "stone-kelp", "1604"},
         Case{"login", "two", "nobody@realm.test", "stone-keep", "1604"},
@@ -117,6 +119,10 @@ TEST_F(Accounts, RefusesWhatTheRulesRefuse) {
     EXPECT_EQ(answer["error_code"], c.code) << c.act << " " << c.email;
   }
   EXPECT_EQ(post("signup.php", "race=1&mobileid=two")["tvuid"], Json(playerId_ + 1));
+  // Twenty accented letters are within the rule.
+  std::string accented;
+  for (int i = 0; i < 20; ++i) accented += "%C3%A9";
+  EXPECT_EQ(account("signup", "two", "other@realm.test", accented)["ok"], true);
 }
 
 TEST_F(Accounts, ASessionEndsWithItsTimeOrWithAStrangersToken) {
