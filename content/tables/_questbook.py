@@ -151,6 +151,10 @@ QUESTS += [Quest(FIRST_LEVEL_QUEST + level, "Levels", f"Level {level}", f"Reach 
                  items=LEVEL_CHESTS.get(level, ()) + ((1 if level < 10 else 2, 2),), image=("999", "quest_level"))
            for level in range(2, TOP_LEVEL + 1)]
 
+# The quests whose claim earns an achievement of the phone's game service, with the achievement's id there.
+ACHIEVEMENTS = {1020: 1, 1044: 2, 2011: 3, 3002: 4, 7001: 5, 1023: 6, 1082: 7, 1502: 8,
+                FIRST_LEVEL_QUEST + 10: 9, FIRST_LEVEL_QUEST + 20: 10, FIRST_LEVEL_QUEST + TOP_LEVEL: 11}
+
 STARTERS = [quest for quest in QUESTS if quest.id < FIRST_LEVEL_QUEST or quest.id > FIRST_LEVEL_QUEST + 200]
 # The quest that the mission menu puts at the top: the first of these that is open. The cottage's and the farm's next
 # level follow the first farm, as the first-time tutorial shows them done in turn.

@@ -91,6 +91,18 @@ std::optional<int> gameCenter::linkedPlayer(const Call& call) {
 
 namespace realm {
 
+void gameCenter::questClaimed(Player& player, int questId) {
+  const Json& achievement = at(player.gameData(), "gameCenter.questArchiveIds." + std::to_string(questId));
+  if (!achievement.is_number()) return;
+  // Listed until the phone says that its service has it, which it does at once when it can.
+  Json& unfinished = player.seed()["gameCenter"]["unfinishedArchives"];
+  if (!unfinished.is_object()) unfinished = Json::object();
+  const std::string id = std::to_string(achievement.get<Amount>());
+  for (const auto& [key, listed] : unfinished.items())
+    if (listed == id) return;
+  unfinished[keyOf("a", static_cast<Amount>(unfinished.size()))] = id;
+}
+
 std::pair<std::string, std::string> gameCenter::boundPlayer(Player& player) {
   const Json& bound = player.own("gameCenter");
   if (!bound.is_object()) return {};

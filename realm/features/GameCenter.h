@@ -16,5 +16,7 @@ void bindOnSignUp(const Call& call, Player& player);
 std::optional<int> linkedPlayer(const Call& call);
 /// The service's player tied to this ruler, and his name there; both empty when none is.
 std::pair<std::string, std::string> boundPlayer(Player& player);
+/// A claimed quest that earns an achievement lists it among those that the phone has still to report to its service.
+void questClaimed(Player& player, int questId);
 
 }  // namespace realm::gameCenter

@@ -4,6 +4,7 @@
 
 #include "realm/Feature.h"
 #include "realm/features/Buildings.h"
+#include "realm/features/GameCenter.h"
 #include "realm/features/Quests.h"
 
 namespace realm {
@@ -160,6 +161,7 @@ void grant(City city, int questId, const Json& definition) {
   };
   if (questId == 8003) spend({1101, 1102, 1103});
   if (questId == 8004) spend({1103, 1104, 1105});
+  gameCenter::questClaimed(player, questId);
 }
 
 Json claim(Call& call) {
