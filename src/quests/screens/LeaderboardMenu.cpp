@@ -185,9 +185,17 @@ void LeaderboardMenu::displaySetting() {
   // On the glory board the name and the alliance have a head each.
   constexpr float kNameHeadX = 150, kAllianceHeadX = 300;
   lblAlcAndName->rect.x = glory ? kAllianceHeadX : kNameHeadX;
-  // The ladder's rows show their world in the middle, where the other boards' value would be, and the buttons right.
-  constexpr float kValueHeadX = 410, kWorldHeadX = 222;
-  lblMight->rect.x = ladder ? kWorldHeadX : kValueHeadX;
+  // The ladder's rows draw their rank and icon closer together, to give the name room beside the world and the
+  // buttons: the heads of rank and name follow them.
+  constexpr float kRankHeadX = 22, kRankHeadWidth = 120, kLadderRankHeadWidth = 64, kLadderNameHeadX = 134;
+  lblRank->rect.width = ladder ? kLadderRankHeadWidth : kRankHeadWidth;
+  lblRank->rect.x = kRankHeadX;
+  if (ladder) lblAlcAndName->rect.x = kLadderNameHeadX;
+  // The ladder's rows show their world in the middle, where the other boards' value would be, and the buttons right:
+  // its head stands centred over that column.
+  constexpr float kValueHeadX = 410, kWorldColumnMiddle = 22 + 306 + 32;
+  lblMight->rect.x = ladder ? kWorldColumnMiddle - lblMight->rect.width / 2 : kValueHeadX;
+  lblMight->mystyle.text.align = ladder ? engine::Align::Center : engine::Align::Right;
   toolBarDate->SetVisible(!might);
   lblTips1->SetVisible(might);
   lblTips2->SetVisible(might);

@@ -37,6 +37,10 @@ void MightBoardItem::Init() {
   Super::Init();
   fullWidth = btnDefault.rect.width;
   ladderTapWidth = btnAttack->rect.x - 8;
+  boardRank = lblRank->rect;
+  boardIcon = lblRaceIcon->rect;
+  boardName = lblName->rect;
+  boardAlliance = lblAllianceName->rect;
   btnAttack->txt = text("Common.Attack");
   btnScout->txt = text("Common.Scout");
   btnAttack->OnClick = guard([this] { Attack(); });
@@ -76,6 +80,10 @@ void MightBoardItem::SetDisplayForMight() {
   btnAttack->SetVisible(false);
   btnScout->SetVisible(false);
   btnDefault.rect.width = fullWidth;
+  lblRank->rect = boardRank;
+  lblRaceIcon->rect = boardIcon;
+  lblName->rect = boardName;
+  lblAllianceName->rect = boardAlliance;
 }
 
 void MightBoardItem::SetDisplayForGlory() {
@@ -89,6 +97,16 @@ void MightBoardItem::SetDisplayForLadderWar() {
   btnAttack->SetVisible(true);
   btnScout->SetVisible(true);
   btnDefault.rect.width = ladderTapWidth;
+  // The world and the two buttons take the right of the row, so the rank and the icon move closer together to give
+  // the name the room of a ruler's name; the name stops short of the world.
+  constexpr float kLadderRankWidth = 56, kGap = 6;
+  lblRank->rect = {boardRank.x, boardRank.y, kLadderRankWidth, boardRank.height};
+  lblRaceIcon->rect = boardIcon;
+  lblRaceIcon->rect.x = lblRank->rect.x + kLadderRankWidth + 2;
+  const float nameX = lblRaceIcon->rect.x + lblRaceIcon->rect.width + kGap;
+  const float nameWidth = lblServer->rect.x - nameX - 2;
+  lblName->rect = {nameX, boardName.y, nameWidth, boardName.height};
+  lblAllianceName->rect = {nameX, boardAlliance.y, nameWidth, boardAlliance.height};
 }
 
 void MightBoardItem::SetRowDataForMightItem(const MightItem& row) {

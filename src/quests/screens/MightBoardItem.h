@@ -46,6 +46,8 @@ class MightBoardItem : public FullClickItem {
   float fullWidth = 0;
   /// Where the tap area of a ladder-war row ends.
   float ladderTapWidth = 0;
+  /// Where the rank, the icon, the name and the alliance stand on the other boards.
+  Rect boardRank, boardIcon, boardName, boardAlliance;
 };
 
 }  // namespace vellgard
