@@ -69,7 +69,10 @@ void GearSkillEnhancement::OnArc(Type type) {
   HideTip();
   switch (type) {
     case Type::LongRelease:
-      return OnOnlyWindowRelease();
+      // The gesture stops here, short of the tab's own release: a stone let go on the sort button or the colour arc
+      // leaves no slot lit for it, nor the list held still.
+      OnOnlyWindowRelease();
+      return OnWindowRelease();
     case Type::LongMove:
       return OnLongMove();
     case Type::SlideMove:
