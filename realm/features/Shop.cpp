@@ -173,6 +173,8 @@ const Feature shop("shop", [](Feature& feature) {
   feature.endpoint("getShopSellGDS.php", [](Call& call) { return sellingPrices(call.player()); });
   feature.endpoint("sellItem.php", sellItems);
   feature.newPlayer = openAccount;
+  // Another device of the ruler's learns from every refresh what was sold or bought for castar here.
+  feature.repeated = {"castar"};
   // Not the switch, which the client turns off for a new player's first session.
   feature.agree = [](Player&, Agreement& agreement) {
     for (const char* key : {"castarValue", "cap", "protectTime", "refreshTime", "refreshPrice"})

@@ -304,8 +304,10 @@ void UpdateSeed::applyCities(const Hash& answer) {
   if (!Resource::instance().changedGemsSince(LoomNet::answerMoment()))
     setAmount(seed.at("player.gems"), answer["gemBalance"]);
   setAmount(seed["reassign_time"], answer["reassign_time"]);
-  for (const char* key : {"protectTime", "castarValue", "refreshTime", "refreshPrice", "castarSwitch", "cap"})
-    setAmount(seed["castar"].child(key), answer["castar"].child(key));
+  // A sale or a purchase for castar on another device shows here; one of this device's own meanwhile stays.
+  if (answerKnowsOwnItems)
+    for (const char* key : {"protectTime", "castarValue", "refreshTime", "refreshPrice", "castarSwitch", "cap"})
+      setAmount(seed["castar"].child(key), answer["castar"].child(key));
   downloadNewMail(answer);
 }
 

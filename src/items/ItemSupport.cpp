@@ -4,6 +4,7 @@
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "items/MyItems.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 
@@ -17,7 +18,10 @@ int idOf(std::string_view key) {
 Hash castar() { return GameMain::getSeed().ensure("castar"); }
 
 void storeCastarBalance(const Hash& answer) {
-  if (const Hash balance = answer.at("castar.castarValue")) castar().setLeaf("castarValue", balance.toLong());
+  const Hash balance = answer.at("castar.castarValue");
+  if (!balance) return;
+  castar().setLeaf("castarValue", balance.toLong());
+  MyItems::instance().notePurseChange();
 }
 
 std::string colored(std::string_view color, std::string_view text) {

@@ -47,8 +47,11 @@ class MyItems : public engine::Tracked {
   void changeIteamStaus(int id, int collect);
   void UpdateItemCastarValue();
   void getInventoryData(Action callback = {});
-  /// Counts the changes of any count, so that a refresh asked for before one can tell that it may not know of it.
+  /// Counts the changes of any count, and of the castar purse, so that a refresh asked for before one can tell that it
+  /// may not know of it.
   std::uint64_t changesMade() const { return changesMade_; }
+  /// An answer here changed the castar purse.
+  void notePurseChange() { ++changesMade_; }
   /// Takes the bag as the realm holds it at its `moment`, with what another device of the ruler's used, sold, spent
   /// or gained; an item that the realm leaves out is used up. `heldHereOnly` tells how many of an item this device
   /// holds that the realm does not, as a tutorial's loans. True when a count changed.
