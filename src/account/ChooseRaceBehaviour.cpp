@@ -3,6 +3,7 @@
 #include "engine/content/PictureIndex.h"
 #include "engine/gui/Codecs.h"
 #include "engine/input/Input.h"
+#include "engine/panes/PaneCamera.h"
 #include "engine/panes/PaneControls.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
@@ -80,13 +81,18 @@ void ChooseRaceBehaviour::SetRolePartsActive(const RoleActiveRelatedParts& parts
 void ChooseRaceBehaviour::InitTouchData() {
   _currentX = _startX = engine::Input::pointer().x;
   _startTransformX = RaceAreaStageObject->localPosition().x;
+  // Taken at each drag, as the window may have changed its size since the screen opened. The camera keeps the
+  // figures' shape, so on a screen wider than the design it shows more units across than the design has.
+  const engine::PaneCamera* camera = engine::PaneCamera::of(*RaceAreaStageObject);
+  const float shownWidth = camera ? camera->shownSize().x : engine::paneScreenSize.x;
+  const float viewportWidth = camera ? camera->viewport.width : 1.f;
+  _moveRate = shownWidth / (float(engine::Screen::width()) * viewportWidth);
 }
 
 void ChooseRaceBehaviour::UpdateTouchData() {
-  const float unitsPerPixel = engine::paneScreenSize.x / float(engine::Screen::width());
   _currentX = engine::Input::pointer().x;
   Node& area = *RaceAreaStageObject;
-  area.setLocalPosition(withX(area.localPosition(), _startTransformX + (_currentX - _startX) * unitsPerPixel));
+  area.setLocalPosition(withX(area.localPosition(), _startTransformX + (_currentX - _startX) * _moveRate));
 }
 
 ChooseRaceBehaviour::RaceType ChooseRaceBehaviour::MoveToType() const {

@@ -66,6 +66,8 @@ class ChooseRaceBehaviour : public Component {
 
   RaceType _chooseRaceType = UnKnown;
   float _startX = 0, _currentX = 0, _startTransformX = 0;
+  /// Units of the race area per pixel of the screen, so that the figures follow the finger one to one.
+  float _moveRate = 1;
 };
 
 }  // namespace vellgard
