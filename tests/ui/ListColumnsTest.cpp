@@ -87,6 +87,36 @@ children:
   engine::destroy(&root);
 }
 
+// A list that places its rows itself, as one that shows only the rows near its window, marks the node that holds
+// them; a node that holds rows unmarked keeps each name at its own size.
+TEST_F(ListColumnsTest, ARowOfAListThatPlacesItsRowsReadsAtItsColumnsSizeOnceTheListMarksThem) {
+  for (const bool marked : {true, false}) {
+    std::string rows;
+    float y = 0;
+    for (const std::string_view name : {std::string_view("Ashguard"), kLong}) {
+      rows += "    - {type: PaneWidget, position: [0, " + std::to_string(int(y)) +
+              "], size: [596, 66], children: {name: {type: PaneLabel, rect: [108, 12, 300, 42], text: \"" +
+              std::string(name) + "\"}}}\n";
+      y -= 70;
+    }
+    Node& root = engine::templates::build(engine::Data::parse(R"(
+type: PaneCamera
+automatic: true
+children:
+  rows:
+    position: [22, 244]
+)" + std::string(marked ? "    components: [{type: PaneListRows}]\n" : "") +
+                                                                  "    children:\n" + rows,
+                                                              "list"));
+    frames(1);
+    const float full = root.findDescendant("name")->get<engine::PaneLabel>()->style.text.size;
+    const float shrunk = drawnSize(kLong);
+    ASSERT_LT(shrunk, full);
+    EXPECT_EQ(drawnSize("Ashguard"), marked ? shrunk : full) << (marked ? "marked" : "unmarked");
+    engine::destroy(&root);
+  }
+}
+
 /// A row of a board: a name, and a score beside it.
 Node& boardRow(Node& grid, std::string_view name) {
   Node& row = engine::templates::build(engine::Data::parse(R"(

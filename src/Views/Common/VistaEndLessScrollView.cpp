@@ -1,5 +1,7 @@
 #include "Views/Common/VistaEndLessScrollView.h"
 
+#include "engine/panes/PaneLayout.h"
+
 namespace vellgard::Views::Common {
 
 VG_DESCRIBE(ItemVistaEndLessScroll) { description.key("size", readPaneSize); }
@@ -26,6 +28,8 @@ bool VistaEndLessScrollView::InitSelf() {
   if (!itemListTemplate->get<Row>()) return refuse("Item component must inherit from ItemVistaEndLessScroll!!!");
 
   listParentTf->setLocalScale(Vec3(1));
+  // The names of the rows that stand in the list read at one size down each column.
+  if (!listParentTf->get<engine::PaneListRows>()) listParentTf->add<engine::PaneListRows>();
   itemSize = std::max(itemSize, 1);
   mHorizontal = scrollExt->movement == engine::Movement::Horizontal;
   mMaxItemNum = engine::saturate<int>(std::ceil(2 * viewLength() / float(itemSize)));

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+VG_DESCRIBE(PaneListRows) {}
 VG_DESCRIBE(PaneLayout) { VG_FIELDS(columns, onReposition); }
 VG_DESCRIBE(PaneGrid) { VG_FIELDS(cell); }
 VG_DESCRIBE(PaneTable) { VG_FIELDS(padding); }

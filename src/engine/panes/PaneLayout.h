@@ -5,6 +5,12 @@
 
 namespace engine {
 
+/// On a node whose children are the rows of a list that places them itself, as a list that shows only the rows near
+/// its window does: its rows' names read at one size down each column, as a layout's rows do.
+class PaneListRows : public Component {
+  VG_CLASS(PaneListRows, Component)
+};
+
 class PaneLayout : public PaneWidget {
   VG_CLASS(PaneLayout, PaneWidget)
 

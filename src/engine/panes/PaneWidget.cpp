@@ -143,7 +143,8 @@ KnownColumns& knownColumns() {
 float PaneLabel::columnTextSize() const {
   if (!shrinksOnOneLine(*this)) return style.text.size;
   const Node* row = &node();
-  while (row->parent() && !row->parent()->get<PaneLayout>()) row = row->parent();
+  const auto holdsRows = [](const Node& list) { return list.get<PaneLayout>() || list.get<PaneListRows>(); };
+  while (row->parent() && !holdsRows(*row->parent())) row = row->parent();
   Node* list = row->parent();
   if (!list || row == &node()) return style.text.size;
   const Extent cell = extent().transformed(spaceMatrix(node(), *row));

@@ -141,8 +141,8 @@ class PaneLabel : public PaneWidget {
     float imageSize = 0, imageGap = 0;
   };
 
-  /// In a row that a layout lays out, as a list's, a text that shrinks to fit on one line reads at one size with the
-  /// labels at its place in the other rows; elsewhere the style's size.
+  /// In a row of a list, one that a layout lays out or that the list marks as its rows, a text that shrinks to fit on
+  /// one line reads at one size with the labels at its place in the other rows; elsewhere the style's size.
   float columnTextSize() const;
 
   std::string writtenText_;
