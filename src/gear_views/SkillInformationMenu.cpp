@@ -121,7 +121,10 @@ std::string SkillInformationItem::AttributeName(const std::string& iconSkill) {
       {"Load", "Gear.EquipmentAttributeLoad"},
       {"TroopLimit", "Gear.EquipmentAttributeTroopLimit"}};
   const auto found = names.find(iconSkill);
-  return Datas::getArString(found != names.end() ? found->second : iconSkill);
+  if (found != names.end()) return Datas::getArString(found->second);
+  // The other attributes, the weakening and the critical ones, are named as every skill row names them; a picture
+  // name that has no such text is looked up as it stands.
+  return Datas::getArString("Gear.EquipmentAttribute" + iconSkill, Datas::getArString(iconSkill));
 }
 
 void SkillInformationItem::SetRowData(const Value& data) {
