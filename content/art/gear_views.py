@@ -99,10 +99,11 @@ svg(f"{FOLDER}/gear_list_bar", 160, 120,
     rect(0, 0, 160, 8, 0, "url(#palette-gold)"), border=[16, 16, 16, 16], repeat=False)
 
 # Arrows that compare an arm with the one worn: green up, red down.
-svg(f"{FOLDER}/Rise", 32, 36, polygon([(16, 2), (30, 20), (21, 20), (21, 34), (11, 34), (11, 20), (2, 20)],
-                                      "#3fa34d", stroke=INK, stroke_width=2))
-svg(f"{FOLDER}/Decline", 32, 36, polygon([(16, 34), (30, 16), (21, 16), (21, 2), (11, 2), (11, 16), (2, 16)],
-                                         "#c0392b", stroke=INK, stroke_width=2))
+# They are as small as a figure's letters, since a gear table sets each one before its number at its own size.
+svg(f"{FOLDER}/Rise", 16, 18, polygon([(8, 1), (15, 10), (10.5, 10), (10.5, 17), (5.5, 17), (5.5, 10), (1, 10)],
+                                      "#3fa34d", stroke=INK, stroke_width=1))
+svg(f"{FOLDER}/Decline", 16, 18, polygon([(8, 17), (15, 8), (10.5, 8), (10.5, 1), (5.5, 1), (5.5, 8), (1, 8)],
+                                         "#c0392b", stroke=INK, stroke_width=1))
 
 # Jewel sockets: the setting of a normal and of a crit socket, and the lock of a crit socket.
 svg(f"{FOLDER}/Gem_bg", 64, 64, circle(32, 32, 28, "#2a1c12", stroke="url(#palette-silver)", stroke_width=5))
