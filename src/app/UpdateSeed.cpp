@@ -184,9 +184,9 @@ void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void(
   const auto flight = std::make_shared<Flight>(*this, ++flights);
   LoomNet::UpdateSeedNet(marchForceUpdateFlag,
                          guard([this, flight, done = std::move(updateSeedDoneCallback), queueWrites = queueWritesHere(),
-                                itemChanges = MyItems::instance().changesMade()](const Hash& answer) {
+                                itemChanges = MyItems::instance().changesMadeHere()](const Hash& answer) {
                            answerKnowsOwnWrites = queueWritesHere() == queueWrites;
-                           answerKnowsOwnItems = MyItems::instance().changesMade() == itemChanges;
+                           answerKnowsOwnItems = !MyItems::instance().mayMissChanges(itemChanges);
                            const bool applied = autoUpdateResult(answer);
                            answerKnowsOwnWrites = answerKnowsOwnItems = true;
                            if (applied && done) {

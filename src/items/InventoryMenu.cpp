@@ -258,10 +258,8 @@ void InventoryMenu::RefreshCastarShop() {
       Shop::instance().InitCastarShop(offers);
       Payment::instance().SubtractGems(cost);
     }
-    if (const Hash purse = answer["castar"]) {
+    if (const Hash purse = answer["castar"]; purse && MyItems::instance().notesChange())
       for (const char* key : {"refreshPrice", "refreshTime"}) castar().setLeaf(key, purse[key].value());
-      MyItems::instance().notePurseChange();
-    }
     show();
   }));
 }

@@ -19,9 +19,7 @@ Hash castar() { return GameMain::getSeed().ensure("castar"); }
 
 void storeCastarBalance(const Hash& answer) {
   const Hash balance = answer.at("castar.castarValue");
-  if (!balance) return;
-  castar().setLeaf("castarValue", balance.toLong());
-  MyItems::instance().notePurseChange();
+  if (balance && MyItems::instance().notesChange()) castar().setLeaf("castarValue", balance.toLong());
 }
 
 std::string colored(std::string_view color, std::string_view text) {

@@ -132,10 +132,10 @@ void MyItems::AddItem(int id, int quant) { gain(id, quant, seed_["chestUseLimit"
 void MyItems::AddItem(int id) { gain(id, 1, 0); }
 
 void MyItems::gain(int id, int quant, int chestUseLimit) {
+  if (!notesChange()) return;
   const std::int64_t now = GameMain::unixtime(), held = countForItem(id);
   if (const Hash stamps = seed_["items_order"]) stamps.setLeaf(keyOf(id), std::to_string(now));
   seed_.ensure("items").setLeaf(keyOf(id), held + quant);
-  ++changesMade_;
 
   const int category = GetItemCategory(id);
   auto record = GetInventoryInfo(id, category);
@@ -164,10 +164,9 @@ void MyItems::subtractItem(int id, int count) { setCount(id, countForItem(id) - 
 void MyItems::updateMyItemCount(int id, int newCount) { setCount(id, newCount); }
 
 void MyItems::setCount(int id, std::int64_t count) {
-  if (!seed_["items"].has(keyOf(id))) return;
+  if (!seed_["items"].has(keyOf(id)) || !notesChange()) return;
   count = std::max<std::int64_t>(count, 0);
   seed_["items"].setLeaf(keyOf(id), count);
-  ++changesMade_;
   if (const auto record = recordOf(id)) {
     record->quant = shownCount(count);
     if (count == 0) std::erase(GetListReference(record->category), record);
@@ -192,9 +191,26 @@ bool MyItems::takeRealms(const Hash& realms, std::int64_t moment,
       setCount(id, count);
     changed |= count != held;
   }
-  // The counts now hold every reward filed until then, as those of a seed do.
+  // The counts now hold every reward filed until then, as those of a seed do, and the changes of every answer to an
+  // earlier post.
   countedAt_ = std::max(countedAt_, moment);
+  realmsTurn_ = std::max(realmsTurn_, LoomNet::answerTurn());
   return changed;
+}
+
+bool MyItems::notesChange() {
+  const std::uint64_t turn = LoomNet::answerTurn();
+  if (turn == 0) {
+    ++changesMadeHere_;
+    return true;
+  }
+  if (turn < realmsTurn_) return false;
+  newestTurn_ = std::max(newestTurn_, turn);
+  return true;
+}
+
+bool MyItems::mayMissChanges(std::uint64_t madeBefore) const {
+  return changesMadeHere_ != madeBefore || newestTurn_ > LoomNet::answerTurn();
 }
 
 void MyItems::changeIteamStaus(int id, int collect) {
@@ -207,8 +223,8 @@ void MyItems::changeIteamStaus(int id, int collect) {
 void MyItems::getInventoryData(Action callback) {
   LoomNet::GetInventoryList(accepted([this, callback](const Hash& answer) {
     Shop::FocusTab = answer.at("data.focusTab").toInt();
-    for (const auto& [key, count] : answer.at("data.inventory")) seed_.ensure("items").set(key, count);
-    ++changesMade_;
+    if (notesChange())
+      for (const auto& [key, count] : answer.at("data.inventory")) seed_.ensure("items").set(key, count);
     if (callback) callback();
   }));
 }

@@ -47,11 +47,14 @@ class MyItems : public engine::Tracked {
   void changeIteamStaus(int id, int collect);
   void UpdateItemCastarValue();
   void getInventoryData(Action callback = {});
-  /// Counts the changes of any count, and of the castar purse, so that a refresh asked for before one can tell that it
-  /// may not know of it.
-  std::uint64_t changesMade() const { return changesMade_; }
-  /// An answer here changed the castar purse.
-  void notePurseChange() { ++changesMade_; }
+  /// Notes a change of a count or of the castar purse, which the answer being read brings. False when that answer is
+  /// older than the refresh whose counts the bag took last: those hold its change already.
+  bool notesChange();
+  /// The changes made outside any answer so far, for `mayMissChanges`.
+  std::uint64_t changesMadeHere() const { return changesMadeHere_; }
+  /// Whether the refresh whose answer is read now, asked for when `changesMadeHere` gave `madeBefore`, may not know of
+  /// a change that the bag took since: one made outside any answer, or one that the answer to a later post brought.
+  bool mayMissChanges(std::uint64_t madeBefore) const;
   /// Takes the bag as the realm holds it at its `moment`, with what another device of the ruler's used, sold, spent
   /// or gained; an item that the realm leaves out is used up. `heldHereOnly` tells how many of an item this device
   /// holds that the realm does not, as a tutorial's loans. True when a count changed.
@@ -173,7 +176,9 @@ class MyItems : public engine::Tracked {
   Hash seed_ = Hash::make();
   InventoryList generalList, speedList, attackList, productList, chestList, piecesList, jewelList, skillBookList;
   std::int64_t countedAt_ = 0;
-  std::uint64_t changesMade_ = 0;
+  std::uint64_t changesMadeHere_ = 0;
+  /// The latest post whose answer changed a count, and the refresh whose counts the bag took last.
+  std::uint64_t newestTurn_ = 0, realmsTurn_ = 0;
 };
 
 }  // namespace vellgard

@@ -125,8 +125,7 @@ void MyItems::UseBoostTroopSizeBuff(int itemId, UsedOk usedOkFunc) {
 
 void MyItems::UseCastarProtectItem(int itemId) {
   LoomNet::BoostCombat(itemId, currentCity(), accepted([this, itemId](const Hash& answer) {
-                         castar().setLeaf("protectTime", expiryText(answer));
-                         notePurseChange();
+                         if (notesChange()) castar().setLeaf("protectTime", expiryText(answer));
                          finishBoost(answer, itemId, 1, BUFF_TYPE_CASTAR, toastThen());
                        }));
 }

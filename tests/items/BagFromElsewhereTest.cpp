@@ -48,10 +48,10 @@ TEST_F(BagFromElsewhere, CountsFollowTheRealmAndWhatItLeavesOutIsUsedUp) {
 }
 
 TEST_F(BagFromElsewhere, AnAnswerWithoutTheBagChangesNothing) {
-  const auto changes = bag().changesMade();
+  const auto changes = bag().changesMadeHere();
   EXPECT_FALSE(bag().takeRealms({}, kNow + 5));
   EXPECT_EQ(bag().countForItem(1), 3);
-  EXPECT_EQ(bag().changesMade(), changes);
+  EXPECT_EQ(bag().changesMadeHere(), changes);
   EXPECT_EQ(bag().countedAt(), kNow);
 }
 
@@ -74,18 +74,19 @@ TEST_F(BagFromElsewhere, TheCountsHoldWhatWasFiledUntilTheRealmsMoment) {
   EXPECT_EQ(bag().countedAt(), kNow + 40);
 }
 
-TEST_F(BagFromElsewhere, EveryChangeOfACountIsCounted) {
-  auto changes = bag().changesMade();
-  const auto changed = [&] { return std::exchange(changes, bag().changesMade()) != bag().changesMade(); };
+// Outside any answer, as a tutorial's loan: a refresh asked for before it may not know of it.
+TEST_F(BagFromElsewhere, EveryChangeMadeHereIsCounted) {
+  auto changes = bag().changesMadeHere();
+  const auto missed = [&] { return bag().mayMissChanges(std::exchange(changes, bag().changesMadeHere())); };
   bag().AddItem(1);
-  EXPECT_TRUE(changed());
+  EXPECT_TRUE(missed());
   bag().subtractItem(1);
-  EXPECT_TRUE(changed());
+  EXPECT_TRUE(missed());
   bag().updateMyItemCount(2, 1);
-  EXPECT_TRUE(changed());
+  EXPECT_TRUE(missed());
   // Nothing held: nothing changed.
   EXPECT_EQ(bag().subtractItem(9), 0);
-  EXPECT_FALSE(changed());
+  EXPECT_FALSE(missed());
 }
 
 }  // namespace

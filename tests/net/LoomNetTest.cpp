@@ -253,6 +253,21 @@ TEST_F(LoomNetTest, TheClockMovesUpToTheTimeOfAnAnswerItTrailsAndNeverBack) {
   GameMain::adjustUnixtime(0);
 }
 
+// The realm takes the posts in turn: an answer to an earlier post knows less than one to a later.
+TEST_F(LoomNetTest, AnAnswerTellsThePlaceOfItsPostAmongTheGamesPosts) {
+  std::vector<std::uint64_t> turns;
+  for (int i = 0; i < 2; ++i) {
+    LoomNet::reqServerTime([&](const Hash&) { turns.push_back(LoomNet::answerTurn()); },
+                           hearingLostAnswers([](const std::string&, const std::string&) {}));
+    receive();
+    answer(R"({"ok":true})");
+  }
+  ASSERT_EQ(turns.size(), 2u);
+  EXPECT_GT(turns[0], 0u);
+  EXPECT_GT(turns[1], turns[0]);
+  EXPECT_EQ(LoomNet::answerTurn(), 0u);
+}
+
 TEST_F(LoomNetTest, TheFirstTutorialLetsOnlyItsOwnListThrough) {
   ServiceLocator::RegisterFteMgr(std::make_shared<FTEMgr>());
   ServiceLocator::EnableFteMgr(true);

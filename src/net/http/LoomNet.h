@@ -147,6 +147,9 @@ class LoomNet : public AccountActions,
   /// The realm's time of the answer whose callback or dialog runs now, in whole seconds; 0 outside one, or when the
   /// answer does not tell it.
   static std::int64_t answerMoment();
+  /// The place among the game's posts of the request whose answer is read now; 0 outside one, and for the answers that
+  /// a tutorial makes up.
+  static std::uint64_t answerTurn();
   /// Hands a parsed answer to the right callback or dialog; the tutorials use it for their local answers.
   static void okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
                             const ErrorFunc& errorFunc);

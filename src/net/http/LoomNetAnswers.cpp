@@ -33,6 +33,7 @@ constexpr int kLastAccountCode = 1617;
 constexpr int kLoginRequiredCode = 1619;
 
 std::int64_t answering = 0;
+std::uint64_t posts = 0, answeringTurn = 0;
 
 /// Keeps the realm's time of an answer while its callbacks run; answers can be read within each other's callbacks.
 class ReadingAnswer {
@@ -49,6 +50,18 @@ class ReadingAnswer {
   }
 
   std::int64_t before;
+};
+
+/// Keeps the place of the request whose answer is read, while its callbacks run.
+class ReadingTurn {
+ public:
+  explicit ReadingTurn(std::uint64_t turn) : before(std::exchange(answeringTurn, turn)) {}
+  ~ReadingTurn() { answeringTurn = before; }
+  ReadingTurn(const ReadingTurn&) = delete;
+  ReadingTurn& operator=(const ReadingTurn&) = delete;
+
+ private:
+  std::uint64_t before;
 };
 
 /// An answer as far as it has been read; an exception report quotes whatever there is.
@@ -125,6 +138,7 @@ void handleAnswer(const road::Request& request, const Answer& answer) {
     return;
   }
   if (isPayment(request.url)) handProductsToStore(answer);
+  const ReadingTurn reading(request.turn);
   if (request.okFunc)
     LoomNet::okFuncWrapper(request.url, request.form, answer.result, request.okFunc, request.errorFunc);
 }
@@ -227,6 +241,10 @@ void LoomNet::defaultErrorDlg(const std::string& url, const std::string& code, c
 }
 
 std::int64_t LoomNet::answerMoment() { return answering; }
+
+std::uint64_t LoomNet::answerTurn() { return answeringTurn; }
+
+std::uint64_t road::nextTurn() { return ++posts; }
 
 void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
                             const ErrorFunc& errorFunc) {

@@ -93,6 +93,7 @@ engine::Task realRequest(road::Request request) {
     request.finalForm = LoomNet::conPostData(request.form, endpoints::needEncrypt(request.url),
                                              endpoints::NoEncryptionData(request.url));
 
+  request.turn = road::nextTurn();
   // The answer never comes inside the call that asked for it, however quick the server.
   const auto post = engine::WebRequest::post(endpoints::rewrite(request.url), request.finalForm);
   engine::WebRequest::pump();

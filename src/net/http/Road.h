@@ -27,11 +27,15 @@ struct Request {
   Form finalForm;  ///< As it was posted.
   bool pushConnectMenu = false;
   float duration = 0;
+  /// The place of its last post among all the game's posts, which the realm takes in turn.
+  std::uint64_t turn = 0;
 };
 
 /// Runs the task on the host component; without one it is dropped.
 void run(engine::Task task);
 void start(Request request);
+/// The place of the next post.
+std::uint64_t nextTurn();
 
 /// Decides what the outcome of a post means and who hears of it.
 void handleOutcome(const Request& request, const engine::WebRequest& post);
