@@ -208,8 +208,8 @@ TEST_F(DriverTest, RandomPlayFindsTheWayOutOnAPhoneWithoutABackKey) {
   // Only the Android phones have a back key. From the alliance's wall this game wanders through the community pages,
   // the help and the gem store with a chest's page over it, all of which are left by arrows and crosses alone.
   playsWithout(
-      "option platform ios\nstart established\ntap \"Alliance\"\nscroll \"Reports and wall\" 320 700\n"
-      "tap \"Reports and wall\"\nroam 166 27600\n",
+      "option platform ios\nstart established\ntap \"Alliance\"\nscroll \"Alliance wall\" 320 700\n"
+      "tap \"Alliance wall\"\nroam 166 27600\n",
       "stuck");
 }
 

@@ -168,8 +168,9 @@ bool AllianceReportTab::OnBackButton() {
   return true;
 }
 
+// The sub-tabs name the wall and the reports; the head names the alliance, as over the pages that lead here.
 void AllianceReportTab::updateTitle() {
-  if (menuHead) menuHead->setTitle(text("Alliance.ReportsWall"));
+  if (menuHead) menuHead->setTitle(text("Common.Alliance"));
 }
 
 void AllianceReportTab::Update() {
