@@ -149,6 +149,13 @@ const Feature knights("knights", [](Feature& feature) {
   feature.newPlayer = startPlayer;
   feature.production = paySalaries;
   feature.repeated = {"isPaidAssign"};
+  // Another device of the ruler's learns from every refresh what its knights learnt here, from books or in the field.
+  feature.refresh = [](Player& player, Json& answer) {
+    for (const City city : player.cities())
+      for (const Json& knight : city.seed("knights"))
+        answer["updateKnight"][city.key()][keyOf("k", knight["knightId"])] = {{"exp", knight["experience"]},
+                                                                              {"lv", knight["knightLevel"]}};
+  };
   feature.agree = [](Player&, Agreement& agreement) {
     agreement.same("knights");
     agreement.same("leaders");

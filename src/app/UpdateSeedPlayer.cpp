@@ -94,6 +94,13 @@ bool copyBuff(const Hash& held, const Hash& sent, const char* expiry, const char
   return changed;
 }
 
+/// Whether the realm's figures of a knight are ahead of the seed's. A knight never unlearns: figures behind them come
+/// from a refresh that the realm answered before a book that the knight read here.
+bool learnt(const Hash& knight, const Hash& change) {
+  return std::pair(change["lv"].toLong(), change["exp"].toLong()) >
+         std::pair(knight["knightLevel"].toLong(), knight["experience"].toLong());
+}
+
 }  // namespace
 
 bool UpdateSeed::update_seed(const Hash& updateSeed) {
@@ -255,18 +262,23 @@ void UpdateSeed::addKnights(const Hash& knights) {
 void UpdateSeed::update_knights(const Hash& updateKnight) {
   const Hash held = seed["knights"];
   if (!held) return;
+  bool changed = false;
   for (const auto& [cityKey, changes] : updateKnight) {
     const Hash city = held.ensure(cityKey);
     for (const auto& [key, change] : changes) {
       const int knightId = idInKey(key);
       const Hash knight = city[fmt::format("knt{}", knightId)];
-      if (!knight) continue;
+      if (!knight || !learnt(knight, change)) continue;
       knight.set("experience", change["exp"]);
       knight.set("knightLevel", change["lv"]);
       General::instance().setGeneralStatus(knight["cityId"].toInt(), knightId, knight["knightStatus"].toInt());
+      changed = true;
     }
   }
+  if (!changed) return;
   GearManager::Instance().GearKnights().Parse(seed);
+  // The hall and the knights' screens show the new levels at once.
+  General::instance().NotifyLeadersChange();
 }
 
 void UpdateSeed::update_leaders(const Hash& leaders) {
