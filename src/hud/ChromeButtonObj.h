@@ -37,6 +37,12 @@ class ChromeButtonObj : public UIObject {
   Ref<FlashSqare> flash;
   Ref<Label> stateNew, btnbackground;
   int iconLeft = 10;
+
+ private:
+  /// Makes the button `extra` wider than its square, its icon and badges kept in the middle.
+  void widen(float extra);
+
+  float widened = 0;
 };
 
 }  // namespace vellgard
