@@ -15,7 +15,7 @@
 namespace vellgard {
 
 VG_DESCRIBE(ItemAllianceAttacker) {
-  VG_FIELDS(targetInfoLab, arrivalTimeLab, detailBtn);
+  VG_FIELDS(targetInfoLab, arrivalTimeLab, detailBtn, personAttackerMark, siegeAttackerMark);
   VG_MESSAGES(OnDetailBtn);
 }
 VG_DESCRIBE(AttackTroopPane) {
@@ -39,6 +39,9 @@ void ItemAllianceAttacker::OnDataChanged() {
   if (detailBtn) detailBtn->onClick.set(guard([this] { OnDetailBtn(); }));
   const auto* attack = itemData().find<AlliWarDataClass::CommingAttackData>();
   if (!attack) return;
+  const bool alone = attack->marchType == Constant::MarchType::GUILD_PERSONAL_ATTACK;
+  if (personAttackerMark) personAttackerMark->node().setActive(alone);
+  if (siegeAttackerMark) siegeAttackerMark->node().setActive(!alone);
   targetInfoLab->text = targetInfo(*attack);
   OnUpdateSecond(GameMain::unixtime());
 }

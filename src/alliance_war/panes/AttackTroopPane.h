@@ -29,6 +29,8 @@ class ItemAllianceAttacker : public VistaScrollViewItem {
  private:
   Ref<PaneLabel> targetInfoLab, arrivalTimeLab;
   Ref<PaneButton> detailBtn;
+  /// The mark of a ruler's own attack, or of his alliance's siege, as the march's detail shows it.
+  Ref<PaneImage> personAttackerMark, siegeAttackerMark;
 };
 
 class ComingAttackDetailPane;

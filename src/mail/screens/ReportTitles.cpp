@@ -246,7 +246,8 @@ void ReportObj::renderBattleReport() {
     if (!boss) defenderRace->image = textures.LoadLocalRaceTexture("icon_Race40", g_header.child("s0Race").toInt());
   } else {
     attackerRace->useTile = true;
-    attackerRace->SetTileName(g_marchType == 13 ? "pVehicle" : "aVehicle");
+    // The engines of the war's chances: the alliance's for its siege, the ruler's own for his attack on a castle.
+    attackerRace->SetTileName(g_marchType == 13 ? "aVehicle" : "pVehicle");
     defenderRace->image = Picture::load("Textures/UI/icon/al_castle");
   }
   const Hash fight = g_data.child("fght");
