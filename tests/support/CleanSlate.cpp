@@ -50,6 +50,8 @@ class CleanSlate final : public testing::EmptyTestEventListener {
     vellgard::LocaleUtil::Instance().initLanguages(vellgard::Hash());
     engine::clock::setInFixedStep(false);
     engine::clock::setTimeScale(1);
+    // Ambient motions step in the same frames of a test whatever frames the last test left gathered towards a step.
+    engine::clock::restartAmbientPace();
     // A frame of no length, so that what starts before the test's first frame does not move by the last test's.
     engine::clock::beginFrame(0);
   }

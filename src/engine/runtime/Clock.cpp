@@ -70,4 +70,9 @@ void beginFrame(double unscaledSeconds) {
 
 void setInFixedStep(bool inside) { frame.inFixedStep = inside; }
 
+void restartAmbientPace() {
+  frame.ambientGathered = 0;
+  frame.ambientDelta = 0;
+}
+
 }  // namespace engine::clock

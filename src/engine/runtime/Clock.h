@@ -38,5 +38,8 @@ void setTimeScale(float scale);
 /// For the frame loop only.
 void beginFrame(double unscaledSeconds);
 void setInFixedStep(bool inside);
+/// Lets go of the time gathered towards the next ambient step, so that it falls a whole step after the next frame
+/// begins, as at start-up: what comes next steps in the same frames whatever frames came before.
+void restartAmbientPace();
 
 }  // namespace engine::clock
