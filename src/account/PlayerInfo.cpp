@@ -162,7 +162,8 @@ void PlayerInfo::OnPush(const Value& param) {
   levelHint->txt = Datas::getArString(curLevel >= kChestHintLevel ? "Common.LevelChest" : "Common.LevelChestThree");
   const Hash xp = seed().child("xp");
   const std::int64_t needed = xp.child("nextlvlxp").toLong() + 1;
-  experience->txt = fmt::format("{}/{}", xp.child("xp").toText(), needed);
+  // The stored figure keeps its digits, grouped as every other figure of the game is.
+  experience->txt = fmt::format("{}/{}", Global::NumFormatText(xp.child("xp").toText()), Global::NumFormat(needed));
   experienceBar->Init(double(xp.child("xp").toLong()), double(needed));
 
   energyInfo.SetDataBySeed(seed());
