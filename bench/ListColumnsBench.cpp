@@ -36,15 +36,14 @@ children:
 )",
                                                             "board"));
   Node& grid = *root.find("window/grid");
-  const engine::Data row = engine::Data::parse(R"(
+  const engine::Data row = engine::Data::parse(std::string(R"(
 type: PaneWidget
 size: [596, 66]
 children:
   name: {type: PaneLabel, rect: [108, 12, 300, 42]}
   score: {type: PaneLabel, rect: [418, 12, 160, 42]}
-)",
+)") + (ticking ? "  time: {type: PaneLabel, rect: [418, 40, 160, 22]}\n" : ""),
                                                "row");
-  const engine::Data time = engine::Data::parse("{type: PaneLabel, rect: [418, 40, 160, 22]}", "time");
   engine::PaneLabel* ticks = nullptr;
   for (int index = 0; index < state.range(0); ++index) {
     Node& made = engine::templates::build(row, &grid);
@@ -52,11 +51,9 @@ children:
         index == state.range(0) / 2 ? "Brotherhood of the Ashen Vale" : "Alliance " + std::to_string(index);
     made.find("score")->get<engine::PaneLabel>()->text = std::to_string(1000 * index);
     if (!ticking) continue;
-    Node& timeNode = engine::templates::build(time, &made);
-    timeNode.name = "time";
-    auto& left = *timeNode.get<engine::PaneLabel>();
+    auto& left = *made.find("time")->get<engine::PaneLabel>();
     left.text = countDown(600 + 97 * index);
-    if (index == 2) ticks = &left;
+    if (index == 2 && state.range(1)) ticks = &left;
   }
   grid.get<engine::PaneLayout>()->requestReposition();
   int seconds = 36'000;
@@ -71,8 +68,11 @@ children:
 void ColumnSizedList(benchmark::State& state) { columnSizedList(state, false); }
 BENCHMARK(ColumnSizedList)->Arg(20)->Arg(200)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 
-/// The same list with a count-down in each row, one of which ticks in every frame.
+/// The same list with a count-down in each row: standing still (`ticks:0`), or one of them ticking in every frame.
 void ColumnSizedListTicking(benchmark::State& state) { columnSizedList(state, true); }
-BENCHMARK(ColumnSizedListTicking)->Arg(100)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ColumnSizedListTicking)
+    ->ArgNames({"rows", "ticks"})
+    ->ArgsProduct({{100, 2'000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

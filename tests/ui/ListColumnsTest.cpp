@@ -2,6 +2,9 @@
 // the others of its column down with it, and nothing outside the list.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <tuple>
+
 #include "engine/panes/PaneCamera.h"
 #include "engine/panes/PaneLayout.h"
 #include "engine/panes/PaneWidget.h"
@@ -22,7 +25,11 @@ float drawnSize(std::string_view text) {
   for (const auto& command : engine::DrawList::current().commands())
     if (const auto* shape = std::get_if<engine::DrawList::TextShape>(&command.shape))
       if (shape->layout->plainText == text) return shape->layout->size;
-  ADD_FAILURE() << text << " is not drawn";
+  std::string drawn;
+  for (const auto& command : engine::DrawList::current().commands())
+    if (const auto* shape = std::get_if<engine::DrawList::TextShape>(&command.shape))
+      drawn += std::string(shape->layout->plainText) + "|";
+  ADD_FAILURE() << text << " is not drawn: " << drawn;
   return 0;
 }
 
@@ -179,6 +186,83 @@ children:
   hidden.size.x = 480;
   frames(1);
   EXPECT_EQ(drawnSize("Ashguard"), full) << "the long name given room of its own";
+  engine::destroy(&root);
+}
+
+// A count-down changes only its text, every second; the column keeps its size unless that text changes it, and follows
+// at once when it does: a form one figure longer shrinks it, and the shorter one gives the room back.
+TEST_F(ListColumnsTest, APaneColumnFollowsACountDownThatChangesItsLength) {
+  Node& root = engine::templates::build(engine::Data::parse(R"(
+type: PaneCamera
+automatic: true
+children:
+  window:
+    type: PanePanel
+    rect: [22, 244, 596, 132]
+    clips: true
+    children: {grid: {type: PaneGrid, rect: [0, 0, 596, 66], cell: [596, 66]}}
+)",
+                                                            "queue"));
+  Node& grid = *root.find("window/grid");
+  const engine::Style style = engine::PaneLabel().style;
+  const int minutes = int(style.widthOf({"9:59"})), hours = int(style.widthOf({"9:59:59"}));
+  ASSERT_GT(style.widthOf({"10:00"}), minutes);
+  ASSERT_GT(style.widthOf({"10:00:00"}), hours);
+  const auto row = [&](std::string_view name, std::string_view left, std::string_view leftLong) -> Node& {
+    Node& made = engine::templates::build(engine::Data::parse(R"(
+type: PaneWidget
+size: [596, 66]
+children:
+  name: {type: PaneLabel, rect: [108, 12, 300, 42]}
+  left: {type: PaneLabel, rect: [418, 12, )" + std::to_string(minutes) +
+                                                                  R"(, 42]}
+  leftLong: {type: PaneLabel, rect: [500, 12, )" + std::to_string(hours) +
+                                                                  R"(, 42]}
+)",
+                                                              "row"),
+                                          &grid);
+    for (const auto& [label, text] : {std::pair("name", name), {"left", left}, {"leftLong", leftLong}})
+      made.find(label)->get<engine::PaneLabel>()->text = text;
+    grid.get<engine::PaneLayout>()->requestReposition();
+    return made;
+  };
+  auto& ticking = *row("Ashguard", "9:59", "9:59:59").find("left")->get<engine::PaneLabel>();
+  auto& tickingLong = *grid.children().back()->find("leftLong")->get<engine::PaneLabel>();
+  row("Cinderfall", "4:10", "2:05:00");
+  Node& below = row("Elm", "3:00", "1:00:00");
+  frames(2);
+  const float full = style.text.size;
+  ASSERT_EQ(drawnSize("4:10"), full);
+  ASSERT_EQ(drawnSize("2:05:00"), full);
+
+  struct Tick {
+    engine::PaneLabel* label;
+    std::string_view text, other;
+    bool shrinks;
+  };
+  for (const Tick& tick :
+       {Tick{&ticking, "10:00", "4:10", true}, Tick{&ticking, "9:59", "4:10", false},
+        Tick{&tickingLong, "10:00:00", "2:05:00", true}, Tick{&tickingLong, "9:59:59", "2:05:00", false}}) {
+    tick.label->text = tick.text;
+    frames(1);
+    const float drawn = drawnSize(tick.other);
+    EXPECT_EQ(drawn < full, tick.shrinks) << tick.text;
+    EXPECT_EQ(drawnSize(tick.text), drawn) << tick.text << " reads at its column's size";
+    EXPECT_EQ(drawnSize("Cinderfall"), full) << "the names keep theirs";
+  }
+
+  // A count-down that lengthens below the window, in the same frame as a longer row is added, and the two going back.
+  auto& outOfSight = *below.find("leftLong")->get<engine::PaneLabel>();
+  outOfSight.text = "10:00:00";
+  Node& added = boardRow(grid, kLong);
+  frames(1);
+  EXPECT_LT(drawnSize("2:05:00"), full) << "a count-down out of sight that lengthens";
+  EXPECT_LT(drawnSize("Cinderfall"), full) << "a longer row added";
+  outOfSight.text = "9:59:59";
+  engine::destroy(&added);
+  frames(2);
+  EXPECT_EQ(drawnSize("2:05:00"), full);
+  EXPECT_EQ(drawnSize("Cinderfall"), full);
   engine::destroy(&root);
 }
 

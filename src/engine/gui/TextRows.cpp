@@ -49,6 +49,8 @@ struct Member {
 struct Row {
   std::vector<Member> members;
   std::int64_t frame = std::numeric_limits<std::int64_t>::min();
+  /// The last frame in which a member was laid out again between the frames that note the row whole.
+  std::int64_t refitted = std::numeric_limits<std::int64_t>::min();
   float least = std::numeric_limits<float>::max();
   /// Where the next member is looked for first: a kit notes a row's members in the same order each frame.
   std::size_t next = 0;
@@ -90,7 +92,23 @@ float clamped(const Style& style, float least) {
 void sweep(Rows& rows, std::int64_t now) {
   if (now - rows.lastSweep < kForgottenAfter) return;
   rows.lastSweep = now;
-  std::erase_if(rows.rows, [&](const auto& entry) { return now - entry.second.frame > kForgottenAfter; });
+  std::erase_if(rows.rows, [&](const auto& entry) {
+    return now - std::max(entry.second.frame, entry.second.refitted) > kForgottenAfter;
+  });
+}
+
+/// Lays the member's caption out again and gives the row's size.
+float layOut(Rows& rows, Row& shared, Member& member, const Style& style, const Content& content, Vec2 room) {
+  ++rows.layouts;
+  const auto laid = ContentLayout::arrange(style, content, {0, 0, room.x, room.y});
+  member.caption = captionOf(style, content, room);
+  const float was = std::exchange(member.fitted, laid.text ? laid.text->size : style.text.size);
+  // Only a member that was the smallest and grew can raise the least; any other change lowers it or leaves it.
+  if (member.fitted <= shared.least)
+    shared.least = member.fitted;
+  else if (was > 0 && was <= shared.least)
+    shared.settle();
+  return clamped(style, shared.least);
 }
 
 }  // namespace
@@ -115,17 +133,23 @@ float TextRows::fit(const TextRow& row, const void* member, const Style& style, 
   shared.next = std::size_t(found - members.begin()) + 1;
   found->frame = now;
   if (found->fitted > 0 && isCaptionOf(found->caption, style, content, room)) return clamped(style, shared.least);
+  return layOut(rows, shared, *found, style, content, room);
+}
 
-  ++rows.layouts;
-  const auto laid = ContentLayout::arrange(style, content, {0, 0, room.x, room.y});
-  found->caption = captionOf(style, content, room);
-  const float was = std::exchange(found->fitted, laid.text ? laid.text->size : style.text.size);
-  // Only a member that was the smallest and grew can raise the least; any other change lowers it or leaves it.
-  if (found->fitted <= shared.least)
-    shared.least = found->fitted;
-  else if (was > 0 && was <= shared.least)
-    shared.settle();
-  return clamped(style, shared.least);
+std::optional<float> TextRows::refit(const TextRow& row, const void* member, const Style& style, const Content& content,
+                                     Vec2 room) {
+  Rows& rows = all();
+  const std::int64_t now = clock::frameCount();
+  sweep(rows, now);
+  const auto kept = rows.rows.find(TextRowKey::of(row, style));
+  if (kept == rows.rows.end() || kept->second.members.empty()) return std::nullopt;
+  Row& shared = kept->second;
+  shared.refitted = now;
+  const auto found = std::ranges::find(shared.members, member, &Member::id);
+  if (found == shared.members.end() || content.text.empty() || style.text.fit != Fit::Shrink)
+    return clamped(style, shared.least);
+  if (found->fitted > 0 && isCaptionOf(found->caption, style, content, room)) return clamped(style, shared.least);
+  return layOut(rows, shared, *found, style, content, room);
 }
 
 float TextRows::size(const TextRow& row, const Style& style) {

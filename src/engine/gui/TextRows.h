@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/gui/Style.h"
 
@@ -50,6 +51,13 @@ class TextRows {
   /// style's least. A row's members are those drawn in its last frame and in this one. A caption is laid out only when
   /// it is new to the row or its text, letters, picture or room changed; in any other frame this lays out nothing.
   static float fit(const TextRow& row, const void* member, const Style& style, const Content& content, Vec2 room);
+  /// Lays out again a member of the row, noted by `fit` before, whose caption alone changed since, between the frames
+  /// that note the row's members: its membership and the other members stay as they were, so that a kit that keeps
+  /// the row's size need not note them all again. Gives the size of the row, or nothing when the row is not kept
+  /// (nobody has noted it, or not for long) and must be noted whole again; a member that the row does not hold leaves
+  /// the row's size as it stands.
+  static std::optional<float> refit(const TextRow& row, const void* member, const Style& style, const Content& content,
+                                    Vec2 room);
   /// The size that the row's captions are drawn at now, as the last `fit` gave it; the style's own when the row has
   /// none of these letters.
   static float size(const TextRow& row, const Style& style);

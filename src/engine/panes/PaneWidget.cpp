@@ -1,6 +1,9 @@
 #include "engine/panes/PaneWidget.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/gui/Codecs.h"
 #include "engine/gui/Gui.h"
@@ -123,6 +126,8 @@ struct KnownColumn {
   Vec2 squeeze{0};
   float size = 0;
   std::int64_t asked = 0;
+  /// Labels of the list whose text alone changed since, each to be laid out again alone as the column is next asked.
+  std::vector<const PaneLabel*> retexted;
 };
 
 struct KnownColumns {
@@ -135,6 +140,20 @@ KnownColumns& knownColumns() {
   return known;
 }
 
+/// The list whose rows hold the label, and the row that holds it, when it stands in one.
+std::pair<Node*, const Node*> rowOf(const Node& label) {
+  const Node* row = &label;
+  const auto holdsRows = [](const Node& list) { return list.get<PaneLayout>() || list.get<PaneListRows>(); };
+  while (row->parent() && !holdsRows(*row->parent())) row = row->parent();
+  Node* list = row->parent();
+  if (!list || row == &label) return {nullptr, nullptr};
+  return {list, row};
+}
+
+Content contentOf(const PaneLabel& label) { return {label.text, label.picture}; }
+
+Vec2 roomOf(const PaneLabel& label) { return label.style.padding.shrink({0, 0, label.size.x, label.size.y}).size(); }
+
 }  // namespace
 
 // Every row's label at the same place counts, rows scrolled out of the window among them, so that the column reads at
@@ -142,11 +161,8 @@ KnownColumns& knownColumns() {
 // or a label in one, changed since the last time.
 float PaneLabel::columnTextSize() const {
   if (!shrinksOnOneLine(*this)) return style.text.size;
-  const Node* row = &node();
-  const auto holdsRows = [](const Node& list) { return list.get<PaneLayout>() || list.get<PaneListRows>(); };
-  while (row->parent() && !holdsRows(*row->parent())) row = row->parent();
-  Node* list = row->parent();
-  if (!list || row == &node()) return style.text.size;
+  const auto [list, row] = rowOf(node());
+  if (!list) return style.text.size;
   const Extent cell = extent().transformed(spaceMatrix(node(), *row));
   const TextRow column = TextRow::columnOf(list, cell.min.x, cell.size().x);
 
@@ -159,7 +175,16 @@ float PaneLabel::columnTextSize() const {
   KnownColumn& known = all.columns[TextRowKey::of(column, style)];
   known.asked = now;
   const Vec2 squeeze = Gui::shapeSqueeze();
-  if (known.revision == list->revision() && known.squeeze == squeeze) return known.size;
+  if (known.revision == list->revision() && known.squeeze == squeeze) {
+    // Nothing but the texts of these labels changed since the size was found: each is laid out again alone, and the
+    // others are not gone over, unless the column's row of sizes was forgotten meanwhile.
+    if (known.retexted.empty()) return known.size;
+    bool kept = true;
+    for (const PaneLabel* label : std::exchange(known.retexted, {}))
+      kept = kept && TextRows::refit(column, label, label->style, contentOf(*label), roomOf(*label));
+    if (kept) return known.size = TextRows::size(column, style);
+  }
+  known.retexted.clear();
 
   std::string path = node().name;
   for (const Node* at = node().parent(); at != row; at = at->parent()) path = at->name + "/" + path;
@@ -167,20 +192,41 @@ float PaneLabel::columnTextSize() const {
     const Node* at = other->isActiveInScene() ? other->find(path) : nullptr;
     const auto* label = at && at->isActiveInScene() ? at->get<PaneLabel>() : nullptr;
     if (!label || !label->enabled() || !shrinksOnOneLine(*label) || label->size != size) continue;
-    TextRows::fit(column, label, label->style, {label->text, label->picture},
-                  label->style.padding.shrink({0, 0, size.x, size.y}).size());
+    TextRows::fit(column, label, label->style, contentOf(*label), roomOf(*label));
   }
   known = {.revision = list->revision(), .squeeze = squeeze, .size = TextRows::settle(column, style), .asked = now};
   return known.size;
 }
 
+// A count-down in a row changes its text every second. When nothing else in the list changed since a column's size
+// was found, the column keeps it, and lays out only the label that changed as it is next asked; a column whose size
+// is already due to be found again goes over its rows as before.
+void PaneLabel::retexted(bool hadText) {
+  Node* list = rowOf(node()).first;
+  const std::uint64_t before = list ? list->revision() : 0;
+  node().noteChange();
+  // A text that comes or goes makes the label join or leave its column.
+  if (!list || !hadText || text.empty()) return;
+  for (auto& [key, known] : knownColumns().columns) {
+    if (key.row.holder != list || known.revision != before) continue;
+    known.revision = list->revision();
+    // Columns of other letters do not count this label.
+    if (TextRowKey::of(key.row, style) == key && std::ranges::find(known.retexted, this) == known.retexted.end())
+      known.retexted.push_back(this);
+  }
+}
+
 void PaneLabel::passedOver() {
   const Vec2 image = picture ? picture.size() : Vec2(0);
-  if (caption_ && caption_->text == text && caption_->image == image && caption_->size == size &&
-      caption_->format == style.text && caption_->padding == style.padding &&
-      caption_->imagePosition == style.imagePosition && caption_->imageSize == style.imageSize &&
-      caption_->imageGap == style.imageGap)
-    return;
+  const bool sameBesidesText = caption_ && caption_->image == image && caption_->size == size &&
+                               caption_->format == style.text && caption_->padding == style.padding &&
+                               caption_->imagePosition == style.imagePosition &&
+                               caption_->imageSize == style.imageSize && caption_->imageGap == style.imageGap;
+  if (sameBesidesText && caption_->text == text) return;
+  if (sameBesidesText) {
+    const bool hadText = !std::exchange(caption_->text, text).empty();
+    return retexted(hadText);
+  }
   caption_ = Caption{.text = text,
                      .image = image,
                      .size = size,

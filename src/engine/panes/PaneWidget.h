@@ -144,6 +144,8 @@ class PaneLabel : public PaneWidget {
   /// In a row of a list, one that a layout lays out or that the list marks as its rows, a text that shrinks to fit on
   /// one line reads at one size with the labels at its place in the other rows; elsewhere the style's size.
   float columnTextSize() const;
+  /// Tells the rows above that the text alone changed, and whether it had one before.
+  void retexted(bool hadText);
 
   std::string writtenText_;
   std::optional<Caption> caption_;
