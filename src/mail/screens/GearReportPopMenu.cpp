@@ -157,12 +157,20 @@ void GearKnightReport::setData(const Value&) {
     myMount->SetUIData(report.SelfMount());
     enemyMount->SetUIData(report.EnemyMount());
   }
-  static constexpr float kWithMount[] = {450, 560, 670, 780, 890}, kWithout[] = {340, 450, 560, 670, 780};
-  for (auto* rows : {&myArms, &enemyArms})
-    for (std::size_t i = 0; i < rows->size() && i < std::size(kWithMount); ++i)
-      (*rows)[i]->rect.y = mounts ? kWithMount[i] : kWithout[i];
-  myInfoBg->rect.height = enemyInfoBg->rect.height = mounts ? 850 : 740;
-  rect.height = mounts ? 1010 : 900;
+  // The arms follow the mount, when there is one, and the frames behind both sides end under the last arm.
+  constexpr float kGap = 6;
+  const float top = myMount->rect.y + (mounts ? myMount->rect.height + kGap : 0);
+  float bottom = top;
+  for (auto* rows : {&myArms, &enemyArms}) {
+    float y = top;
+    for (const auto& row : *rows) {
+      row->rect.y = y;
+      y += row->rect.height + kGap;
+    }
+    bottom = std::max(bottom, y);
+  }
+  myInfoBg->rect.height = enemyInfoBg->rect.height = bottom - myInfoBg->rect.y;
+  rect.height = bottom + kGap;
 }
 
 void GearKnightReport::Update() {
