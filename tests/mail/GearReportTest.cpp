@@ -230,10 +230,17 @@ TEST_F(GearReportPages, TheEquipmentPagePutsEachArmInTheRowOfItsKind) {
   EXPECT_EQ(worn.myArms[2]->Data()->PlayerID(), 1234);
   EXPECT_EQ(worn.enemyArms[0]->Data()->PlayerID(), 55);
   EXPECT_FALSE(worn.myMount->visible);
-  EXPECT_FLOAT_EQ(worn.myArms[0]->rect.y, 340);
-  EXPECT_FLOAT_EQ(worn.enemyArms[4]->rect.y, 780);
-  EXPECT_FLOAT_EQ(worn.myInfoBg->rect.height, 740);
-  EXPECT_FLOAT_EQ(worn.rect.height, 900);
+  // The rows follow one another from the mount's place, and both sides' frames end just under the last one.
+  EXPECT_FLOAT_EQ(worn.myArms[0]->rect.y, worn.myMount->rect.y);
+  for (std::size_t row = 1; row < worn.myArms.size(); ++row) {
+    const Rect& above = worn.myArms[row - 1]->rect;
+    EXPECT_FLOAT_EQ(worn.myArms[row]->rect.y, above.y + above.height + 6) << row;
+    EXPECT_FLOAT_EQ(worn.enemyArms[row]->rect.y, worn.myArms[row]->rect.y) << row;
+  }
+  const Rect& last = worn.enemyArms[4]->rect;
+  EXPECT_FLOAT_EQ(worn.myInfoBg->rect.y + worn.myInfoBg->rect.height, last.y + last.height + 6);
+  EXPECT_FLOAT_EQ(worn.enemyInfoBg->rect.height, worn.myInfoBg->rect.height);
+  EXPECT_FLOAT_EQ(worn.rect.height, last.y + last.height + 12);
 
   battle.setLeaf("s1Kid", 0);
   GearKnightReport& unknown = *shown(battle);
