@@ -2,6 +2,7 @@
 
 #include "alliance/Alliance.h"
 #include "alliance/AllianceExtInfo.h"
+#include "alliance/AllianceVO.h"
 #include "alliance/screens/AllianceMembers.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -111,7 +112,12 @@ void AllianceUserProfile::info_loaded(const Shared<GeneralUserInfoVO>& info) {
   l_might->txt = line("Common.Might", Global::NumFormat(gvo->might));
   l_alliance->txt = line("Common.Alliance", engine::Markup::escape(gvo->allianceName));
   l_apos->txt = text("Profile.AlliancePosition") + " " + gvo->positionStr;
-  l_adip->txt = text("Profile.AllianceDiplomacy") + " " + text("Alliance.relationFriendly");
+  // A member of the own alliance is a friend; one who has left it since the list was loaded, or stands in another,
+  // has the standing that the player's alliance keeps with his, as the map tells it.
+  const int own = Alliance::getInstance().MyAllianceId();
+  const bool ally = own != 0 && gvo->allianceId == own;
+  l_adip->txt = text("Profile.AllianceDiplomacy") + " " +
+                (ally ? text("Alliance.relationFriendly") : AllianceVO::getAllianceDiplomacy(0, gvo->allianceId));
   // "-1" is the realm's mark for no glory; a realm that runs no glory sends none, and the caption is not left bare.
   const std::string_view gloryValue = Text::trim(gvo->gloryValue);
   const bool none = gloryValue == "-1" || gloryValue.empty();
