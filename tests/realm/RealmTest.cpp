@@ -101,6 +101,19 @@ TEST_F(RealmServer, SendsNewsWithOneRefreshOnly) {
   EXPECT_FALSE(post("updateSeed.php").contains("updateInventory"));
 }
 
+// So that another device of the ruler's, which the news do not reach, learns of them all the same.
+TEST_F(RealmServer, EveryRefreshCarriesTheWholeBagAndEveryKnightsFigures) {
+  post("test/buy.php");
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    const Json answer = post("updateSeed.php");
+    EXPECT_EQ(integer(answer, keyOf("items.i", kToken)), 1) << refresh;
+    ASSERT_TRUE(answer.contains("updateKnight")) << refresh;
+    for (const auto& [cityKey, knights] : answer["updateKnight"].items())
+      for (const auto& [key, figures] : knights.items())
+        EXPECT_TRUE(figures.contains("exp") && figures.contains("lv")) << cityKey << ' ' << key;
+  }
+}
+
 TEST_F(RealmServer, RunsEventsInOrderOfTimeWithProductionBetweenThem) {
   realm_->console().transact([&](World& world) {
     Player& player = world.player(playerId_);
