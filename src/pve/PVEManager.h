@@ -158,8 +158,9 @@ class PVEManager : public engine::Tracked {
   std::int64_t AllianceBossCoolDownLeft(int campaignType) const;
   int GetAllianceBossCoolDownPrice(int campaignType) const;
   void SetAllianceBossCoolDownPrice(int campaignType, int gems);
-  /// The gem dialog that ends the attack cool-down of that campaign; `cleared` runs once the realm has ended it.
-  void openBuyCoolDown(int campaignType, std::function<void()> cleared);
+  /// Sets up the dialog that buys off the attack cool-down of that campaign and answers its options, for the caller to
+  /// push; empty for a campaign that has no price.
+  Hash openBuyCoolDown(int campaignType);
   bool bRewards = false;
   int g_rewardCount = 0;
   static Hash CreateAllianceBossDataForPVELevel(std::int64_t levelId, int mapId, int bossType, int level,

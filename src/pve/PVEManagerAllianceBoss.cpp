@@ -8,10 +8,11 @@
 #include "core/Global.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
-#include "purchases/Payment.h"
 #include "pve/PVEManager.h"
-#include "ui/menus/ConfirmDialog.h"
+#include "ui/menus/EventDoneDialog.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
 
 namespace vellgard {
 namespace {
@@ -195,35 +196,54 @@ void PVEManager::SetAllianceBossCoolDownPrice(int type, int gems) {
   if (type == CampaignType::Normal) g_coolDownPrice_normal = gems;
 }
 
-void PVEManager::openBuyCoolDown(int type, std::function<void()> cleared) {
+Hash PVEManager::openBuyCoolDown(int type) {
+  // A campaign without a price has no rest to buy off: no dialog offers -1 gems.
   const int price = GetAllianceBossCoolDownPrice(type);
-  if (price < 0 || !Payment::instance().CheckGems(price)) return;
+  if (price < 0) return {};
   auto& menus = MenuMgr::Instance();
-  const auto dialog = menus.getConfirmGemDialog();
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
-  const char* request = type == CampaignType::Elite  ? "eliteResetCD"
+  const auto dialog = menus.getEventDoneDialog();
+  dialog->DisableLabels();
+  dialog->setLayout(560, 480);
+  // The hourglass on top, the question under it, and the price with its gem in a row above the button.
+  dialog->setMsgLayout(50, 44, 460, 110);
+  dialog->setLine1Layout(40, 158, 0, 4);
+  dialog->setLine2Layout(40, 330, 0, 4);
+  dialog->setextraLabeLayout(140, 316.8f, 100, 40);
+  dialog->extraLabe->SetVisible(true);
+  dialog->extraLabe->txt = Datas::getArString("Allianceboss.Clear");
+  dialog->setextraLabe2Layout(276, 0, 70, 40);
+  dialog->extraLabe2->SetVisible(true);
+  dialog->extraLabe2->txt = std::to_string(price);
+  dialog->setextraLabe6Layout(230, 0, 80, 24);
+  dialog->extraLabe6->SetVisible(true);
+  dialog->extraLabe6->txt.clear();
+  dialog->extraLabe6->image = Picture::load("icon_gem");
+  const char* request = type == CampaignType::Normal ? "resetCD"
                         : type == CampaignType::Epic ? "epicResetCD"
-                                                     : "resetCD";
-  menus.PushConfirmGemDialog(
-      Datas::getArString("Allianceboss.Cleartext", {price}), "", ClickAction([this, type, request, cleared] {
-        // The dialog closes with the choice, so that a second tap cannot pay twice.
-        MenuMgr::Instance().PopMenu();
-        LoomNet::GetAllianceBoss(guard([this, type, cleared](const Hash&) {
-                                   SetAllianceBossCoolDownTime(type, 0);
-                                   if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
-                                     menu->SendMenuMessage("RefreshCoolDown", type);
-                                   MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.clearcdtoaster"));
-                                   UpdateSeed::instance().update_seed_ajax(false);
-                                   if (cleared) cleared();
-                                 }),
-                                 request);
-      }),
-      nullptr);
-  dialog->setButtonText(Datas::getArString("Common.Cancel"), Datas::getArString("Common.OK_Button"));
-  dialog->confirmChangeToGreen();
-  dialog->SetGemNum(price);
+                                                     : "eliteResetCD";
+  const ClickAction clear(guard([this, type, request] {
+    // The dialog closes with the choice, so that a second tap cannot pay twice.
+    MenuMgr::Instance().PopMenu();
+    LoomNet::GetAllianceBoss(guard([this, type](const Hash&) {
+                               SetAllianceBossCoolDownTime(type, 0);
+                               if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
+                                 menu->SendMenuMessage("RefreshCoolDown", type);
+                               MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.clearcdtoaster"));
+                               UpdateSeed::instance().update_seed_ajax(false);
+                             }),
+                             request);
+  }));
+  dialog->btnConfirm->changeToGreen();
+  dialog->btnConfirm->rect = {140, 361.8f, 280, 80};
+  return Hash{{"Msg", Datas::getArString("Allianceboss.Cleartext", {price})},
+              {"isShowCloseButton", true},
+              {"btnHandler", clear.toValue()},
+              {"extraLabel", Datas::getArString("Allianceboss.Clear")},
+              {"btnTxt", Datas::getArString("Common.BuyAndUse_button")},
+              {"isLineShown", true},
+              {"timeRemainingShown", true},
+              {"timeRemaning", 0},
+              {"DecrateIcon", "Textures/UI/decoration/Pve_CoolDown"}};
 }
 
 }  // namespace vellgard

@@ -181,7 +181,7 @@ void CampaignMenu::handleBuyCoolDown(const Value& /*param*/) {
   if (type < 0 || coolTime < 1) return;
   auto& campaign = PVEManager::instance();
   if (!Payment::instance().CheckGems(campaign.GetAllianceBossCoolDownPrice(type))) return;
-  campaign.openBuyCoolDown(type, {});
+  if (const Hash options = campaign.openBuyCoolDown(type)) MenuMgr::Instance().PushEventDoneDialog(options);
 }
 
 void CampaignMenu::RefreshBoss(const Value& /*param*/) {

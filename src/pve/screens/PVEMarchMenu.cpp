@@ -9,6 +9,7 @@
 #include "items/MyItems.h"
 #include "knights/GeneralIcon.h"
 #include "march/March.h"
+#include "purchases/Payment.h"
 #include "pve/CampaignMarch.h"
 #include "pve/PVEManager.h"
 #include "pve/StoryNode.h"
@@ -216,8 +217,12 @@ class PVEMarchMenu : public PopMenu {
     auto& campaign = PVEManager::instance();
     // Troops that still rest from their last blow at an alliance boss may only strike again once the rest is bought
     // off; the realm would refuse the march.
-    if (level && level->isAllianceBoss() && campaign.AllianceBossCoolDownLeft(campaignType) > 0)
-      return campaign.openBuyCoolDown(campaignType, {});
+    if (level && level->isAllianceBoss() && campaign.AllianceBossCoolDownLeft(campaignType) > 0) {
+      // Short of gems, the store opens instead.
+      if (!Payment::instance().CheckGems(campaign.GetAllianceBossCoolDownPrice(campaignType))) return;
+      if (const Hash options = campaign.openBuyCoolDown(campaignType)) MenuMgr::Instance().PushEventDoneDialog(options);
+      return;
+    }
     if (campaign.CheckCaptchaTime())
       return MenuMgr::Instance().PushConfirmCodeDialog("Captcha.PvE", guard([this] { startMarch(); }));
     startMarch();
