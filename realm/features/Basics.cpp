@@ -116,9 +116,11 @@ void writeSettings(Json& seed) {
                {"newMailCount", 0},
                {"newReportCount", 0},
                {"reassign_time", 0},
-               {"gloryValue", 0}});
-  // This world runs no glory, so it sends no glory switch at all: some screens take a switch that is there, whatever
-  // its value, for glory on.
+               {"gloryValue", 0},
+               // This world runs glory, its boards and badges, and the glory ranking has its own tab: the screens that
+               // tell glory on by the switch's being there and those that read its value agree.
+               {"gloryFlag", 1},
+               {"gloryTabFlag", 1}});
   for (const char* table : {"items", "items_order", "items_collect", "tech", "queue_atkinc", "cityReleaseTime",
                             "allianceNames", "playerEffects", "push"})
     seed[table] = Json::object();
