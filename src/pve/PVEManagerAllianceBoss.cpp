@@ -211,13 +211,8 @@ Hash PVEManager::openBuyCoolDown(int type) {
   dialog->setextraLabeLayout(140, 316.8f, 100, 40);
   dialog->extraLabe->SetVisible(true);
   dialog->extraLabe->txt = Datas::getArString("Allianceboss.Clear");
-  dialog->setextraLabe2Layout(276, 0, 70, 40);
-  dialog->extraLabe2->SetVisible(true);
+  dialog->layGemPrice();
   dialog->extraLabe2->txt = std::to_string(price);
-  dialog->setextraLabe6Layout(230, 0, 80, 24);
-  dialog->extraLabe6->SetVisible(true);
-  dialog->extraLabe6->txt.clear();
-  dialog->extraLabe6->image = Picture::load("icon_gem");
   const char* request = type == CampaignType::Normal ? "resetCD"
                         : type == CampaignType::Epic ? "epicResetCD"
                                                      : "eliteResetCD";

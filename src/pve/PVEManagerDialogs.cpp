@@ -88,10 +88,7 @@ Hash PVEManager::openBuyEnergy(int type) {
       label->SetVisible(true);
     const std::int64_t now = GameMain::unixtime();
     // The price stands in its own row between the line under the description and the button, after a gem.
-    dialog->setextraLabe2Layout(276, 0, 70, 40);
-    dialog->setextraLabe6Layout(230, 0, 80, 24);
-    dialog->extraLabe6->txt.clear();
-    dialog->extraLabe6->image = Picture::load("icon_gem");
+    dialog->layGemPrice();
     if (shopRow->Price != 0) {
       if (shopRow->IsOnSaleNow(now)) {
         dialog->extraLabe4->txt = std::to_string(shopRow->SalePrice);

@@ -78,6 +78,15 @@ void EventDoneDialog::DisableLabels() {
     label->SetVisible(false);
 }
 
+void EventDoneDialog::layGemPrice() {
+  setextraLabe2Layout(276, 0, 70, 40);
+  setextraLabe6Layout(230, 0, 80, 24);
+  extraLabe2->SetVisible(true);
+  extraLabe6->SetVisible(true);
+  extraLabe6->txt.clear();
+  extraLabe6->image = Picture::load("icon_gem");
+}
+
 void EventDoneDialog::setLayout(float width, float height) {
   constexpr float kBottomMargin = 30;
   resize(width, height);

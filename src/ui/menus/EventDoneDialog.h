@@ -25,6 +25,9 @@ class EventDoneDialog : public PopMenu {
 
   /// Hides the six extra labels.
   void DisableLabels();
+  /// The price in gems in a row of its own above the button: the gem in `extraLabe6`, the figure, for the caller to
+  /// write, in `extraLabe2`.
+  void layGemPrice();
   /// A width of 0 or less keeps the current one.
   void setLayout(float width, float height);
 
