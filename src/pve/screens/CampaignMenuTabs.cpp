@@ -76,9 +76,9 @@ class ChapterItem : public ListItem {
     if (!chapter) return;
     const bool separator = chapter->bGroupSep;
     groupName->SetVisible(separator);
-    for (const auto& widget : {title, description, icon, card, arrow}) widget->SetVisible(!separator);
+    for (const auto& widget : {title, description, icon, card}) widget->SetVisible(!separator);
     btnSelect->SetVisible(!separator);
-    lockMark->SetVisible(!separator && chapter->Locked);
+    showLock(!separator && chapter->Locked);
     if (separator) {
       groupName->txt = chapter->getGroupName();
       return;
@@ -98,11 +98,18 @@ class ChapterItem : public ListItem {
   void Update() override {
     Super::Update();
     if (!chapter || chapter->bGroupSep) return;
-    lockMark->SetVisible(chapter->Locked);
+    showLock(chapter->Locked);
     showProgress();
   }
 
  private:
+  /// A shut chapter shows its padlock; only an open one carries the arrow that invites a tap. A group's name has
+  /// neither.
+  void showLock(bool locked) {
+    lockMark->SetVisible(locked);
+    arrow->SetVisible(!chapter->bGroupSep && !locked);
+  }
+
   void showProgress() {
     description->txt = chapter->Locked
                            ? T("Campaign.ChapterLocked")
