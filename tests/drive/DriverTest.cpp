@@ -358,6 +358,42 @@ TEST_F(DriverTest, ScrollsTheWholeRowOfWhatItLooksForIntoTheList) {
   }
 }
 
+/// A strip of nine buttons so wide along the foot of the screen, which scrolls sideways, each with its name at its
+/// left.
+std::string stripOfButtons(int buttonWidth) {
+  constexpr int kButtons = 9;
+  std::string buttons;
+  for (int button = 1; button <= kButtons; ++button)
+    buttons += fmt::format(
+        "  - type: ComposedUIObj\n    rect: [{}, 0, {}, 100]\n    component:\n"
+        "      - {{type: Label, rect: [0, 0, {}, 100], style: card}}\n"
+        "      - {{type: Label, text: Post {}, rect: [6, 25, 88, 50]}}\n",
+        (button - 1) * buttonWidth, buttonWidth, buttonWidth - 4, button);
+  return fmt::format(
+      "type: ScrollView\nrect: [0, 850, 640, 100]\nwindowRect: [0, 0, {0}, {1}]\nhasMargin: false\n"
+      "orientation: HORIZONTAL\ncomponent:\n{2}",
+      kButtons * buttonWidth, kButtons * buttonWidth - 640, buttons);
+}
+
+TEST_F(DriverTest, ScrollsTheStripSidewaysToAButtonHoweverWideItsButtonsAre) {
+  const struct {
+    int buttonWidth;
+    std::string steps;
+  } cases[] = {
+      {100, "scroll \"Post 9\" sideways 480 900\nsee \"Post 9\"\nabsent \"Post 1\""},
+      {200, "scroll \"Post 9\" sideways 480 900\nsee \"Post 9\"\nabsent \"Post 1\""},
+      // A button that the strip already shows whole is left where it is.
+      {100, "scroll \"Post 4\" sideways 480 900\nsee \"Post 1\" \"Post 4\""},
+      // One cut by the edge of the screen is brought in whole, which pushes the first out.
+      {200, "scroll \"Post 4\" sideways 480 900\nsee \"Post 4\"\nabsent \"Post 1\""},
+  };
+  for (const auto& [buttonWidth, steps] : cases) {
+    engine::files::writeAtomically(folder / "strip.yaml", stripOfButtons(buttonWidth));
+    const auto [code, output] = play("show strip.yaml\n" + steps, "[]");
+    EXPECT_EQ(code, 0) << buttonWidth << "\n" << steps << "\n" << output;
+  }
+}
+
 TEST_F(DriverTest, PassesWithAnExpectedFaultAndTakesItsShot) {
   const auto [code, output] =
       play("expect \"clipped\"  # on purpose\nshow screen.yaml\nsee \"Say \\\"#1\\\"\"\nshot cut",

@@ -82,8 +82,8 @@ std::vector<SeenWidget> visibleWidgets();
 std::vector<engine::Rect> drawnPlaces();
 /// Where every widget lies as laid out, what a list's edges or the screen's cut off it counted, in drawing order.
 std::vector<engine::Rect> drawnPlacesLaidOut();
-/// Where each list that scrolls up and down shows its rows, in drawing order.
-std::vector<engine::Rect> listWindows();
+/// Where each list that scrolls up and down, or sideways, shows its rows, in drawing order.
+std::vector<engine::Rect> listWindows(bool sideways = false);
 /// Follows a path such as "BarrackMenu.btnTrain": a class or node name, then fields or nodes below it. Every widget
 /// that it reaches, as each row of a list has its own field of that name; the first found comes first.
 std::vector<engine::Rect> findWidgets(std::string_view path);

@@ -85,11 +85,11 @@ void collect(Described& root, const std::string& rootPath, std::set<Described*>&
   });
 }
 
-bool scrollsUpAndDown(Described& object) {
+bool scrollsUpAndDown(Described& object, bool sideways) {
   if (const auto* list = dynamic_cast<const vellgard::Scroller*>(&object))
-    return list->orientation == vellgard::ScrollMotion::VERTICAL;
+    return list->orientation == (sideways ? vellgard::ScrollMotion::HORIZONTAL : vellgard::ScrollMotion::VERTICAL);
   const auto* pane = dynamic_cast<const PaneScrollView*>(&object);
-  return pane && pane->canMoveVertically();
+  return pane && (sideways ? pane->canMoveHorizontally() : pane->canMoveVertically());
 }
 
 /// A widget that leaves no mark of its own is wherever its first drawn part is.
@@ -163,12 +163,12 @@ std::vector<Rect> drawnPlacesLaidOut() {
   return places;
 }
 
-std::vector<Rect> listWindows() {
+std::vector<Rect> listWindows(bool sideways) {
   std::vector<const DrawList::Mark*> lists;
   std::set<Described*> met;
   for (Described* root : roots())
     walk(*root, "", met, [&](Described& object, const std::string&) {
-      if (!scrollsUpAndDown(object)) return;
+      if (!scrollsUpAndDown(object, sideways)) return;
       if (const DrawList::Mark* mark = markOf(object)) lists.push_back(mark);
     });
   std::sort(lists.begin(), lists.end());

@@ -30,6 +30,18 @@ constexpr float kRowClearance = 8;
 /// A stroke shorter than this may not scroll at all, and is then a touch of whatever lies under the finger.
 constexpr float kShortestStroke = kScrollStride / 4;
 constexpr int kMostSettlingStrokes = 6;
+/// Where a sideways scroll grips by default: the city's strip of buttons along the foot of the screen.
+constexpr Vec2 kStripMiddle{480, 900};
+
+/// The way a list is dragged: up, or to the left.
+struct Way {
+  bool sideways = false;
+  Vec2 by(float distance) const { return sideways ? Vec2(distance, 0) : Vec2(0, distance); }
+  float along(Vec2 point) const { return sideways ? point.x : point.y; }
+  float start(const engine::Rect& r) const { return sideways ? r.x : r.y; }
+  float end(const engine::Rect& r) const { return sideways ? r.xMax() : r.yMax(); }
+  float length(const engine::Rect& r) const { return sideways ? r.width : r.height; }
+};
 
 Vec2 reach(Driver& driver, const Step& step, std::size_t& next) { return Target(step, next).awaitReachable(driver); }
 
@@ -68,16 +80,16 @@ void strokeBetweenTargets(Driver& driver, const Step& step, int frames, int rest
   stroke(driver, from, reach(driver, step, next), frames, restFrames);
 }
 
-/// Moves what the list at `grip` holds up by `distance`, or down where it is negative.
-void moveList(Driver& driver, Vec2 grip, float distance) {
+/// Moves what the list at `grip` holds up (or left) by `distance`, or back where it is negative.
+void moveList(Driver& driver, Vec2 grip, float distance, Way way) {
   // A short stroke might press a slider's track in a row rather than scroll, so the list goes the other way first and
   // then back past where it was.
   if (std::abs(distance) < kShortestStroke) {
     const float away = std::copysign(kScrollStride / 2, distance);
-    stroke(driver, grip, grip + Vec2(0, away), kDragFrames, kRestFrames);
+    stroke(driver, grip, grip + way.by(away), kDragFrames, kRestFrames);
     distance += away;
   }
-  stroke(driver, grip, grip - Vec2(0, distance), kDragFrames, kRestFrames);
+  stroke(driver, grip, grip - way.by(distance), kDragFrames, kRestFrames);
 }
 
 bool holds(const engine::Rect& outer, const engine::Rect& inner) {
@@ -97,24 +109,24 @@ std::optional<engine::Rect> rowAround(Vec2 middle, const engine::Rect& window) {
 
 /// How far the list's content must move up for the target's row to stand whole in the window, or, for a row too tall
 /// for that, for the target to stand in its middle.
-std::optional<float> shortOfWhole(Vec2 middle, const engine::Rect& window) {
+std::optional<float> shortOfWhole(Vec2 middle, const engine::Rect& window, Way way) {
   const std::optional<engine::Rect> row = rowAround(middle, window);
   if (!row) return std::nullopt;
-  if (row->height > window.height - 2 * kRowClearance) return middle.y - window.center().y;
-  if (row->y < window.y + kRowClearance) return row->y - (window.y + kRowClearance);
-  return std::max(row->yMax() - (window.yMax() - kRowClearance), 0.f);
+  if (way.length(*row) > way.length(window) - 2 * kRowClearance) return way.along(middle - window.center());
+  if (way.start(*row) < way.start(window) + kRowClearance) return way.start(*row) - (way.start(window) + kRowClearance);
+  return std::max(way.end(*row) - (way.end(window) - kRowClearance), 0.f);
 }
 
 /// Brings the whole row of what a scroll found into the list's window, clear of its edges.
-void settleRow(Driver& driver, const Target& target, Vec2 grip) {
-  const std::vector<engine::Rect> windows = listWindows();
+void settleRow(Driver& driver, const Target& target, Vec2 grip, Way way) {
+  const std::vector<engine::Rect> windows = listWindows(way.sideways);
   const auto window = std::find_if(windows.rbegin(), windows.rend(), [&](auto& w) { return w.contains(grip); });
   if (window == windows.rend()) return;
   std::optional<Vec2> middle = target.find();
   for (int strokes = 0; middle && strokes < kMostSettlingStrokes; ++strokes) {
-    const std::optional<float> distance = shortOfWhole(*middle, *window);
+    const std::optional<float> distance = shortOfWhole(*middle, *window, way);
     if (!distance || std::abs(*distance) < 1) return;
-    moveList(driver, grip, *distance);
+    moveList(driver, grip, *distance, way);
     const std::optional<Vec2> before = std::exchange(middle, target.find());
     // The list has come to its end.
     if (middle == before) return;
@@ -211,19 +223,27 @@ VG_VERB(flick, "flick TARGET TARGET: a quick stroke that leaves things gliding")
 }
 
 VG_VERB(scroll,
-        "scroll TARGET [X Y]: drags the list at X Y upwards until the target shows, and then until its whole row "
-        "stands inside the list, or the target in its middle if the row is taller") {
+        "scroll TARGET [sideways] [X Y]: drags the list at X Y upwards (sideways: to the left, by default the city's "
+        "strip of buttons) until the target shows, and then until its whole row (or button) stands inside the list, "
+        "or the target in its middle if the row is taller") {
   std::size_t next = 0;
   const Target target(step, next);
-  const Vec2 grip = next < step.size() ? reach(driver, step, next) : onScreen(kListMiddle);
+  Way way;
+  if (next < step.size() && step.word(next) == "sideways") {
+    way.sideways = true;
+    ++next;
+  }
+  const Vec2 grip =
+      next < step.size() ? reach(driver, step, next) : onScreen(way.sideways ? kStripMiddle : kListMiddle);
+  if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
   int scrolls = 0;
   for (; !target.find(); ++scrolls) {
     if (scrolls == kMostScrolls) throw Failure(fmt::format("scrolling does not bring \"{}\" on screen", target.name()));
-    stroke(driver, grip, grip - Vec2(0, kScrollStride), kDragFrames, kRestFrames);
+    stroke(driver, grip, grip - way.by(kScrollStride), kDragFrames, kRestFrames);
   }
   // What has only just come into view is brought clear of the edge with the rest of its row. A list that did not move
-  // is left as the screen showed it.
-  if (scrolls > 0) settleRow(driver, target, grip);
+  // is left as the screen showed it, unless a button of a strip stands cut by its edge.
+  if (scrolls > 0 || way.sideways) settleRow(driver, target, grip, way);
 }
 
 VG_VERB(pinch, "pinch FACTOR [TARGET]: two fingers; above 1 spreads them") {
