@@ -11,7 +11,11 @@ enum WarStatus { Normal = 1, Truce = 3 };
 enum class Use { Production, Attack, Life, FoeAttack, FoeLife, MarchSize, Glory, Castar };
 
 constexpr int kFirstDove = 901, kLastDove = 904;
+/// A battle earns a point of glory for each ten of the might that fell on the other side, more under laurels. The
+/// attacker earns it from his first five battles of the day against each ruler and his first twenty against places
+/// that nobody holds, such as raider camps; a defender earns at most 500 a day for holding out.
 constexpr Amount kMightPerGlory = 10;
+constexpr Amount kGloryBattlesPerRuler = 5, kGloryBattlesUnheld = 20, kDefenceGloryPerDay = 500;
 /// The client counts percents in 32 bits.
 constexpr Amount kMostLastingPercent = 1'000'000;
 
@@ -168,13 +172,58 @@ double boostShare(Player& player, Edge edge) {
   return static_cast<double>(percent) / 100;
 }
 
-void earnGlory(Player& player, Amount fallenMight) {
+namespace {
+
+/// Glory for the might that fell, and the part of it that laurels and a flash of glory added.
+std::pair<Amount, Amount> gloryFor(Player& player, Amount fallenMight) {
   const Json& event = at(player.seed(), "buffEvent.flashOfGlory");
   Amount percent = 100 + percentFromItems(player, Use::Glory);
   if (integer(event, "timeExpire") > player.now()) percent += integer(event, "percent");
-  const Amount glory = checkedProduct(fallenMight / kMightPerGlory, percent) / 100;
+  const Amount base = fallenMight / kMightPerGlory;
+  const Amount glory = checkedProduct(base, percent) / 100;
+  return {glory, glory - base};
+}
+
+/// What a ruler has won in glory today, begun afresh at each day's start by the realm's clock.
+Json& gloryToday(Player& player) {
+  Json& today = player.own("gloryToday");
+  const Amount day = player.now() / kDay;
+  if (!today.is_object() || integer(today, "day") != day) today = {{"day", day}, {"defence", 0}, {"battles", {}}};
+  return today;
+}
+
+void win(Player& player, Amount glory) {
   add(player.seed()["gloryValue"], glory);
   tally(player, Tally::Glory, glory);
+}
+
+}  // namespace
+
+Json earnGlory(Player& attacker, Player* defender, Amount defenderFallen, Amount attackerFallen) {
+  Json result = Json::object();
+  // The attacker: a day's battles against each ruler, and against the places that nobody holds, earn glory up to
+  // their limit; those after it are counted and earn none.
+  Json& battles = gloryToday(attacker)["battles"];
+  const std::string foe = keyOf("p", defender ? defender->id() : 0);
+  const Amount times = add(battles[foe], 1), limit = defender ? kGloryBattlesPerRuler : kGloryBattlesUnheld;
+  auto [glory, extra] = times <= limit ? gloryFor(attacker, defenderFallen) : std::pair<Amount, Amount>{0, 0};
+  win(attacker, glory);
+  result.update({{"glory", glory}, {"times", times}, {"limit", limit}});
+  if (extra > 0) result["exGlory"] = extra;
+  // The defender: the might of the attackers that fell at his gates, up to the day's limit for defence.
+  if (defender) {
+    Json& today = gloryToday(*defender);
+    const Amount before = integer(today, "defence");
+    auto [earned, bonus] = gloryFor(*defender, attackerFallen);
+    const Amount allowed = std::clamp<Amount>(kDefenceGloryPerDay - before, 0, earned);
+    bonus = earned > 0 ? bonus * allowed / earned : 0;
+    win(*defender, allowed);
+    result.update({{"defenseGlory", allowed},
+                   {"defenseGloryTotal", add(today["defence"], allowed)},
+                   {"defenseLimit", kDefenceGloryPerDay}});
+    if (bonus > 0) result["defenseExGlory"] = bonus;
+  }
+  return result;
 }
 
 }  // namespace realm

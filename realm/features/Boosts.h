@@ -12,7 +12,9 @@ enum class Edge { Attack = 1, Life, FoeAttack, FoeLife };
 double boostShare(Player& player, Edge edge);
 /// The share that a city's guardian adds for troops of that type and arm; a type of 0 is a wall defence.
 double guardianShare(City city, Edge edge, int troopType, int arm);
-/// For the might of another ruler's troops that fell; laurels add to it.
-void earnGlory(Player& player, Amount fallenMight);
+/// The glory that a battle earns its attacker for the might of the defenders that fell, and the ruler who defended,
+/// if any, for the might of the attackers; laurels add to it, and each has a day's limit. Returns it as a battle
+/// report tells it under "gloryResult".
+Json earnGlory(Player& attacker, Player* defender, Amount defenderFallen, Amount attackerFallen);
 
 }  // namespace realm

@@ -83,7 +83,7 @@ Json lootOf(const Goods& goods) {
 
 /// Both sides learn how an attack went: the troops of both, the knights, what was carried off, and what was taken.
 void fileAttackReport(const March& march, const Tile& tile, bool won, const Json& fght, const Json& edges,
-                      const Goods& loot, bool conquered) {
+                      const Json& glory, const Goods& loot, bool conquered) {
   World& world = march.home().world();
   Json entry = reportOf(march, tile, March::Attack);
   entry["marchTypeState"] = won ? 1 : 0;
@@ -92,6 +92,7 @@ void fileAttackReport(const March& march, const Tile& tile, bool won, const Json
   body["fght"] = fght;
   for (const auto& [key, share] : edges.items()) body[key] = share;
   body["loot"] = lootOf(loot);
+  body["gloryResult"] = glory;
   body["FXId"] = 0;
   body["rnds"] = 1;
   if (conquered) body["conquered"] = 1;
@@ -197,21 +198,21 @@ void attack(const March& march, const Tile& tile) {
     mail::fileReport(world, std::move(entry));
     return march.turnHome();
   }
-  Json fght, edges = Json::object();
-  const bool won = storm(march, tile, &fght, &edges);
+  Json fght, edges = Json::object(), glory;
+  const bool won = storm(march, tile, &fght, &edges, &glory);
   if (!won) {
-    fileAttackReport(march, tile, false, fght, edges, {}, false);
+    fileAttackReport(march, tile, false, fght, edges, glory, {}, false);
     if (tile.isCamp()) provokeRaiders(march, tile);
     return march.turnHome();
   }
   if (tile.isMine() && mines::oreLeft(world, tile) > 0) {
-    fileAttackReport(march, tile, true, fght, edges, {}, false);
+    fileAttackReport(march, tile, true, fght, edges, glory, {}, false);
     return march.encamp(March::Mining,
                         mines::startDigging(march.home(), tile, March::loadOf(march.owner(), march.troops())));
   }
   if (tile.isWild() && hasRoomForWild(march.home())) {
     if (holder) holder->player().own("lostWild") = true;
-    fileAttackReport(march, tile, true, fght, edges, {}, true);
+    fileAttackReport(march, tile, true, fght, edges, glory, {}, true);
     claimWild(march.home(), tile);
     return march.encamp(March::Defending);
   }
@@ -221,7 +222,7 @@ void attack(const March& march, const Tile& tile) {
     loot = carryOff(march, exposedStores(*holder));
     holder->spend(loot);
   }
-  fileAttackReport(march, tile, true, fght, edges, loot, false);
+  fileAttackReport(march, tile, true, fght, edges, glory, loot, false);
   march.turnHome();
 }
 

@@ -194,7 +194,7 @@ class Army {
 
 }  // namespace
 
-bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges) {
+bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges, Json* glory) {
   World& world = attacker.home().world();
   Army attack, defence;
   attack.addMarch(attacker);
@@ -220,12 +220,13 @@ bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges) {
 
   const bool won = fight(attack.companies, defence.companies);
   if (fght) *fght = {{"s0", defence.table()}, {"s1", attack.table()}};
-  attack.countLosses();
+  const Amount lost = attack.countLosses();
   tally(attacker.owner(), Tally::TroopsKilled, defence.countFallen());
   if (holder) tally(holder->player(), Tally::TroopsKilled, attack.countFallen());
   const Amount fallen = defence.countLosses();
   if (fght) (*fght)["injured"] = {{"s0", defence.injured()}, {"s1", attack.injured()}};
-  if (holder) earnGlory(attacker.owner(), fallen);
+  const Json earned = earnGlory(attacker.owner(), holder ? &holder->player() : nullptr, fallen, lost);
+  if (glory) *glory = earned;
   if (Json* knight = attacker.knight()) {
     grantExperience(*knight, fallen);
     attacker.owner().news()["knights"][attacker.home().key()][keyOf("knt", attacker.number("knightId"))] = *knight;

@@ -8,7 +8,8 @@ namespace realm {
 /// Fights whoever defends the tile, and takes the losses off both sides. True when the attacker has won. `fght`, when
 /// given, gets both sides' troops as the report tells them: s0 the defenders, s1 the attackers, by race and troop.
 /// `edges`, when given, gets what each side fought with: boosts, curses, research and guardian, as fractions.
-bool storm(const March& attacker, const Tile& tile, Json* fght = nullptr, Json* edges = nullptr);
+/// `glory`, when given, gets the glory that both sides won, as the report tells it.
+bool storm(const March& attacker, const Tile& tile, Json* fght = nullptr, Json* edges = nullptr, Json* glory = nullptr);
 /// Marches that fight side by side against a force that belongs to nobody, such as a monster's. The force's numbers
 /// become its survivors; the marches' losses are written back as in `storm`. True when the force has fallen.
 /// `attackBonus` is a share that the attackers strike harder by, such as a rally team's.
