@@ -1,26 +1,20 @@
 // The glory that battles earn both sides, and the day's limits that stop it.
 #include <gtest/gtest.h>
 
-#include <atomic>
-
-#include "engine/content/Resources.h"
-#include "realm/Console.h"
-#include "realm/Realm.h"
 #include "realm/World.h"
 #include "realm/features/Boosts.h"
+#include "tests/realm/ClockedRealm.h"
 
 namespace realm {
 namespace {
 
-class Rulers {
+class Rulers : public ClockedRealm {
  public:
   Rulers() {
     play([](World& world) {
       for (const char* device : {"attacker", "defender"}) world.createPlayer(Scenario::Established, 1, device, device);
     });
   }
-  void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
-  void wait(Time seconds) { now_ += seconds; }
   /// One battle between the two, where the might that fell on each side is given.
   Json battle(Amount defendersFell, Amount attackersFell, bool heldCity = true) {
     Json result;
@@ -35,12 +29,6 @@ class Rulers {
     play([&](World& world) { value = integer(world.playerOfDevice(device)->seed(), "gloryValue"); });
     return value;
   }
-
- private:
-  std::atomic<Time> now_ = 1'800'000'000;
-  Realm realm_{{.contentDir = engine::resources::root(),
-                .clock = [this] { return now_.load(); },
-                .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
 };
 
 TEST(RealmBattleGlory, EachSideEarnsForTheMightThatFellOnTheOther) {

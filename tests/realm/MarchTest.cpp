@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/content/Resources.h"
-#include "realm/Console.h"
-#include "realm/Realm.h"
 #include "realm/World.h"
 #include "realm/world/Mines.h"
+#include "tests/realm/ClockedRealm.h"
 
 namespace realm {
 namespace {
@@ -16,7 +14,7 @@ constexpr int kArchers = 6;
 constexpr Spot kCamp{408, 409}, kMine{407, 409};
 
 /// A new realm with two established neighbours.
-class Neighbours {
+class Neighbours : public ClockedRealm {
  public:
   Neighbours() {
     play([](World& world) {
@@ -28,8 +26,6 @@ class Neighbours {
     });
   }
 
-  void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
-  void wait(Time seconds) { now_ += seconds; }
   static City home(World& world, const char* device) { return world.playerOfDevice(device)->capital(); }
 
   /// Sends archers and waits until they are there. Returns the march's id.
@@ -50,12 +46,6 @@ class Neighbours {
     play([&](World& world) { value = integer(March::find(home(world, device), marchId).value().record(), key); });
     return value;
   }
-
- private:
-  std::atomic<Time> now_ = 1'800'000'000;
-  Realm realm_{{.contentDir = engine::resources::root(),
-                .clock = [this] { return now_.load(); },
-                .onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; }}};
 };
 
 /// Of 700 archers under knight 101 who attack a camp, after one change to their ruler's seed.

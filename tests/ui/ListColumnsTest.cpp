@@ -124,6 +124,21 @@ children:
   }
 }
 
+/// A window two rows high over a grid of board rows, as a list of rankings is laid out.
+Node& boardWindow(const char* name) {
+  return engine::templates::build(engine::Data::parse(R"(
+type: PaneCamera
+automatic: true
+children:
+  window:
+    type: PanePanel
+    rect: [22, 244, 596, 132]
+    clips: true
+    children: {grid: {type: PaneGrid, rect: [0, 0, 596, 66], cell: [596, 66]}}
+)",
+                                                      name));
+}
+
 /// A row of a board: a name, and a score beside it.
 Node& boardRow(Node& grid, std::string_view name) {
   Node& row = engine::templates::build(engine::Data::parse(R"(
@@ -143,17 +158,7 @@ children:
 // The column's size is kept from frame to frame, and follows whatever changes it: rows that come and go, a text that
 // changes in a row out of sight, a row hidden, and the room of a label.
 TEST_F(ListColumnsTest, APaneColumnFollowsItsRowsTheirTextsAndTheirRoom) {
-  Node& root = engine::templates::build(engine::Data::parse(R"(
-type: PaneCamera
-automatic: true
-children:
-  window:
-    type: PanePanel
-    rect: [22, 244, 596, 132]
-    clips: true
-    children: {grid: {type: PaneGrid, rect: [0, 0, 596, 66], cell: [596, 66]}}
-)",
-                                                            "board"));
+  Node& root = boardWindow("board");
   Node& grid = *root.find("window/grid");
   for (const std::string_view name : {"Ashguard", "Cinderfall", "Elm", "Oakhearts"}) boardRow(grid, name);
   frames(2);
@@ -192,17 +197,7 @@ children:
 // A count-down changes only its text, every second; the column keeps its size unless that text changes it, and follows
 // at once when it does: a form one figure longer shrinks it, and the shorter one gives the room back.
 TEST_F(ListColumnsTest, APaneColumnFollowsACountDownThatChangesItsLength) {
-  Node& root = engine::templates::build(engine::Data::parse(R"(
-type: PaneCamera
-automatic: true
-children:
-  window:
-    type: PanePanel
-    rect: [22, 244, 596, 132]
-    clips: true
-    children: {grid: {type: PaneGrid, rect: [0, 0, 596, 66], cell: [596, 66]}}
-)",
-                                                            "queue"));
+  Node& root = boardWindow("queue");
   Node& grid = *root.find("window/grid");
   const engine::Style style = engine::PaneLabel().style;
   const int minutes = int(style.widthOf({"9:59"})), hours = int(style.widthOf({"9:59:59"}));
