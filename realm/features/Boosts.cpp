@@ -199,6 +199,21 @@ void win(Player& player, Amount glory) {
 
 }  // namespace
 
+Json earnDefenceGlory(Player& defender, Amount attackerFallen) {
+  // The might of the attackers that fell at his gates, up to the day's limit for defence.
+  Json& today = gloryToday(defender);
+  const Amount before = integer(today, "defence");
+  auto [earned, bonus] = gloryFor(defender, attackerFallen);
+  const Amount allowed = std::clamp<Amount>(kDefenceGloryPerDay - before, 0, earned);
+  bonus = earned > 0 ? bonus * allowed / earned : 0;
+  win(defender, allowed);
+  Json result{{"defenseGlory", allowed},
+              {"defenseGloryTotal", add(today["defence"], allowed)},
+              {"defenseLimit", kDefenceGloryPerDay}};
+  if (bonus > 0) result["defenseExGlory"] = bonus;
+  return result;
+}
+
 Json earnGlory(Player& attacker, Player* defender, Amount defenderFallen, Amount attackerFallen) {
   Json result = Json::object();
   // The attacker: a day's battles against each ruler, and against the places that nobody holds, earn glory up to
@@ -210,19 +225,7 @@ Json earnGlory(Player& attacker, Player* defender, Amount defenderFallen, Amount
   win(attacker, glory);
   result.update({{"glory", glory}, {"times", times}, {"limit", limit}});
   if (extra > 0) result["exGlory"] = extra;
-  // The defender: the might of the attackers that fell at his gates, up to the day's limit for defence.
-  if (defender) {
-    Json& today = gloryToday(*defender);
-    const Amount before = integer(today, "defence");
-    auto [earned, bonus] = gloryFor(*defender, attackerFallen);
-    const Amount allowed = std::clamp<Amount>(kDefenceGloryPerDay - before, 0, earned);
-    bonus = earned > 0 ? bonus * allowed / earned : 0;
-    win(*defender, allowed);
-    result.update({{"defenseGlory", allowed},
-                   {"defenseGloryTotal", add(today["defence"], allowed)},
-                   {"defenseLimit", kDefenceGloryPerDay}});
-    if (bonus > 0) result["defenseExGlory"] = bonus;
-  }
+  if (defender) result.update(earnDefenceGlory(*defender, attackerFallen));
   return result;
 }
 

@@ -16,5 +16,8 @@ double guardianShare(City city, Edge edge, int troopType, int arm);
 /// if any, for the might of the attackers; laurels add to it, and each has a day's limit. Returns it as a battle
 /// report tells it under "gloryResult".
 Json earnGlory(Player& attacker, Player* defender, Amount defenderFallen, Amount attackerFallen);
+/// The defender's part of it alone, where nobody leads the attack, as in a raid by a camp: the "defense" fields of
+/// "gloryResult".
+Json earnDefenceGlory(Player& defender, Amount attackerFallen);
 
 }  // namespace realm

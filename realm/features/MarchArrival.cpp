@@ -274,8 +274,8 @@ void raidersStrike(Player& player, const Json& event) {
   Garrison raiders;
   for (const auto& [key, count] : event["force"].items()) raiders[idOf(key)] = integer(count);
   const Garrison sent = raiders;
-  Json fght;
-  const bool held = holdAgainstRaiders(city, raiders, &fght);
+  Json fght, glory;
+  const bool held = holdAgainstRaiders(city, raiders, &fght, &glory);
   Goods loot{};
   if (!held) {
     loot = raidersLoot(city, raiders);
@@ -303,7 +303,8 @@ void raidersStrike(Player& player, const Json& event) {
              {"side0XCoord", city.x()},
              {"side0YCoord", city.y()},
              {"might", 0}};
-  entry["boxContent"] = {{"winner", held ? 1 : 0}, {"fght", fght}, {"loot", lootOf(loot)}, {"FXId", 0}, {"rnds", 1}};
+  entry["boxContent"] = {{"winner", held ? 1 : 0}, {"fght", fght}, {"loot", lootOf(loot)},
+                         {"gloryResult", glory},   {"FXId", 0},    {"rnds", 1}};
   const Amount marshal = integer(city.seed("leaders"), "combatKnightId");
   reports::describeKnight(entry["boxContent"], 0, player, &at(city.seed("knights"), keyOf("knt", marshal)));
   mail::fileReport(world, std::move(entry));

@@ -274,7 +274,7 @@ bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght
   return won;
 }
 
-bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght) {
+bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght, Json* glory) {
   Army attack, defence;
   for (const auto [type, count] : raiders) {
     attack.add(type, at(city.player().troopTable(), keyOf("unit.u", type) + ".s"), count, std::nullopt, Json(),
@@ -288,9 +288,11 @@ bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght) {
   const bool broke = fight(attack.companies, defence.companies);
   if (fght) *fght = {{"s0", defence.table()}, {"s1", attack.table()}};
   tally(city.player(), Tally::TroopsKilled, attack.countFallen());
-  attack.countLosses();
+  const Amount raidersFell = attack.countLosses();
   defence.countLosses();
   if (fght) (*fght)["injured"] = {{"s0", defence.injured()}};
+  const Json earned = earnDefenceGlory(city.player(), raidersFell);
+  if (glory) *glory = earned;
   return !broke;
 }
 

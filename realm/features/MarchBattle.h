@@ -16,8 +16,9 @@ bool storm(const March& attacker, const Tile& tile, Json* fght = nullptr, Json* 
 bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght = nullptr, double attackBonus = 0);
 
 /// Raiders who belong to nobody storm a city: its wall and, while the gate is set to defend, its troops. `raiders`
-/// keeps their survivors, and the city's losses are taken as in `storm`. True when the city has held.
-bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght = nullptr);
+/// keeps their survivors, and the city's losses are taken as in `storm`. True when the city has held. The city's ruler
+/// wins glory for the raiders who fell; `glory`, when given, gets it as the report tells it.
+bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght = nullptr, Json* glory = nullptr);
 
 /// Fights troops that belong to nobody, such as a campaign level's; `enemy` keeps their survivors. True when the
 /// attacker has won.

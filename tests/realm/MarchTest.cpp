@@ -127,7 +127,7 @@ TEST(RealmMarch, ACampThatHoldsSendsItsRaidersAgainstTheAttackersCity) {
       return force;
     };
     realm.march("one", March::Attack, kCamp, 5);
-    Amount foodBefore = 0, campBefore = 0;
+    Amount foodBefore = 0, campBefore = 0, gloryBefore = 0;
     realm.play([&](World& world) {
       City home = Neighbours::home(world, "one");
       home.seed("citystats")["gate"] = 1;
@@ -140,6 +140,7 @@ TEST(RealmMarch, ACampThatHoldsSendsItsRaidersAgainstTheAttackersCity) {
       EXPECT_TRUE(raidReports(ruler).empty()) << c.name << ": the raiders are still on their way";
       foodBefore = ruler.capital().amount(Food);
       campBefore = campForce(world);
+      gloryBefore = integer(ruler.seed(), "gloryValue");
     });
     realm.wait(1);
     realm.play([&](World& world) {
@@ -151,6 +152,12 @@ TEST(RealmMarch, ACampThatHoldsSendsItsRaidersAgainstTheAttackersCity) {
       EXPECT_EQ(integer(raid, "side1PlayerId"), 0);
       EXPECT_EQ(integer(raid, "side1XCoord"), kCamp.x);
       EXPECT_EQ(integer(raid, "boxContent.winner"), c.held ? 1 : 0) << c.name;
+      // The ruler who held wins glory for the raiders who fell, and the report tells it as a defence's.
+      const Json& glory = at(raid, "boxContent.gloryResult");
+      EXPECT_EQ(integer(glory, "defenseLimit"), 500) << c.name;
+      EXPECT_EQ(integer(glory, "defenseGlory"), integer(ruler.seed(), "gloryValue") - gloryBefore) << c.name;
+      EXPECT_EQ(integer(glory, "defenseGloryTotal"), integer(glory, "defenseGlory")) << c.name;
+      EXPECT_EQ(integer(glory, "defenseGlory") > 0, c.held) << c.name;
       const Amount carried = integer(raid, "boxContent.loot.a1");
       if (c.held) {
         EXPECT_EQ(carried, 0);
