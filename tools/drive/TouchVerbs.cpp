@@ -133,6 +133,30 @@ void settleRow(Driver& driver, const Target& target, Vec2 grip, Way way) {
   }
 }
 
+/// The texts that the list at `grip` shows in its window.
+std::vector<SeenText> textsInList(Vec2 grip, Way way) {
+  const std::vector<engine::Rect> windows = listWindows(way.sideways);
+  const auto window = std::find_if(windows.rbegin(), windows.rend(), [&](auto& w) { return w.contains(grip); });
+  std::vector<SeenText> texts;
+  if (window == windows.rend()) return texts;
+  for (SeenText& text : visibleTexts())
+    if (window->contains(text.place.center())) texts.push_back(std::move(text));
+  return texts;
+}
+
+/// Whether a list's content moved between the two looks: a text that both show stands elsewhere, or none is left. A
+/// count-down that ticks meanwhile is not a move.
+bool moved(const std::vector<SeenText>& before, const std::vector<SeenText>& after) {
+  bool shared = false;
+  for (const SeenText& now : after)
+    for (const SeenText& then : before)
+      if (then.text == now.text) {
+        if (then.place != now.place) return true;
+        shared = true;
+      }
+  return !shared;
+}
+
 void typeText(Driver& driver, const std::string& text) {
   driver.waitFor("the keyboard: tap a field first", engine::Keyboard::visible, 1);
   Input::postText(text);
@@ -224,8 +248,8 @@ VG_VERB(flick, "flick TARGET TARGET: a quick stroke that leaves things gliding")
 
 VG_VERB(scroll,
         "scroll TARGET [sideways] [X Y]: drags the list at X Y upwards (sideways: to the left, by default the city's "
-        "strip of buttons) until the target shows, and then until its whole row (or button) stands inside the list, "
-        "or the target in its middle if the row is taller") {
+        "strip of buttons) until the target shows, and back the other way if the list comes to its end first; then "
+        "until its whole row (or button) stands inside the list, or the target in its middle if the row is taller") {
   std::size_t next = 0;
   const Target target(step, next);
   Way way;
@@ -237,9 +261,21 @@ VG_VERB(scroll,
       next < step.size() ? reach(driver, step, next) : onScreen(way.sideways ? kStripMiddle : kListMiddle);
   if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
   int scrolls = 0;
+  // A list already scrolled past its target comes to its end without showing it, and is then dragged back the other
+  // way, once. It must stand still for two strokes, since a list that fetches more rows at its end may wait for them.
+  float stride = kScrollStride;
+  bool turned = false;
+  int still = 0;
   for (; !target.find(); ++scrolls) {
     if (scrolls == kMostScrolls) throw Failure(fmt::format("scrolling does not bring \"{}\" on screen", target.name()));
-    stroke(driver, grip, grip - way.by(kScrollStride), kDragFrames, kRestFrames);
+    const std::vector<SeenText> before = textsInList(grip, way);
+    stroke(driver, grip, grip - way.by(stride), kDragFrames, kRestFrames);
+    still = target.find() || moved(before, textsInList(grip, way)) ? 0 : still + 1;
+    if (still < 2) continue;
+    if (turned) throw Failure(fmt::format("\"{}\" is at neither end of the list", target.name()));
+    turned = true;
+    still = 0;
+    stride = -stride;
   }
   // What has only just come into view is brought clear of the edge with the rest of its row. A list that did not move
   // is left as the screen showed it, unless a button of a strip stands cut by its edge.
