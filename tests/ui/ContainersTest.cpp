@@ -88,6 +88,18 @@ TEST_F(ContainersTest, AViewLeavesHiddenChildrenOutAndFollowsTheWheelToItsEnd) {
   EXPECT_EQ(view.getOffset(), -300);
 }
 
+/// A view that scrolls sideways and is never laid out reaches to the end of its window's width, not of its height.
+TEST_F(ContainersTest, ASidewaysViewReachesAlongItsWindowsWidth) {
+  auto& view = add<ScrollView>({0, 0, 200, 100});
+  view.orientation = ScrollMotion::HORIZONTAL;
+  view.windowRect = {0, 0, 700, 100};
+  view.Init();
+  frames();
+  engine::Input::postWheel({50, 50}, -20);
+  frames(30);
+  EXPECT_EQ(view.getOffset(), -700);
+}
+
 /// A child moved down after the layout is reached whole at the view's end once the view is lengthened for it.
 TEST_F(ContainersTest, ALengthenedViewScrollsToTheEndOfAMovedChild) {
   auto& view = add<ScrollView>({0, 0, 100, 200});

@@ -13,7 +13,9 @@ VG_DESCRIBE(ScrollView) {
 void ScrollView::Init() {
   clearUIObject();
   margin = 0;
-  SetMaxOffset(windowRect.height);
+  // Until it lays its children out, a view reaches as far as its window is long: tall for one that scrolls up and
+  // down, wide for one that scrolls sideways.
+  SetMaxOffset(along(windowRect.size()));
   SetResposeAngle(0);
   ensureChild(scrollBar, "scrollBar").Init();
   ScrollBarFlash();
