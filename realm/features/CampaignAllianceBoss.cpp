@@ -180,13 +180,13 @@ void reward(Json& store, const std::string& memberKey, Kind kind, const Json& bo
 }
 
 /// The striker's report of a blow at a boss: his troops and the boss's, and whether the boss fell to it.
-void fileBossReport(City city, Amount levelId, bool felled, const Json& fght, int knightId) {
+void fileBossReport(City city, Amount levelId, bool felled, const Json& fght, const Json& glory, int knightId) {
   Player& player = city.player();
   Json entry = mail::bossBlowEntry(city, kAllianceBossMarch, felled ? 1 : 0, 0);
   entry["side1AllianceId"] = allianceOf(player);
   entry["boxContent"] = {
-      {"winner", felled ? 1 : 0}, {"fght", fght},          {"FXId", 0}, {"rnds", 1}, {"lid", levelId},
-      {"s1Kid", knightId},        {"loot", Json::object()}};
+      {"winner", felled ? 1 : 0}, {"fght", fght},           {"FXId", 0},           {"rnds", 1}, {"lid", levelId},
+      {"s1Kid", knightId},        {"loot", Json::object()}, {"gloryResult", glory}};
   mail::fileReport(player.world(), std::move(entry));
 }
 
@@ -211,8 +211,8 @@ Json attack(Call& call, Kind kind) {
   March::requireRoom(city, order.type, order.troops, order.knightId);
   Garrison enemy = garrisonOf((*boss)["left"]);
   const March march = March::send(city, order);
-  Json fght;
-  const bool won = fightEnemy(march, enemy, &fght);
+  Json fght, glory;
+  const bool won = fightEnemy(march, enemy, &fght, &glory);
   march.end(city);
 
   (*boss)["left"] = forceJson(enemy);
@@ -228,7 +228,7 @@ Json attack(Call& call, Kind kind) {
       reward(store, attacker.key(), kind, *boss, row->badReward, now);
     reward(store, keyOf("u", player.id()), kind, *boss, row->goodReward, now);
   }
-  fileBossReport(city, levelId, won && felled, fght, order.knightId);
+  fileBossReport(city, levelId, won && felled, fght, glory, order.knightId);
   const Json result{{"marchType", kAllianceBossMarch},   {"lid", levelId},
                     {"winner", won && felled ? 1 : 0},   {"fght", fght},
                     {"boss_type", (*boss)["boss_type"]}, {"eliteAlliance", kind}};
@@ -243,7 +243,7 @@ Json attack(Call& call, Kind kind) {
               {"boss_type", (*boss)["boss_type"]},
               {"eliteAlliance", kind},
               {"allianceBoss", viewOf(*boss, now)},
-              {"gloryResult", {{"exGlory", 0}, {"glory", 0}, {"times", 0}, {"limit", 0}}},
+              {"gloryResult", glory},
               {"resource", {{"gold", 0}, {"r1", 0}, {"r2", 0}, {"r3", 0}, {"r4", 0}}},
               {"item", Json::object()},
               {"finishResult", {{"key_dropped", 0}, {"activated", 0}, {"map_unlocked", 0}}},

@@ -37,8 +37,8 @@ Garrison enemyOf(const Json& level, const Json& record) {
 
 /// The ruler's report of a campaign battle: the level, both sides' troops, and what the victory brought home, the
 /// item that it turned up among it, keyed as the reports key their drops ("i" and the item's id).
-void fileCampaignReport(City city, Kind kind, Amount levelId, bool won, const Json& fght, const Json& knight,
-                        const Goods& goods, const Json& items) {
+void fileCampaignReport(City city, Kind kind, Amount levelId, bool won, const Json& fght, const Json& glory,
+                        const Json& knight, const Goods& goods, const Json& items) {
   constexpr int kNormalMarch = 10, kEliteMarch = 17, kEpicMarch = 22;
   Player& player = city.player();
   Json entry{{"marchType", kind == Elite  ? kEliteMarch
@@ -58,7 +58,8 @@ void fileCampaignReport(City city, Kind kind, Amount levelId, bool won, const Js
              {"side0XCoord", levelId / 1000000},
              {"side0YCoord", levelId / 1000 % 1000},
              {"might", 0}};
-  Json body{{"lid", levelId}, {"winner", won ? 1 : 0}, {"fght", fght}, {"FXId", 0}, {"rnds", 1}};
+  Json body{{"lid", levelId}, {"winner", won ? 1 : 0}, {"fght", fght}, {"gloryResult", glory}, {"FXId", 0},
+            {"rnds", 1}};
   body["loot"] = {{"a0", goods[Gold]},
                   {"a1", goods[Food]},
                   {"a2", goods[Lumber]},
@@ -118,8 +119,8 @@ Json sendToLevel(Call& call, Kind kind) {
   Json shown = march.record();
   shown["marchStatus"] = kWaitingForReport;
   shown["levelId"] = levelId;
-  Json fght;
-  const bool won = fightEnemy(march, enemy, &fght);
+  Json fght, glory;
+  const bool won = fightEnemy(march, enemy, &fght, &glory);
   const Amount survivors = countOf(march.troops());
   const int knightId = order.knightId;
   // A won level also pays the knight who led the march its experience, as its rewards promise.
@@ -132,15 +133,9 @@ Json sendToLevel(Call& call, Kind kind) {
   march.end(city);
   Goods gained{};
 
-  Json answer{{"march", std::move(shown)},
-              {"lid", levelId},
-              {"winner", won ? 1 : 0},
-              {"fght", fght},
-              {"s1Kid", knightId},
-              {"rnds", ""},
-              {"isDaturaSkillEffect", 0},
-              {"xp", experience},
-              {"gloryResult", {{"exGlory", 0}, {"glory", 0}, {"times", 0}, {"limit", 0}}}};
+  Json answer{{"march", std::move(shown)}, {"lid", levelId}, {"winner", won ? 1 : 0},    {"fght", fght},
+              {"s1Kid", knightId},         {"rnds", ""},     {"isDaturaSkillEffect", 0}, {"xp", experience},
+              {"gloryResult", glory}};
   Json finish{{"key_dropped", 0}, {"activated", 0}, {"map_unlocked", 0}};
   const int mapId = static_cast<int>(levelId / 1000);
   if (integer(progress, "keyMap") == mapId) finish["activated"] = 1;
@@ -218,7 +213,7 @@ Json sendToLevel(Call& call, Kind kind) {
   answer["levelHistory"] = history;
   answer["mapHistory"] = {{"stt", integer(progress, keyOf("maps.", mapId) + ".stt")}};
   answer["energy_data"] = energyData(player, kind);
-  fileCampaignReport(city, kind, levelId, won, fght, knight, gained, answer["item"]);
+  fileCampaignReport(city, kind, levelId, won, fght, glory, knight, gained, answer["item"]);
   answer["updateSeed"] = player.updateSeed();
   for (const auto& held : city.seed("units").items())
     answer["updateCityUnits"][keyOf("c", city.id())][keyOf("u", idOf(held.key()))] = held.value();

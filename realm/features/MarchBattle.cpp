@@ -243,7 +243,8 @@ bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges, Jso
   return won;
 }
 
-bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght, double attackBonus) {
+bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght, double attackBonus,
+                Amount* forceFallen) {
   require(!attackers.empty(), "nobody fights");
   Army attack, defence;
   for (const March& march : attackers) attack.addMarch(march);
@@ -263,6 +264,7 @@ bool stormForce(const std::vector<March>& attackers, Garrison& force, Json* fght
   const auto share = static_cast<Amount>(attackers.size());
   const Amount killed = defence.countFallen();
   const Amount fallen = defence.countLosses();
+  if (forceFallen) *forceFallen = fallen;
   if (fght) (*fght)["injured"] = {{"s1", attack.injured()}};
   for (const March& march : attackers) {
     tally(march.owner(), Tally::TroopsKilled, killed / share);
@@ -296,6 +298,13 @@ bool holdAgainstRaiders(City city, Garrison& raiders, Json* fght, Json* glory) {
   return !broke;
 }
 
-bool fightEnemy(const March& attacker, Garrison& enemy, Json* fght) { return stormForce({attacker}, enemy, fght); }
+bool fightEnemy(const March& attacker, Garrison& enemy, Json* fght, Json* glory) {
+  Amount fallen = 0;
+  const bool won = stormForce({attacker}, enemy, fght, 0, &fallen);
+  // Nobody holds the enemy's ground: the battle counts among those against places that nobody holds.
+  const Json earned = earnGlory(attacker.owner(), nullptr, fallen, 0);
+  if (glory) *glory = earned;
+  return won;
+}
 
 }  // namespace realm

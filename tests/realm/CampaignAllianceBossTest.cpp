@@ -129,7 +129,11 @@ TEST_F(AllianceBossRules, AStrikeTellsItsMarchAndFilesTheStrikersReport) {
     EXPECT_EQ(integer(entry, "side1CityId"), city_);
     EXPECT_GT(integer(entry, "side1AllianceId"), 0);
     EXPECT_EQ(integer(entry, "side0PlayerId"), 0);
+    // The boss's troops that fell win him glory, as against a place that nobody holds, and both tell it alike.
+    EXPECT_GT(integer(entry, "boxContent.gloryResult.glory"), 0);
+    EXPECT_EQ(at(entry, "boxContent.gloryResult"), struck["gloryResult"]);
   }
+  EXPECT_EQ(integer(struck, "gloryResult.limit"), 20);
   EXPECT_EQ(bossReports, 1) << reports.dump();
 }
 

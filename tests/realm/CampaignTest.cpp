@@ -107,6 +107,29 @@ TEST_F(CampaignRules, AWonBattleScoresRewardsAndOpensTheNextLevel) {
   EXPECT_EQ(integer(reports[2], "boxContent.loot.a0"), 0);
 }
 
+TEST_F(CampaignRules, ABattleWinsGloryForTheEnemyThatFellAsAgainstAPlaceThatNobodyHolds) {
+  const auto glory = [&] { return ask([](Player& player) { return integer(player.seed(), "gloryValue"); }); };
+  const Amount before = glory();
+  const Json won = attack(1003001, 20'000);
+  ASSERT_EQ(won["winner"], 1);
+  const Json& earned = won["gloryResult"];
+  EXPECT_GT(integer(earned, "glory"), 0);
+  EXPECT_EQ(integer(earned, "times"), 1);
+  EXPECT_EQ(integer(earned, "limit"), 20);
+  EXPECT_FALSE(earned.contains("defenseGlory")) << "nobody defended";
+  EXPECT_EQ(glory(), before + integer(earned, "glory"));
+  // The next battle is the day's second against places that nobody holds, and its report tells the same.
+  const Json next = attack(1003002, 20'000);
+  EXPECT_EQ(integer(next, "gloryResult.times"), 2);
+  Json report;
+  ask([&](Player& player) {
+    for (const Json& entry : at(player.own("mail"), "report"))
+      if (integer(entry, "boxContent.lid") == 1003002) report = entry;
+    return 0;
+  });
+  EXPECT_EQ(at(report, "boxContent.gloryResult"), next["gloryResult"]);
+}
+
 TEST_F(CampaignRules, AnOrdinaryLevelTurnsUpAFragmentForTheMuseumBesidesItsPrize) {
   constexpr int kDraught = 7001, kCoin = 20414;
   const auto owned = [&](int id) { return ask([id](Player& player) { return player.items(id); }); };

@@ -20,6 +20,8 @@ namespace {
 
 /// Between a prize's name and the next prize's picture.
 constexpr float kPrizeNameGap = 4;
+/// What the glory card and its gap take: the rewards and the button stand that much lower, in a taller pop-up.
+constexpr float kGloryRoom = 106;
 
 }  // namespace
 
@@ -60,12 +62,30 @@ class PVEMarchReport : public PopMenu {
   }
 
  private:
+  /// The glory card shows when the world runs glory, and makes room for itself above the rewards.
+  void layOutGlory() {
+    for (const Ref<Label>& part : {glory_con, gloryIcon, gloryName, gloryValue, gloryTimesTips})
+      part->SetVisible(gloryFlag);
+    const float shift = (gloryFlag ? kGloryRoom : 0) - gloryShift;
+    if (shift == 0) return;
+    gloryShift += shift;
+    std::vector<UIObject*> below{ChanceReward_con.get(),  experience.get(),   CR_title.get(),         CR_Icon.get(),
+                                 CR_Icon_describle.get(), CR_describle.get(), PeriodReward_con.get(), keyIcon.get(),
+                                 keyDesc.get(),           OkBtn.get()};
+    for (const auto& prize : periodPrizes) below.push_back(prize.get());
+    for (const auto& name : periodPrizeNames) below.push_back(name.get());
+    for (UIObject* widget : below) widget->rect.y += shift;
+    resize(0, rect.height + shift);
+  }
+
   void fill() {
-    glory_con->SetVisible(gloryFlag);
+    layOutGlory();
     if (gloryFlag) {
+      const std::string base = Global::NumFormat(std::atoll(level->glory.c_str()));
       gloryValue->txt = level->extraGlory == "0"
-                            ? level->glory
-                            : level->glory + " +" + level->extraGlory + " " + Datas::getArString("Glory.BuffEffect");
+                            ? base
+                            : base + "<color=#038900>+" + Global::NumFormat(std::atoll(level->extraGlory.c_str())) +
+                                  Datas::getArString("Glory.BuffEffect") + "</color>";
       const int left = level->gloryLimit - level->gloryTimes;
       gloryTimesTips->txt =
           left < 1 ? Datas::getArString("Glory.BattleLMT4") : Datas::getArString("Glory.BattleLMT3", {left});
@@ -142,8 +162,7 @@ class PVEMarchReport : public PopMenu {
   Ref<PVEScore> HighScore;
   Ref<RotateUI> lightBGtoRight, lightBGtoLeft;
   Ref<Label> flagIcon, ImageTitle, scoreDesc, keyIcon, keyDesc, experience, CR_title, CR_Icon_describle, CR_describle,
-      attackerCrit, daturaSkillIcon, gloryName, gloryValue, gloryTimesTips;
-  Ref<UIObject> glory_con;
+      attackerCrit, daturaSkillIcon, gloryName, gloryValue, gloryTimesTips, glory_con, gloryIcon, ChanceReward_con;
   std::vector<Ref<Label>> resources;
   Ref<ItemPic> CR_Icon;
   /// The time-period chapter's prizes, left and right, in place of the drop.
@@ -153,12 +172,15 @@ class PVEMarchReport : public PopMenu {
   Ref<Button> OkBtn;
   Shared<PVELevel> level;
   bool gloryFlag = false;
+  /// How far the glory card has moved what lies below it.
+  float gloryShift = 0;
 };
 
 VG_DESCRIBE(PVEMarchReport) {
   VG_FIELDS(lightBGtoRight, lightBGtoLeft, flagIcon, ImageTitle, scoreDesc, HighScore, keyIcon, keyDesc, experience,
             CR_title, CR_Icon_describle, CR_describle, attackerCrit, daturaSkillIcon, gloryName, gloryValue,
-            gloryTimesTips, glory_con, resources, CR_Icon, PeriodReward_con, periodPrizes, periodPrizeNames, OkBtn);
+            gloryTimesTips, glory_con, gloryIcon, ChanceReward_con, resources, CR_Icon, PeriodReward_con, periodPrizes,
+            periodPrizeNames, OkBtn);
 }
 
 /// One level's score on the record pop-up, rolling from the old to the new.
