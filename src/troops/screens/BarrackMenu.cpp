@@ -70,7 +70,7 @@ class BarrackTroops : public UIObject {
     troopSubTab->toolbarStrings.clear();
     for (const int category : categories) troopSubTab->toolbarStrings.push_back(captionOf(category));
     troopSubTab->visible = categories.size() > 1 && !roster.empty();
-    const int first = cityOrder() == kReedmereOrder ? std::max(0, int(categories.size()) - 1) : 0;
+    const int first = cityOrder() == kReedmereOrder ? reedmereTab() : 0;
     troopSubTab->SelectTab(first);
     showList(first);
   }
@@ -99,6 +99,14 @@ class BarrackTroops : public UIObject {
   }
 
  private:
+  /// Reedmere opens on its tactical troops. They come last but in the four lists of a prestige barracks, where the
+  /// sworn troops, which Reedmere never trains, come after them.
+  int reedmereTab() const {
+    const auto tactical = std::ranges::find(categories, TACTICS);
+    if (tactical != categories.end()) return static_cast<int>(tactical - categories.begin());
+    return std::max(0, static_cast<int>(categories.size()) - 1);
+  }
+
   void showList(int index) {
     const int category = categories.empty() ? 0 : categories.at(std::size_t(index));
     Troops listed = roster;
