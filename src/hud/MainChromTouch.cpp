@@ -53,8 +53,11 @@ void MainChrom::SetView(int sceneLevel) {
   btnSwitchView->txt = Datas::getArString(look->caption);
 }
 
+// The tabs stand on the list, and in the race city of the auralite the healing tab reaches out left of it.
 Vec2 MainChrom::getProgressAreaTopLeft() const {
-  const float x = std::min(btnShowList->rect.x, buidingList->rect.x);
+  float x = std::min(btnShowList->rect.x, curProgressList ? curProgressList->rect.x : buidingList->rect.x);
+  for (const QueueTab& queue : queueTabs())
+    if (queue.tab->visible) x = std::min(x, queue.tab->rect.x);
   const float y = UIConstants::SCREEN_HEIGHT - btnShowList->rect.y;
   return {x * float(engine::Screen::width()) / UIConstants::SCREEN_WIDTH,
           y * float(engine::Screen::height()) / UIConstants::SCREEN_HEIGHT};
