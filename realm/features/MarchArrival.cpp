@@ -58,8 +58,7 @@ bool hasRoomForWild(City city) {
 }
 
 /// The two parties of a report and where they stand: side 1 sends the march, side 0 holds the target.
-Json reportOf(const March& march, const Tile& tile, Amount type) {
-  const auto holder = holderOf(march.home().world(), tile);
+Json reportOf(const March& march, const Tile& tile, Amount type, const std::optional<City>& holder) {
   Json entry = march.reportHead(type);
   entry.update({{"side0PlayerId", holder ? holder->player().id() : 0},
                 {"side0CityId", holder ? holder->id() : 0},
@@ -82,10 +81,12 @@ Json lootOf(const Goods& goods) {
 }
 
 /// Both sides learn how an attack went: the troops of both, the knights, what was carried off, and what was taken.
-void fileAttackReport(const March& march, const Tile& tile, bool won, const Json& fght, const Json& edges,
-                      const Json& glory, const Goods& loot, bool conquered) {
+/// `holder` is who held the tile when the battle began, as the map tells him: the city on it or that holds it, or for
+/// a mine the ruler whose miners worked it.
+void fileAttackReport(const March& march, const Tile& tile, const std::optional<City>& holder, bool won,
+                      const Json& fght, const Json& edges, const Json& glory, const Goods& loot, bool conquered) {
   World& world = march.home().world();
-  Json entry = reportOf(march, tile, March::Attack);
+  Json entry = reportOf(march, tile, March::Attack, holder);
   entry["marchTypeState"] = won ? 1 : 0;
   Json& body = entry["boxContent"];
   body["winner"] = won ? 1 : 0;
@@ -99,7 +100,7 @@ void fileAttackReport(const March& march, const Tile& tile, bool won, const Json
   if (tile.isPlayerCity() || tile.isWild()) body["wall"] = won ? 100 : 0;
   reports::describeKnight(body, 1, march.owner(), march.knight());
   body["s1Kid"] = march.number("knightId");
-  if (const auto holder = holderOf(world, tile)) {
+  if (holder) {
     const Amount marshal = integer(holder->seed("leaders"), "combatKnightId");
     const Json& knight = at(holder->seed("knights"), keyOf("knt", marshal));
     reports::describeKnight(body, 0, holder->player(), &knight);
@@ -110,7 +111,7 @@ void fileAttackReport(const March& march, const Tile& tile, bool won, const Json
 /// A transport, a reassignment or allies' troops arriving tell both ends what came. One that turns back tells its
 /// owner alone: nothing came to whoever holds the place now.
 void fileDeliveryReport(const March& march, const Tile& tile, Amount type, const Goods& cargo, bool delivered) {
-  Json entry = reportOf(march, tile, type);
+  Json entry = reportOf(march, tile, type, occupantOf(march.home().world(), tile));
   if (!delivered) entry["marchTypeState"] = mail::kTurnedBack;
   Json& body = entry["boxContent"];
   body["gold"] = cargo[Gold];
@@ -129,7 +130,8 @@ void fileDeliveryReport(const March& march, const Tile& tile, Amount type, const
 
 /// The miners tell what they dug and what they found on the way home.
 void fileMineReport(const March& march, const Tile& mine, Amount ore) {
-  Json entry = reportOf(march, mine, March::Attack);
+  // The miners tell what they dug, of the mine alone.
+  Json entry = reportOf(march, mine, March::Attack, holderOf(march.home().world(), mine));
   entry["marchTypeState"] = 1;
   Json fighters = Json::object();
   for (const auto [type, count] : march.troops())
@@ -185,14 +187,14 @@ Goods raidersLoot(City city, const Garrison& raiders) {
 
 void attack(const March& march, const Tile& tile) {
   World& world = march.home().world();
-  const auto holder = holderOf(world, tile);
+  const auto holder = occupantOf(world, tile);
   const auto isSpared = [&](Player& ruler) { return areFriends(march.owner(), ruler); };
   // The tile may have changed hands on the way.
   const bool callsOff =
       (holder && isSpared(holder->player())) || (tile.isPlayerCity() && isProtected(holder->player())) ||
       std::ranges::any_of(March::encampedAt(world, tile), [&](const March& other) { return isSpared(other.owner()); });
   if (callsOff) {
-    Json entry = reportOf(march, tile, March::Attack);
+    Json entry = reportOf(march, tile, March::Attack, holder);
     entry["marchTypeState"] = mail::kTurnedBack;
     entry["boxContent"] = {{"winner", 0}, {"fght", {{"s0", Json::object()}, {"s1", Json::object()}}}};
     mail::fileReport(world, std::move(entry));
@@ -201,18 +203,18 @@ void attack(const March& march, const Tile& tile) {
   Json fght, edges = Json::object(), glory;
   const bool won = storm(march, tile, &fght, &edges, &glory);
   if (!won) {
-    fileAttackReport(march, tile, false, fght, edges, glory, {}, false);
+    fileAttackReport(march, tile, holder, false, fght, edges, glory, {}, false);
     if (tile.isCamp()) provokeRaiders(march, tile);
     return march.turnHome();
   }
   if (tile.isMine() && mines::oreLeft(world, tile) > 0) {
-    fileAttackReport(march, tile, true, fght, edges, glory, {}, false);
+    fileAttackReport(march, tile, holder, true, fght, edges, glory, {}, false);
     return march.encamp(March::Mining,
                         mines::startDigging(march.home(), tile, March::loadOf(march.owner(), march.troops())));
   }
   if (tile.isWild() && hasRoomForWild(march.home())) {
     if (holder) holder->player().own("lostWild") = true;
-    fileAttackReport(march, tile, true, fght, edges, glory, {}, true);
+    fileAttackReport(march, tile, holder, true, fght, edges, glory, {}, true);
     claimWild(march.home(), tile);
     return march.encamp(March::Defending);
   }
@@ -222,7 +224,7 @@ void attack(const March& march, const Tile& tile) {
     loot = carryOff(march, exposedStores(*holder));
     holder->spend(loot);
   }
-  fileAttackReport(march, tile, true, fght, edges, glory, loot, false);
+  fileAttackReport(march, tile, holder, true, fght, edges, glory, loot, false);
   march.turnHome();
 }
 

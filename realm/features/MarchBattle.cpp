@@ -207,7 +207,9 @@ bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges, Jso
                   return Amount{0};
                 });
   }
-  if (tile.isPlayerCity()) defence.addCity(*holderOf(world, tile));
+  // Whoever holds the tile defends it: the city on it or that holds it, or the ruler whose miners work it.
+  const auto holder = occupantOf(world, tile);
+  if (tile.isPlayerCity() && holder) defence.addCity(*holder);
   const auto encamped = March::encampedAt(world, tile);
   for (const March& march : encamped) defence.addMarch(march);
   if (edges) {
@@ -215,7 +217,6 @@ bool storm(const March& attacker, const Tile& tile, Json* fght, Json* edges, Jso
     attack.describeEdges(*edges, 1);
   }
   defence.sufferCursesOf(attacker.owner(), attack);
-  const auto holder = occupantOf(world, tile);
   if (holder) attack.sufferCursesOf(holder->player(), defence);
 
   const bool won = fight(attack.companies, defence.companies);

@@ -97,11 +97,29 @@ TEST(RealmMarch, MinersWhoAreDrivenOffTakeTheirGuardsHome) {
   const int guards = realm.march("one", March::Reinforce, kMine, 1'000);
   EXPECT_EQ(realm.figure("one", guards, "marchStatus"), March::Defending);
 
+  Amount gloryBefore = 0;
+  realm.play([&](World& world) { gloryBefore = integer(world.playerOfDevice("one")->seed(), "gloryValue"); });
   const int raiders = realm.march("two", March::Attack, kMine, 100'000);
   EXPECT_EQ(realm.figure("two", raiders, "marchStatus"), March::Mining);
   EXPECT_EQ(realm.figure("one", miners, "marchStatus"), March::Withdrawing);
   EXPECT_EQ(realm.figure("one", guards, "marchStatus"), March::Returning);
-  realm.play([](World& world) { EXPECT_GT(integer(world.playerOfDevice("two")->seed(), "gloryValue"), 0); });
+  // The miners' ruler held the mine: the battle's report is his as well, and names him as its defender, whom the
+  // day's limit against one ruler counts, and who wins the defender's glory for the attackers who fell.
+  realm.play([&](World& world) {
+    Player& one = *world.playerOfDevice("one");
+    Player& two = *world.playerOfDevice("two");
+    EXPECT_GT(integer(two.seed(), "gloryValue"), 0);
+    Json seen;
+    for (const Json& entry : at(one.own("mail"), "report"))
+      if (integer(entry, "marchType") == March::Attack && integer(entry, "side1PlayerId") == two.id()) seen = entry;
+    ASSERT_FALSE(seen.is_null()) << "the miners' ruler hears of the battle";
+    EXPECT_EQ(integer(seen, "side0PlayerId"), one.id());
+    EXPECT_EQ(integer(seen, "side1PlayerId"), two.id());
+    const Json& glory = at(seen, "boxContent.gloryResult");
+    EXPECT_EQ(integer(glory, "limit"), 5);
+    EXPECT_EQ(integer(glory, "defenseGlory"), integer(one.seed(), "gloryValue") - gloryBefore);
+    EXPECT_GT(integer(glory, "defenseGlory"), 0);
+  });
 }
 
 /// The raid reports in a ruler's mail.
