@@ -82,10 +82,18 @@ void Console::tick() { service_.tick(); }
 
 std::string Console::answerFor(const std::string& rulerName, const std::string& endpoint,
                                const std::map<std::string, std::string, std::less<>>& fields) {
+  // The ruler's other device, which the realm files beside the one that he signed up with.
+  constexpr std::string_view kOther = "-elsewhere";
   std::string device;
   service_.transact([&](World& world) {
+    int ruler = 0;
     for (const auto& [key, id] : world.shared("accounts").items())
-      if (key.find("@w") == std::string::npos && world.player(id.get<int>()).name() == rulerName) device = key;
+      if (key.find("@w") == std::string::npos && !key.ends_with(kOther) &&
+          world.player(id.get<int>()).name() == rulerName) {
+        device = key + std::string(kOther);
+        ruler = id.get<int>();
+      }
+    if (!device.empty()) world.shared("accounts")[device] = ruler;
   });
   if (device.empty()) throw std::invalid_argument("no device of the realm's first world plays " + rulerName);
   std::string body = "mobileid=" + urlEncoded(device);

@@ -55,7 +55,8 @@ class Player {
   Json& own(const std::string& topic) { return record_["own"][topic]; }
   /// What `own` holds under the topic, read without adding it: null when there is none.
   const Json& owned(const std::string& topic) const { return at(record_, "own." + topic); }
-  /// Merged into the next refresh, once: for changes that the client adds up.
+  /// Merged into the next refresh of each of the ruler's devices, once: for changes that the client adds up
+  /// (`realm/News.h`).
   Json& news() { return record_["news"]; }
   /// When the game was last told all that it holds, by a seed or a refresh; zero before the first.
   Time lastTold() const { return integer(at(record_, "own.refreshed")); }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "realm/Feature.h"
+#include "realm/News.h"
 #include "realm/features/Refreshes.h"
 #include "realm/world/Tile.h"
 
@@ -173,7 +174,8 @@ void agreeOnStores(Player& player, Agreement& agreement) {
 /// not in it yet.
 Json itemsTold(Player& player) {
   Json items = at(player.seed(), "items");
-  for (const auto& [id, count] : at(player.news(), "updateInventory").items()) {
+  const Json untold = untoldNews(player);
+  for (const auto& [id, count] : at(untold, "updateInventory").items()) {
     const std::string key = keyOf("i", std::stoll(id));
     if (add(items[key], -integer(count)) == 0) items.erase(key);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "realm/News.h"
 #include "realm/features/AlliancePoints.h"
 #include "realm/features/Buildings.h"
 #include "realm/features/Knights.h"
@@ -343,9 +344,11 @@ void March::announce() const {
   showToHost();
 }
 
-Json March::takeNews() const {
+Json March::takeNews(const std::string& device) const {
   Json updates;
   updates[keyOf("c", home_.id())][keyOf("m", id_)] = news();
+  // The ruler's other devices still hear it with their refresh.
+  keepForOthers(owner(), device, {{"updateMarch", updates}});
   owner().news()["updateMarch"][keyOf("c", home_.id())].erase(keyOf("m", id_));
   return updates;
 }

@@ -111,8 +111,8 @@ class March {
 
   /// Has the next refresh tell the owner of the march's present state.
   void announce() const;
-  /// That news as an "updateMarch", for an answer that tells it at once.
-  Json takeNews() const;
+  /// That news as an "updateMarch", for an answer that tells the device at once.
+  Json takeNews(const std::string& device) const;
   /// The head of a report of that type on the march's fight: its owner, his alliance and the city it set out from on
   /// side 1. The caller adds side 0.
   Json reportHead(Amount type) const;

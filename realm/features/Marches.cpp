@@ -147,7 +147,7 @@ Json recall(Call& call) {
   const auto march = March::find(call.city(), call.form.number("mid"));
   require(march && march->isEncamped(), "that march is not encamped");
   breakCamp(*march);
-  return {{"updateMarch", march->takeNews()}};
+  return {{"updateMarch", march->takeNews(call.form.text("mobileid"))}};
 }
 
 Json fetchMarch(Call& call) {
@@ -281,7 +281,8 @@ const Feature marches("marches", [](Feature& feature) {
   feature.newCity = [](City city) { city.player().seed()["antiscouting"][city.key()] = 0; };
   feature.seed = reportMining;
   feature.refresh = refresh;
-  feature.repeated = {"queue_atkinc"};
+  // The marches under way, for another device of the ruler's to learn of those sent from this one.
+  feature.repeated = {"queue_atkinc", "outgoing_marches"};
   feature.agree = agree;
 });
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/News.h"
 #include "realm/features/GameCenter.h"
 #include "realm/features/Refreshes.h"
 #include "realm/features/Worlds.h"
@@ -122,7 +123,7 @@ Json signUp(Call& call) {
 Json getSeed(Call& call) {
   Player& player = call.player();
   require(call.form.number("tvuid") == player.id(), "that is another player's seed", Refusal::Untrusted);
-  player.news() = nullptr;
+  noteSeedTaken(player, call.form.text("mobileid"));
   noteTold(player, call.now());
   Json seed = player.fullSeed();
   seed["newSocket"] = {{"active", isSet(call.world, "pushSocket", true) ? "1" : "0"},
@@ -138,7 +139,8 @@ Json refresh(Call& call) {
     for (const std::string& key : feature->repeated)
       if (player.seed().contains(key)) answer[key] = player.seed()[key];
   runHooks(&Feature::refresh, player, answer);
-  if (player.news().is_object()) answer.update(std::exchange(player.news(), {}), true);
+  // Each of the ruler's devices hears every news once, whichever of them asks first.
+  answer.update(takeNews(player, call.form.text("mobileid")), true);
   noteTold(player, call.now());
   return answer;
 }

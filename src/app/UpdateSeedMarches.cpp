@@ -266,9 +266,21 @@ void UpdateSeed::updateMarchId(const Hash& outgoing) {
   const Hash held = seed["outgoing_marches"];
   if (!held) return;
   for (const auto& [cityKey, marches] : outgoing)
-    for (const Hash& march : marches.values())
-      if (march["marchStatus"].toInt() == Status::INACTIVE)
-        held.ensure(cityKey).set("m" + march["marchId"].toText(), march);
+    for (const Hash& march : marches.values()) {
+      const std::string marchKey = "m" + march["marchId"].toText();
+      if (march["marchStatus"].toInt() == Status::INACTIVE) {
+        held.ensure(cityKey).set(marchKey, march);
+        continue;
+      }
+      // The realm lists the marches under way with every refresh: one that this game has not heard of was sent from
+      // another device of the ruler's. One that ended here is over, whatever an older answer still says.
+      const int marchId = march["marchId"].toInt();
+      if (held.child(cityKey).child(marchKey) || March::instance().endedHere(marchId) ||
+          march["returnUnixTime"].toLong() <= GameMain::unixtime())
+        continue;
+      held.ensure(cityKey).set(marchKey, march);
+      March::instance().addMarchFromElsewhere(idInKey(cityKey), marchId);
+    }
 }
 
 void UpdateSeed::update_atkinc(const Hash& incoming) {

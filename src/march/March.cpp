@@ -99,9 +99,19 @@ void March::syncSeedMarch(int cityId, int marchId) {
   }
 }
 
+void March::addMarchFromElsewhere(int cityId, int marchId) {
+  syncSeedMarch(cityId, marchId);
+  const Shared<MarchVO> march = getMarchInTotalCitites(marchId);
+  if (!march) return;
+  MenuMgr::Instance().OnStartMarch(march);
+  if (march->knightId > 0)
+    General::instance().setGeneralStatus(cityId, march->knightId, Constant::GeneralStatus::MARCH);
+}
+
 void March::finish(const Shared<MarchVO>& march) {
   // Off its queue its clock stops: whatever still shows it must see it over, not waiting on the way.
   if (!march->isOver()) march->marchStatus = Status::INACTIVE;
+  ended.insert(march->marchId);
   marchesOf(march->cityId).remove(fmt::format("m{}", march->marchId));
   const auto queue = getQueue(march->cityId);
   if (!queue || std::erase(queue->itemList, march) == 0) return;

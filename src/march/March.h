@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,12 @@ class March : public BaseQueueMgr {
 
   /// Files a march that the realm has accepted, from its answer: the march, and the troops and energy left.
   void addSentMarch(const Hash& answer);
+  /// Files a march that another device of the ruler's sent, which the seed now holds, as a march sent here is.
+  void addMarchFromElsewhere(int cityId, int marchId);
   /// Forgets a march that has ended, and frees its knight.
   void finish(const Shared<MarchVO>& march);
+  /// Whether this game saw the march end: a refresh answered before the realm ended it may still list it.
+  bool endedHere(int marchId) const { return ended.contains(marchId); }
 
   /// Posts a march; once the realm has accepted it, files it and calls `done`.
   /// `declined` runs instead of `done` when the realm turns the march down with a war hall tip and sends nothing.
@@ -72,6 +77,7 @@ class March : public BaseQueueMgr {
   Hash marchesOf(int cityId) const;
 
   Hash seed;
+  std::set<int> ended;
 };
 
 }  // namespace vellgard

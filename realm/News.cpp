@@ -1,0 +1,92 @@
+#include "realm/News.h"
+
+#include <string_view>
+
+namespace realm {
+namespace {
+
+/// A device that has not asked for a day is asleep: it is sent the whole seed when it wakes on a new day.
+constexpr Time kDeviceForgotten = 24 * 3600;
+
+/// How deep each kind of news holds its records, which a later one replaces whole: a march's update under its city, a
+/// knight under his, another ruler's record.
+int recordDepth(std::string_view kind) {
+  if (kind == "updateMarch" || kind == "knights") return 3;
+  if (kind == "players" || kind == "player" || kind == "outgoing_marches") return 2;
+  return 1;
+}
+
+void mergeAt(Json& into, const Json& later, int depth) {
+  if (depth <= 0 || !later.is_object() || !into.is_object()) {
+    into = later;
+    return;
+  }
+  for (const auto& [key, value] : later.items()) mergeAt(into[key], value, depth - 1);
+}
+
+Json& devices(Player& player) {
+  Json& known = player.own("newsOf");
+  if (!known.is_object()) known = Json::object();
+  return known;
+}
+
+/// Hands what waits for all devices to each of them but `device`, and forgets the devices that have gone quiet.
+Json share(Player& player, const std::string& device) {
+  Json fresh = std::exchange(player.news(), {});
+  Json& known = devices(player);
+  for (auto entry = known.begin(); entry != known.end();) {
+    if (entry.key() != device && integer(entry.value(), "seen") + kDeviceForgotten < player.now()) {
+      entry = known.erase(entry);
+      continue;
+    }
+    if (entry.key() != device && fresh.is_object()) mergeNews(entry.value()["news"], fresh);
+    ++entry;
+  }
+  return fresh;
+}
+
+}  // namespace
+
+void mergeNews(Json& into, const Json& later) {
+  if (!later.is_object()) return;
+  if (!into.is_object()) into = Json::object();
+  for (const auto& [kind, value] : later.items()) {
+    if (kind != "updateInventory") {
+      mergeAt(into[kind], value, recordDepth(kind) - 1);
+      continue;
+    }
+    for (const auto& [item, count] : value.items()) add(into[kind][item], integer(count));
+  }
+}
+
+Json takeNews(Player& player, const std::string& device) {
+  const Json fresh = share(player, device);
+  Json& mine = devices(player)[device];
+  Json told = std::exchange(mine["news"], Json::object());
+  mine["seen"] = player.now();
+  if (!told.is_object()) told = Json::object();
+  mergeNews(told, fresh);
+  return told;
+}
+
+void noteSeedTaken(Player& player, const std::string& device) {
+  share(player, device);
+  devices(player)[device] = {{"news", Json::object()}, {"seen", player.now()}};
+  player.own("seedDevice") = device;
+}
+
+void keepForOthers(Player& player, const std::string& device, const Json& part) {
+  for (auto& [key, entry] : devices(player).items())
+    if (key != device) mergeNews(entry["news"], part);
+}
+
+Json untoldNews(Player& player) {
+  const Json& known = devices(player);
+  const auto device = known.find(text(player.owned("seedDevice")));
+  Json untold = device == known.end() ? Json::object() : at(*device, "news");
+  if (!untold.is_object()) untold = Json::object();
+  mergeNews(untold, player.news());
+  return untold;
+}
+
+}  // namespace realm

@@ -1,0 +1,22 @@
+// The news of a ruler's state that his game adds up rather than takes whole, told to each of his devices.
+#pragma once
+
+#include <string>
+
+#include "realm/Player.h"
+
+namespace realm {
+
+/// What this device's refresh tells: all the news since it last heard, whichever device was told first. The ruler's
+/// other devices keep them until their own refresh.
+Json takeNews(Player& player, const std::string& device);
+/// The device has been sent the whole seed, and so has heard everything up to now; the others still will.
+void noteSeedTaken(Player& player, const std::string& device);
+/// An answer tells this device the news part at once: the ruler's other devices still hear it with their refresh.
+void keepForOthers(Player& player, const std::string& device, const Json& part);
+/// The news that the device which last took the whole seed has yet to hear.
+Json untoldNews(Player& player);
+/// Adds later news to earlier ones: a later record replaces an earlier one whole, and counts add up.
+void mergeNews(Json& into, const Json& later);
+
+}  // namespace realm
