@@ -1,4 +1,5 @@
-// Scouts: one at a time from each city, at three seconds a tile, or at once for gems.
+// Scouts: at three seconds a tile, or at once for gems. A city may send a rider while its scout is still out; the
+// seed tells the one that left first until he is back, as the game's queue keeps it, and then the next still out.
 #include "realm/features/Mail.h"
 #include "realm/features/March.h"
 #include "realm/features/Reports.h"
@@ -8,8 +9,50 @@ namespace realm {
 namespace {
 
 constexpr int kScouting = 6;
-constexpr int kProtected = 208, kScoutIsOut = 9172;
+constexpr int kProtected = 208;
 constexpr char kArrival[] = "scoutArrives";
+
+/// The riders that a city has out, in the order in which they left; each with his number, his event and his record
+/// as the seed tells it.
+Json& ridersOf(City city) {
+  Json& riders = city.own("scouting")["riders"];
+  if (!riders.is_array()) riders = Json::array();
+  return riders;
+}
+
+/// The seed tells the first of the city's riders who are still out, and the speed-up moves his return.
+void showFirstRider(City city) {
+  const Json& riders = ridersOf(city);
+  if (riders.empty()) {
+    city.player().seed()["scouting"].erase(city.key());
+    city.own("scouting").erase("event");
+    return;
+  }
+  const Json& first = riders.front();
+  city.seed("scouting") = {{"xCoord", first["xCoord"]},
+                           {"yCoord", first["yCoord"]},
+                           {"scoutingUnixtime", first["scoutingUnixtime"]},
+                           {"scoutingDuration", first["scoutingDuration"]}};
+  city.own("scouting")["event"] = first["event"];
+}
+
+/// A rider is back: he leaves the city's list, and when he was the one that the seed told, the next one takes his
+/// place. A return arranged before riders were numbered is the city's only scout.
+void riderBack(City city, const Json& event) {
+  if (!event.contains("rider")) {
+    city.player().seed()["scouting"].erase(city.key());
+    return;
+  }
+  Json& riders = ridersOf(city);
+  const Amount number = integer(event, "rider");
+  const bool wasShown = !riders.empty() && integer(riders.front(), "rider") == number;
+  for (auto rider = riders.begin(); rider != riders.end(); ++rider)
+    if (integer(*rider, "rider") == number) {
+      riders.erase(rider);
+      break;
+    }
+  if (wasShown || riders.empty()) showFirstRider(city);
+}
 
 Amount instantPrice(Player& player, Time seconds) {
   constexpr Amount kSurcharge = 5, kWhole = 10'000;
@@ -73,11 +116,16 @@ Json scout(Call& call) {
     reports::fileScoutReport(city, target, true);
     return answer;
   }
-  require(city.seed("scouting").empty(), "the city's scout is out", kScoutIsOut);
-  city.seed("scouting") = {
-      {"xCoord", target.x}, {"yCoord", target.y}, {"scoutingUnixtime", end}, {"scoutingDuration", duration}};
-  city.own("scouting")["event"] =
-      player.schedule(end, kArrival, {{"city", city.id()}, {"x", target.x}, {"y", target.y}});
+  const Amount number = add(city.own("scouting")["sent"], 1);
+  const Amount event =
+      player.schedule(end, kArrival, {{"city", city.id()}, {"x", target.x}, {"y", target.y}, {"rider", number}});
+  ridersOf(city).push_back({{"rider", number},
+                            {"event", event},
+                            {"xCoord", target.x},
+                            {"yCoord", target.y},
+                            {"scoutingUnixtime", end},
+                            {"scoutingDuration", duration}});
+  if (city.seed("scouting").empty()) showFirstRider(city);
   return answer;
 }
 
@@ -93,10 +141,11 @@ const SpeedUpKind scoutSpeedUp(SpeedUpKind::Scout, [](Call& call) {
 const Feature scouting("scouting", [](Feature& feature) {
   feature.endpoint("scouting.php", scout);
   feature.event(kArrival, [](Player& player, const Json& event) {
-    player.seed()["scouting"].erase(keyOf("city", integer(event, "city")));
+    const City city = player.city(int(integer(event, "city")));
+    riderBack(city, event);
     if (event.contains("x"))
-      reports::fileScoutReport(player.city(int(integer(event, "city"))),
-                               tileAt(player.world(), {int(integer(event, "x")), int(integer(event, "y"))}), false);
+      reports::fileScoutReport(city, tileAt(player.world(), {int(integer(event, "x")), int(integer(event, "y"))}),
+                               false);
   });
   feature.repeated = {"scouting"};
 });
