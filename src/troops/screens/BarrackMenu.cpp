@@ -66,13 +66,13 @@ class BarrackTroops : public UIObject {
     std::ranges::sort(roster, TroopInfo::CompareByLevelAndType);
     checkRequirements();
 
-    categories = openCategories();
-    troopSubTab->toolbarStrings.clear();
-    for (const int category : categories) troopSubTab->toolbarStrings.push_back(captionOf(category));
-    troopSubTab->visible = categories.size() > 1 && !roster.empty();
-    const int first = cityOrder() == kReedmereOrder ? reedmereTab() : 0;
-    troopSubTab->SelectTab(first);
-    showList(first);
+    layOutTabs();
+  }
+
+  /// A finished construction may have met a troop's requirements, or, for the barracks, opened more lists.
+  void followBuildings() {
+    if (openCategories() != categories) layOutTabs(shownCategory);
+    checkRequirements();
   }
 
   void checkRequirements() {
@@ -99,6 +99,20 @@ class BarrackTroops : public UIObject {
   }
 
  private:
+  /// On the list of that category, if there is one.
+  void layOutTabs(int keptCategory = 0) {
+    categories = openCategories();
+    troopSubTab->toolbarStrings.clear();
+    for (const int category : categories) troopSubTab->toolbarStrings.push_back(captionOf(category));
+    troopSubTab->visible = categories.size() > 1 && !roster.empty();
+    const auto kept = std::ranges::find(categories, keptCategory);
+    const int first = kept != categories.end()        ? static_cast<int>(kept - categories.begin())
+                      : cityOrder() == kReedmereOrder ? reedmereTab()
+                                                      : 0;
+    troopSubTab->SelectTab(first);
+    showList(first);
+  }
+
   /// Reedmere opens on its tactical troops. They come last but in the four lists of a prestige barracks, where the
   /// sworn troops, which Reedmere never trains, come after them.
   int reedmereTab() const {
@@ -108,7 +122,7 @@ class BarrackTroops : public UIObject {
   }
 
   void showList(int index) {
-    const int category = categories.empty() ? 0 : categories.at(std::size_t(index));
+    const int category = shownCategory = categories.empty() ? 0 : categories.at(std::size_t(index));
     Troops listed = roster;
     std::erase_if(listed, [&](const auto& troop) { return troop->category != category; });
     troopList->SetData(listed);
@@ -122,6 +136,7 @@ class BarrackTroops : public UIObject {
   Ref<Label> legendaryTitle;
   Ref<UIObject> legendaryNotice;
   bool showsLegendaryNotice = false;
+  int shownCategory = 0;
   Troops roster;
   std::vector<int> categories;
 };
@@ -144,6 +159,7 @@ class BarrackMenu : public TrainingMenu {
 
  protected:
   void CheckTroopReq() override { troopTab->checkRequirements(); }
+  void followBuildings() override { troopTab->followBuildings(); }
   void showCounts() override { troopTab->showCounts(); }
 
  private:

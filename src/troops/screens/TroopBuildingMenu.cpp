@@ -2,6 +2,7 @@
 
 #include "app/Phrases.h"
 #include "city/Building.h"
+#include "city/BuildingQueueMgr.h"
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
 #include "core/Global.h"
@@ -95,6 +96,7 @@ void TrainingMenu::handleNotification(const std::string& type, const Value& body
     return CheckTroopReq();
   }
   Super::handleNotification(type, body);
+  if (type == BuildingQueueMgr::kCompleteNotice && showsBuilding()) followBuildings();
 }
 
 void TrainingMenu::ClickTroop(const Value& troopInfo) {

@@ -31,6 +31,8 @@ class TroopBuildingMenu : public ComposedMenu {
   void SelectTab(int index);
 
  protected:
+  bool showsBuilding() const { return buildingInfo != nullptr; }
+
   Ref<StandardBuildingContent> content;
   Ref<QueueTab> queueTab;
 
@@ -57,6 +59,8 @@ class TrainingMenu : public TroopBuildingMenu {
  protected:
   /// Works out which troops are locked.
   virtual void CheckTroopReq() {}
+  /// A building of the city has been finished, which may meet what a troop asks for.
+  virtual void followBuildings() { CheckTroopReq(); }
   virtual void showCounts() {}
 
  private:
