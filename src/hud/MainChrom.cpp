@@ -135,7 +135,8 @@ void MainChrom::Init() {
   eventAnimation->InitSpeed(kHaloSpeed, 1);
   gfxWorldMerge->InitSpeed(kHaloSpeed, 1);
   UpdateWorldMerge();
-  maskOfUIObjects = {btnWorldBoss, MonnBtn, btnRoundTower, btnPVE, btnSaleIcon, btnChat, bottomBar};
+  maskOfUIObjects = {btnWorldBoss, btnChat, bottomBar};
+  headMask = {MonnBtn, btnRoundTower, btnPVE, btnSaleIcon, time};
 }
 
 void MainChrom::OnPush(const Value& param) {

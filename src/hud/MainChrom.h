@@ -323,6 +323,9 @@ class MainChrom : public NuvexMenu {
   bool eventAnimationFlag = true, bShowVorgrath = false, isMemGameGrey = false;
 
   std::vector<Ref<UIObject>> maskOfUIObjects;
+  /// As the mask, but drawn with the city's head only: over the world map they are not there, and the map takes
+  /// the touch.
+  std::vector<Ref<UIObject>> headMask;
 };
 
 }  // namespace vellgard

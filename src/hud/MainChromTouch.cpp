@@ -91,7 +91,8 @@ bool MainChrom::isClickAlert(float x, float y) {
 }
 
 bool MainChrom::CheckIsClickedUIObjects(float x, float y) {
-  return std::ranges::any_of(maskOfUIObjects, [&](const auto& ui) { return isClickUIObject(ui, x, y); });
+  const auto hits = [&](const auto& ui) { return isClickUIObject(ui, x, y); };
+  return std::ranges::any_of(maskOfUIObjects, hits) || (!onWorldMap() && std::ranges::any_of(headMask, hits));
 }
 
 void MainChrom::UpadteMaskOfUIObjects(const Ref<UIObject>& ui, bool isVisible) {
