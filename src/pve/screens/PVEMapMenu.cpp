@@ -72,8 +72,9 @@ class PVEMapMenu : public NuvexMenu {
     GameMain::instance().PlaySceneMusic();
   }
 
+  // The back key does what the screen's back button does, and nothing while a battle's answer has locked it.
   bool OnBackButton() override {
-    handleBack();
+    if (!chapterSub->btnBack->GetDisabled()) handleBack();
     return true;
   }
 
