@@ -327,15 +327,19 @@ VG_VERB(above,
 }
 
 VG_VERB(apart,
-        "apart \"TEXT\" PATH: the letters of the text that is or contains TEXT keep off the widget, such as a button "
-        "drawn over the text's row") {
+        "apart \"TEXT\" PATH [by N]: the letters of the text that is or contains TEXT keep off the widget, such as a "
+        "button drawn over the text's row; with by, at least N units off it, so that they do not run up to its edge") {
   const std::string &text = step.word(0), &path = step.word(1);
+  if (step.size() != 2 && (step.size() != 4 || step.word(2) != "by"))
+    throw UsageFailure("apart takes a text and a widget, and may end in by N");
+  const float margin = step.size() == 4 ? std::stof(step.word(3)) : 0;
   std::vector<SeenText> seen;
   std::optional<engine::Rect> widget, crossed;
   const bool right = driver.runUntil(
       [&] {
         seen = visibleTexts(text);
         widget = findWidget(path);
+        if (widget) widget = widget->inset(-margin);
         crossed.reset();
         for (const SeenText& letters : seen)
           if (widget && letters.place.overlaps(*widget)) crossed = letters.place;
@@ -345,9 +349,11 @@ VG_VERB(apart,
   if (right) return;
   if (seen.empty()) throw Failure(fmt::format("\"{}\" is not on screen", text));
   if (!widget) throw Failure(fmt::format("{} is not on screen", path));
-  throw Failure(fmt::format(
-      "\"{}\" at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs onto {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]", text, crossed->x,
-      crossed->y, crossed->width, crossed->height, path, widget->x, widget->y, widget->width, widget->height));
+  const engine::Rect drawn = widget->inset(margin);
+  throw Failure(fmt::format("\"{}\" at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs {} {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]",
+                            text, crossed->x, crossed->y, crossed->width, crossed->height,
+                            margin > 0 ? fmt::format("within {} units of", margin) : "onto", path, drawn.x, drawn.y,
+                            drawn.width, drawn.height));
 }
 
 VG_VERB(drawn,

@@ -150,7 +150,7 @@ void RallyBossManagerTroopItem::SetData(const std::vector<RallyBossVO::RallyBoss
 void RallyBossManagerTroopDetailItem::SetData(const RallyBossVO::RallyBossTroopItemData& troop, int num) {
   show(spBlack, num % 2 == 1);
   if (lbName) lbName->text = Datas::getArString(fmt::format("unitName.u{}", troop.troop_id));
-  if (lbTroopNum) lbTroopNum->text = Datas::getArString("WarHall.Team_Text8", {troop.troop_count});
+  if (lbTroopNum) lbTroopNum->text = Datas::getArString("WarHall.Team_Text8", {Global::NumFormat(troop.troop_count)});
 }
 
 // A member.

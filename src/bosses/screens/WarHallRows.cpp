@@ -121,7 +121,7 @@ void SummonBossItem::fill(const PersonalBossVO::ChallengeList_PersonalBossItemDa
   if (spProp) setSpriteIfPresent(*spProp, atlas, texture, "prop_i" + data.itemId);
   if (lbLimitDesc) lbLimitDesc->text = captioned("WarHall.BossLv_Txet1", std::to_string(data.maxLevel));
   const std::int64_t owned = summonBossItemCallJS ? summonBossItemCallJS->GetCountForItem(parsedId(data.itemId)) : 0;
-  if (lbUsePropsNumber) lbUsePropsNumber->text = fmt::format("{}/1", owned);
+  if (lbUsePropsNumber) lbUsePropsNumber->text = Global::NumFormat(owned) + "/1";
 }
 
 // My bosses.
