@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/gui/ContentLayout.h"
+#include "engine/gui/GuiClicks.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -34,6 +35,8 @@ struct ClientState {
   std::vector<Vec2> outerOrigins;
   Vec2 origin{};
   Affine toPixels;  ///< The matrix and the origin together.
+  /// The screen that shares its height out, if any, around what is drawn.
+  const GuiShareHeight::Active* fold = nullptr;
 };
 
 GuiEvent currentEvent;
@@ -48,39 +51,47 @@ bool inClient = false;
 /// How text is squeezed where nothing is drawn, as the menus draw it; and how a scope measures text, if one does.
 Vec2 idleSqueeze{1, 1};
 std::optional<Vec2> measuringSqueeze;
-
-/// The click whose place the next painting watches, and what that painting shows there.
-struct WatchedClick {
-  Gui::Id clicked = nullptr;
-  Vec2 pixel{};
-  Gui::Id shown = nullptr;
-  /// The controls ready for touches about it, with the pixels where each took them.
-  std::vector<std::pair<Gui::Id, Rect>> near;
-};
-std::optional<WatchedClick> watched;
-bool changedUnderFinger = false;
-
-/// The last click: what it clicked, where, at what moment of frame time, and, once painted, the controls that the
-/// painting after it showed about its place.
-struct LastClick {
-  Gui::Id clicked = nullptr;
-  Vec2 pixel{};
-  double at = 0;
-  std::optional<std::vector<std::pair<Gui::Id, Rect>>> near;
-};
-
-float tapReach() { return Screen::size().x * multiTapReachOfWidth; }
-std::optional<LastClick> lastClick;
-
-/// Whether a finger that came down `waited` seconds ago at `pixel` came soon after the last click, and in its place.
-bool nearLastClick(Vec2 pixel, double waited) {
-  return lastClick && clock::unscaledTime() - lastClick->at - waited < Gui::tapGuardSeconds &&
-         glm::distance(pixel, lastClick->pixel) < tapReach();
-}
+/// The last screen painted that shares its height out, for what meets the finger outside the passes.
+std::optional<GuiShareHeight::Active> screenFold;
 
 /// Passes that do not paint still clip, in a list that nobody shows.
 DrawList& unseenList() {
   static DrawList list;
+  return list;
+}
+
+/// The map that applies `b` first and then `a`.
+Affine after(const Affine& a, const Affine& b) {
+  return {a.xAxis * b.xAxis.x + a.yAxis * b.xAxis.y, a.xAxis * b.yAxis.x + a.yAxis * b.yAxis.y, a(b.origin)};
+}
+
+/// Where a screen that shares its height out moves the pixels of what is drawn in `rect`, in the current coordinates:
+/// the map of heights taken as one straight piece over its span, so that both its edges go where the map puts them.
+struct Lift {
+  Affine pixels;
+  float slope = 1;
+};
+
+Lift liftFor(const Rect& rect) {
+  if (!client.fold || !client.fold->fold.folds()) return {};
+  const GuiShareHeight::Active& fold = *client.fold;
+  const Rect box = after(fold.toFold, client.toPixels).bounds(rect);
+  const float slope = fold.fold.slope(box.y, box.yMax());
+  const Affine squash{{1, 0}, {0, slope}, {0, fold.fold(box.y) - box.y * slope}};
+  return {after(fold.base, after(squash, fold.toFold)), slope};
+}
+
+Affine toPixelsFor(const Rect& rect) { return after(liftFor(rect).pixels, client.toPixels); }
+
+/// How small whole pictures and letters shrink to keep their shape in `rect`.
+Vec2 squeezeIn(const Rect& rect) {
+  const float slope = liftFor(rect).slope;
+  return slope == 1 ? client.shapeSqueeze : Gui::squeezeOf(client.stretch * Vec2(1, slope));
+}
+
+DrawList& canvas(const Rect& rect) {
+  DrawList& list = Gui::isRepaint() ? DrawList::current() : unseenList();
+  list.setTransform(toPixelsFor(rect));
   return list;
 }
 
@@ -99,13 +110,7 @@ void updateTransform() { client.toPixels = Affine::from(client.matrix).translate
 
 /// Whether what is drawn about `box` would keep its shape: only an icon or a card, under a stretched matrix.
 bool keepsShapeAbout(const Rect& box) {
-  return client.shapeSqueeze != Vec2(1, 1) && std::abs(box.width) <= kLargestIcon &&
-         std::abs(box.height) <= kLargestIcon;
-}
-
-/// The map that applies `b` first and then `a`.
-Affine after(const Affine& a, const Affine& b) {
-  return {a.xAxis * b.xAxis.x + a.yAxis * b.xAxis.y, a.xAxis * b.yAxis.x + a.yAxis * b.yAxis.y, a(b.origin)};
+  return squeezeIn(box) != Vec2(1, 1) && std::abs(box.width) <= kLargestIcon && std::abs(box.height) <= kLargestIcon;
 }
 
 Paint tinted(Paint paint) {
@@ -135,7 +140,7 @@ bool linesAlongWidth() {
 /// the letters do. Frames and bars, which slice or stretch, and the large pictures behind a screen fill their box.
 Rect keptInShape(const Rect& rect, const Picture& picture, const Paint& paint) {
   constexpr float kOwnShape = 0.12f;
-  const Vec2 squeeze = client.shapeSqueeze;
+  const Vec2 squeeze = squeezeIn(rect);
   if (squeeze == Vec2(1, 1) || !picture) return rect;
   const Vec2 size = glm::abs(rect.size()), natural = picture.size();
   if (size.x > kLargestIcon || size.y > kLargestIcon || natural.x <= 0 || natural.y <= 0 || size.x * size.y <= 0)
@@ -163,7 +168,7 @@ void drawContent(const Rect& room, const Content& content, const Style& style, C
   paint.tint = client.color;
   if (content.caret && std::fmod(clock::realtime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds)
     Gui::fill(squeezedCaret(*layout.text).moved(layout.textOrigin), paint.color);
-  canvas().text(std::move(layout.text), layout.textOrigin, paint, client.shapeSqueeze);
+  canvas(room).text(std::move(layout.text), layout.textOrigin, paint, squeezeIn(room));
 }
 
 }  // namespace
@@ -228,7 +233,7 @@ Vec2 Gui::drawnInText(Vec2 point, Vec2 anchor) {
 
 void Gui::keepShapeAbout(const Rect& box) {
   if (!engine::keepsShapeAbout(box)) return;
-  const Vec2 squeeze = client.shapeSqueeze, middle = client.origin + box.center();
+  const Vec2 squeeze = squeezeIn(box), middle = client.origin + box.center();
   const Vec3 centre(middle, 0);
   setMatrix(glm::translate(glm::scale(glm::translate(client.matrix, centre), Vec3(squeeze, 1)), -centre));
   client.kept = after(client.kept, {{squeeze.x, 0}, {0, squeeze.y}, middle - middle * squeeze});
@@ -237,7 +242,7 @@ void Gui::keepShapeAbout(const Rect& box) {
 
 Rect Gui::keptAbout(const Rect& rect, const Rect& box) {
   if (!engine::keepsShapeAbout(box)) return rect;
-  const Vec2 squeeze = client.shapeSqueeze, middle = box.center();
+  const Vec2 squeeze = squeezeIn(box), middle = box.center();
   const Vec2 corner = middle + (rect.position() - middle) * squeeze, size = rect.size() * squeeze;
   return {corner.x, corner.y, size.x, size.y};
 }
@@ -245,6 +250,42 @@ Rect Gui::keptAbout(const Rect& rect, const Rect& box) {
 Rect Gui::designRect(const Rect& rect) {
   if (client.kept == Affine{}) return rect.moved(client.origin);
   return client.kept.translated(client.origin).bounds(rect);
+}
+
+void Gui::keepHeight(const Rect& rect, float keeps) {
+  if (!client.fold || !isRepaint() || keeps <= 0) return;
+  const Rect box = after(client.fold->toFold, client.toPixels).bounds(rect);
+  client.fold->gathering->push_back({box.y, box.yMax(), keeps, false});
+}
+
+void Gui::takeHeight(const Rect& rect) {
+  if (!client.fold || !isRepaint()) return;
+  const Rect box = after(client.fold->toFold, client.toPixels).bounds(rect);
+  client.fold->gathering->push_back({box.y, box.yMax(), 0, true});
+}
+
+Vec2 Gui::unfoldPixel(Vec2 pixel) { return screenFold ? screenFold->unfoldPixel(pixel) : pixel; }
+
+Vec2 GuiShareHeight::Active::unfoldPixel(Vec2 pixel) const {
+  Vec2 design = toFold(pixel);
+  design.y = fold.unfold(design.y);
+  return base(design);
+}
+
+GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height) : heights_(heights), outer_(client.fold) {
+  const Vec2 stretch = glm::abs(client.stretch);
+  active_.fold = HeightFold(heights.named_, height, stretch.x > 0 ? stretch.y / stretch.x : 1);
+  active_.base = client.toPixels;
+  active_.toFold = client.toPixels.inverse();
+  heights.gathering_.clear();
+  active_.gathering = &heights.gathering_;
+  client.fold = &active_;
+  if (Gui::isRepaint()) screenFold = Active{active_.fold, active_.base, active_.toFold};
+}
+
+GuiShareHeight::~GuiShareHeight() {
+  if (Gui::isRepaint()) heights_.named_ = heights_.gathering_;
+  client.fold = outer_;
 }
 
 void Gui::transformAround(Vec2 pivot, float degrees, Vec2 scale) {
@@ -275,7 +316,7 @@ bool Gui::releaseHeld() { return heldRelease.has_value(); }
 std::optional<GuiEvent> Gui::takeHeldRelease() { return std::exchange(heldRelease, std::nullopt); }
 
 void Gui::beginGroup(const Rect& rect, Vec2 scroll) {
-  canvas().pushClip({rect.x, rect.y, std::max(rect.width, 0.f), std::max(rect.height, 0.f)});
+  canvas(rect).pushClip({rect.x, rect.y, std::max(rect.width, 0.f), std::max(rect.height, 0.f)});
   client.outerOrigins.push_back(client.origin);
   client.origin += rect.position() - scroll;
   updateTransform();
@@ -290,13 +331,18 @@ void Gui::endGroup() {
 }
 
 Vec2 Gui::groupOrigin() { return client.origin; }
-Vec2 Gui::toScreen(Vec2 point) { return client.toPixels(point); }
-Rect Gui::toScreen(const Rect& rect) { return client.toPixels.bounds(rect); }
-Vec2 Gui::fromScreen(Vec2 pixel) { return client.toPixels.inverse()(pixel); }
+Vec2 Gui::toScreen(Vec2 point) { return toPixelsFor({point.x, point.y, 0, 0})(point); }
+Rect Gui::toScreen(const Rect& rect) { return toPixelsFor(rect).bounds(rect); }
+
+Vec2 Gui::fromScreen(Vec2 pixel) {
+  if (client.fold && client.fold->fold.folds()) pixel = client.fold->unfoldPixel(pixel);
+  return client.toPixels.inverse()(pixel);
+}
+
 bool Gui::isVisible(const Rect& rect) { return canvas().clip().box.overlaps(toScreen(rect)); }
 
 void Gui::picture(const Rect& rect, const Picture& picture, const Paint& paint) {
-  if (isRepaint()) canvas().picture(picture, keptInShape(rect, picture, paint), tinted(paint));
+  if (isRepaint()) canvas(rect).picture(picture, keptInShape(rect, picture, paint), tinted(paint));
 }
 
 Rect Gui::pictureDrawnIn(const Rect& rect, const Picture& picture, const Paint& paint) {
@@ -311,14 +357,20 @@ void Gui::pictureFitted(const Rect& rect, const Picture& picture, const Paint& p
 }
 
 void Gui::fill(const Rect& rect, Color color) {
-  if (isRepaint()) canvas().fill(rect, color * client.color);
+  if (isRepaint()) canvas(rect).fill(rect, color * client.color);
 }
 
 void Gui::triangles(const Picture& picture, std::span<const Vertex> vertices) {
   if (!isRepaint()) return;
   std::vector<Vertex> coloured(vertices.begin(), vertices.end());
-  for (Vertex& vertex : coloured) vertex.color = vertex.color * client.color;
-  canvas().triangles(picture, coloured, client.effect);
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (Vertex& vertex : coloured) {
+    vertex.color = vertex.color * client.color;
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  const Rect span = coloured.empty() ? Rect{} : Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+  canvas(span).triangles(picture, coloured, client.effect);
 }
 
 void Gui::label(const Rect& rect, const Content& content, const Style& style) { draw(rect, content, style, {}); }
@@ -334,21 +386,21 @@ void Gui::draw(const Rect& rect, const Content& content, const Style& style, Con
   const Rect room = style.padding.shrink(rect).moved(style.contentOffset + (state.active ? style.pressOffset : Vec2()));
   if (style.text.fit != Fit::Clip) return drawContent(room, content, style, state);
   constexpr float kCaretRoom = 4;
-  canvas().pushClip(room.inset(-kCaretRoom));
+  canvas(room).pushClip(room.inset(-kCaretRoom));
   drawContent(room, content, style, state);
   canvas().popClip();
 }
 
 void Gui::mark(Id id, const Rect& rect) {
   if (!isRepaint() && currentEvent.type != GuiEventType::Layout) return;
-  const DrawList& list = canvas();
-  const Affine screen = Affine::from(client.matrix);
+  const DrawList& list = canvas(rect);
+  const Affine screen = after(liftFor(rect).pixels, Affine::from(client.matrix));
   if (isRepaint()) return DrawList::current().mark(id, rect, screen, client.origin);
 
   // Some controls are called only on the passes that do not paint.
   if (!list.clip().box.overlaps(toScreen(rect))) return;
   DrawList& frame = DrawList::current();
-  frame.setTransform(client.toPixels);
+  frame.setTransform(toPixelsFor(rect));
   frame.mark(id, rect, screen, client.origin);
 }
 
@@ -362,16 +414,10 @@ void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {
     pressedControl = nullptr;
     heldRelease.reset();
   }
-  if (event.type == GuiEventType::Repaint && watched) {
-    watched->shown = nullptr;
-    watched->near.clear();
-  }
+  if (event.type == GuiEventType::Repaint) screenFold.reset();
+  if (event.type == GuiEventType::Repaint) guiclicks::beforePainting();
   draw();
-  if (event.type == GuiEventType::Repaint && watched) {
-    changedUnderFinger = changedUnderFinger || watched->shown != watched->clicked;
-    if (lastClick && lastClick->clicked == watched->clicked) lastClick->near = std::move(watched->near);
-    watched.reset();
-  }
+  if (event.type == GuiEventType::Repaint) guiclicks::afterPainting();
   if (event.type == GuiEventType::MouseUp) {
     if (releaseHoldAsked && !eventUsed)
       heldRelease = event;
@@ -381,47 +427,6 @@ void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {
   currentEvent = {GuiEventType::Layout, event.pixel};
   eventUsed = false;
 }
-
-void Gui::noteClick(Id id) {
-  // A click in the painting pass itself (a tool's) has no painting after it in this frame; the next one watches.
-  watched = WatchedClick{.clicked = id, .pixel = currentEvent.pixel};
-  lastClick = LastClick{.clicked = id, .pixel = currentEvent.pixel, .at = clock::unscaledTime()};
-}
-
-bool Gui::tapsThrough(Id id) {
-  // What stood under the finger when the click had been painted was there for the second tap to reach: the button
-  // tapped again, or the row around it.
-  const Vec2 pixel = currentEvent.pixel;
-  if (!lastClick || lastClick->clicked == id || !lastClick->near ||
-      std::ranges::any_of(*lastClick->near,
-                          [&](const auto& seen) { return seen.first == id && seen.second.contains(pixel); }))
-    return false;
-  // A press that waited out a slow frame is judged by when it came, not by when the frame played it.
-  return nearLastClick(pixel, std::max(0.0, clock::realtime() - Input::pointerPressedAt()));
-}
-
-bool Gui::guardsPressAt(Vec2 pixel) { return nearLastClick(pixel, 0); }
-
-void Gui::forgetClicks() {
-  watched.reset();
-  lastClick.reset();
-  changedUnderFinger = false;
-}
-
-std::optional<Vec2> Gui::watchedClick() {
-  if (!watched) return std::nullopt;
-  return watched->pixel;
-}
-
-void Gui::noteTouchableAtClick(Id id, const Rect& pixels) {
-  if (!watched || !isRepaint()) return;
-  if (pixels.contains(watched->pixel)) watched->shown = id;
-  const Vec2 reach(tapReach());
-  const Rect about(watched->pixel.x - reach.x, watched->pixel.y - reach.y, 2 * reach.x, 2 * reach.y);
-  if (pixels.overlaps(about)) watched->near.emplace_back(id, pixels);
-}
-
-bool Gui::takeChangeUnderFinger() { return std::exchange(changedUnderFinger, false); }
 
 int Gui::runClient(int depth, const std::function<void()>& draw) {
   struct CleanUp {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/gui/HeightFold.h"
 #include "engine/gui/Style.h"
 #include "engine/render/Affine.h"
 
@@ -88,6 +89,16 @@ class Gui {
   /// shrunk with what keeps its shape, before the matrix stretches it. Hit areas that are matched with the finger on
   /// the design screen are taken from it.
   static Rect designRect(const Rect& rect);
+  /// On a screen taller than the design's, `rect`, in the current coordinates, keeps its height (`keeps` 1), or that
+  /// share of it, within the screen around it that shares its height out (`GuiShareHeight`): the rest of that screen
+  /// takes the height that it leaves, and all that is drawn, hit and pointed at follows. Named while painting, it
+  /// holds from the next pass on. Nothing changes outside such a screen.
+  static void keepHeight(const Rect& rect, float keeps = 1);
+  /// `rect` takes the height that the boxes which keep theirs leave, in place of the rest of the screen.
+  static void takeHeight(const Rect& rect);
+  /// Where a pixel of the screen lies as the design screen of the last painted screen that shares its height out
+  /// knows it: for what matches the finger with its widgets from pixels of its own. The pixel itself elsewhere.
+  static Vec2 unfoldPixel(Vec2 pixel);
   /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
   static void transformAround(Vec2 pivot, float degrees, Vec2 scale = {1, 1});
   static Color color();
@@ -187,6 +198,37 @@ class GuiGroup {
   GuiGroup(const GuiGroup&) = delete;
   GuiGroup& operator=(const GuiGroup&) = delete;
   ~GuiGroup() { Gui::endGroup(); }
+};
+
+/// What a screen's boxes said of their heights as it was last painted, which a screen keeps between its frames.
+class GuiHeights {
+ private:
+  friend class GuiShareHeight;
+  std::vector<HeightBand> named_, gathering_;
+};
+
+/// Within its scope, a screen of `height` design units from the current origin shares its height out again on a
+/// screen taller than the design's, as the boxes that keep their height ask (`Gui::keepHeight`).
+class GuiShareHeight {
+ public:
+  GuiShareHeight(GuiHeights& heights, float height);
+  GuiShareHeight(const GuiShareHeight&) = delete;
+  GuiShareHeight& operator=(const GuiShareHeight&) = delete;
+  ~GuiShareHeight();
+
+  /// The map at work, between the pixels and the coordinates of the screen it shares out.
+  struct Active {
+    HeightFold fold;
+    Affine base, toFold;
+    std::vector<HeightBand>* gathering = nullptr;
+
+    Vec2 unfoldPixel(Vec2 pixel) const;
+  };
+
+ private:
+  GuiHeights& heights_;
+  Active active_;
+  const Active* outer_;
 };
 
 /// Puts the matrix, and the squeeze that keeps shapes with it, back at the end of its scope.

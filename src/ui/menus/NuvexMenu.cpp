@@ -122,6 +122,7 @@ void NuvexMenu::Draw() {
     }
     if (m_scale != 1) Gui::transformAround(rect.center(), 0, Vec2(m_scale));
     const GuiGroup group(rect);
+    const engine::GuiShareHeight shared(heights, rect.height);
     drawBody();
   }
   if (bars && !barsUnderBody()) drawNotchBars();
@@ -143,7 +144,10 @@ void NuvexMenu::DrawTitle() {
 
 void NuvexMenu::DrawItem() {
   for (const Node* child : node().children())
-    if (auto* widget = child->get<UIObject>(); widget && widget->visible && !isFramePart(*widget)) widget->Draw();
+    if (auto* widget = child->get<UIObject>(); widget && widget->visible && !isFramePart(*widget)) {
+      widget->NoteHeight();
+      widget->Draw();
+    }
 }
 
 bool NuvexMenu::isFramePart(const UIObject& widget) const { return &widget == menuHead || &widget == title; }

@@ -121,6 +121,8 @@ class NuvexMenu : public UIObject {
   void applyDefaultFrame();
 
   bool started = false;
+  /// What its boxes ask of their heights on a tall screen.
+  engine::GuiHeights heights;
 };
 
 }  // namespace vellgard

@@ -22,6 +22,7 @@ Button::Button() { mystyle = themeStyle("button"); }
 
 void Button::Draw() {
   if (!visible) return;
+  NoteHeight();
   DrawInterface();
   UpdateTouchArea();
   if (!handlesEvent()) return;

@@ -43,6 +43,7 @@ void Label::Init() {
 
 void Label::Draw() {
   if (!visible || !IsPaint()) return;
+  NoteHeight();
   const auto keptAbout = keptBox();
   std::optional<GuiScope> restore;
   if (alphaEnable || rotateAngle != 0 || keptAbout) restore.emplace();

@@ -109,7 +109,11 @@ void Scroller::placeBar(const Rect& view) {
 
 bool Scroller::beginDraw(const Rect& view) {
   mAbsoluteVector = Gui::groupOrigin() + view.position();
-  if (bindActRectToRect) actRect = pixelsToVirtual(Gui::toScreen(view));
+  if (bindActRectToRect) {
+    const Rect pixels = Gui::toScreen(view);
+    const Vec2 top = Gui::unfoldPixel(pixels.position()), bottom = Gui::unfoldPixel({pixels.xMax(), pixels.yMax()});
+    actRect = pixelsToVirtual({top.x, top.y, bottom.x - top.x, bottom.y - top.y});
+  }
   return Gui::isRepaint() || (scrollState() == PANEL_IDL && !touchScrolled_);
 }
 

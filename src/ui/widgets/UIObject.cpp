@@ -19,7 +19,12 @@ VG_DESCRIBE(Decor) {
 
 VG_DESCRIBE(UIObject) {
   describeWidget(description);
-  VG_FIELDS(rotateAngle, alphaEnable, background, keepsShape, keepsShapeAbout, decor);
+  VG_FIELDS(rotateAngle, alphaEnable, background, keepsShape, keepsShapeAbout, keepsHeight, takesHeight, decor);
+}
+
+void UIObject::NoteHeight() const {
+  if (keepsHeight > 0) Gui::keepHeight(rect, keepsHeight);
+  if (takesHeight) Gui::takeHeight(rect);
 }
 
 std::optional<Rect> UIObject::keptBox() const {
@@ -62,7 +67,9 @@ void UIObject::DrawFields() {
   if (!hasNode()) return;
   for (const Node* child : node().children()) {
     auto* widget = child->active() && !isCopy(*child) ? child->get<UIObject>() : nullptr;
-    if (widget && widget->visible) widget->Draw();
+    if (!widget || !widget->visible) continue;
+    widget->NoteHeight();
+    widget->Draw();
   }
 }
 

@@ -37,6 +37,13 @@ class UIObject : public Component, public Widget {
   /// are drawn one after another: the card that they make up, so that each keeps its place on it. Setting it keeps
   /// the shape.
   Rect keepsShapeAbout;
+  /// On a screen taller than the design's, how much of its height the box keeps, all of it at 1, as a bar of
+  /// buttons or a card of slots does: the rest of its menu takes the height that it leaves, and what lies wholly in
+  /// its height keeps it with it. 0 stretches with the screen.
+  float keepsHeight = 0;
+  /// Whether the box, a list or the card that frames one, takes the height that those which keep theirs leave, in
+  /// place of the rest of the menu.
+  bool takesHeight = false;
   std::vector<Decor> decor;
 
   void OnCreate() override { setEnabled(false); }
@@ -61,6 +68,9 @@ class UIObject : public Component, public Widget {
   bool applyRotationAndScaling() const;
   static void SetGUIAlpha(float opacity) { Gui::setAlpha(opacity); }
 
+  /// Tells the menu around what it asks of its height, in the coordinates of `rect`. Owners that draw their fields
+  /// and `WidgetGroup` call it; a widget drawn otherwise calls it from its `Draw`.
+  void NoteHeight() const;
   /// Draws `decor` in the current group.
   void DrawDecor() const;
   /// Draws the visible widgets that the template made below this one, in the template's order, in the current group.
@@ -89,7 +99,8 @@ class UIObject : public Component, public Widget {
 /// A widget that keeps its shape keeps it with all it holds.
 class WidgetGroup : GuiGroup {
  public:
-  explicit WidgetGroup(const UIObject& owner) : GuiGroup(owner.rect) {
+  // The box's height is noted in its owner's coordinates, before the group opens.
+  explicit WidgetGroup(const UIObject& owner) : GuiGroup((owner.NoteHeight(), owner.rect)) {
     if (const auto about = owner.keptBox()) kept_.emplace(about->moved(-owner.rect.position()));
     Gui::markHolder({0, 0, owner.rect.width, owner.rect.height});
     owner.DrawDecor();

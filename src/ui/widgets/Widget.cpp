@@ -50,7 +50,10 @@ void Widget::drawTexture(const Picture& texture, float px, float py, float pw, f
   if (texture) Gui::picture(flipped({px, py, pw, ph}, rotation), texture);
 }
 
-Vec2 pointerToVirtual(Vec2 pixel) { return Vec2(pixel.x, float(engine::Screen::height()) - pixel.y) / pixelsPerUnit(); }
+Vec2 pointerToVirtual(Vec2 pixel) {
+  // Matched with the widgets' own places, which know nothing of a tall screen's boxes that keep their heights.
+  return Gui::unfoldPixel({pixel.x, float(engine::Screen::height()) - pixel.y}) / pixelsPerUnit();
+}
 
 Rect pixelsToVirtual(const Rect& pixels) {
   const Vec2 ratio = pixelsPerUnit();

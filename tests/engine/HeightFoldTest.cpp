@@ -1,0 +1,111 @@
+// On a tall screen a menu's boxes that keep their height shrink in design units, and the rest of the menu, or the box
+// that takes it, grows by what they leave; what is drawn, hit and pointed at follows the one map.
+#include <gtest/gtest.h>
+
+#include "engine/gui/Gui.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+// 1080 by 2340 over 640 by 960: the height stretches 1.444 times as much as the width.
+constexpr Vec2 kDesign(640, 960), kTall(1080, 2340);
+constexpr float kTallness = (kTall.y / kDesign.y) / (kTall.x / kDesign.x);
+constexpr float kKept = 1 / kTallness;
+
+struct Case {
+  const char* what;
+  std::vector<HeightBand> bands;
+  float tallness;
+  /// Design heights and where they must go.
+  std::vector<std::pair<float, float>> points;
+};
+
+TEST(HeightFold, ShareOutTheHeightThatKeptBandsLeave) {
+  const float bar = 165 * (1 - kKept);  // What a bar of 165 at the foot leaves.
+  const std::vector<Case> cases{
+      {"nothing kept", {{0, 100, 0, true}}, kTallness, {{50, 50}, {960, 960}}},
+      {"a screen of the design's shape", {{795, 960}}, 1, {{795, 795}}},
+      {"a wide screen", {{795, 960}}, 0.9f, {{795, 795}}},
+      {"a bar at the foot, the rest growing evenly",
+       {{795, 960}},
+       kTallness,
+       {{0, 0}, {795, 795 + bar}, {960, 960}, {877.5f, 795 + bar + 82.5f * kKept}, {1000, 1000}, {-10, -10}}},
+      {"a bar at the foot, a card taking its height",
+       {{795, 960}, {180, 790, 0, true}},
+       kTallness,
+       {{180, 180}, {790, 790 + bar}, {795, 795 + bar}, {100, 100}}},
+      {"half of a bar's height kept", {{795, 960, 0.5f}}, kTallness, {{795, 795 + bar / 2}, {960, 960}}},
+      {"a kept band over a taker keeps it",
+       {{400, 500}, {300, 600, 0, true}},
+       kTallness,
+       {{300, 300}, {400, 400 + 100 * (1 - kKept) / 2}, {500, 500 - 100 * (1 - kKept) / 2}, {600, 600}}},
+      {"bands past the screen are cut at its edges", {{900, 1200}}, kTallness, {{900, 900 + 60 * (1 - kKept)}}},
+      {"a kept band over the whole screen leaves nowhere to go", {{0, 960}}, kTallness, {{480, 480}}},
+  };
+  for (const Case& test : cases) {
+    const HeightFold fold(test.bands, kDesign.y, test.tallness);
+    for (const auto& [design, folded] : test.points) {
+      EXPECT_NEAR(fold(design), folded, 0.01f) << test.what << " at " << design;
+      EXPECT_NEAR(fold.unfold(folded), design, 0.01f) << test.what << " back from " << folded;
+    }
+  }
+}
+
+TEST(HeightFold, KeptBandsStretchAsTheWidthDoes) {
+  const std::vector<HeightBand> bands{{795, 960}, {106, 192}};
+  const HeightFold fold(bands, kDesign.y, kTallness);
+  EXPECT_NEAR(fold.slope(800, 900), kKept, 1e-4f);
+  EXPECT_NEAR(fold.slope(120, 120), kKept, 1e-4f);
+  EXPECT_GT(fold.slope(300, 700), 1);
+}
+
+/// Draws, within a tall screen's menu that shares its height out, a bar at the foot that keeps its height.
+void drawMenu(GuiHeights& heights, GuiEvent event, const std::function<void()>& inside) {
+  Gui::runPass(event, [&] {
+    Gui::runClient(0, [&] {
+      Gui::setStretchedMatrix(kTall / kDesign);
+      const GuiShareHeight shared(heights, kDesign.y);
+      Gui::keepHeight({0, 795, 640, 165});
+      inside();
+    });
+  });
+}
+
+TEST(HeightFold, DrawingHittingAndPointingFollowTheMap) {
+  Screen::setSize(int(kTall.x), int(kTall.y));
+  DrawList::current().reset(kTall);
+  GuiHeights heights;
+  // The first painting names the bar; the next passes share the height out by it.
+  drawMenu(heights, {GuiEventType::Repaint}, [] {});
+  const float sx = kTall.x / kDesign.x;
+  Rect bar, stone;
+  drawMenu(heights, {GuiEventType::Repaint}, [&] {
+    bar = Gui::toScreen(Rect{0, 795, 640, 165});
+    const GuiGroup group({0, 795, 640, 165});
+    stone = Gui::toScreen(Rect{126, 43, 100, 100});
+  });
+  EXPECT_NEAR(bar.yMax(), kTall.y, 0.5f);
+  EXPECT_NEAR(bar.height, 165 * sx, 0.5f) << "as tall as on a phone of the design's shape, for its width";
+  EXPECT_NEAR(stone.height, stone.width, 0.5f) << "what the bar holds keeps its shape too";
+
+  // A finger on the stone, as drawn, is on it, in the coordinates of the group and of the screen's design.
+  Vec2 pointer{}, unfolded{};
+  drawMenu(heights, {GuiEventType::MouseDown, stone.center()}, [&] {
+    const GuiGroup group({0, 795, 640, 165});
+    pointer = Gui::pointer();
+  });
+  unfolded = Gui::unfoldPixel(stone.center()) / (kTall / kDesign);
+  EXPECT_NEAR(pointer.x, 176, 0.1f);
+  EXPECT_NEAR(pointer.y, 93, 0.1f);
+  EXPECT_NEAR(unfolded.y, 795 + 93, 0.1f);
+
+  // A menu that names nothing any more stands as the screen stretches it, from the pass after.
+  GuiHeights plain;
+  drawMenu(plain, {GuiEventType::Repaint}, [&] { bar = Gui::toScreen(Rect{0, 795, 640, 165}); });
+  EXPECT_NEAR(bar.height, 165 * kTall.y / kDesign.y, 0.5f);
+}
+
+}  // namespace
+}  // namespace engine
