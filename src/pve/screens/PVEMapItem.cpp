@@ -449,6 +449,9 @@ void PVEMapItem::Draw() {
 }
 
 void PVEMapItem::Clear() {
+  // The realm opened the map as its lock began to fall: a screen closed before the lock is gone still opens it in the
+  // campaign, or it would stand locked behind a lock that the realm will not open again.
+  if (map && lockPage->falling()) PVEManager::instance().Unlock({}, *map);
   for (const auto& marker : levels) marker->SetData(nullptr);
   lockPage->Clear();
   map = nullptr;

@@ -146,6 +146,8 @@ class PVEUnlock : public UIObject {
   void ShowKeyRelatedComponents(bool show);
   /// Where the unlock button stands on the page.
   Rect unlockButtonArea() const;
+  /// The realm has opened the map and the lock is falling, but the campaign has not yet been told.
+  bool falling() const { return curState == unlock || curState == disapear || curState == done; }
   void Clear();
   void Update() override;
   void Draw() override;
