@@ -37,12 +37,9 @@ void showFirstRider(City city) {
 }
 
 /// A rider is back: he leaves the city's list, and when he was the one that the seed told, the next one takes his
-/// place. A return arranged before riders were numbered is the city's only scout.
+/// place. A return arranged before riders were numbered is of the one that the seed told, who is on no list.
 void riderBack(City city, const Json& event) {
-  if (!event.contains("rider")) {
-    city.player().seed()["scouting"].erase(city.key());
-    return;
-  }
+  if (!event.contains("rider")) return showFirstRider(city);
   Json& riders = ridersOf(city);
   const Amount number = integer(event, "rider");
   const bool wasShown = !riders.empty() && integer(riders.front(), "rider") == number;
