@@ -46,6 +46,8 @@ void SymbolClaimRetPane::FillRow(engine::Node& parent, engine::PaneGrid& grid, c
     engine::Node& made = engine::clone(*symNumProtype, &parent);
     made.name = prefix + std::to_string(k);
     labels.push_back(made.get<engine::PaneLabel>());
+    // A symbol that the answer leaves out was found none of, and counts so in the game's language.
+    if (labels.back()) labels.back()->text = timesCount("x{}", Global::NumSimlify(0));
   }
   grid.reposition();
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
