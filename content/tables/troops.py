@@ -6,7 +6,9 @@ from tables import RACES, write_table
 REEDMERE, HOLLOWPEAKS = 99, 100
 HOMELAND = [1, 2, 3, 4]
 EVERYWHERE = [*HOMELAND, REEDMERE, HOLLOWPEAKS]
-CITIES = {LOW: EVERYWHERE, HIGH: EVERYWHERE, TACTICAL: [*HOMELAND, REEDMERE], LEGENDARY: [HOLLOWPEAKS]}
+# Tactical troops are listed wherever a barracks has their tab, though only Reedmere trains them; the sworn ones only
+# where they take their oath.
+CITIES = {LOW: EVERYWHERE, HIGH: EVERYWHERE, TACTICAL: EVERYWHERE, LEGENDARY: [HOLLOWPEAKS]}
 
 # By tier.
 STRENGTH = {1: 1, 2: 2, 3: 4, 4: 7, 5: 12}
