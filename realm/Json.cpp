@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "realm/Refusal.h"
 
 namespace realm {
@@ -135,6 +137,18 @@ Amount checkedProduct(Amount a, Amount b) {
   Amount product = 0;
   if (__builtin_mul_overflow(a, b, &product)) throw Refusal::malformed("amount out of range");
   return product;
+}
+
+}  // namespace realm
+
+namespace realm {
+
+std::string revisionOf(std::initializer_list<const Json*> trees) {
+  // FNV-1a over the trees' texts, which list the keys in order.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const Json* tree : trees)
+    for (const char letter : tree->dump() + '\n') hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ull;
+  return fmt::format("{:016x}", hash);
 }
 
 }  // namespace realm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ Amount add(Json& counter, Amount change);
 std::string keyOf(std::string_view prefix, Amount id);
 /// The number at the end of such a key.
 int idOf(std::string_view key);
+
+/// A short text that changes whenever the trees do: a revision of what they hold, which a client compares with the one
+/// that it last read.
+std::string revisionOf(std::initializer_list<const Json*> trees);
 
 /// About how many bytes of the heap `node` holds beyond its own, counting the allocator's round-up of each block.
 std::size_t footprint(const Json& node);

@@ -10,6 +10,12 @@
 namespace realm::gear {
 namespace {
 
+/// Changes with every change to the arms, their storage and their jewels, on whichever device of the ruler's.
+std::string gearRevision(Player& player) {
+  Armoury armoury(player);
+  return revisionOf({&armoury.state, &player.own("jewels")});
+}
+
 Json gearList(Call& call) {
   Armoury armoury(call.player());
   Json list = Json::object();
@@ -17,7 +23,8 @@ Json gearList(Call& call) {
   return {{"fte", integer(armoury.state, "fte")},
           {"rareNotice", kRareNotice},
           {"capacity", armoury.capacity()},
-          {"gearList", list}};
+          {"gearList", list},
+          {"gearRevision", gearRevision(call.player())}};
 }
 
 Json saveWear(Call& call) {
@@ -211,6 +218,8 @@ const Feature gearFeature("gear", [](Feature& feature) {
   feature.endpoint("gearBox.php", "_ac", "upgrade", storageUpgrade);
   feature.after = {"basics", "knights", "items"};
   feature.newPlayer = stock;
+  // A game that holds an older list than this asks for it again: the arms changed on another device of the ruler's.
+  feature.refresh = [](Player& player, Json& answer) { answer["gearRevision"] = gearRevision(player); };
 });
 
 }  // namespace

@@ -19,9 +19,12 @@ constexpr int kSoulAttribute = 13;
 
 const Json& itemRow(Player& player, int item) { return at(player.gameData(), keyOf("itemlist.i", item)); }
 
+/// Changes with every change to the mounts and the souls, on whichever device of the ruler's.
+std::string mountRevision(Player& player) { return revisionOf({&player.own("mounts")}); }
+
 Json mountList(Call& call) {
   Stables stables(call.player());
-  return {{"souls", stables.souls()}, {"mountList", stables.list()}};
+  return {{"souls", stables.souls()}, {"mountList", stables.list()}, {"mountRevision", mountRevision(call.player())}};
 }
 
 Json equip(Call& call) {
@@ -255,6 +258,8 @@ const Feature mounts("mounts", [](Feature& feature) {
   feature.after = {"basics", "knights", "items"};
   feature.newPlayer = stock;
   feature.seed = [](Player&, Json& seed) { seed["mountSwitch"] = 1; };
+  // A game that holds an older list than this asks for it again: the mounts changed on another device of the ruler's.
+  feature.refresh = [](Player& player, Json& answer) { answer["mountRevision"] = mountRevision(player); };
 });
 
 }  // namespace

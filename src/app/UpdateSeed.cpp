@@ -27,12 +27,14 @@
 #include "events/Museum.h"
 #include "events/SignUpCalendar.h"
 #include "gear/GearManager.h"
+#include "gear/GearNet.h"
 #include "gear/GearSysController.h"
 #include "hud/MainChrom.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
 #include "mail/Message.h"
 #include "mail/screens/EmailMenu.h"
+#include "mount/MountManager.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 #include "purchases/PaymentMenuCS.h"
@@ -364,6 +366,9 @@ void UpdateSeed::applyEvents(const Hash& answer) {
   store(answer, "showWarHall");
   if (auto* museum = ServiceLocator::GetMuseum()) museum->UpdateEventNum(answer);
   GearManager::Instance().UpdateBySeed(seed);
+  // Arms and mounts changed on another device of the ruler's: their lists are asked for again.
+  GearNet::Instance().followRevision(answer["gearRevision"].toText());
+  MountManager::Instance().FollowRevision(answer["mountRevision"].toText());
 }
 
 // Most of these parts end when an answer leaves them out.

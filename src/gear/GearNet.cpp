@@ -52,6 +52,56 @@ void GearNet::knightGearList() {
   });
 }
 
+void GearNet::followRevision(const std::string& revision) {
+  if (revision.empty() || knownRevision.empty() || revision == knownRevision || askingAgain || !quiet()) return;
+  askingAgain = true;
+  const engine::Ref<GearNet> life(this);
+  LoomNet::knightGearList(
+      [this, life](const Hash& answer) {
+        if (!life) return;
+        askingAgain = false;
+        // A gear screen opened meanwhile holds the arms that it shows: a later refresh asks again.
+        if (quiet()) takeArmsAgain(answer);
+      },
+      // A later refresh asks again.
+      hearingLostAnswers([this, life](const std::string&, const std::string&) {
+        if (life) askingAgain = false;
+      }));
+}
+
+bool GearNet::quiet() const {
+  static constexpr const char* screens[]{"GearMenu",    "ArmMenu",        "ArmPolishMenu",   "ArmJumpPage",
+                                         "SkillPolish", "BlackSmithMenu", "GearPackAddMenu", "ArmSelectionConfirmPage"};
+  if (!knights.empty() || !inFlight.empty() || !resend.empty() || !mounts.empty() || !mountsInFlight.empty())
+    return false;
+  const MenuMgr& menus = MenuMgr::Instance();
+  if (std::ranges::any_of(screens, [&](const char* screen) { return menus.hasMenuByName(screen); })) return false;
+  const auto& gearKnights = GearManager::Instance().GearKnights().GetKnights();
+  return std::ranges::none_of(gearKnights,
+                              [](const auto& entry) { return entry.second && entry.second->IsArmChanged(); });
+}
+
+void GearNet::takeArmsAgain(const Hash& answer) {
+  Weaponry& weaponry = GearManager::Instance().GearWeaponry();
+  // The list that a change of this device's own made is the one held here already.
+  if (weaponry.Seed() && weaponry.Seed().child("gearList").toJson() == answer.child("gearList").toJson() &&
+      weaponry.Seed().child("capacity").toInt() == answer.child("capacity").toInt()) {
+    knownRevision = answer.child("gearRevision").toText();
+    return;
+  }
+  std::set<int> marked;
+  for (const auto& arm : weaponry.GetArms())
+    if (arm && arm->IsNew()) marked.insert(arm->PlayerID());
+  for (const auto& [knightId, knight] : GearManager::Instance().GearKnights().GetKnights())
+    if (knight)
+      for (const auto& arm : Knight::Slots(knight->Arms()))
+        if (arm) knight->RemoveArm(arm);
+  getArmsListOK(answer);
+  for (const int uid : marked)
+    if (const auto arm = weaponry.GetArm(uid)) arm->SetIsNew(true);
+  MenuMgr::Instance().UpdateData();
+}
+
 void GearNet::requestJewelOnGearList() { JewelSocketsManager::Instance().Reload(); }
 
 void GearNet::EnKnightQueue(const Shared<Knight>& knight) {
@@ -253,6 +303,7 @@ void GearNet::getArmsListOK(const Hash& answer) {
   if (auto* gates = ServiceLocator::GetGearSysController())
     gates->IsShowGeneralMenuIcon(answer.child("fte").toInt() != 0);
   GearManager::RareNotice = answer.child("rareNotice").toInt();
+  knownRevision = answer.child("gearRevision").toText();
   Weaponry& weaponry = GearManager::Instance().GearWeaponry();
   weaponry.Clear();
   weaponry.Parse(answer);

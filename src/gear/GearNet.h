@@ -30,6 +30,10 @@ class GearNet : public engine::Tracked {
   static GearNet& Instance() { return PerSession<GearNet>::get(); }
 
   void knightGearList();
+  /// The realm's revision of the arms, as a refresh tells it. One other than the list's was made on another device of
+  /// the ruler's (or by this one since): the list is asked for once more, when no gear screen is open and no save
+  /// waits, so that nothing the player is doing here is undone.
+  void followRevision(const std::string& revision);
   void requestJewelOnGearList();
   /// Once, however often it is asked.
   void EnKnightQueue(const Shared<Knight>& knight);
@@ -65,6 +69,10 @@ class GearNet : public engine::Tracked {
 
  private:
   void knightGearMount(const Shared<Arm>& arm);
+  /// Nothing of the gear is open on a screen or on its way to the realm.
+  bool quiet() const;
+  /// A whole list read again: the knights wear what it says, and the arms marked new here stay so.
+  void takeArmsAgain(const Hash& answer);
   /// A later save of the arm's stones waits or is on its way: it carries the player's last choice.
   bool mountPending(int uniqId) const;
   struct Sending {
@@ -94,6 +102,9 @@ class GearNet : public engine::Tracked {
   std::deque<std::weak_ptr<Arm>> mounts;
   /// Stone saves sent and not yet answered, by unique id of the arm.
   std::map<int, int> mountsInFlight;
+  /// The revision of the list last read; empty before the first.
+  std::string knownRevision;
+  bool askingAgain = false;
 };
 
 }  // namespace vellgard

@@ -1,5 +1,8 @@
 #include "mount/MountManager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -159,10 +162,65 @@ void MountManager::OnUpdateGameTime(std::int64_t gameTime) {
 void MountManager::ReqMountListInit() {
   NetRequester().ReqMountListInit(guard([this](const MountListServ& answer) {
     if (!answer.isOk) return;
+    mKnownRevision = answer.revision;
     mDataModel.soulNum = answer.souls;
     mDataModel.InitMountList(answer.mountList);
     notify([](IMountManagerListener& listener) { listener.NotifyMountListInit(true); });
   }));
+}
+
+void MountManager::FollowRevision(const std::string& revision) {
+  if (revision.empty() || mKnownRevision.empty() || revision == mKnownRevision || mAskingAgain) return;
+  mAskingAgain = true;
+  NetRequester().ReqMountListAgain(guard([this](const MountListServ& answer) {
+    mAskingAgain = false;
+    // A lost answer waits for a later refresh.
+    if (answer.isOk) TakeWholeList(answer);
+  }));
+}
+
+namespace {
+
+/// What the screens show of the mounts, to tell whether a list read again changed any of it.
+std::string shownOf(const MountManagerModel& model) {
+  std::string shown = fmt::format("{}", model.soulNum);
+  for (const auto& [uid, mount] : model.mMounts) {
+    if (!mount) continue;
+    shown += fmt::format(";{}:{}:{}:{}:{}:{}:{}", uid, mount->mountId, mount->level, mount->exp, mount->star,
+                         mount->ownKnightId, fmt::join(mount->mFullDegreeEndTime, ","));
+    for (const MountGearItem& gear : mount->mountGearItem)
+      shown += fmt::format("/{}:{}", gear.mountGearTypeId, gear.level);
+  }
+  return shown;
+}
+
+}  // namespace
+
+void MountManager::TakeWholeList(const MountListServ& answer) {
+  mKnownRevision = answer.revision;
+  const std::string before = shownOf(mDataModel);
+  mDataModel.soulNum = answer.souls;
+  std::map<int, int> riders;
+  for (const MountServ& listed : answer.mountList) riders[listed.uniqueId] = listed.equipKnightId;
+  std::vector<int> gone;
+  for (const auto& [uid, mount] : mDataModel.mMounts) {
+    const auto listed = riders.find(uid);
+    if (listed == riders.end()) gone.push_back(uid);
+    const int rider = listed == riders.end() ? 0 : listed->second;
+    if (mount && mount->ownKnightId > 0 && mount->ownKnightId != rider) {
+      JSPart().NotifyEquipMountToJS(true, mount->ownKnightId, uid);
+      mount->ownKnightId = 0;
+    }
+  }
+  for (const int uid : gone) {
+    int rareLv = 0, position = 0;
+    mDataModel.RemoveMount(uid, rareLv, position);
+  }
+  mDataModel.InitMountList(answer.mountList);
+  // The list that a change of this device's own made is the one that the screens already show: they stay as the
+  // player has them.
+  if (shownOf(mDataModel) != before)
+    notify([](IMountManagerListener& listener) { listener.NotifyMountListInit(true); });
 }
 
 void MountManager::ReqEquipMount(int knightId, int uniqueId, bool isUnEquip) {

@@ -21,6 +21,9 @@ class IMountNetRequest {
   using Callback = std::function<void(const Record&)>;
   virtual ~IMountNetRequest() = default;
   virtual void ReqMountListInit(Callback<MountListServ> callBack) = 0;
+  /// The same list, asked for again while the player does something else: a lost answer tells nobody but the
+  /// callback, which hears a record that is not ok.
+  virtual void ReqMountListAgain(Callback<MountListServ> callBack) { ReqMountListInit(std::move(callBack)); }
   virtual void ReqEquipMount(bool isUnEquip, int knightId, int mountUid, Callback<ReqEquipMountServ> callBack) = 0;
   virtual void ReqFeedMount(int mountUid, Callback<ReqFeedMountServ> callBack) = 0;
   virtual void ReqFeedMountAll(Callback<ReqFeedMountAllServ> callBack) = 0;
@@ -113,6 +116,9 @@ class MountManager : public engine::Tracked, public IGameTimeUpdate {
 
   // Requests.
   void ReqMountListInit();
+  /// The realm's revision of the mounts, as a refresh tells it. One other than the list's was made on another device
+  /// of the ruler's (or by this one since): the list is asked for once more, and taken whole.
+  void FollowRevision(const std::string& revision);
   void ReqEquipMount(int knightId, int uniqueId, bool isUnEquip);
   void ReqFeedMount(int uniqueId);
   void ReqFeedMountAll();
@@ -147,6 +153,8 @@ class MountManager : public engine::Tracked, public IGameTimeUpdate {
   template <class F>
   void notify(F each);
   void OnReqEquipMount(const ReqEquipMountServ& answer);
+  /// Mounts that the list lacks were sold or reshaped, and riders that it does not name got off.
+  void TakeWholeList(const MountListServ& answer);
 
   MountManagerModel mDataModel;
   std::unique_ptr<IMountNetRequest> mNetRequester;
@@ -157,6 +165,9 @@ class MountManager : public engine::Tracked, public IGameTimeUpdate {
     IMountManagerListener* get() const { return life.object() ? listener : nullptr; }
   };
   std::vector<Listener> mListeners;
+  /// The revision of the list last read; empty before the first.
+  std::string mKnownRevision;
+  bool mAskingAgain = false;
 };
 
 }  // namespace vellgard

@@ -47,10 +47,26 @@ std::vector<MountServ> MountNetRequestImpl::mountsOf(const Hash& list) {
 }
 
 void MountNetRequestImpl::ReqMountListInit(Callback<MountListServ> callBack) {
-  post<MountListServ>("knightMounts.php", {}, callBack, [](const Hash& answer, MountListServ& record) {
-    record.souls = Global::INT64(answer["souls"]);
-    record.mountList = mountsOf(answer.child("mountList"));
-  });
+  post<MountListServ>("knightMounts.php", {}, callBack, readList);
+}
+
+void MountNetRequestImpl::ReqMountListAgain(Callback<MountListServ> callBack) {
+  LoomNet::reqWWW(
+      "knightMounts.php", {},
+      [callBack](const Hash& answer) {
+        MountListServ record;
+        record.isOk = _Global::GetBoolean(answer["ok"]);
+        if (record.isOk) readList(answer, record);
+        callBack(record);
+      },
+      // Nothing waits on the list: the next refresh asks again.
+      hearingLostAnswers([callBack](const std::string&, const std::string&) { callBack(MountListServ{}); }), true);
+}
+
+void MountNetRequestImpl::readList(const Hash& answer, MountListServ& record) {
+  record.souls = Global::INT64(answer["souls"]);
+  record.mountList = mountsOf(answer.child("mountList"));
+  record.revision = answer.child("mountRevision").toText();
 }
 
 void MountNetRequestImpl::ReqEquipMount(bool isUnEquip, int knightId, int mountUid,

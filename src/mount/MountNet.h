@@ -8,6 +8,7 @@ namespace vellgard {
 class MountNetRequestImpl : public IMountNetRequest, public engine::Tracked {
  public:
   void ReqMountListInit(Callback<MountListServ> callBack) override;
+  void ReqMountListAgain(Callback<MountListServ> callBack) override;
   void ReqEquipMount(bool isUnEquip, int knightId, int mountUid, Callback<ReqEquipMountServ> callBack) override;
   void ReqFeedMount(int mountUid, Callback<ReqFeedMountServ> callBack) override;
   void ReqFeedMountAll(Callback<ReqFeedMountAllServ> callBack) override;
@@ -23,6 +24,9 @@ class MountNetRequestImpl : public IMountNetRequest, public engine::Tracked {
 
   static MountServ MountHashObjToMountServ(const Hash& node) { return MountServ::fromHash(node); }
   static std::vector<MountServ> mountsOf(const Hash& list);
+
+ private:
+  static void readList(const Hash& answer, MountListServ& record);
 };
 
 class MountManagerJSImpl : public MountManager::IMountManagerJS {

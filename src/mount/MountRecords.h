@@ -63,6 +63,8 @@ struct MountListServ {
   bool isOk = false;
   std::int64_t souls = 0;
   std::vector<MountServ> mountList;
+  /// What the realm's mounts stand at; another changes with every change to them.
+  std::string revision;
 };
 struct ReqEquipMountServ {
   bool isOk = false, isUnequip = false;

@@ -326,6 +326,38 @@ TEST_F(MountModelTest, ARefusedListChangesNothingAndAListKeepsWhatItLacks) {
   EXPECT_THAT(heard.notes, ElementsAre("list true"));
 }
 
+TEST_F(MountModelTest, ANewRevisionHasTheWholeListReadAgainAndWhatItLacksGoes) {
+  MountManager& mounts = MountManager::Instance();
+  MountManager::Instance().ReqMountListInit();
+  net->list({true, 100, {mount(1, 3, 0, 7), mount(2, 3, 0), mount(3, 1, 0, 8)}, "r1"});
+  heard.notes.clear();
+  net->sent.clear();
+  // The list's own revision, and none at all, ask for nothing.
+  for (const char* revision : {"r1", ""}) mounts.FollowRevision(revision);
+  EXPECT_TRUE(net->sent.empty());
+
+  // Sold there, and knight 7 got off there: the mount leaves, and his record lets it go.
+  mounts.FollowRevision("r2");
+  mounts.FollowRevision("r2");
+  EXPECT_THAT(net->sent, ElementsAre("list")) << "once while the list is on its way";
+  net->list({true, 80, {mount(1, 3, 0), mount(3, 1, 0, 8)}, "r2"});
+  EXPECT_EQ(mounts.GetMountByUniqueId(2), nullptr);
+  EXPECT_EQ(mounts.GetMountByUniqueId(1)->ownKnightId, 0);
+  EXPECT_EQ(knights->ridden[7], 0);
+  EXPECT_EQ(knights->ridden[8], 3);
+  EXPECT_EQ(mounts.SoulNum(), 80);
+  EXPECT_THAT(heard.notes, ElementsAre("list true"));
+
+  // A change of this device's own: the list read again is the one held, and the screens stay as they are.
+  heard.notes.clear();
+  mounts.FollowRevision("r3");
+  net->list({true, 80, {mount(1, 3, 0), mount(3, 1, 0, 8)}, "r3"});
+  EXPECT_TRUE(heard.notes.empty());
+  net->sent.clear();
+  mounts.FollowRevision("r3");
+  EXPECT_TRUE(net->sent.empty());
+}
+
 TEST_F(MountModelTest, RidingAnotherMountUnseatsTheFirst) {
   load({mount(1, 3, 0, 7), mount(2, 3, 0)});
   EXPECT_EQ(knights->ridden[7], 1);

@@ -40,7 +40,9 @@ void KnightActions::KnightGearSave(Knight* knight, const OkFunc& okFunc, const E
   form.post("knightGearSave.php", okFunc, errorFunc);
 }
 
-void KnightActions::knightGearList(const OkFunc& okFunc) { ActionForm().post("knightGears.php", okFunc); }
+void KnightActions::knightGearList(const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm().post("knightGears.php", okFunc, errorFunc);
+}
 
 void KnightActions::requestJewelOnGearList(const OkFunc& okFunc) {
   ActionForm().add("_ac", "list").post("gearJewel.php", okFunc);

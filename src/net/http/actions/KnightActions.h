@@ -22,7 +22,7 @@ class KnightActions {
   static void UnlockGeneral(int itemId, int cityId, const OkFunc& okFunc = {});
   /// Saves what the knight wears; sends nothing without a knight.
   static void KnightGearSave(Knight* knight, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
-  static void knightGearList(const OkFunc& okFunc = {});
+  static void knightGearList(const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void requestJewelOnGearList(const OkFunc& okFunc = {});
   /// param: uniqId.
   static void reqGearStarStatus(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
