@@ -53,7 +53,7 @@ EmbedSocketWidget* socketOf(Node* node) { return node ? node->getInTree<EmbedSoc
 
 // The owned count is red when it falls short of the price and bold only when it is more than enough.
 void showOwned(engine::PaneLabel* label, int owned, int cost, Color enough, Color shortOf) {
-  label->text = Datas::getArString("Jewel.Owned", {owned});
+  label->text = Datas::getArString("Jewel.Owned", {Global::NumFormat(owned)});
   label->setTextColor(owned < cost ? shortOf : enough);
   label->style.text.weight = owned > cost ? engine::Weight::Bold : engine::Weight::Regular;
 }

@@ -1,4 +1,5 @@
-// What a journey checks of how a text shows: all of it, on one line, filling its box, lit, and what follows it.
+// What a journey checks of how a text shows: all of it, on one line, filling its box, lit, at its size, and what
+// follows it.
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -148,6 +149,26 @@ VG_VERB(lit,
         return std::any_of(seen.begin(), seen.end(), [](const SeenText& text) { return !text.dimmed; });
       },
       "dimmed");
+}
+
+VG_VERB(sized,
+        "sized \"TEXT\" N: the text that is or contains TEXT is drawn with letters of N units at least, not shrunk "
+        "to fit its box far below the size that its neighbours read at") {
+  constexpr float kSlack = 0.25f;
+  if (step.size() != 2) throw UsageFailure("sized takes a text and a size");
+  const std::string& text = step.word(0);
+  const float least = std::stof(step.word(1));
+  std::vector<SeenText> seen;
+  const auto largeEnough = [&](const SeenText& t) { return t.size >= least - kSlack; };
+  if (driver.runUntil(
+          [&] {
+            seen = visibleTexts(text);
+            return std::ranges::any_of(seen, largeEnough);
+          },
+          kSecondsToGo))
+    return;
+  if (seen.empty()) throw Failure(fmt::format("\"{}\" is not on screen", text));
+  throw Failure(fmt::format("\"{}\" is drawn at {:.1f}, below {}", text, seen.front().size, least));
 }
 
 }  // namespace drive

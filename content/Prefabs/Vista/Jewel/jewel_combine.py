@@ -199,9 +199,10 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
                                 "components": [{"type": "JewelDetailWidget", "icon": "@boardIcon",
                                                 "name": "@boardName"}],
                                 "children": {"boardIcon": icon("boardIcon", 60) | {"rect": [20, 10, 60, 60]},
-                                             "boardName": {"type": "PaneLabel", "rect": [94, 10, 482, 60],
+                                             "boardName": {"type": "PaneLabel", "rect": [94, 6, 482, 52],
                                                            "style": "rowTitle"}}},
-                "bottomLabel": {"type": "PaneLabel", "rect": [20, 76, 556, 34],
+                # Two lines of it fit, for a language whose sentence is longer than the card is wide.
+                "bottomLabel": {"type": "PaneLabel", "rect": [20, 58, 556, 54],
                                 "style": {"base": "captionCenter", "size": 18, "wrap": True}},
             }},
         "listBack": {"type": "PaneWidget", "rect": [22, 624, 596, 316], "style": "inset"},
