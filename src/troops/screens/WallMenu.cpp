@@ -24,13 +24,15 @@ class WallTroops : public UIObject {
   }
 
   void checRequirement() {
-    const Forts troopData = Walls::instance().GetTroopList();
-    for (const auto& fort : troopData) {
-      fort->requirements = Utility::instance().checkreq("f", fort->typeId, 1);
-      fort->bLocked = !Utility::areRequimentsAllOk(fort->requirements);
-    }
+    const Forts troopData = lockUnmet();
     troopList->SetData(troopData);
     troopList->ResetPos();
+    showCounts();
+  }
+
+  /// Where the list stands: the rows share their records.
+  void followBuildings() {
+    lockUnmet();
     showCounts();
   }
 
@@ -45,6 +47,15 @@ class WallTroops : public UIObject {
   }
 
  private:
+  static Forts lockUnmet() {
+    Forts troopData = Walls::instance().GetTroopList();
+    for (const auto& fort : troopData) {
+      fort->requirements = Utility::instance().checkreq("f", fort->typeId, 1);
+      fort->bLocked = !Utility::areRequimentsAllOk(fort->requirements);
+    }
+    return troopData;
+  }
+
   void updateLimit() {
     const auto used = Walls::instance().spaceCalc(Walls::Built);
     for (std::size_t pool = 0; pool < used.size(); ++pool) {
@@ -79,6 +90,7 @@ class WallMenu : public TrainingMenu {
  protected:
   void CheckTroopReq() override { wallTroops->checRequirement(); }
   void showCounts() override { wallTroops->showCounts(); }
+  void followBuildings() override { wallTroops->followBuildings(); }
 
  private:
   Ref<WallTroops> wallTroops;
