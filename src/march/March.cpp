@@ -103,7 +103,7 @@ void March::addMarchFromElsewhere(int cityId, int marchId) {
   syncSeedMarch(cityId, marchId);
   const Shared<MarchVO> march = getMarchInTotalCitites(marchId);
   if (!march) return;
-  MenuMgr::Instance().OnStartMarch(march);
+  if (GameMain::hud()) MenuMgr::Instance().OnStartMarch(march);
   if (march->knightId > 0)
     General::instance().setGeneralStatus(cityId, march->knightId, Constant::GeneralStatus::MARCH);
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/GameMain.h"
@@ -5,6 +6,7 @@
 #include "app/UpdateSeed.h"
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
+#include "march/March.h"
 #include "march/MarchVO.h"
 #include "tests/support/ScratchDevice.h"
 #include "troops/GDS_Troop.h"
@@ -178,6 +180,30 @@ TEST_F(SeedParts, MarchUpdatesMoveStatusAndTimes) {
               expected)
         << update;
   }
+}
+
+TEST_F(SeedParts, AMarchSentFromAnotherDeviceIsFiledOnceAndOneOverStaysOver) {
+  given(R"({"outgoing_marches":{"c7":{"m2":{"marchId":2,"marchStatus":1,"marchType":4,"returnUnixTime":9000}}}})");
+  March& marches = March::instance();
+  marches.init(seed);
+  const std::int64_t clock = GameMain::unixtime();
+  GameMain::adjustUnixtime(1000);
+  const auto listed = [&](int id) { return seed.at(fmt::format("outgoing_marches.c7.m{}", id)); };
+  const Hash realm = json(R"({"c7":{"a":{"marchId":2,"marchStatus":1,"marchType":4,"returnUnixTime":9000,"x":1},
+      "b":{"marchId":3,"marchStatus":1,"marchType":4,"returnUnixTime":5000},
+      "c":{"marchId":4,"marchStatus":8,"marchType":4,"returnUnixTime":1000}}})");
+  updates.updateMarchId(realm);
+  EXPECT_FALSE(listed(2).child("x")) << "a march held here stays as this game has it";
+  ASSERT_TRUE(listed(3));
+  EXPECT_TRUE(marches.getMarchInTotalCitites(3));
+  EXPECT_FALSE(listed(4)) << "home already";
+
+  // Over here, while an answer asked for before the realm ended it still lists it.
+  marches.finish(marches.getMarchInTotalCitites(3));
+  updates.updateMarchId(realm);
+  EXPECT_FALSE(listed(3));
+  EXPECT_FALSE(marches.getMarchInTotalCitites(3));
+  GameMain::adjustUnixtime(clock);
 }
 
 TEST_F(SeedParts, AnIncomingMarchIsListedUntilItEnds) {
