@@ -193,6 +193,21 @@ TEST_F(OneMapChapter, StepsEachOfItsPagesOnceAFrame) {
   EXPECT_NEAR(marker.idleTimes, 4, 1e-4);
 }
 
+// The realm has opened a map whose lock is falling: a page let go before the lock is gone opens it in the campaign
+// all the same, and a page let go over a lock that stands leaves its map locked.
+TEST_F(OneMapChapter, APageLetGoWhileItsLockFallsStillOpensItsMap) {
+  const Shared<PVEMap> map = firstPage->map;
+  for (const PVEUnlock::ShowState lock : {PVEUnlock::underShow, PVEUnlock::unlock, PVEUnlock::disapear}) {
+    map->locked = true;
+    map->resetCurlevel();
+    firstPage->SetRowData(map);
+    firstPage->lockPage->curState = lock;
+    firstPage->Clear();
+    EXPECT_EQ(map->locked, lock == PVEUnlock::underShow) << lock;
+    EXPECT_EQ(map->CurrentLevel() != nullptr, lock != PVEUnlock::underShow) << lock;
+  }
+}
+
 TEST_F(OneMapChapter, AtRestChangesTheFrameOnlyAtTheAmbientPace) {
   frames(40);  // the pointer has come down and the score has shown
   ASSERT_FALSE(firstPage->map->locked);

@@ -89,6 +89,9 @@ void ChapterSub::holdStripOver(const Rect& area) {
 }
 
 void ChapterSub::Clear() {
+  // The view may close while it holds still for a lock, a key or a march: the menus' back key, which waits for it,
+  // must not wait on after it is gone.
+  enableTouch();
   for (const auto& cloud : coulds) {
     if (!cloud) continue;
     cloud->setState(PVECloud::invisible);

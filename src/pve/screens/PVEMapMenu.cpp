@@ -91,12 +91,17 @@ class PVEMapMenu : public NuvexMenu {
   void UnLockMenu() {
     menuHead->btn_back->SetDisabled(false);
     chapterSub->btnBack->SetDisabled(false);
+    // The battle's report is coming: the march that held the pages still is over, and the back key closes the
+    // report as it closes any pop-up.
+    chapterSub->enableTouch();
   }
   int GetCurChapterId() { return curChapterID; }
   ChapterSub* chapterView() { return chapterSub.get(); }
-  /// The campaign asks which chapter is shown when a time-period chapter ends.
+  /// The campaign asks which chapter is shown when a time-period chapter ends; the pages and their markers ask for the
+  /// chapter view, whose touch and clouds they hold still while a lock falls, a key flies or a march is on its way.
   Value SendMenuMessage(std::string_view method, const Value& param) override {
     if (method == "GetCurChapterId") return GetCurChapterId();
+    if (method == "chapterView") return Value(chapterView());
     return Super::SendMenuMessage(method, param);
   }
 

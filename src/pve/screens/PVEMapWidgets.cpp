@@ -5,14 +5,11 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Random.h"
 #include "pve/screens/PVEMapScreen.h"
-#include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
 namespace {
 
 float frameSeconds() { return static_cast<float>(engine::clock::deltaTime()); }
-
-bool mapScreenOpen() { return static_cast<bool>(MenuMgr::Instance().getMenu("PVEMapMenu")); }
 
 }  // namespace
 
@@ -236,9 +233,7 @@ void PVELock::collect(float seconds) {
   }
   emissionRate = kRestingEmission;
   showEmission = false;
-  if (mapScreenOpen())
-    if (ChapterSub* view = MenuMgr::Instance().getMenu("PVEMapMenu")->SendMenuMessage("chapterView").as<ChapterSub*>())
-      view->enableTouch();
+  if (ChapterSub* view = openChapterView()) view->enableTouch();
   Anim_Con->SetVisible(false);
   desc->rect.x = kWordsStart;
   state = addDone;
