@@ -188,6 +188,7 @@ class MainChrom : public NuvexMenu {
   };
 
   static bool onWorldMap();
+  static bool isClickHead(const UIObject* ui, float x, float y);
   void bind(const Ref<Button>& button, void (MainChrom::*action)());
 
   // MainChrom.cpp

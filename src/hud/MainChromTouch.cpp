@@ -70,29 +70,36 @@ bool MainChrom::isClickUIObject(const UIObject* ui, float x, float y) {
   return box.x < point.x && point.x <= box.xMax() && box.y < point.y && point.y <= box.yMax();
 }
 
-bool MainChrom::isClickUrgentNotice(float x, float y) { return isClickUIObject(noticeButton, x, y); }
-bool MainChrom::isClickBtnSignup(float x, float y) { return isClickUIObject(btnSignup, x, y); }
+// Over the world map the city's head is not drawn, nor the icons and offers that hang from it, so a touch there is
+// the map's.
+bool MainChrom::isClickHead(const UIObject* ui, float x, float y) { return !onWorldMap() && isClickUIObject(ui, x, y); }
+
+bool MainChrom::isClickUrgentNotice(float x, float y) { return isClickHead(noticeButton, x, y); }
+bool MainChrom::isClickBtnSignup(float x, float y) { return isClickHead(btnSignup, x, y); }
 bool MainChrom::isClickAllianceSiegeBtn(float x, float y) { return isClickUIObject(btnAlliwarSiegeBtn, x, y); }
-bool MainChrom::isClickWorldMerge(float x, float y) { return isClickUIObject(btnWorldMerge, x, y); }
+bool MainChrom::isClickWorldMerge(float x, float y) { return isClickHead(btnWorldMerge, x, y); }
 bool MainChrom::isClickEventCenter(float x, float y) { return isClickUIObject(btnEventCenter, x, y); }
-bool MainChrom::isClickEventBtn(float x, float y) { return isClickUIObject(btnRoundTower, x, y); }
-bool MainChrom::isClickMiniGames(float x, float y) { return isClickGroup(*miniGameBtnGroup, x, y); }
-bool MainChrom::isClickOffer(float x, float y) { return isClickGroup(*btnGroup, x, y); }
+bool MainChrom::isClickEventBtn(float x, float y) { return isClickHead(btnRoundTower, x, y); }
+bool MainChrom::isClickMiniGames(float x, float y) { return !onWorldMap() && isClickGroup(*miniGameBtnGroup, x, y); }
+bool MainChrom::isClickOffer(float x, float y) { return !onWorldMap() && isClickGroup(*btnGroup, x, y); }
 
 bool MainChrom::isClickShowHide(float x, float y) {
   return isClickUIObject(btnShowHideChat, x, y) || isClickUIObject(btnSwitchView, x, y);
 }
 
-bool MainChrom::isClickBuff(float x, float y) { return buffObj->stripArea().contains(pointerToVirtual({x, y})); }
+bool MainChrom::isClickBuff(float x, float y) {
+  return !onWorldMap() && buffObj->stripArea().contains(pointerToVirtual({x, y}));
+}
 
 bool MainChrom::isClickAlert(float x, float y) {
+  if (onWorldMap()) return false;
   if (buffObj->isDisplayAlert() && buffObj->alertArea().contains(pointerToVirtual({x, y}))) return true;
   return isClickOffer(x, y) || isClickUIObject(MonnBtn, x, y);
 }
 
 bool MainChrom::CheckIsClickedUIObjects(float x, float y) {
-  const auto hits = [&](const auto& ui) { return isClickUIObject(ui, x, y); };
-  return std::ranges::any_of(maskOfUIObjects, hits) || (!onWorldMap() && std::ranges::any_of(headMask, hits));
+  return std::ranges::any_of(maskOfUIObjects, [&](const auto& ui) { return isClickUIObject(ui, x, y); }) ||
+         std::ranges::any_of(headMask, [&](const auto& ui) { return isClickHead(ui, x, y); });
 }
 
 void MainChrom::UpadteMaskOfUIObjects(const Ref<UIObject>& ui, bool isVisible) {
