@@ -173,7 +173,7 @@ void BuildPopView::OnClose() {
 void DonatePopView::Init(const AllianceCastleViewObject& vo) {
   VistaPaneBase::Init();
   const std::string id = std::to_string(vo.donateItemId);
-  std::string count = std::to_string(vo.donateItemCount);
+  std::string count = Global::NumFormat(vo.donateItemCount);
   const bool enough = vo.donateItemCount >= vo.donateBundleCount;
   if (!enough) count = fmt::format(fmt::runtime(COLOR_TEMPLETE), Global::ColorToHex(itemOwnedColorInsufficient), count);
   if (donateButton) donateButton->setIsEnabled(enough);
