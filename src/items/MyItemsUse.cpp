@@ -213,6 +213,8 @@ void MyItems::UseAddCastarItem(int itemId, int useNum, Action callback) {
   LoomNet::UseItemAddCastar(itemId, done, {}, useNum);
 }
 
+/// Every item of the use is weighed: the vault keeps no more than its cap, so a use that only its later items carry
+/// past the cap would lose castar without the warning.
 MyItems::UseStatus MyItems::CheckCastarItem(int itemId, int count) const {
   const std::int64_t perItem = seed_["castar_items"].child(std::to_string(itemId)).toInt();
   return statusOf(seed_.at("castar.castarValue").toLong(), perItem * count, seed_.at("castar.cap").toLong());

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/JSONParse.h"
 #include "items/CastarScreens.h"
 #include "items/ChestDetail.h"
 #include "items/InventoryObj.h"
 #include "items/InventoryObj2.h"
 #include "items/MyItems.h"
+#include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
 namespace {
@@ -61,6 +63,27 @@ TEST(ChestContents, AreListedByIdWithRepeatsMerged) {
   std::vector<std::pair<int, int>> listed;
   for (const auto& row : rows) listed.emplace_back(row->id, row->quant);
   EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{3, 5}, {7, 4}, {12, 1}}));
+}
+
+class CastarDeposit : public ScratchDevice {
+ protected:
+  CastarDeposit() {
+    Datas::Instance().setData(R"({"ok": true, "data": {"itemlist": {"i2121": {"category": 1}}}})", true);
+  }
+  ~CastarDeposit() override { PerSession<MyItems>::drop(); }
+};
+
+TEST_F(CastarDeposit, WeighsEveryItemOfTheUseAgainstTheCap) {
+  MyItems& bag = MyItems::instance();
+  for (const auto& [balance, count, status] : {std::tuple{900, 1, MyItems::Fits},
+                                               {900, 2, MyItems::Fits},
+                                               {900, 3, MyItems::PassesCap},
+                                               {1000, 1, MyItems::AtCap}}) {
+    bag.init(JSONParse::Parse(fmt::format(
+        R"({{"items": {{"i2121": 5}}, "castar_items": {{"2121": 50}}, "castar": {{"castarValue": {}, "cap": 1000}}}})",
+        balance)));
+    EXPECT_EQ(bag.CheckCastarItem(2121, count), status) << count << " at " << balance;
+  }
 }
 
 }  // namespace
