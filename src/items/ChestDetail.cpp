@@ -13,7 +13,7 @@ namespace {
 using namespace items;
 
 constexpr float kListTop = 275, kListTopUnderNote = 330, kListHeight = 550, kListHeightOverButton = 500;
-constexpr float kGap = 8, kBottomMargin = 28;
+constexpr float kGap = 8, kBottomMargin = 28, kStrikeOverhang = 6;
 constexpr int kSignUpChestPicture = 10022, kDailyRewardPicture = 527;
 
 Shared<InventoryInfo> rowOf(int id, int count, int category = 0) {
@@ -97,6 +97,10 @@ void ChestDetail::DrawPrice() {
   salePrice->visible = deleteLine->visible = price->visible && data.has("SalePrice");
   price->txt = data["Price"].toText();
   salePrice->txt = data["SalePrice"].toText();
+  // The strike spans the figure that it strikes out, however many digits the price has, and the new price follows.
+  if (!deleteLine->visible) return;
+  deleteLine->rect.width = price->GetWidth(price->txt) + kStrikeOverhang;
+  salePrice->rect.x = deleteLine->rect.x + deleteLine->rect.width + kGap * 2;
 }
 
 void ChestDetail::describe(int itemId) {
