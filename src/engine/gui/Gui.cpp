@@ -288,6 +288,15 @@ GuiShareHeight::~GuiShareHeight() {
   client.fold = outer_;
 }
 
+void Gui::shrinkHeightFrom(float top, float factor) {
+  const Vec3 pivot(client.origin.x, client.origin.y + top, 0);
+  setMatrix(glm::translate(glm::scale(glm::translate(client.matrix, pivot), Vec3(1, factor, 1)), -pivot));
+  client.kept = after(client.kept, {{1, 0}, {0, factor}, {0, pivot.y - pivot.y * factor}});
+  setStretch(client.stretch * Vec2(1, factor));
+}
+
+Vec2 Gui::designSqueeze() { return idleSqueeze; }
+
 void Gui::transformAround(Vec2 pivot, float degrees, Vec2 scale) {
   const Vec3 centre(client.origin + pivot, 0);
   const Mat4 turned = glm::rotate(glm::translate(client.matrix, centre), glm::radians(degrees), Vec3(0, 0, 1));

@@ -99,6 +99,13 @@ class Gui {
   /// Where a pixel of the screen lies as the design screen of the last painted screen that shares its height out
   /// knows it: for what matches the finger with its widgets from pixels of its own. The pixel itself elsewhere.
   static Vec2 unfoldPixel(Vec2 pixel);
+  /// What follows is drawn `factor` times as tall down from `top`, in the current coordinates, as a part of fitting the
+  /// design screen to this one: a list whose rows keep their height on a tall screen shows more of them. Text and
+  /// small pictures keep their shape under it, and what is hit follows it (`designRect`).
+  static void shrinkHeightFrom(float top, float factor);
+  /// How text would keep its shape under the plain stretch of the design screen over this one (`setDesignScreen`),
+  /// whatever is being drawn.
+  static Vec2 designSqueeze();
   /// Turns (clockwise, in degrees) and scales what follows about a point in the current coordinates.
   static void transformAround(Vec2 pivot, float degrees, Vec2 scale = {1, 1});
   static Color color();

@@ -7,8 +7,12 @@ namespace vellgard {
 
 VG_DESCRIBE(ScrollView) {
   describeScroller(description);
-  VG_FIELDS(hasMargin, horizontalFreeRoll, scrollAble, windowRect);
+  VG_FIELDS(hasMargin, horizontalFreeRoll, scrollAble, windowRect, contentKeepsHeight);
 }
+
+float ScrollView::contentSqueeze() const { return contentKeepsHeight && isVertical() ? Gui::designSqueeze().y : 1; }
+
+Rect ScrollView::shownRect() const { return {rect.x, rect.y, rect.width, rect.height / contentSqueeze()}; }
 
 void ScrollView::Init() {
   clearUIObject();
@@ -22,7 +26,8 @@ void ScrollView::Init() {
 }
 
 void ScrollView::AutoLayout() {
-  margin = hasMargin ? pageSize(rect) : 0;
+  const Rect shown = shownRect();
+  margin = hasMargin ? pageSize(shown) : 0;
   float position = margin;
   for (UIObject* child : allChildren()) {
     if (!child->visible) continue;
@@ -30,7 +35,7 @@ void ScrollView::AutoLayout() {
     position += along(child->rect.size());
   }
   (isVertical() ? windowRect.height : windowRect.width) = position + margin;
-  SetMaxOffset(position - margin - pageSize(rect));
+  SetMaxOffset(position - margin - pageSize(shown));
   if (scrollState() == PANEL_IDL) m_nOffSet = std::clamp(m_nOffSet, -maxOffset(), 0.f);
 }
 
@@ -47,8 +52,10 @@ void ScrollView::Update() {
   constexpr float kPullShare = 0.25f;
   if (!scrollAble) return;
   Frame frame{.wholePages = false};
-  if (isVertical() || !horizontalFreeRoll) frame.pullLimit = kPullShare * pageSize(rect);
-  stepScrolling(frame, rect, visible);
+  const Rect shown = shownRect();
+  if (isVertical() || !horizontalFreeRoll) frame.pullLimit = kPullShare * pageSize(shown);
+  motionSqueeze = contentSqueeze();
+  stepScrolling(frame, shown, visible);
   for (const auto& child : Children(newComponent))
     if (child) child->Update();
 }
@@ -59,13 +66,16 @@ void ScrollView::Draw() {
   Gui::mark(this, rect);
   scrollViewVector = isVertical() ? Vec2(windowRect.x, margin - m_nOffSet) : Vec2(margin - m_nOffSet, windowRect.y);
   const WidgetGroup group(*this);
+  const engine::GuiMatrixScope unsqueezed;
+  const Rect shown = shownRect();
+  if (shown.height != rect.height) Gui::shrinkHeightFrom(0, contentSqueeze());
   {
-    const GuiGroup region({0, 0, rect.width, rect.height}, scrollViewVector);
+    const GuiGroup region({0, 0, shown.width, shown.height}, scrollViewVector);
     // What lies more than a page beyond the window is neither seen nor touched this frame, and a long view would spend
     // most of its frame on it; within a page, a child that draws past its own rect still shows.
-    const float page = pageSize(rect), shownFrom = margin - m_nOffSet - page, shownTo = margin - m_nOffSet + 2 * page;
+    const float page = pageSize(shown), shownFrom = margin - m_nOffSet - page, shownTo = margin - m_nOffSet + 2 * page;
     for (UIObject* child : allChildren()) {
-      child->SetScrollPos(scrollViewVector.y, rect.height);
+      child->SetScrollPos(scrollViewVector.y, shown.height);
       const float start = along(child->rect.position());
       if (start + along(child->rect.size()) < shownFrom || start > shownTo) continue;
       child->Draw();

@@ -17,6 +17,9 @@ class ScrollView : public ComposedUIObj, public Scroller {
   bool scrollAble = true;
   /// The content with its margins; its length is laid out.
   Rect windowRect;
+  /// On a tall phone an upright view's content keeps its height, as tall for its width as on a phone of the design's
+  /// shape, and the view shows more of it rather than stretching a picture or a card.
+  bool contentKeepsHeight = false;
 
   void Init() override;
   void Update() override;
@@ -38,6 +41,11 @@ class ScrollView : public ComposedUIObj, public Scroller {
   bool IsVisible() override { return visible; }
 
  private:
+  /// How much shorter the content is drawn than laid out, 1 where it stretches with the screen.
+  float contentSqueeze() const;
+  /// The view's box in the units of its content.
+  Rect shownRect() const;
+
   float margin = 0;
 };
 

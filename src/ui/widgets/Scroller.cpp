@@ -75,6 +75,7 @@ void Scroller::stepScrolling(Frame frame, const Rect& view, bool enabled) {
   enabled = enabled && stillHolds_ == 0;
   frame.pointer = pointerToVirtual(Input::pointer());
   sampleTouch(frame.pointer);
+  if (isVertical()) frame.pointer.y /= motionSqueeze;
   frame.held = m_bTouch && enabled;
   frame.seconds = engine::clock::deltaTime();
   frame.pageSize = pageSize(view);

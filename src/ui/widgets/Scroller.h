@@ -73,6 +73,8 @@ class Scroller : public ScrollMotion, public Touchable {
     VG_FIELDS(orientation, moveThreshold, autoArrange, scrollBar, HoleScreenAct, actRect, bindActRectToRect);
   }
 
+  /// How much shorter than laid out the content is drawn along the way it scrolls, so that it follows the finger.
+  float motionSqueeze = 1;
   bool m_bTouch = false;
   /// The touch has moved the content or stopped it, and so is no tap.
   bool touchScrolled_ = false;
