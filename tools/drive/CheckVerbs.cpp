@@ -327,31 +327,33 @@ VG_VERB(above,
 }
 
 VG_VERB(apart,
-        "apart \"TEXT\" PATH [by N]: the letters of the text that is or contains TEXT keep off the widget, such as a "
-        "button drawn over the text's row; with by, at least N units off it, so that they do not run up to its edge") {
+        "apart \"TEXT\" PATH [by N]: the letters of the text that is or contains TEXT keep off every widget that the "
+        "path reaches, such as the buttons drawn over a list's rows; with by, at least N units off each, so that they "
+        "do not run up to its edge") {
   const std::string &text = step.word(0), &path = step.word(1);
   if (step.size() != 2 && (step.size() != 4 || step.word(2) != "by"))
     throw UsageFailure("apart takes a text and a widget, and may end in by N");
   const float margin = step.size() == 4 ? std::stof(step.word(3)) : 0;
   std::vector<SeenText> seen;
-  std::optional<engine::Rect> widget, crossed;
+  std::vector<engine::Rect> widgets;
+  std::optional<std::pair<engine::Rect, engine::Rect>> crossed;
   const bool right = driver.runUntil(
       [&] {
         seen = visibleTexts(text);
-        widget = findWidget(path);
-        if (widget) widget = widget->inset(-margin);
+        widgets = findWidgets(path);
         crossed.reset();
-        for (const SeenText& letters : seen)
-          if (widget && letters.place.overlaps(*widget)) crossed = letters.place;
-        return !seen.empty() && widget && !crossed;
+        for (const engine::Rect& widget : widgets)
+          for (const SeenText& letters : seen)
+            if (letters.place.overlaps(widget.inset(-margin))) crossed = {letters.place, widget};
+        return !seen.empty() && !widgets.empty() && !crossed;
       },
       kSecondsToGo * 5);
   if (right) return;
   if (seen.empty()) throw Failure(fmt::format("\"{}\" is not on screen", text));
-  if (!widget) throw Failure(fmt::format("{} is not on screen", path));
-  const engine::Rect drawn = widget->inset(margin);
+  if (widgets.empty()) throw Failure(fmt::format("{} is not on screen", path));
+  const auto& [letters, drawn] = *crossed;
   throw Failure(fmt::format("\"{}\" at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs {} {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]",
-                            text, crossed->x, crossed->y, crossed->width, crossed->height,
+                            text, letters.x, letters.y, letters.width, letters.height,
                             margin > 0 ? fmt::format("within {} units of", margin) : "onto", path, drawn.x, drawn.y,
                             drawn.width, drawn.height));
 }
