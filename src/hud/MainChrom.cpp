@@ -62,7 +62,8 @@ VG_DESCRIBE(MainChrom) {
   VG_FIELDS(btnBuildQueue, btnTrain, btnMarch, btnAltar, btnShowList, buildNote, trainNote, marchNote, altarNote);
   VG_FIELDS(buidingList, trainList, marchList, altarList, researchShortcut, trainShortcut, altarShortcut, progressSlot);
   VG_FIELDS(selectedBtnTexture, normalBtnTexture, upTexture, downBtnTexture, redBackground, blueBackground);
-  VG_FIELDS(btnEventCenter, btnWorldBoss, btnWorldMerge, btnRoundTower, btnPVE, btnSignup, btnAlliwarSiegeBtn);
+  VG_FIELDS(btnEventCenter, btnEventHalo, btnWorldBoss, btnWorldMerge, btnRoundTower, btnPVE, btnSignup,
+            btnAlliwarSiegeBtn);
   VG_FIELDS(eventAnimation, gfxWorldMerge, labelWorldMerge, lblSignupDay, lblSignupMonth, lb_SignupLight, btnSaleIcon);
   VG_FIELDS(btnGroup, miniGameBtnGroup, btnBeginner, btnUniversalOffer, btnWheel, btnMemGame);
   VG_FIELDS(labelBeginnerTimer, labelOfferTimer, labelWheel, labMemGame, noticeRow, noticeIcon, noticeButton);
@@ -85,6 +86,7 @@ void MainChrom::bindButtons() {
   bind(btnShowHideChat, &MainChrom::clickShowHideChat);
   bind(btnShowList, &MainChrom::ClickShowList);
   bind(btnEventCenter, &MainChrom::reqEventCenter);
+  bind(btnEventHalo, &MainChrom::reqEventCenter);
   bind(btnWorldMerge, &MainChrom::OpenWorldMergeMenu);
   bind(btnRoundTower, &MainChrom::handleEventIcon);
   bind(btnSignup, &MainChrom::OpenSignup);
@@ -211,7 +213,12 @@ void MainChrom::DrawItem() {
     drawAll(coordinateBar, waitingLabel);
   else
     DrawMainHead();
-  if (IsPaint()) DrawItems();
+  // The event halo's ring answers a tap as its button does. It shows nothing itself, and it takes its touches after
+  // the head, whose buffs it overlaps, so that they keep theirs.
+  if (IsPaint())
+    DrawItems();
+  else
+    btnEventHalo->Draw();
   drawAll(fullScreenFrame, fullScreenMapFrame);
 }
 

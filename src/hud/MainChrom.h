@@ -305,7 +305,8 @@ class MainChrom : public NuvexMenu {
   bool hiddenByTab = false;
 
   // Events and offers
-  Ref<Button> btnEventCenter, btnWorldBoss, btnWorldMerge, btnRoundTower, btnPVE, btnSignup, btnAlliwarSiegeBtn;
+  Ref<Button> btnEventCenter, btnEventHalo, btnWorldBoss, btnWorldMerge, btnRoundTower, btnPVE, btnSignup,
+      btnAlliwarSiegeBtn;
   Ref<RotateUI> eventAnimation, gfxWorldMerge;
   Ref<Label> labelWorldMerge, lblSignupDay, lblSignupMonth, lb_SignupLight;
   Ref<SaleIconItem> btnSaleIcon;

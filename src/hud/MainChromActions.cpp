@@ -21,6 +21,7 @@
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/Button.h"
 
 namespace vellgard {
 namespace {
@@ -142,6 +143,7 @@ void MainChrom::OpenWarHall() {
 
 void MainChrom::reqEventCenter() {
   eventAnimation->SetVisible(false);
+  btnEventHalo->SetVisible(false);
   eventAnimationFlag = false;
   EventCenter::getInstance().reqGetEventList(false);
 }

@@ -109,6 +109,7 @@ void MainChrom::updateEventCenter() {
   const auto icon = eventIcon(game.GetCrossWorldPrizeStatus(), crossTime, game.GetEventCenterPrizeStatus(), localTime);
   setSpinning(*eventAnimation, eventAnimationFlag && (crossTime == kRunning || localTime == kRunning));
   btnEventCenter->SetVisible(!icon.empty());
+  btnEventHalo->SetVisible(eventAnimation->visible && btnEventCenter->visible);
   if (!icon.empty()) btnEventCenter->SetBackground(Picture::load(fmt::format("Textures/UI/decoration/{}", icon)));
 }
 

@@ -78,7 +78,9 @@ bool MainChrom::isClickUrgentNotice(float x, float y) { return isClickHead(notic
 bool MainChrom::isClickBtnSignup(float x, float y) { return isClickHead(btnSignup, x, y); }
 bool MainChrom::isClickAllianceSiegeBtn(float x, float y) { return isClickUIObject(btnAlliwarSiegeBtn, x, y); }
 bool MainChrom::isClickWorldMerge(float x, float y) { return isClickHead(btnWorldMerge, x, y); }
-bool MainChrom::isClickEventCenter(float x, float y) { return isClickUIObject(btnEventCenter, x, y); }
+bool MainChrom::isClickEventCenter(float x, float y) {
+  return isClickUIObject(btnEventCenter, x, y) || isClickUIObject(btnEventHalo, x, y);
+}
 bool MainChrom::isClickEventBtn(float x, float y) { return isClickHead(btnRoundTower, x, y); }
 bool MainChrom::isClickMiniGames(float x, float y) { return !onWorldMap() && isClickGroup(*miniGameBtnGroup, x, y); }
 bool MainChrom::isClickOffer(float x, float y) { return !onWorldMap() && isClickGroup(*btnGroup, x, y); }
