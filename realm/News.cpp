@@ -8,6 +8,9 @@ namespace {
 /// A device that has not asked for a day is asleep: it is sent the whole seed when it wakes on a new day.
 constexpr Time kDeviceForgotten = 24 * 3600;
 
+/// News that mark a part of the seed as changed: the refresh carries that part as it stands then.
+constexpr const char* kWholeParts[] = {"wilderness"};
+
 /// How deep each kind of news holds its records, which a later one replaces whole: a march's update under its city, a
 /// knight under his, another ruler's record.
 int recordDepth(std::string_view kind) {
@@ -66,6 +69,8 @@ Json takeNews(Player& player, const std::string& device) {
   mine["seen"] = player.now();
   if (!told.is_object()) told = Json::object();
   mergeNews(told, fresh);
+  for (const char* part : kWholeParts)
+    if (told.contains(part)) told[part] = player.seed()[part];
   return told;
 }
 

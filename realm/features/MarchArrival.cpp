@@ -213,7 +213,8 @@ void attack(const March& march, const Tile& tile) {
                         mines::startDigging(march.home(), tile, March::loadOf(march.owner(), march.troops())));
   }
   if (tile.isWild() && hasRoomForWild(march.home())) {
-    if (holder) holder->player().own("lostWild") = true;
+    // No march of the loser's tells of it: each of his devices is sent his wilds anew.
+    if (holder) holder->player().news()["wilderness"] = true;
     fileAttackReport(march, tile, holder, true, fght, edges, glory, {}, true);
     claimWild(march.home(), tile);
     return march.encamp(March::Defending);

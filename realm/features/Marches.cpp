@@ -221,10 +221,7 @@ void reportMining(Player& player, Json& answer) {
   }
 }
 
-void refresh(Player& player, Json& answer) {
-  reportMining(player, answer);
-  if (std::exchange(player.own("lostWild"), {}) == true) answer["wilderness"] = player.seed()["wilderness"];
-}
+void refresh(Player& player, Json& answer) { reportMining(player, answer); }
 
 void agree(Player& player, Agreement& agreement) {
   for (const March& march : March::allOf(player))

@@ -52,6 +52,22 @@ TEST_F(RealmNews, EachDeviceHearsEveryNewsOnceWhicheverAsksFirst) {
   for (const char* device : {"one", "tablet"}) EXPECT_TRUE(refreshOn(device)["updateMarch"].is_null()) << device;
 }
 
+TEST_F(RealmNews, AWildLostTellsEachDeviceTheWildsAsTheyStandAtItsRefresh) {
+  const auto wilds = [&](Amount count) {
+    play([&](World& world) {
+      Player& player = world.player(playerId_);
+      player.seed()["wilderness"]["city1"] = Json::object();
+      for (Amount tile = 1; tile <= count; ++tile) player.seed()["wilderness"]["city1"][keyOf("t", tile)] = tile;
+    });
+  };
+  wilds(1);
+  play([&](World& world) { world.player(playerId_).news()["wilderness"] = true; });
+  EXPECT_EQ(at(refreshOn("one"), "wilderness.city1").size(), 1);
+  EXPECT_TRUE(refreshOn("one")["wilderness"].is_null());
+  wilds(2);
+  EXPECT_EQ(at(refreshOn("tablet"), "wilderness.city1").size(), 2);
+}
+
 TEST_F(RealmNews, ASeedTellsAllSoFarAndADeviceAsleepForADayIsForgotten) {
   happen({{"marchStatus", 1}}, 2);
   seedOn("tablet");
