@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Map/merge/WorldMergeData.h"
 #include "Map/merge/WorldMergeMan.h"
 #include "Map/mines/MineMgr.h"
 #include "Map/mines/ScanMinesPage.h"
@@ -30,6 +31,35 @@ TEST(MineMgr, KnowsAMineThatItFirstMeetsInTheMiningProgress) {
   EXPECT_EQ(std::tuple(mine->tileId, mine->tileType, mine->tileCate, mine->level), std::tuple(77, 60, 2, 3));
   EXPECT_EQ(std::tuple(mine->tRs, mine->rRs, mine->myTRs, mine->myMRs), std::tuple(900, 700, -1, -1));
   EXPECT_EQ(mines.miningEndOf(77), 50);
+}
+
+TEST(RealWorldMergeData, ReadsThePlansSoonestFirstWithTheAccountThatWasChosen) {
+  using namespace WorldMerge;
+  WorldMergeMan::GetInstance().UpdateSeed({{"status", 2}});  // after the merge, no task counts the plans down
+  const auto account = [](int id, const char* name) { return Hash{{"serverId", id}, {"serverName", name}}; };
+  const Hash later{
+      {"planId", 1},
+      {"starttime", 200},
+      {"choice", 3},
+      {"targetServer", account(9, "Vellgard")},
+      {"sourceServer", Hash{{"a", account(3, "First")}, {"b", account(4, "Other")}, {"c", account(3, "Last")}}}};
+  const Hash sooner{{"planId", 2},
+                    {"starttime", 100},
+                    {"choice", 5},
+                    {"targetServer", account(8, "Ashgrove")},
+                    {"sourceServer", Hash{{"a", account(4, "Other")}}}};
+  const auto data = makeShared<RealWorldMergeData>();
+  data->Init({{"mergeplan", Hash{{"x", later}, {"y", sooner}}}});
+  WorldMergeMan::GetInstance().UpdateSeed({});
+
+  ASSERT_EQ(data->mergeGroupList.size(), 2u);
+  const MergeWorldGroup &first = *data->mergeGroupList[0], &second = *data->mergeGroupList[1];
+  EXPECT_EQ(std::tuple(first.planId, second.planId), std::tuple(2, 1));
+  EXPECT_FALSE(first.sourceWorld) << "a choice that is none of the accounts chooses none";
+  ASSERT_TRUE(second.sourceWorld);
+  EXPECT_EQ(second.sourceWorld->worldName, "Last");
+  EXPECT_EQ(second.sourceWorld->allianceName, "");
+  EXPECT_EQ(second.targetWorld->worldName, "Vellgard");
 }
 
 TEST(WorldMergeMan, ForgetsAMergeThatTheSeedNoLongerNames) {

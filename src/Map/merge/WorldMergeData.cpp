@@ -24,9 +24,13 @@ Shared<MergeWorldGroup> readPlan(const Hash& record) {
   plan->planId = record["planId"].toInt();
   plan->mergeStartTime = record["starttime"].toLong();
   plan->targetWorld = readAccount(record["targetServer"]);
-  for (const Hash& account : record["sourceServer"].values()) plan->sourceWorldList.push_back(readAccount(account));
+  const int choice = record["choice"].toInt();
+  for (const Hash& entry : record["sourceServer"].values()) {
+    // Should the realm list one world twice, the account that it lists last is the chosen one.
+    const auto& account = plan->sourceWorldList.emplace_back(readAccount(entry));
+    if (account->worldId == choice) plan->sourceWorld = account;
+  }
   for (const Hash& world : record["allServer"].values()) plan->allWorldList.push_back(readAccount(world));
-  plan->UpdateSourceWorld(record["choice"].toInt());
   return plan;
 }
 
