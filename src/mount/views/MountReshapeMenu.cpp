@@ -6,6 +6,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Log.h"
 #include "items/MyItems.h"
@@ -27,7 +28,10 @@ class MountReshapeMenu : public VistaMenuPane {
       DescTxtLab->text = Datas::getArString("Reshape.Text_comfirm", {MountContants::MountName(mount->mountId)});
     const int itemId = data["itemId"].toInt();
     MountItemIcon->picture = engine::Picture::find(MyItems::GetItemTileName(itemId));
-    MountItemNameLab->text = fmt::format("{}*{}", Datas::getItemName(itemId), data["num"].toInt());
+    // French counts what it yields with the multiplication sign after a space, as the game's other counts read.
+    const int num = data["num"].toInt();
+    MountItemNameLab->text = inFrench() ? Datas::getItemName(itemId) + " " + timesCount("x {}", num)
+                                        : fmt::format("{}*{}", Datas::getItemName(itemId), num);
     coolTime = GameMain::unixtime() + data["coolTime"].toLong();
     gems = data["gems"].toInt();
     engine::log::info("Reshape offer: {} gems, cool time {}", gems, data["coolTime"].toLong());

@@ -1,5 +1,6 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "items/ItemPic.h"
@@ -60,8 +61,8 @@ void GainSpinItem::Init() {
 void GainSpinItem::SetRowData(const Value& data) {
   spinData = data.as<Hash>();
   const int tokenId = spinData.child("tokenId").toInt();
-  titleName->txt = Datas::getArString("WheelGame.AddSpin") + "  <color=#FFA527FF>x" +
-                   spinData.child("spinNum").toText() + "</color>";
+  titleName->txt = Datas::getArString("WheelGame.AddSpin") + "  <color=#FFA527FF>" +
+                   timesCount("x{}", spinData.child("spinNum").toText()) + "</color>";
   requirementLabel->txt = Datas::getArString("Museum.requirement");
   itemPic->SetId(tokenId);
   itemDes->txt = descriptionOf(tokenId);
