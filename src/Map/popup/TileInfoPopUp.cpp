@@ -175,7 +175,7 @@ void TileInfoPopUp::myCity() {
 }
 
 void TileInfoPopUp::sameAllianceCity() {
-  showHolder(levelSuffix(detailInfo.userLevel), kNameWidth);
+  showHolder(" " + levelSuffix(detailInfo.userLevel), kNameWidth);
   showLines({"", captioned("Common.Might", detailInfo.might),
              captioned("Common.Alliance", engine::Markup::escape(detailInfo.allianceName)), coordinatesLine()});
   setTopRightBtn(TOP_RIGHT_MAIL_BTN);
@@ -186,7 +186,7 @@ void TileInfoPopUp::sameAllianceCity() {
 void TileInfoPopUp::strangerCity() {
   inviteBtn->SetVisible(
       Alliance::getInstance().CanInviteUser(Global::INT32(detailInfo.tileUserId), detailInfo.allianceId));
-  showHolder(levelSuffix(detailInfo.userLevel), inviteBtn->visible ? kNameBesideButton : kNameWidth);
+  showHolder(" " + levelSuffix(detailInfo.userLevel), inviteBtn->visible ? kNameBesideButton : kNameWidth);
   showStanding("");
   setTopRightBtn(TOP_RIGHT_MAIL_BTN);
   offerHostilities(true);
