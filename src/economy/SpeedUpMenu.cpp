@@ -71,7 +71,7 @@ void SpeedUpItem::UpdateData() {
   price->SetVisible(owned < 1);
   sale->SetVisible(owned < 1 && cost.isDiscounted());
   btnSelect->txt = Datas::getArString(owned > 0 ? "Common.Use_button" : "Common.BuyAndUse_button");
-  owned > 0 ? btnSelect->changeToBlue() : btnSelect->changeToOrange();
+  owned > 0 ? btnSelect->changeToBlue() : btnSelect->changeToGreen();
   if (!isAvailable(itemId) && handlerDelegate) handlerDelegate->HandleItemAction(ACTION_NOITEM, {});
 }
 
