@@ -253,7 +253,13 @@ void MainChrom::DrawMainHead() {
 void MainChrom::drawMoon() {
   MonnBtn->Draw();
   if (FTEMgr::isFTERuning()) return;
-  if (MoonCtr && MonnBtn->visible && !MoonDataPhase1::instance().SystemLock) drawAll(MoonCtr, MoonTime);
+  if (MoonCtr && MonnBtn->visible && !MoonDataPhase1::instance().SystemLock) {
+    drawAll(MoonCtr);
+    // The countdown stands on the moon, which keeps its shape on any screen: on a tall one it would otherwise rise to
+    // the moon's rim and under the gift's timer above it.
+    const GuiKeepsShape kept(MonnBtn->rect);
+    drawAll(MoonTime);
+  }
   // The hint waits while a feature's guide is on the screen, so that two hands never point at once.
   if (NewFteMgr::Instance().IsDoingFte()) return;
   if (auto* tutorial = ServiceLocator::GetMoonRuneFteMgr(); tutorial && !tutorial->isStarted()) tutorial->Draw();

@@ -222,9 +222,6 @@ void MainChrom::InitMoon() {
     if (MoonFbxObjColone) MoonFbxObjColone->setActive(true);
   }
   enableUpdateMoon = true;
-  // The countdown keeps the place on the moon that the layout gives it: the head stretches with the screen and the
-  // moon keeps its shape in the middle of its box, so a shift by the screen's shape would lift the countdown off the
-  // moon and onto the gift's timer above it.
   if (auto* tutorial = ServiceLocator::GetMoonRuneFteMgr()) tutorial->Init();
 }
 
