@@ -13,7 +13,7 @@ bool isCopy(const Node& node) { return node.name.find("(Clone)") != std::string:
 VG_DESCRIBE(ColorWithKey) { VG_FIELDS(keyName, colorValue); }
 
 VG_DESCRIBE(Decor) {
-  VG_FIELDS(rect, style, txt, picture, keepsShape);
+  VG_FIELDS(rect, style, txt, picture, keepsShape, keepsHeight);
   description.key("text", [](Decor& decor, const engine::Data& data) { decor.txt = templateText(data.text()); });
 }
 
@@ -57,6 +57,7 @@ void UIObject::applyAlpha() const {
 void UIObject::DrawDecor() const {
   if (!IsPaint()) return;
   for (const Decor& piece : decor) {
+    if (piece.keepsHeight > 0) Gui::keepHeight(piece.rect, piece.keepsHeight);
     std::optional<GuiKeepsShape> kept;
     if (piece.keepsShape) kept.emplace(piece.rect);
     drawStyled(piece.rect, {piece.txt, piece.picture}, piece.style);

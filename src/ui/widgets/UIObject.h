@@ -19,6 +19,8 @@ struct Decor : engine::Described {
   Picture picture;
   /// On a screen of another shape, it keeps its shape about its own middle, as a slot's frame under its icon.
   bool keepsShape = false;
+  /// On a tall screen, how much of its height it keeps, with what lies within it, as a widget's `keepsHeight`.
+  float keepsHeight = 0;
 };
 
 class UIObject : public Component, public Widget {
