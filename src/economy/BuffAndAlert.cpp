@@ -171,6 +171,7 @@ void BuffAndAlert::addBuffIcon(int kind) {
   g_isUpdateBuff = true;
 }
 
+// A debuff shows under the combat icon, which therefore stays while a boost or a debuff runs and goes with the last.
 void BuffAndAlert::deleteBuffIcon(int kind) {
   const auto isRunning = [this](int icon) {
     return std::ranges::any_of(g_allBuffItems,

@@ -116,6 +116,39 @@ TEST(BuffAndAlert, ATruceTakesThePlaceOfTheBeginnersProtectionAtOnce) {
   GameMain::adjustUnixtime(earlierTime);
 }
 
+// The combat icon stands for a boost or a debuff that runs: it stays while either does, and goes when neither does,
+// whatever else still runs.
+TEST(BuffAndAlert, TheCombatIconShowsWhileABoostOrADebuffRuns) {
+  constexpr std::int64_t now = 1'000'000;
+  const std::int64_t earlierTime = GameMain::unixtime();
+  GameMain::adjustUnixtime(now);
+  engine::Node::create("GameMain").add<GameMain>().setEnabled(false);
+  GameMain::instance().adoptSeed(JSONParse::Parse(R"({"cities": [[1, "Home", 1, 1, 0, 0, 1, 1]]})"));
+  GameMain::getSeed().set("bonus", JSONParse::Parse(R"({"bC1000": {"bT1001": 1000900}})"));
+  GameMain::getSeed().set("playerEffects", Hash{{"atkExpirePer50", now + 200}, {"deatkExpirePer50", now + 100}});
+  BuffAndAlert model;
+  const auto shows = [&](int kind) { return std::ranges::count(model.buffIconForMainChrome(), kind) > 0; };
+  const auto at = [&](std::int64_t time) {
+    GameMain::adjustUnixtime(time);
+    model.update();
+  };
+  ASSERT_TRUE(shows(BUFF_TYPE_COMBAT));
+  EXPECT_FALSE(shows(BUFF_TYPE_COMBAT_DEBUFF));
+  at(now + 150);
+  EXPECT_TRUE(shows(BUFF_TYPE_COMBAT)) << "the boost still runs";
+  at(now + 250);
+  EXPECT_FALSE(shows(BUFF_TYPE_COMBAT)) << "neither runs, though the gold boost does";
+  EXPECT_TRUE(shows(BUFF_TYPE_RESOURCE));
+
+  GameMain::getSeed().set("playerEffects", Hash{{"atkExpirePer50", now + 300}, {"deatkExpirePer50", now + 400}});
+  model.resetBuffAndAlert();
+  ASSERT_TRUE(shows(BUFF_TYPE_COMBAT));
+  at(now + 350);
+  EXPECT_TRUE(shows(BUFF_TYPE_COMBAT)) << "the debuff still runs";
+  engine::scene::clear();
+  GameMain::adjustUnixtime(earlierTime);
+}
+
 TEST(BuffIcon, WritesTheAttacksInTwoDigits) {
   EXPECT_EQ(BuffIcon::createAttackNum(7), "07");
   EXPECT_EQ(BuffIcon::createAttackNum(150), "99");
