@@ -37,7 +37,9 @@ class PVELSInfo : public PopMenu {
     l_troopDCurScore->txt = Global::NumFormat(score.s2);
     l_troopDH->txt = Global::NumFormat(score.s2t);
     l_troopTCur->txt = Datas::getArString("Pve.TimeCostScore");
-    l_troopTCurScore->txt = l_troopTH->txt = "1s";
+    // The time part is a score like the two above it, nought until a battle was fought.
+    l_troopTCurScore->txt = Global::NumFormat(score.s3);
+    l_troopTH->txt = Global::NumFormat(score.s3t);
     std::vector<std::string> lines;
     for (const auto& troop : level->enemiesDetail)
       lines.push_back(
