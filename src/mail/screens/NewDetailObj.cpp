@@ -127,8 +127,9 @@ void NewDetailObj::renderDetail() {
     for (const auto& [unit, figures] : group)
       componentAttacker->addUIObject(
           Ref<UIObject>(&unitRow(g_data, "s1", raceOfKey(std::string(raceKey)), std::string(unit), attackerCount)));
+  // The sides stack in one scrolling column: the attackers' block is as tall as its rows, so that the defenders
+  // follow at once however few kinds of troop attacked.
   componentAttacker->AutoLayout();
-  if (attackerCount <= 3) componentAttacker->rect.height = 4 * clone_troopDetail->rect.height;
 
   if (g_data.has("awar")) {
     const std::int64_t before = g_data.at("awar.wall_hp.a0").toLong(), after = g_data.at("awar.wall_hp.a1").toLong();
