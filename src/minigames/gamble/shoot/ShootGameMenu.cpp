@@ -119,10 +119,17 @@ int ShootGameMenu::tokenId() const { return myParam.has("tokenId") ? myParam.chi
 
 std::int64_t ShootGameMenu::ownedTokens() const { return model ? model->GetTokenCount(tokenId()) : 0; }
 
-bool ShootGameMenu::couldShoot() const {
-  const std::int64_t price =
-      myParam && myParam.has("requiredToken") ? myParam.child("requiredToken").toLong() : std::int64_t(consumedTokens);
-  return ownedTokens() >= price;
+std::int64_t ShootGameMenu::shotPrice() const {
+  return myParam && myParam.has("requiredToken") ? myParam.child("requiredToken").toLong()
+                                                 : std::int64_t(consumedTokens);
+}
+
+bool ShootGameMenu::couldShoot() const { return ownedTokens() >= shotPrice(); }
+
+void ShootGameMenu::sayNoArrows() const {
+  MenuMgr::Instance().PushMessage(
+      Datas::getArString("ShootGame.NoArrows",
+                         {Datas::getItemName(tokenId()), std::to_string(shotPrice()), std::to_string(ownedTokens())}));
 }
 
 void ShootGameMenu::InitByParam() {
@@ -207,6 +214,9 @@ engine::Task ShootGameMenu::GameStart() {
   // be made.
   if (!couldShoot()) {
     if (ShootGameArrow* arrow = bow ? bow->Arrow() : nullptr) arrow->node().setActive(false);
+    // The chests wear grey: a tap on one says what a shot costs rather than shooting.
+    for (const auto& chest : allManagedChests)
+      if (chest && chest->sptChest) chest->sptChest->grey = true;
     co_return;
   }
   for (const auto& chest : allManagedChests)
@@ -220,7 +230,7 @@ ShootGameChest* ShootGameMenu::chestOf(int id) const {
 }
 
 void ShootGameMenu::ShootArrow(int chestId) {
-  if (!couldShoot()) return;
+  if (!couldShoot()) return sayNoArrows();
   selectedChestId = chestId;
   ShootGameChest* chest = chestOf(chestId);
   if (chest && bow) {

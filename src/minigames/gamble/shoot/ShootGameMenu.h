@@ -115,7 +115,9 @@ class ShootGameMenu : public engine::Component {
   std::int64_t ownedTokens() const;
   /// Whether the player holds the price of one shot: the price the table was given or last refreshed to, else what the
   /// last shot took.
+  std::int64_t shotPrice() const;
   bool couldShoot() const;
+  void sayNoArrows() const;
   ShootGameChest* chestOf(int id) const;
   engine::Task GameStart();
 
