@@ -152,5 +152,23 @@ TEST_F(QueuesFromElsewhere, LevelsLearntElsewhereRiseAndNoneComesDown) {
   EXPECT_FALSE(research.takeRealmsLevels({}));
 }
 
+// Allies' help shortens the construction of their building alone, and an answer that would lengthen it is stale.
+TEST_F(QueuesFromElsewhere, AlliesHelpShortensTheirConstructionAndNeverLengthensIt) {
+  ASSERT_TRUE(constructions().add(kCity, upgrade(kNow + 500).values().front()));
+  const auto held = constructions().first(kCity);
+  const auto help = [](int building, std::int64_t begin, std::int64_t end) {
+    return Hash{{"bid", building}, {"beginTime", begin}, {"endTime", end}, {"help_cur", 2}, {"help_max", 9}};
+  };
+  constructions().updateBuildingQueueWithHelpData(kCity, help(23, kNow - 50, kNow + 600));
+  constructions().updateBuildingQueueWithHelpData(kCity, help(24, kNow - 50, kNow + 100));
+  constructions().updateBuildingQueueWithHelpData(kCity + 1, help(23, kNow - 50, kNow + 100));
+  EXPECT_EQ(std::tuple(held->startTime, held->endTime, held->help_cur), std::tuple(kNow - 100, kNow + 500, 0));
+
+  constructions().updateBuildingQueueWithHelpData(kCity, help(23, kNow - 160, kNow + 440));
+  EXPECT_EQ(std::tuple(held->startTime, held->endTime, held->help_cur, held->help_max),
+            std::tuple(kNow - 160, kNow + 440, 2, 9));
+  EXPECT_EQ(held->timeRemaining, 440);
+}
+
 }  // namespace
 }  // namespace vellgard
