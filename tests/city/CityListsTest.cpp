@@ -2,10 +2,12 @@
 #include "app/GameMain.h"
 #include "city/CityQueue.h"
 #include "city/MyCitiesController.h"
+#include "city/founding/CityItem.h"
 #include "city/founding/CitySelector.h"
 #include "core/JSONParse.h"
 #include "engine/runtime/Templates.h"
 #include "tests/support/WidgetStage.h"
+#include "tutorial/feature/NewFteMgr.h"
 
 namespace vellgard {
 namespace {
@@ -38,6 +40,23 @@ TEST_F(CityLists, ASlotOpensWhenItsAnnouncedTimeHasCome) {
   for (const auto& slot : slots.Cities) states.push_back(slot->state);
   using enum City::State;
   EXPECT_EQ(states, (std::vector{Founded, Founded, Released, Unreleased, Unreleased, Founded}));
+}
+
+TEST_F(CityLists, ADeedThatTheRulesDoNotNameOffersNothingToBuy) {
+  const Ref<CityItem> page = engine::templates::instantiate<CityItem>("Prefabs/castle/CityItem");
+  owner->widgets.push_back(page);
+  const auto slot = makeShared<City>();
+  slot->state = City::Foundable;
+  slot->citySequence = 3;
+  slot->reqItem = {.title = "Obtain a deed", .isMet = false, .need = -1, .needItem = true};
+  page->SetRowData(slot);
+  frames();
+  const Value deedLine = NewFteMgr::GetClassMemberObject(Value(page), "reqItem");
+  for (const char* part : {"btnSelect", "price", "owned", "icon", "itemName"}) {
+    const auto widget = NewFteMgr::GetClassMemberObject(deedLine, part).find<UIObject>();
+    ASSERT_TRUE(widget) << part;
+    EXPECT_FALSE(widget->visible) << part;
+  }
 }
 
 TEST_F(CityLists, TheSelectorAlwaysHasExactlyOneCity) {

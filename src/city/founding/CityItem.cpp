@@ -42,11 +42,18 @@ void CityRequirement::show(const City::BuildRequirement& requirement) {
   title->txt = requirement.title;
   satisfied->image = Picture::load(requirement.isMet ? "icon_tick" : "icon_cross");
   description->txt = Datas::getArString(requirement.isMet ? "PlayerInfo.ReqMet" : "PlayerInfo.ReqNotMet");
-  if (requirement.needItem && requirement.need > 0) showItem(requirement);
+  if (requirement.needItem) showItem(requirement);
 }
 
 void CityRequirement::showItem(const City::BuildRequirement& requirement) {
   const int deed = requirement.need;
+  // A slot whose rules name no deed can never have one: nothing to show, price or buy.
+  const bool isNamed = deed > 0;
+  icon->visible = itemName->visible = isNamed;
+  if (!isNamed) {
+    owned->visible = price->visible = btnSelect->visible = false;
+    return;
+  }
   icon->SetTileName(fmt::format("i{}", deed));
   itemName->txt = items::nameOf(deed);
   description->txt = items::descriptionOf(deed);
