@@ -3,6 +3,7 @@
 
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "core/Constant.h"
 #include "core/Global.h"
@@ -108,8 +109,7 @@ void ItemSkillSlot::Init(int slot, const GeneralSkillManager::Slot& held, int st
   const int rare = KnightSkillGDS::Instance().rarityOf(held.skillType);
   iconSp->setPicture(skillPicture(held.skillType));
   frameSp->setPicture(rarityFrame(rare));
-  nameLab->text = fmt::format("{} ({})", skillName(held.skillType),
-                              Datas::getArString("Common.Lv") + " " + std::to_string(held.level));
+  nameLab->text = withLevel(skillName(held.skillType), held.level);
   nameLab->setTextColor(GeneralSkillManager::InkOf(rare));
   effectLab->text = GeneralSkillManager::EffectText(held.skillType, held.level, star);
   actionBtn->text = Datas::getArString("KSkill.Raise");

@@ -72,8 +72,7 @@ void ItemMountList::Init(int uniqueId, bool isInEquipMenu, const GUICommon::Knig
     mOnMountFeed = std::move(onMountFeed);
     uniqueId_ = mMount->uniqueId;
     if (const auto shown = icon()) shown->Init(mMount->mountId, mMount->level, false, false, mMount->star);
-    mountNameLvLab->text = fmt::format("{} ({} {})", MountContants::MountName(mMount->mountId),
-                                       Datas::getArString("Common.Lv"), mMount->level);
+    mountNameLvLab->text = withLevel(MountContants::MountName(mMount->mountId), mMount->level);
     mountNameLvLab->setTextColor(MountContants::GetRareLvColor(mMount->rareLv));
     mGds = MountGDS::Instance().GetMountGDS(mMount->mountId, mMount->level);
     extra.SumGear(*mMount);
