@@ -11,6 +11,8 @@
 #include "core/Constant.h"
 #include "engine/render/Texture.h"
 #include "engine/world/Camera.h"
+#include "gamedata/assets/TextureMgr.h"
+#include "gamedata/assets/TextureType.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/Widgets.h"
@@ -32,6 +34,11 @@ Framing framingOf(int type) {
   return type == Constant::Building::WALL ? Framing{1.15f, 0.65f} : Framing{0.95f, 0.4f};
 }
 
+/// The player's own colours, which the stars of a stage stand on.
+Picture raceShield() {
+  return TextureMgr::instance().LoadTextureByPath("Textures/UI/Level/Shield", TextureType::RACE_DIFF);
+}
+
 }  // namespace
 
 class PrestigeDescItem : public ListItem {
@@ -39,19 +46,24 @@ class PrestigeDescItem : public ListItem {
 
   void SetRowData(const Value& data) override {
     const auto row = data.as<Hash>();
+    l_Shield->image = raceShield();
     title->txt = row["lvBonus"].toText();
     description->txt = row["lvDesc"].toText();
     icon->image = prestigeStars(row["prestige"].toInt());
   }
+
+ private:
+  Ref<Label> l_Shield;
 };
 
-VG_DESCRIBE(PrestigeDescItem) {}
+VG_DESCRIBE(PrestigeDescItem) { VG_FIELDS(l_Shield); }
 
 class PrestigeConfirmMenu : public PopMenu {
   VG_CLASS(PrestigeConfirmMenu, PopMenu)
 
   void Init() override {
     Super::Init();
+    l_Shield->image = raceShield();
     scroll->Init();
   }
   void OnPush(const Value& param) override;
@@ -62,14 +74,14 @@ class PrestigeConfirmMenu : public PopMenu {
   /// Films the building as the town will show it.
   void showPreview(int type, int level);
 
-  Ref<Label> l_Img, l_Star1, l_Description, l_ConfirmTips;
+  Ref<Label> l_Img, l_Shield, l_Star1, l_Description, l_ConfirmTips;
   Ref<ScrollList> scroll;
   Ref<Button> btnCancel, btnPrestige;
   Ref<Node> stage;  ///< The preview's camera and building.
 };
 
 VG_DESCRIBE(PrestigeConfirmMenu) {
-  VG_FIELDS(l_Img, l_Star1, l_Description, l_ConfirmTips, scroll, btnCancel, btnPrestige);
+  VG_FIELDS(l_Img, l_Shield, l_Star1, l_Description, l_ConfirmTips, scroll, btnCancel, btnPrestige);
 }
 
 Hash PrestigeConfirmMenu::bonusAt(int type, int realLevel) {
