@@ -18,9 +18,11 @@ using State = Constant::MoveState::Type;
 
 constexpr int kSiegeMarchId = -1;
 
-bool fightsOnArrival(int type) {
-  return type == Type::ATTACK || type == Type::GUILD_SIEGE_MARCH || type == Type::GUILD_PERSONAL_ATTACK ||
-         type == Type::RALLYBOSS || type == Type::RALLYBOSSJOINTEAM;
+/// A siege engine of the player's own waits at its target as a reinforcement does; the alliance's siege march fights.
+bool fightsOnArrival(const MarchVO& march) {
+  const int type = march.marchType;
+  return type == Type::ATTACK || type == Type::GUILD_PERSONAL_ATTACK || type == Type::RALLYBOSS ||
+         type == Type::RALLYBOSSJOINTEAM || (type == Type::GUILD_SIEGE_MARCH && march.marchId == kSiegeMarchId);
 }
 
 /// Nothing for a march that is not to be seen.
@@ -33,7 +35,7 @@ std::optional<State> stateOf(const MarchVO& march) {
     case Status::MINING:
       return State::Mining;
     case Status::WAITING_FOR_REPORT:
-      return fightsOnArrival(march.marchType) || march.marchType == Type::SCOUT ? State::Fighting : State::Defending;
+      return fightsOnArrival(march) || march.marchType == Type::SCOUT ? State::Fighting : State::Defending;
     case Status::RALLYBOSS_RALLY:
       return march.marchType == Type::RALLYBOSS ? State::Rally : State::Moving;
     default:
@@ -109,7 +111,7 @@ void MapMoveAnimMgr::step3D(Figure& figure, const MarchVO& march, State state) {
   figure.curve->SetSpeed(march.needed);
   figure.curve->CalcDistance(moveTime);
 
-  if (state != State::Fighting || !fightsOnArrival(march.marchType)) return figure.dropFight();
+  if (state != State::Fighting || !fightsOnArrival(march)) return figure.dropFight();
   if (figure.fight) return;
   figure.addFight(node(), march.Fx_ID);
   const MarchPath path = pathOf(march);
