@@ -166,6 +166,14 @@ TEST(FlatMap, ChoosesPicturesByKindLevelAndOwner) {
   EXPECT_EQ(picture(51, 5, 7, Hash{{"tileImgName", "city_100"}}, guarded), "w_51_0_1_100");
 }
 
+TEST(TileState, TakesASkinOnlyFromTheNameOfOne) {
+  const std::map<std::string, int> cases{{"city_61", 61}, {"city_87", 87}, {"city_100", 100}, {"city_60", 0},
+                                         {"city_101", 0}, {"city_087", 0}, {"city_87a", 0},   {"city_87 ", 0},
+                                         {"city_", 0},    {"city_+87", 0}, {"87", 0},         {"", 0}};
+  for (const auto& [name, skin] : cases)
+    EXPECT_EQ((TileState{{1, 1}, {}, Hash{{"tileImgName", name}}}.skin()), skin) << '"' << name << '"';
+}
+
 TEST(CoordinateBar, AcceptsOnlyCoordinates) {
   const std::map<std::string, std::string> cases{
       {"12a3", "123"}, {"0045", "45"}, {"900", "800"}, {"000", ""}, {"99999999999999999999", "800"}};
