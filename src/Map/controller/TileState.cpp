@@ -43,8 +43,11 @@ TileState TileState::at(TileCoord tile) {
 int TileState::skin() const {
   constexpr std::string_view kPrefix = "city_";
   const std::string name = record.child("tileImgName").toText();
+  if (!name.starts_with(kPrefix)) return 0;
   int number = 0;
-  if (name.starts_with(kPrefix)) std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), number);
+  std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), number);
+  // Only the name itself: "city_087" or "city_87b" is another picture.
+  if (name != fmt::format("{}{}", kPrefix, number)) return 0;
   return number >= kFirstSkin && number <= kLastSkin ? number : 0;
 }
 
