@@ -179,6 +179,17 @@ const Texts& french() {
       {"This month's painting contest is open on the community page. Show us your city in its finest skin.",
        "Le concours de peinture du mois est ouvert sur la page de la communauté. Montrez-nous votre cité sous sa "
        "plus belle apparence."},
+      // The tips of the loading screen.
+      {"Ask your alliance for help with a construction or a research: each ally who helps takes time off it.",
+       "Demandez l'aide de votre alliance pour une construction ou une recherche : chaque allié qui aide en "
+       "raccourcit la durée."},
+      {"A new ruler's city is protected from attacks for seven days, or until his castle reaches level 5.",
+       "La cité d'un nouveau souverain est à l'abri des attaques pendant sept jours, ou jusqu'à ce que son château "
+       "atteigne le niveau 5."},
+      {"The wounded of your battles wait in the hospital. Heal them there and they fight again.",
+       "Les blessés de vos batailles attendent à l'hôpital. Soignez-les et ils combattront de nouveau."},
+      {"The campaign's attacks cost energy, which grows back with time.",
+       "Les attaques de la campagne coûtent de l'énergie, qui revient avec le temps."},
       // The chests of promotion codes.
       {"A founder's chest", "Coffre du fondateur"},
       {"Sent to the first rulers of the realm.", "Offert aux premiers souverains du royaume."},

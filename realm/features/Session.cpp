@@ -1,8 +1,11 @@
 // Signing in, the seed and its refresh, and the reports that a session sends.
 #include <fmt/format.h>
 
+#include <array>
+
 #include "realm/Feature.h"
 #include "realm/News.h"
+#include "realm/Speech.h"
 #include "realm/features/GameCenter.h"
 #include "realm/features/Refreshes.h"
 #include "realm/features/Worlds.h"
@@ -16,6 +19,14 @@ constexpr int kLastRace = 2;
 constexpr int kMapWithEffects = 2;
 /// What the client keeps as its first-purchase flag: whether this ruler has bought anything yet.
 constexpr int kNeverPaid = 1, kHasPaid = 2;
+
+/// What the loading screen tells a ruler while his city comes, one after the other at each sign-up.
+constexpr std::array kLoadingTips{
+    "Ask your alliance for help with a construction or a research: each ally who helps takes time off it.",
+    "A new ruler's city is protected from attacks for seven days, or until his castle reaches level 5.",
+    "The wounded of your battles wait in the hospital. Heal them there and they fight again.",
+    "The campaign's attacks cost energy, which grows back with time.",
+};
 
 /// The operator's switches. Chat is polled over HTTP unless "chatSocket" is set.
 bool isSet(World& world, std::string_view setting, bool otherwise) {
@@ -59,6 +70,13 @@ Json playerStatus(Call& call) {
   return {{"isRegRace", player != nullptr || !isNewStart(call.world.scenario())},
           {"race", player ? player->race() : kDefaultRace},
           {"mobileid", device}};
+}
+
+std::string nextLoadingTip(Player& player) {
+  Json& told = player.own("session")["tips"];
+  const std::size_t index = std::size_t(std::max<Amount>(0, integer(told))) % kLoadingTips.size();
+  told = (index + 1) % kLoadingTips.size();
+  return spoken(player, kLoadingTips.at(index));
 }
 
 Json signUp(Call& call) {
@@ -111,7 +129,8 @@ Json signUp(Call& call) {
                 {"naid", keyOf("realm-", player.id())},
                 {"gcuid", gameCenter::boundPlayer(player).first},
                 {"gcunick", gameCenter::boundPlayer(player).second}}},
-              {"socket", sockets(world)}};
+              {"socket", sockets(world)},
+              {"loadingTips", nextLoadingTip(player)}};
   player.own("world")["lastLogin"] = call.now();
   // The sockets' sign-ups carry nothing but a player's id: only one from where he signed in last is taken.
   player.own("session")["address"] = call.form.peer;
