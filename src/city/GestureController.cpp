@@ -67,9 +67,16 @@ void GestureController::Update() {
     gestureState = GESTURE_STATE_NONE;
     lastTouchPos.reset();
     oneTouchBegin = false;
+    touchRefused = false;
     return;
   }
-  if (!isInvalidGestureInput || (gestureState == GESTURE_STATE_NONE && !mayStartGesture())) return;
+  if (!isInvalidGestureInput || touchRefused) return;
+  if (gestureState == GESTURE_STATE_NONE && !mayStartGesture()) {
+    // A finger that comes down on a widget belongs to it until every finger lifts: sliding off it onto the
+    // scene afterwards drags nothing.
+    touchRefused = anyBegan();
+    return;
+  }
   UpdateGestureState();
   PerformActionByGesture();
   if (fingers != 1) return;
@@ -93,6 +100,12 @@ void GestureController::letGoOfHeldLift() {
   if (gestureState == GESTURE_STATE_NONE && dragged) return;
   followOneFinger(lift);
   performGestureAt(lift.position);
+}
+
+bool GestureController::anyBegan() {
+  const auto touches = Input::touches();
+  return std::any_of(touches.begin(), touches.end(),
+                     [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
 }
 
 bool GestureController::mayStartGesture() const {

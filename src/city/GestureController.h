@@ -81,6 +81,7 @@ class GestureController : public engine::Component {
   GestureState gestureState = GESTURE_STATE_NONE;
 
  private:
+  static bool anyBegan();
   bool mayStartGesture() const;
   void UpdateGestureState();
   void followOneFinger(const engine::Touch& touch);
@@ -94,6 +95,7 @@ class GestureController : public engine::Component {
   Vec2 beginTouchPos{0};
   std::optional<Vec2> lastTouchPos;
   bool oneTouchBegin = false;
+  bool touchRefused = false;  ///< The fingers down came down where no gesture may start.
   std::optional<engine::Touch> heldLift;
   float smoothSpeed = 0;
 };

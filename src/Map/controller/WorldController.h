@@ -48,7 +48,6 @@ class WorldController : public LevelController, public IWorldController, public 
   virtual bool showsWaitingLabel() const { return true; }
 
   void OnCreate() override;
-  void Update() override;
   void actScale() override {}
   void scale() override {}
   void onMoveBegin(const engine::Touch&) override;

@@ -63,15 +63,6 @@ bool WorldController::isOnPopUp(Vec2 pixel) const {
   return popups().IsPopUpVisiable() && popups().GetPopUpRect().contains(toDesign(pixel));
 }
 
-void WorldController::Update() {
-  // The pop-up's widgets keep the gestures from starting, so no touch begins for a finger that comes down on it;
-  // it belongs to the pop-up all the same, and must not drag the map once it slides off.
-  if (engine::Input::touchCount() == 1 && engine::Input::touch(0).phase == engine::TouchPhase::Began &&
-      !isInTutorial() && isOnPopUp(engine::Input::touch(0).position))
-    responseTouch = false;
-  LevelController::Update();
-}
-
 bool WorldController::isOnCoordinateBar(Vec2 pixel) { return toDesign(pixel).y < barBottom(); }
 
 bool WorldController::isInTutorial() { return NewFteMgr::Instance().IsDoingFte(); }
