@@ -186,6 +186,23 @@ TEST_F(Sandbox, AMapPilesItsTilesBackToFrontAndSkipsBadOnes) {
   EXPECT_GT(vertices[0].position.x, vertices[1].position.x) << "the far tile is mirrored";
 }
 
+// The weight of y only tells how much more it counts than x: an order by y alone keeps to y whatever the weight.
+TEST_F(Sandbox, AMapWeighsYAgainstXOnlyInTheOrdersThatUseBoth) {
+  for (const auto& [order, firstX] : {std::pair{"AscWithY", 20}, {"DscWithY", 10}, {"AscWithYAndX", 10}}) {
+    const auto& map = *build(fmt::format(R"(
+      type: RQMap
+      yFactor: 0
+      spriteCollectionList: [{{sprites: [{{picture: slot_lock}}]}}]
+      data: {{tileMapLayers: [{{name: l, hash: 1, tilePileOrder: {}, tiles: [[0, 0, 10, 1900], [0, 0, 20, 1500]]}}]}}
+    )",
+                                         order))
+                           .get<RQMap>();
+    const auto& vertices = map.renderData->find("l/Chunk0 0")->get<engine::MeshRenderer>()->mesh->vertices();
+    ASSERT_EQ(vertices.size(), 8);
+    EXPECT_EQ(vertices[0].position.x < vertices[4].position.x, firstX == 10) << order;
+  }
+}
+
 TEST_F(Sandbox, AMapCoversItsPixelsFromItsCornerOrItsCentre) {
   for (const bool centred : {false, true}) {
     const auto& map = *build(fmt::format("{{type: RQMap, centerAtOrigin: {}}}", centred)).get<RQMap>();

@@ -9,11 +9,12 @@ namespace {
 using engine::Material;
 using engine::Mesh;
 
-/// Tiles are laid in the rising order of this number.
+/// Tiles are laid in the rising order of this number. `yFactor` weighs y against x only where both count.
 float rankInPile(RQTilePileOrder order, Vec2 position, int yFactor) {
   static const std::array<Vec2, 8> signs{{{0, 1}, {0, -1}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 0}, {-1, 0}}};
   const Vec2 sign = signs.at(std::size_t(order));
-  return sign.x * position.x + sign.y * position.y * float(yFactor);
+  const float yWeight = sign.x == 0 ? 1 : float(yFactor);
+  return sign.x * position.x + sign.y * position.y * yWeight;
 }
 
 const RQSprite* spriteOf(const RQMap& map, const RQTile& tile) {
