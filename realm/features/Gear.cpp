@@ -27,14 +27,49 @@ Json gearList(Call& call) {
           {"gearRevision", gearRevision(call.player())}};
 }
 
+/// The arm that the knight wears in each slot now, by slot; 0 for an empty one.
+std::map<int, Amount> slotsOf(Armoury& armoury, Amount knightId) {
+  std::map<int, Amount> slots;
+  for (const Amount uid : armoury.wornBy(knightId)) slots[int(integer(armoury.arm(uid), "t"))] = uid;
+  return slots;
+}
+
+/// What the knight is to wear, slot by slot. A slot that names what it held when the game read it ("was1".."was5")
+/// and holds it still on the screen is one that the player left alone there: it keeps what the realm has now, which
+/// another device of the ruler's may have changed meanwhile, and an arm taken off there stays off only if no other
+/// device has put another one on since. A save without them asks for every slot as it stands.
+std::map<int, Amount> wantedSlots(Call& call, Armoury& armoury, Amount knightId) {
+  const std::map<int, Amount> now = slotsOf(armoury, knightId);
+  std::map<int, Amount> wanted;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const Amount shown = call.form.amountOr(keyOf("p", slot), 0);
+    const auto held = now.find(slot);
+    const Amount current = held == now.end() ? 0 : held->second;
+    Amount uid = shown;
+    if (const std::string was = keyOf("was", slot); call.form.has(was)) {
+      const Amount read = call.form.amountOr(was, 0);
+      if (shown == read || (shown == 0 && current != read)) uid = current;
+    }
+    if (uid != 0) wanted[slot] = uid;
+  }
+  return wanted;
+}
+
+/// What the knight wears after a save, "p1".."p5" as the save names them: what the game is to show, where another
+/// device's change was kept.
+Json wears(Armoury& armoury, Amount knightId) {
+  const std::map<int, Amount> slots = slotsOf(armoury, knightId);
+  Json worn = Json::object();
+  for (int slot = 1; slot <= kSlots; ++slot) worn[keyOf("p", slot)] = slots.contains(slot) ? slots.at(slot) : 0;
+  return worn;
+}
+
 Json saveWear(Call& call) {
   Armoury armoury(call.player());
   const Amount knightId = call.form.amount("knight", 1);
   const int level = armoury.knightLevel(knightId);
   std::vector<Amount> wanted;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const Amount uid = call.form.amountOr(keyOf("p", slot), 0);
-    if (uid == 0) continue;
+  for (const auto& [slot, uid] : wantedSlots(call, armoury, knightId)) {
     const Json& arm = armoury.arm(uid);
     require(integer(arm, "t") == slot, "that arm does not go in that slot");
     require(level >= armoury.gearOf(arm).level, "the knight is too young for that arm");
@@ -47,7 +82,8 @@ Json saveWear(Call& call) {
   // The equip screen saves the knight it shows as it closes: the ruler has been through his knights' gear, and the
   // knights' hall marks it as new no longer.
   armoury.state["fte"] = 1;
-  if (asked == armoury.wornBy(knightId)) return {{"knights", armoury.knightUpdate(knightId)}};
+  if (asked == armoury.wornBy(knightId))
+    return {{"knights", armoury.knightUpdate(knightId)}, {"wears", wears(armoury, knightId)}};
   // The equip screen saves its knights as it closes whether or not they changed; only a change waits for the forge.
   requireUnlocked(call.player(), "dressRequire");
   require(armoury.atHome(knightId), "the knight is not at home");
@@ -74,7 +110,7 @@ Json saveWear(Call& call) {
   // The knights' nodes carry what their gear gives them; the client's seed takes them with the answer.
   Json knights = armoury.knightUpdate(knightId);
   for (const Amount other : others) knights.merge_patch(armoury.knightUpdate(other));
-  return {{"knights", knights}};
+  return {{"knights", knights}, {"wears", wears(armoury, knightId)}};
 }
 
 Json mountStones(Call& call) {

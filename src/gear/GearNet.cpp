@@ -37,6 +37,21 @@ Shared<T> takeFirst(std::deque<std::weak_ptr<T>>& queue) {
   return nullptr;
 }
 
+/// The unique ids of what a knight wears, on his record or in a save's answer.
+std::set<int> wornNow(const Knight& knight) {
+  std::set<int> uids;
+  for (const auto& arm : knight.Arms())
+    if (arm) uids.insert(arm->PlayerID());
+  return uids;
+}
+
+std::set<int> wornIn(const Hash& slots) {
+  std::set<int> uids;
+  for (int slot = 1; slot <= Constant::Gear::ArmPositionNumber; ++slot)
+    if (const int uid = slots.child(fmt::format("p{}", slot)).toInt(); uid != 0) uids.insert(uid);
+  return uids;
+}
+
 /// One of the arm's saves has its answer.
 void answered(std::map<int, int>& inFlight, int uniqId) {
   if (const auto found = inFlight.find(uniqId); found != inFlight.end() && --found->second <= 0) inFlight.erase(found);
@@ -125,15 +140,18 @@ void GearNet::save(const Shared<Knight>& knight) {
   }
   inFlight.emplace(knightId, Sending{engine::clock::time(), {}});
   // The slots as they are sent, which is what the realm confirms if it takes the save.
-  std::set<int> sent;
-  for (const auto& arm : knight->Arms())
-    if (arm) sent.insert(arm->PlayerID());
+  const std::set<int> sent = wornNow(*knight);
   const engine::Ref<GearNet> life(this);
+  const std::weak_ptr<Knight> record = knight;
   LoomNet::KnightGearSave(
-      knight.get(),
-      [this, life, knightId, sent](const Hash& answer) {
+      knight.get(), confirmedSlots(knightId),
+      [this, life, knightId, sent, record](const Hash& answer) {
         if (!life) return;
-        confirmWear(knightId, sent);
+        const std::set<int> worn = answer.has("wears") ? wornIn(answer.child("wears")) : sent;
+        confirmWear(knightId, worn);
+        // The realm kept what another device of the ruler's put in a slot that was not changed here: he shows it,
+        // unless the player has changed him again since, whose save then goes with what he wears now.
+        if (const auto shown = record.lock(); shown && worn != sent && wornNow(*shown) == sent) RestoreWear(knightId);
         gearKnightSave(answer);
         saved(knightId);
       },
@@ -263,6 +281,15 @@ void GearNet::confirmWear(int knightId, const std::set<int>& uids) {
     if (other != knightId)
       for (const int uid : uids) worn.erase(uid);
   confirmedWear[knightId] = uids;
+}
+
+std::vector<int> GearNet::confirmedSlots(int knightId) {
+  std::vector<int> slots(Constant::Gear::ArmPositionNumber, 0);
+  const Weaponry& weaponry = GearManager::Instance().GearWeaponry();
+  for (const int uid : confirmedWear[knightId])
+    if (const auto arm = weaponry.GetArm(uid); arm && arm->Category() >= 1 && arm->Category() <= int(slots.size()))
+      slots[arm->Category() - 1] = uid;
+  return slots;
 }
 
 void GearNet::RestoreWear(int knightId) {

@@ -88,6 +88,8 @@ class GearNet : public engine::Tracked {
   /// The answer to a knight's save has come, or its failure: his next save may go.
   void saved(int knightId);
 
+  /// What the realm has confirmed in each of the knight's slots, in slot order; 0 for an empty one.
+  std::vector<int> confirmedSlots(int knightId);
   /// The realm took these arms as what the knight wears: his save said so, or the gear list did.
   void confirmWear(int knightId, const std::set<int>& uids);
 

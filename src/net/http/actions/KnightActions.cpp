@@ -32,11 +32,17 @@ void KnightActions::UnlockGeneral(int itemId, int /*cityId*/, const OkFunc& okFu
 }
 
 void KnightActions::KnightGearSave(Knight* knight, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  KnightGearSave(knight, {}, okFunc, errorFunc);
+}
+
+void KnightActions::KnightGearSave(Knight* knight, const std::vector<int>& read, const OkFunc& okFunc,
+                                   const ErrorFunc& errorFunc) {
   if (!knight) return;
   ActionForm form;
   form.add("knight", knight->KnightID());
   int slot = 0;
   for (const auto& arm : knight->Arms()) form.add(fmt::format("p{}", ++slot), arm ? arm->PlayerID() : 0);
+  for (std::size_t index = 0; index < read.size(); ++index) form.add(fmt::format("was{}", index + 1), read[index]);
   form.post("knightGearSave.php", okFunc, errorFunc);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "net/http/Request.h"
 
 namespace vellgard {
@@ -22,6 +24,10 @@ class KnightActions {
   static void UnlockGeneral(int itemId, int cityId, const OkFunc& okFunc = {});
   /// Saves what the knight wears; sends nothing without a knight.
   static void KnightGearSave(Knight* knight, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// The same, with the unique ids that his slots held when the realm last told this game ("was1".."was5", 0 for an
+  /// empty one): the realm then changes only the slots changed here, and keeps what another device did to the others.
+  static void KnightGearSave(Knight* knight, const std::vector<int>& read, const OkFunc& okFunc,
+                             const ErrorFunc& errorFunc);
   static void knightGearList(const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void requestJewelOnGearList(const OkFunc& okFunc = {});
   /// param: uniqId.
