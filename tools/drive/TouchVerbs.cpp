@@ -222,6 +222,16 @@ VG_VERB(rightclick, "rightclick X Y: the right mouse button, down for one frame"
   driver.settle();
 }
 
+VG_VERB(rightdrag, "rightdrag X Y X Y: holds the right mouse button from the first point to the second, and lets go") {
+  const Vec2 from = onScreen({step.number(0), step.number(1)}), to = onScreen({step.number(2), step.number(3)});
+  for (int i = 0; i <= kDragFrames; ++i) {
+    Input::postRightButton(true, toPixels(glm::mix(from, to, static_cast<float>(i) / kDragFrames)));
+    driver.frame();
+  }
+  Input::postRightButton(false, toPixels(to));
+  driver.settle();
+}
+
 VG_VERB(press, "press TARGET: puts the finger down and leaves it there") {
   std::size_t next = 0;
   press(driver, reach(driver, step, next));

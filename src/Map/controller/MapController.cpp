@@ -172,16 +172,17 @@ void MapController::onScaleBegin(const engine::Touch& first, const engine::Touch
 }
 
 void MapController::OnMouseMove() {
-  constexpr float kProbeHeight = 150;
-  displayTileLevel = !displayTileLevel;
+  // The map follows the pointer as it follows a finger; the frame in which the button goes down only takes hold.
   const Vec2 pointer = engine::Input::pointer();
-  const Vec3 offset = curCamera->screenToWorld({pointer.x, kProbeHeight, pointer.y}) - eye().position();
-  if (responseTouch && !isInTutorial()) {
-    showPopUp(false);
-    moveCamera({-offset.x, 0, -offset.z});
-  }
+  const std::int64_t frame = engine::clock::frameCount();
+  const bool isHolding = std::exchange(rightButtonFrame, frame) + 1 == frame;
+  const Vec2 from = std::exchange(rightButtonAt, pointer);
   moveEndTimer = 0;
   MenuMgr::Instance().scenceMessage->forceFinish();
+  if (!isHolding || from == pointer || !responseTouch || isInTutorial() || isOnPopUp(pointer) || isOnHud(pointer))
+    return;
+  showPopUp(false);
+  moveCamera(-getMoveWorldDis(from, pointer));
 }
 
 void MapController::HitSlot(const engine::RayHit& hit) {

@@ -21,7 +21,7 @@ class MapController : public WorldController {
   void ToBack() override;
   void RefreshMap() override;
   Vec3 positionOf(TileCoord tile) const override { return Vec3(tile.x, 0, -tile.y) * kTileSide; }
-  /// The desktop's right button, every frame that it is held.
+  /// The desktop's right button, every frame that it is held: it drags the map.
   void OnMouseMove();
 
  protected:
@@ -72,6 +72,9 @@ class MapController : public WorldController {
   bool bMoveAuto = false;  ///< The camera is gliding to a tapped tile.
   bool showsLoading = false;
   engine::TaskHandle tapTask;
+  /// Where the right button was held, and in which frame.
+  Vec2 rightButtonAt{0};
+  std::int64_t rightButtonFrame = -2;
 
   std::vector<Ref<Node>> m_diplayObjList;
   /// Flags, shields and effects, which last until the next rebuild.

@@ -70,6 +70,8 @@ class WorldController : public LevelController, public IWorldController, public 
   void showPopUp(bool shown) const;
   bool isOnPopUp(Vec2 pixel) const;
   static bool isOnCoordinateBar(Vec2 pixel);
+  /// Over a button or bar of the HUD, by the pointer's place.
+  static bool isOnHud(Vec2 pixel);
   static bool isInTutorial();
   /// The record of a tapped tile; empty for a second tap on it, and for a tile that the server has not sent.
   Hash select(const std::string& hitName);

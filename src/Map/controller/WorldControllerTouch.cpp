@@ -94,10 +94,13 @@ void WorldController::onMoveBegin(const engine::Touch&) {
   showCaption(centreText());
 }
 
-bool WorldController::acceptDragStep() {
+bool WorldController::isOnHud(Vec2 pixel) {
   const auto hud = GameMain::hud();
-  const Vec2 pointer = engine::Input::pointer();
-  if (!isDragging || (hud && hud->CheckIsClickedUIObjects(pointer.x, pointer.y))) return false;
+  return hud && hud->CheckIsClickedUIObjects(pixel.x, pixel.y);
+}
+
+bool WorldController::acceptDragStep() {
+  if (!isDragging || isOnHud(engine::Input::pointer())) return false;
   showPopUp(false);
   showGrid(true);
   moveEndTimer.reset();
