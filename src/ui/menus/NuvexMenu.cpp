@@ -1,6 +1,7 @@
 #include "ui/menus/NuvexMenu.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "core/Global.h"
 #include "ui/menus/MenuActionListener.h"
@@ -121,8 +122,16 @@ void NuvexMenu::Draw() {
       Gui::setMatrix(glm::translate(Gui::matrix(), {0, kNotchOffset, 0}));
     }
     if (m_scale != 1) Gui::transformAround(rect.center(), 0, Vec2(m_scale));
+    // A pop-up that keeps its height shares out the screen around it instead of its own: it stands whole, at its
+    // width's scale, and the dimmed screen above and below it takes what it leaves.
+    std::optional<engine::GuiShareHeight> around, own;
+    if (keepsHeight > 0) {
+      around.emplace(heights, UIConstants::SCREEN_HEIGHT);
+      Gui::keepHeight(rect, keepsHeight);
+    }
     const GuiGroup group(rect);
-    const engine::GuiShareHeight shared(heights, rect.height);
+    if (!around) own.emplace(heights, rect.height);
+    if (Gui::isRepaint()) bodyPixels_ = Gui::toScreen(Rect{0, 0, rect.width, rect.height});
     drawBody();
   }
   if (bars && !barsUnderBody()) drawNotchBars();

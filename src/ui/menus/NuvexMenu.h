@@ -116,6 +116,8 @@ class NuvexMenu : public UIObject {
   /// edges, whose last rows the squeeze leaves where the bottom bar lies.
   virtual bool barsUnderBody() const { return false; }
   void CheckIphoneXAdapter();
+  /// Where its body was last painted, in pixels.
+  const Rect& bodyPixels() const { return bodyPixels_; }
 
  private:
   void applyDefaultFrame();
@@ -123,6 +125,7 @@ class NuvexMenu : public UIObject {
   bool started = false;
   /// What its boxes ask of their heights on a tall screen.
   engine::GuiHeights heights;
+  Rect bodyPixels_;
 };
 
 }  // namespace vellgard

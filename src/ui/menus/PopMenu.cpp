@@ -61,7 +61,8 @@ void PopMenu::Draw() {
   CheckIphoneXAdapter();
   Super::Draw();
   const bool closesOutside = OutRectClose && btnClose && btnClose->visible && !btnClose->GetDisabled();
-  if (closesOutside && Gui::clicked(btnClose.get(), kWholeScreen) && !rect.contains(Gui::pointer()))
+  // Where the pop-up is drawn, however a tall screen shares it out.
+  if (closesOutside && Gui::clicked(btnClose.get(), kWholeScreen) && !bodyPixels().contains(Gui::event().pixel))
     btnClose->Click({});
 }
 
