@@ -7,6 +7,7 @@
 #include "app/LevelControllerManager.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Renderer.h"
 #include "tools/drive/Verb.h"
 
 namespace drive {
@@ -38,6 +39,12 @@ Vec2 placeOf(TileCoord tile) {
 void rest(Driver& driver) {
   driver.wait(kRestSeconds);
   driver.settle();
+}
+
+/// The model that the 3D map shows on the tile, if any.
+Node* modelOn(TileCoord tile) {
+  const auto hit = engine::raycast({world().positionOf(tile) + Vec3(0, 9, 0), {0, -1, 0}});
+  return hit ? &hit->collider->node() : nullptr;
 }
 
 }  // namespace
@@ -89,11 +96,23 @@ VG_VERB(centre, "centre X Y: that tile is in the middle of the world map") {
 
 VG_VERB(model, "model X Y KEY: the 3D map shows that model there, or \"none\"") {
   const auto shown = [&]() -> std::string {
-    const auto hit = engine::raycast({world().positionOf(tileOf(step)) + Vec3(0, 9, 0), {0, -1, 0}});
-    return hit ? hit->collider->node().name : tileOf(step).name() + "_none";
+    Node* model = modelOn(tileOf(step));
+    return model ? model->name : tileOf(step).name() + "_none";
   };
   if (!driver.runUntil([&] { return shown() == tileOf(step).name() + "_" + step.word(2); }, 2))
     throw Failure("the map shows " + shown());
+}
+
+VG_VERB(label, "label X Y N|none: the 3D map's model on that tile shows that level over it, or none") {
+  const std::string wanted = step.word(2) == "none" ? "none" : fmt::format("worldlevel_{}", step.word(2));
+  const auto shown = [&]() -> std::string {
+    Node* model = modelOn(tileOf(step));
+    Node* label = model ? model->find("worldLevel") : nullptr;
+    if (!label || !label->isActiveInScene()) return "none";
+    const auto* sprite = label->get<engine::SpriteRenderer>();
+    return sprite && sprite->picture ? sprite->picture.name() : "none";
+  };
+  if (!driver.runUntil([&] { return shown() == wanted; }, 2)) throw Failure("the level shown there is " + shown());
 }
 
 }  // namespace drive

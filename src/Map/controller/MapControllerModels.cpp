@@ -61,6 +61,12 @@ bool isMirrored(const TileState& state) {
   return (state.tile.x + state.tile.y + state.tile.x * state.tile.y / 3) % 2 == 1;
 }
 
+/// What the levels show over a tile: none over a ruler's city, a mine or an alliance's city, whose level is their own.
+std::optional<int> levelShownOn(const TileState& state) {
+  if (state.allianceCity || isPlayerCity(state) || state.info.iType == MINE) return std::nullopt;
+  return state.info.iLevel;
+}
+
 }  // namespace
 
 void MapController::ShowMap() {
@@ -113,8 +119,7 @@ void MapController::CreateModel(TileCoord tile) {
   model->setActive(true);
   m_diplayObjList.emplace_back(model);
 
-  const bool hasLevel = !state.allianceCity && !isPlayerCity(state) && state.info.iType != MINE;
-  showLevel(*model, displayTileLevel && hasLevel ? std::optional(state.info.iLevel) : std::nullopt);
+  showLevel(*model, displayTileLevel ? levelShownOn(state) : std::nullopt);
   if (isPlayerCity(state)) dressCity(state);
   if (state.allianceCity) {
     dressAllianceCity(state);
@@ -186,12 +191,11 @@ void MapController::showLevel(Node& model, std::optional<int> level) const {
 }
 
 void MapController::UpdateLevelStatus() {
-  for (const auto& model : m_diplayObjList) {
-    const auto tile = TileCoord::ofName(model->name);
-    const TileInfo land = tile ? MapData::getInstance().GetTileInfo(tile->x, tile->y) : TileInfo();
-    if (land.iType == -1) return;
-    showLevel(*model, displayTileLevel ? std::optional(land.iLevel) : std::nullopt);
-  }
+  // As a rebuild shows them: a pinch that shows the static map's level over a city would call a castle of level 10
+  // one of level 1.
+  for (const auto& model : m_diplayObjList)
+    if (const auto tile = TileCoord::ofName(model->name))
+      showLevel(*model, displayTileLevel ? levelShownOn(TileState::at(*tile)) : std::nullopt);
 }
 
 void MapController::RemoveAddModel() {
