@@ -143,8 +143,8 @@ void MapController::showLoadingCaption() {
 }
 
 void MapController::onTouchBegin(const engine::Touch& touch) {
-  if (isInTutorial() || isOnCoordinateBar(touch.position)) return;
-  responseTouch = !isOnPopUp(touch.position);
+  if (isInTutorial()) return;
+  responseTouch = !isOnCoordinateBar(touch.position) && !isOnPopUp(touch.position);
   if (!responseTouch) return;
   if (popups().IsPopUpVisiable()) {
     const auto hit = engine::raycast(curCamera->screenToRay(touch.position));

@@ -153,7 +153,7 @@ void MapController_2D::onTouchBegin(const engine::Touch& touch) { onTouchBegin(t
 
 void MapController_2D::onTouchBegin(float x, float y) {
   if (isInTutorial()) return;
-  responseTouch = !isOnPopUp({x, y});
+  responseTouch = !isOnCoordinateBar({x, y}) && !isOnPopUp({x, y});
   if (!responseTouch) return;
   if (!popups().IsPopUpVisiable()) lastHitName.clear();
   showPopUp(false);

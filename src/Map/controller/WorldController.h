@@ -88,7 +88,7 @@ class WorldController : public LevelController, public IWorldController, public 
   bool isInFront = false;
   bool m_needUpdate = false;
   bool displayTileLevel = false;
-  bool responseTouch = true;  ///< False while the touch belongs to the pop-up.
+  bool responseTouch = true;  ///< False while the touch belongs to the pop-up, or to the coordinate bar.
   std::optional<float> moveEndTimer;
   std::string lastHitName;
 
