@@ -214,7 +214,7 @@ TEST_F(PaneCameraTest, APageThatStaysWholeGivesTheHeightLeftOverToItsList) {
   for (int row = 1; row <= 8; ++row)
     rows += "          row" + std::to_string(row) + ": {type: PaneButton, rect: [0, " +
             std::to_string(row * 100 - 100) + ", 576, 96], components: [{type: ClickCounter}]}\n";
-  templates::build(Data::parse(R"(
+  Node& page = templates::build(Data::parse(R"(
 type: PaneWidget
 rect: [0, 0, 640, 960]
 components: [{type: PaneStaysWhole}]
@@ -232,8 +232,8 @@ children:
 )" + rows + R"(
   foot: {type: PaneButton, rect: [40, 870, 100, 70], components: [{type: ClickCounter}]}
 )",
-                               "page"),
-                   root.findDescendant("backdrop"));
+                                            "page"),
+                                root.findDescendant("backdrop"));
   for (const Vec2 size : {Vec2(1080, 2340), Vec2(640, 960)}) {
     useScreen(size);
     const float spare = (screen.y - 960 * std::min(screen.x / 640, screen.y / 960)) / 2;
@@ -246,6 +246,13 @@ children:
     const Rect eighth = expected({32, 950, 576, 96}, {0, -spare});
     if (spare > 0) EXPECT_EQ(tapAt(eighth.center()), "row8");
   }
+  // Once the list goes, as a siege's troops give way to a line, the page stays whole in the middle and the card takes
+  // its own height again, rather than covering the header above it.
+  useScreen({1080, 2340});
+  page.findDescendant("list")->setActive(false);
+  frames();
+  expectAt("header", expected({22, 186, 596, 50}, {0, 0}), "backdrop");
+  expectAt("card", expected({22, 240, 596, 620}, {0, 0}), "backdrop");
 }
 
 // A page without a list, and with nothing in the bottom quarter, keeps under the head with all that it holds; one that

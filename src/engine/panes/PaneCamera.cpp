@@ -136,6 +136,7 @@ std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& de
     const float growth = 2 * fit_.extra.y / glm::length(Vec3(designed[1]));
     if (widget.growth() != growth) widget.setGrowth(growth);
     if (std::find(grown_.begin(), grown_.end(), &widget) == grown_.end()) grown_.emplace_back(&widget);
+    grownNow_.push_back(&widget);
     // What the list holds scrolls with it; what frames the list is placed piece by piece.
     return isList ? std::optional(Mat4(1)) : std::nullopt;
   }
@@ -224,13 +225,25 @@ void PaneCamera::paint() {
   // shape under them as under a menu's.
   Gui::setStretchedMatrix(unit);
   squeeze_ = Gui::shapeSqueeze();
-  shown_.clear();
   // Where no height is left over, what a spread page grew takes its own height again.
   std::erase_if(grown_, [&](const Ref<PaneWidget>& widget) {
     if (widget && fit_.extra.y <= 0) widget->setGrowth(0);
     return !widget || fit_.extra.y <= 0;
   });
-  collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt, false, nullptr);
+  const auto collectAll = [&] {
+    shown_.clear();
+    grownNow_.clear();
+    collect(node(), {.alpha = 1, .toPixels = view, .clip = {0, 0, screen.x, screen.y}}, std::nullopt, false, nullptr);
+  };
+  collectAll();
+  // A page whose list has gone, as when a siege ends and its troops give way to a line, stays whole: the card that
+  // framed the list takes its own height again, and is placed anew, rather than covering the rows above it.
+  const auto stale = std::erase_if(grown_, [&](const Ref<PaneWidget>& widget) {
+    if (widget && std::find(grownNow_.begin(), grownNow_.end(), widget.get()) != grownNow_.end()) return false;
+    if (widget) widget->setGrowth(0);
+    return true;
+  });
+  if (stale > 0) collectAll();
   std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
     return std::pair(a.panelDepth, a.depth) < std::pair(b.panelDepth, b.depth);
   });

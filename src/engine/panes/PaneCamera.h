@@ -131,6 +131,8 @@ class PaneCamera : public Component {
   std::vector<Shown> shown_;
   /// What spread pages have grown, to be given back their own height on a screen that leaves none over.
   std::vector<Ref<PaneWidget>> grown_;
+  /// What the spread pages grew in this paint: the rest of `grown_` no longer frames a list that grows.
+  std::vector<const PaneWidget*> grownNow_;
   std::int64_t paintedFrame_ = -1;
   Fit fit_;
   /// The view's own mapping, in the last paint.
