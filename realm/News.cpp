@@ -13,6 +13,18 @@ constexpr const char* kWholeParts[] = {"wilderness"};
 
 /// How deep each kind of news holds its records, which a later one replaces whole: a march's update under its city, a
 /// knight under his, another ruler's record.
+/// A knight's news carry him as he stands when they are told: a later change that the device told made itself wins over
+/// an earlier one made elsewhere.
+void tellKnightsAsTheyStand(Player& player, Json& told) {
+  const auto news = told.find("knights");
+  if (news == told.end() || !news->is_object()) return;
+  for (auto& [cityKey, knights] : news->items()) {
+    if (!knights.is_object()) continue;
+    for (auto& [knightKey, knight] : knights.items())
+      if (const Json& now = at(player.seed(), "knights." + cityKey + "." + knightKey); now.is_object()) knight = now;
+  }
+}
+
 int recordDepth(std::string_view kind) {
   if (kind == "updateMarch" || kind == "knights") return 3;
   if (kind == "players" || kind == "player" || kind == "outgoing_marches") return 2;
@@ -71,6 +83,7 @@ Json takeNews(Player& player, const std::string& device) {
   mergeNews(told, fresh);
   for (const char* part : kWholeParts)
     if (told.contains(part)) told[part] = player.seed()[part];
+  tellKnightsAsTheyStand(player, told);
   return told;
 }
 

@@ -2,6 +2,7 @@
 #include "realm/features/Knights.h"
 
 #include "realm/Feature.h"
+#include "realm/News.h"
 
 namespace realm {
 namespace {
@@ -29,6 +30,12 @@ Json& enlist(City city, int name, Amount level) {
 Json answerWith(City city, const Json& knight) {
   return {{"knights", {{city.key(), {{keyOf("knt", knight["knightId"]), knight}}}}},
           {"updateSeed", city.player().updateSeed()}};
+}
+
+/// The ruler's other devices hear of what this one did to a knight with their next refresh.
+void tellOtherDevices(Call& call, City city, const Json& knight) {
+  keepForOthers(call.player(), call.form.textOr("mobileid"),
+                {{"knights", {{city.key(), {{keyOf("knt", knight["knightId"]), knight}}}}}});
 }
 
 /// Takes the form's item, which must be one of those given.
@@ -73,6 +80,7 @@ Json addStar(Call& call) {
   require(stars <= kMostStars && integer(knight, "knightLevel") >= stars * kLevelsPerStar, "the knight is not ready");
   takeItem(call, {8001});
   add(knight["knightName"], kNamesPerStar);
+  tellOtherDevices(call, call.city(), knight);
   return answerWith(call.city(), knight);
 }
 
@@ -82,6 +90,7 @@ Json unlock(Call& call) {
     for (Json& knight : city.seed("knights")) {
       if (integer(knight, "isLock") == 0) continue;
       knight["isLock"] = 0;
+      tellOtherDevices(call, city, knight);
       return {{"knightId", knight["knightId"]}};
     }
   }
@@ -94,6 +103,7 @@ Json commission(Call& call) {
   for (int name = 1; name <= kNamesPerCity; ++name) {
     if (city.seed("knights").contains(keyOf("knt", Amount{city.id()} * kIdsPerCity + name))) continue;
     const Json& knight = enlist(city, name, 1);
+    tellOtherDevices(call, city, knight);
     return {{"id", knight["knightId"]}, {"info", knight}};
   }
   throw Refusal(Refusal::NotAllowed, "the hall is full");
@@ -110,6 +120,7 @@ Json editNote(Call& call) {
     if (!knights.contains(keyOf("knt", id))) continue;
     Json& knight = knights[keyOf("knt", id)];
     knight["note"] = note;
+    tellOtherDevices(call, city, knight);
     return answerWith(city, knight);
   }
   throw Refusal(Refusal::NotAllowed, "no such knight");

@@ -257,6 +257,8 @@ void UpdateSeed::addKnights(const Hash& knights) {
     }
   }
   GearManager::Instance().GearKnights().Parse(seed);
+  // A knight hired, raised or unlocked on another device of the ruler's shows in an open hall at once.
+  if (MenuMgr::exists()) MenuMgr::Instance().sendNotification(General::kChanged);
 }
 
 void UpdateSeed::update_knights(const Hash& updateKnight) {
