@@ -87,7 +87,11 @@ void BuildingControllerImpl::MoveCameraToSlot(int slot, bool interpolate, std::f
   const auto target = viewpointOf(slot);
   if (isGliding() || !target) return;
   moveSpeed = moveAcceleration = Vec3(0);
-  if (!interpolate) return curCamera->node().setPosition(*target);
+  if (!interpolate) {
+    curCamera->node().setPosition(*target);
+    // A jump is over at once, and what follows it in this frame asks which of the city and its fields is in view.
+    return UpdateViewState();
+  }
   engine::tween::moveTo(curCamera->node(), *target, kGlideSeconds, engine::Ease::OutQuart, std::move(arrived));
 }
 
