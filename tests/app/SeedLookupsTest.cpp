@@ -87,6 +87,23 @@ TEST_F(SeedLookups, RatesSwitchesAndBossesFallBackToFixedValues) {
   EXPECT_EQ(game.getBossCoord("8"), Vec2());
 }
 
+TEST_F(SeedLookups, CitiesThatTheSeedDoesNotListGiveFixedAnswers) {
+  GameMain& game = given(R"({"cities":[[7,"Home",10,20,0,0,1],[8,"Reedmere",30,40,0,0,99]]})");
+  EXPECT_EQ(game.getCitiesNumber(), 2);
+  EXPECT_EQ(game.getCityOrderWithCityId(8), 99);
+  EXPECT_EQ(game.getCityOrderWithCityId(9), game.getCurCityOrder());
+  EXPECT_EQ(game.GetReedMereCityId(), 8);
+  EXPECT_EQ(game.GetHollowpeaksCityId(), -1);
+  EXPECT_EQ(game.getCurCityCoor(8), Vec2(30, 40));
+  EXPECT_EQ(game.getCurCityCoor(9), Vec2());
+  EXPECT_EQ(game.curCityCoor, Vec2(30, 40));
+  EXPECT_TRUE(game.IsMyCity(10, 20));
+  EXPECT_FALSE(game.IsMyCity(10, 40));
+  EXPECT_EQ(game.getCityNameByXY(30, 40), "Reedmere");
+  EXPECT_EQ(game.getCityNameById(9), Datas::getArString("ModalMessagesViewReports.NoCityName"));
+  EXPECT_EQ(game.GetCityInfo(9)[0].toInt(), 7);
+}
+
 TEST_F(SeedLookups, TheTranslationSwitchStaysWhenAnAnswerLeavesItOut) {
   GameMain& game = given(R"({"cities":[[7,"Home",1,1,0,0,1]],"chatRranslateSwitch":1})");
   game.IsTranslate(game.getSeed());
