@@ -10,6 +10,9 @@ constexpr Time kDeviceForgotten = 24 * 3600;
 
 /// News that mark a part of the seed as changed: the refresh carries that part as it stands then.
 constexpr const char* kWholeParts[] = {"wilderness"};
+/// News of what a device keeps apart from the seed (its cache of mail and reports): a seed does not tell them, so they
+/// wait through one for the next refresh.
+constexpr const char* kBesideSeed[] = {"mailFlags"};
 
 /// How deep each kind of news holds its records, which a later one replaces whole: a march's update under its city, a
 /// knight under his, another ruler's record.
@@ -26,7 +29,7 @@ void tellKnightsAsTheyStand(Player& player, Json& told) {
 }
 
 int recordDepth(std::string_view kind) {
-  if (kind == "updateMarch" || kind == "knights") return 3;
+  if (kind == "updateMarch" || kind == "knights" || kind == "mailFlags") return 3;
   if (kind == "players" || kind == "player" || kind == "outgoing_marches") return 2;
   return 1;
 }
@@ -89,7 +92,12 @@ Json takeNews(Player& player, const std::string& device) {
 
 void noteSeedTaken(Player& player, const std::string& device) {
   share(player, device);
-  devices(player)[device] = {{"news", Json::object()}, {"seen", player.now()}};
+  Json waiting = Json::object();
+  if (const Json& known = devices(player); known.contains(device))
+    for (const char* kind : kBesideSeed)
+      if (const Json& news = at(known.at(device), "news"); news.is_object() && news.contains(kind))
+        waiting[kind] = news.at(kind);
+  devices(player)[device] = {{"news", waiting}, {"seen", player.now()}};
   player.own("seedDevice") = device;
 }
 

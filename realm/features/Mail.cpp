@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/News.h"
 #include "realm/Speech.h"
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/Chat.h"
@@ -138,23 +139,51 @@ Json list(Call& call) {
   return {{"message", std::move(mails)}};
 }
 
-Json::iterator findMail(Json& box, Amount id) {
-  return std::ranges::find_if(box, [&](const Json& mail) { return integer(mail, "messageId") == id; });
+Json::iterator findEntry(Json& box, std::string_view name, Amount id) {
+  return std::ranges::find_if(box, [&](const Json& entry) { return integer(entry, idKey(name)) == id; });
 }
 
-/// Blocks the senders of the named inbox mails, or deletes the mails from the realm's copy of a box.
+/// Blocks the senders of the named inbox mails, or marks the mails or reports read or deletes them from the realm's
+/// copy of a box. A device keeps its own cache of them: what one of the ruler's devices read or deleted, each of his
+/// others hears with its next refresh ("mailFlags": box, then "m" or "r" and the id, then "read" or "deleted").
 Json act(Call& call) {
   const std::string& action = call.form.text("selectedAction");
   const std::string box = call.form.textOr("boxType", "inbox");
-  require(box == "inbox" || box == "sysbox" || box == "outbox", "no such box", Refusal::Malformed);
-  const auto ids = call.form.amounts("selectedMessageIds");
-  require(!ids.empty(), "no mail named", Refusal::Malformed);
+  require(std::ranges::find(kBoxes, box) != kBoxes.end(), "no such box", Refusal::Malformed);
   Player& player = call.player();
   Json& mails = boxesOf(player)[box];
+  // Emptying a box takes what the device held, up to its newest: what came after is still to be read.
+  const bool empty = action == "empty";
+  std::vector<Amount> ids;
+  if (empty) {
+    const Amount newest = call.form.amount("maxmailid");
+    for (const Json& entry : mails)
+      if (const Amount id = integer(entry, idKey(box)); id <= newest) ids.push_back(id);
+  } else {
+    ids = call.form.amounts("selectedMessageIds");
+    require(!ids.empty(), "no mail named", Refusal::Malformed);
+  }
+  if (action == "read" || action == "delete" || empty) {
+    const bool read = action == "read";
+    Json flags = Json::object();
+    for (const Amount id : ids) {
+      const auto entry = findEntry(mails, box, id);
+      if (entry == mails.end()) continue;
+      flags[keyOf(box == "report" ? "r" : "m", id)] = read ? "read" : "deleted";
+      if (!read)
+        mails.erase(entry);
+      else if (box == "report")
+        (*entry)["reportStatus"] = 1;
+      else
+        (*entry)["messageRead"] = 1;
+    }
+    if (!flags.empty()) keepForOthers(player, call.form.textOr("mobileid"), {{"mailFlags", {{box, flags}}}});
+    return Json::object();
+  }
   if (action == "blockUser") {
     require(box == "inbox", "only a player's mail names a sender");
     for (const Amount id : ids) {
-      const auto mail = findMail(mails, id);
+      const auto mail = findEntry(mails, box, id);
       require(mail != mails.end(), "no such mail");
       const int sender = static_cast<int>(integer(*mail, "fromUserId"));
       require(sender != 0 && sender != player.id(), "that mail has no sender to block");
@@ -162,10 +191,7 @@ Json act(Call& call) {
     }
     return Json::object();
   }
-  require(action == "delete", "no such action", Refusal::Malformed);
-  for (const Amount id : ids)
-    if (const auto mail = findMail(mails, id); mail != mails.end()) mails.erase(mail);
-  return Json::object();
+  throw Refusal(Refusal::Malformed, "no such action");
 }
 
 void addName(World& world, Json& answer, const Json& entry, int side, bool ladder) {

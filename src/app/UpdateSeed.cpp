@@ -311,6 +311,11 @@ void UpdateSeed::applyCities(const Hash& answer) {
     for (const char* key : {"protectTime", "castarValue", "refreshTime", "refreshPrice", "castarSwitch", "cap"})
       setAmount(seed["castar"].child(key), answer["castar"].child(key));
   downloadNewMail(answer);
+  // Mail read or deleted on another device of the ruler's is so here too.
+  if (const Hash flags = answer["mailFlags"]) {
+    Message::getInstance().TakeFlagsFromElsewhere(flags);
+    tellMailScreen();
+  }
 }
 
 void UpdateSeed::applyArmy(const Hash& answer) {

@@ -1,6 +1,10 @@
 #include "mail/Message.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -205,6 +209,7 @@ void Message::view(const std::string& boxType, int messageId, const ContentFunc&
     if (found.child("messageRead").toInt() == 0) {
       found.setLeaf("messageRead", "1");
       onCache([&](MessageDAO& dao) { dao.SetMessageReaded(messageId, isSys); });
+      tellRealm(true, isSys ? MessageCacheType::sysbox : MessageCacheType::inbox, {std::to_string(messageId)});
     }
   } else if (boxType == "outbox") {
     const auto header = std::ranges::find_if(
@@ -221,6 +226,7 @@ void Message::viewMarchReport(int rid, int /*side*/, const ContentFunc& resultFu
   if (found.child("messageRead").toInt() == 0) {
     found.setLeaf("messageRead", "1");
     onCache([&](MessageDAO& dao) { dao.SetReportRead(rid); });
+    tellRealm(true, MessageCacheType::report, {std::to_string(rid)});
   }
   if (resultFunc) resultFunc(found.child("boxContent"));
 }
@@ -234,36 +240,45 @@ void Message::SendMessage(const std::string& to, const std::string& subject, con
 
 void Message::SetInboxsRead(const Ids& ids, const Callback& callback) {
   onCache([&](MessageDAO& dao) { dao.SetMessagesReaded(nullptr, &ids); });
+  tellRealm(true, MessageCacheType::inbox, ids);
   if (callback) callback();
 }
 
 void Message::SetSysboxsRead(const Ids& ids, const Callback& callback) {
   onCache([&](MessageDAO& dao) { dao.SetMessagesReaded(&ids, nullptr); });
+  tellRealm(true, MessageCacheType::sysbox, ids);
   if (callback) callback();
 }
 
 void Message::SetReportsRead(const std::vector<int>& ids, const Callback& callback) {
   onCache([&](MessageDAO& dao) { dao.SetReportsRead(ids); });
+  Ids named;
+  std::ranges::transform(ids, std::back_inserter(named), [](int id) { return std::to_string(id); });
+  tellRealm(true, MessageCacheType::report, named);
   if (callback) callback();
 }
 
 void Message::DeleteInboxMessages(const Ids& ids, const Callback& callback) {
   if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteInboxs(&ids, nullptr); });
+  tellRealm(false, MessageCacheType::inbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteSysMessages(const Ids& ids, const Callback& callback) {
   if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteInboxs(nullptr, &ids); });
+  tellRealm(false, MessageCacheType::sysbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteOutboxMessages(const Ids& ids, const Callback& callback) {
   if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteOutboxs(&ids); });
+  tellRealm(false, MessageCacheType::outbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteReportMessages(const Ids& ids, const Callback& callback) {
   if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteReports(&ids); });
+  tellRealm(false, MessageCacheType::report, ids);
   if (callback) callback();
 }
 
@@ -286,18 +301,83 @@ void Message::DeleteReport(int reportId, const Callback& callback) {
 }
 
 void Message::EmptyInboxMessages(const Callback& callback) {
+  tellEmptied(MessageCacheType::inbox);
+  tellEmptied(MessageCacheType::sysbox);
   onCache([](MessageDAO& dao) { dao.DeleteAllInbox(); });
   if (callback) callback();
 }
 
 void Message::EmptyOutboxMessages(const Callback& callback) {
+  tellEmptied(MessageCacheType::outbox);
   onCache([](MessageDAO& dao) { dao.DeleteAllOutbox(); });
   if (callback) callback();
 }
 
 void Message::EmptyReportMessages(const Callback& callback) {
+  tellEmptied(MessageCacheType::report);
   onCache([](MessageDAO& dao) { dao.DeleteAllReports(); });
   if (callback) callback();
+}
+
+namespace {
+
+/// The realm's copy follows what this cache holds already; a refusal (mail that the realm holds no longer) or a lost
+/// answer changes nothing here and shows nothing, as the player waits on neither.
+FailureFunc unheeded() {
+  return hearingLostAnswers([](const std::string&, const std::string&) {});
+}
+
+}  // namespace
+
+void Message::tellRealm(bool read, MessageCacheType box, const Ids& ids) {
+  if (ids.empty()) return;
+  const Params form{fmt::format("{}", fmt::join(ids, ",")), nameOf(box)};
+  read ? LoomNet::reqMarkMessagesRead(form, {}, unheeded()) : LoomNet::reqDeleteMessage(form, {}, unheeded());
+}
+
+void Message::tellEmptied(MessageCacheType box) {
+  const auto counts = countsToDownload();
+  if (!counts) return;
+  const int newest = box == MessageCacheType::inbox    ? counts->InboxMaxId
+                     : box == MessageCacheType::sysbox ? counts->SysMaxId
+                     : box == MessageCacheType::outbox ? counts->OutboxMaxId
+                                                       : counts->ReportMaxId;
+  if (newest > 0) LoomNet::reqEmptyMessages({nameOf(box), newest}, {}, unheeded());
+}
+
+void Message::TakeFlagsFromElsewhere(const Hash& flags) {
+  for (const MessageCacheType box :
+       {MessageCacheType::inbox, MessageCacheType::sysbox, MessageCacheType::outbox, MessageCacheType::report}) {
+    const Hash told = flags.child(nameOf(box));
+    if (!told || told.hasValue()) continue;
+    Ids read, deleted;
+    std::vector<int> reportsRead;
+    for (const std::string& key : told.keys()) {
+      const std::string id = key.substr(1);
+      if (id.empty() || !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) continue;
+      const std::string flag = told.child(key).toText();
+      if (flag == "deleted") deleted.push_back(id);
+      if (flag == "read") (box == MessageCacheType::report ? reportsRead.push_back(std::stoi(id)) : read.push_back(id));
+    }
+    onCache([&](MessageDAO& dao) {
+      switch (box) {
+        case MessageCacheType::inbox:
+        case MessageCacheType::sysbox: {
+          const bool isSys = box == MessageCacheType::sysbox;
+          if (!read.empty()) isSys ? dao.SetMessagesReaded(&read, nullptr) : dao.SetMessagesReaded(nullptr, &read);
+          if (!deleted.empty()) isSys ? dao.DeleteInboxs(nullptr, &deleted) : dao.DeleteInboxs(&deleted, nullptr);
+          break;
+        }
+        case MessageCacheType::outbox:
+          if (!deleted.empty()) dao.DeleteOutboxs(&deleted);
+          break;
+        case MessageCacheType::report:
+          if (!reportsRead.empty()) dao.SetReportsRead(reportsRead);
+          if (!deleted.empty()) dao.DeleteReports(&deleted);
+          break;
+      }
+    });
+  }
 }
 
 int Message::CountPage(MessageCacheType box) {

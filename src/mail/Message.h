@@ -56,6 +56,10 @@ class Message : public engine::Tracked {
   void EmptyOutboxMessages(const Callback& callback);
   void EmptyReportMessages(const Callback& callback);
 
+  /// What another device of the ruler's read or deleted, as a refresh tells it: box, then "m" or "r" and the id, then
+  /// "read" or "deleted". This device's cache follows.
+  void TakeFlagsFromElsewhere(const Hash& flags);
+
   vellgard::MessageStatistics MessageStatistics();
   /// True when the failure was a damaged cache file, which is then deleted and a restart offered.
   bool priv_onDBSQLiteException(const std::exception& failure);
@@ -89,6 +93,10 @@ class Message : public engine::Tracked {
 
  private:
   void _DownLoadMessages(MessageCacheType box, const Callback& callback);
+  /// Tells the realm what was read or deleted here, so that the ruler's other devices hear of it.
+  static void tellRealm(bool read, MessageCacheType box, const Ids& ids);
+  /// Tells the realm that the box was emptied here, up to its newest id.
+  void tellEmptied(MessageCacheType box);
   /// The counters that a download asks beyond. Nothing when the file was found damaged: that is dealt with by the
   /// restart it offers, and nothing is downloaded until then.
   std::optional<vellgard::MessageStatistics> countsToDownload();

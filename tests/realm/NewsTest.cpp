@@ -1,6 +1,8 @@
 // A ruler who plays on two devices: each hears every news of his state once, whichever refreshes first.
 #include "realm/News.h"
 
+#include "realm/features/Mail.h"
+
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -85,6 +87,53 @@ TEST_F(RealmNews, ASeedTellsAllSoFarAndADeviceAsleepForADayIsForgotten) {
   refreshOn("one");
   EXPECT_EQ(ask([](Player& player) { return Amount(player.own("newsOf").contains("tablet")); }), 0)
       << "a device that wakes on a new day signs in again";
+}
+
+// Each device keeps mail and reports in a cache of its own: what one reads or deletes, the other hears with its next
+// refresh, even when it signs in again before that, and the realm's own copy follows too.
+TEST_F(RealmNews, MailReadOrDeletedOnOneDeviceIsToldToTheOther) {
+  Amount first = 0, second = 0, report = 0;
+  play([&](World& world) {
+    Player& player = world.player(playerId_);
+    mail::sendSystemMail(player, "One", "first");
+    mail::sendSystemMail(player, "Two", "second");
+    const Json& box = player.own("mail")["sysbox"];
+    first = integer(box[box.size() - 2], "messageId");
+    second = integer(box.back(), "messageId");
+    report = mail::fileReportFor(player, {{"marchType", 1}});
+  });
+  const auto act = [&](const std::string& action, const std::string& box, Amount id) {
+    return postFrom("one", "getEmail.php",
+                    fmt::format("requestType=ACTION_ON_MESSAGES&selectedAction={}&selectedMessageIds={}&boxType={}",
+                                action, id, box));
+  };
+  EXPECT_EQ(refusal(act("read", "sysbox", first)), "ok");
+  EXPECT_EQ(refusal(act("delete", "sysbox", second)), "ok");
+  EXPECT_EQ(refusal(act("read", "report", report)), "ok");
+  EXPECT_TRUE(refreshOn("one")["mailFlags"].is_null()) << "the device that did it knows";
+
+  seedOn("tablet");
+  const Json told = refreshOn("tablet")["mailFlags"];
+  EXPECT_EQ(at(told, "sysbox." + keyOf("m", first)), "read");
+  EXPECT_EQ(at(told, "sysbox." + keyOf("m", second)), "deleted");
+  EXPECT_EQ(at(told, "report." + keyOf("r", report)), "read");
+  EXPECT_TRUE(refreshOn("tablet")["mailFlags"].is_null()) << "told once";
+
+  const Json listed = postFrom("tablet", "getEmail.php", "requestType=GET_ALL_MESSAGES_FOR_USER_INBOX&boxType=sysbox");
+  // A cache lost and filled again holds what is left, as it was left.
+  std::map<Amount, Amount> read;
+  for (const Json& mail : listed["message"]) read[integer(mail, "messageId")] = integer(mail, "messageRead");
+  EXPECT_FALSE(read.contains(second));
+  EXPECT_EQ(read[first], 1);
+  EXPECT_NE(refusal(act("archive", "sysbox", first)), "ok");
+
+  // Emptying a box takes what the device held, up to its newest.
+  EXPECT_EQ(refusal(postFrom("one", "getEmail.php",
+                             fmt::format("requestType=ACTION_ON_MESSAGES&selectedAction=empty&boxType=report&"
+                                         "maxmailid={}",
+                                         report))),
+            "ok");
+  EXPECT_EQ(at(refreshOn("tablet"), "mailFlags.report." + keyOf("r", report)), "deleted");
 }
 
 TEST(RealmNewsMerge, LaterRecordsReplaceEarlierOnesWholeAndCountsAddUp) {

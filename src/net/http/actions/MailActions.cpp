@@ -49,6 +49,22 @@ void MailActions::reqDeleteMessage(const Params& param, const OkFunc& okFunc, co
       .post("getEmail.php", okFunc, errorFunc);
 }
 
+void MailActions::reqMarkMessagesRead(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm(param)
+      .add("requestType", "ACTION_ON_MESSAGES")
+      .add("selectedAction", "read")
+      .take({"selectedMessageIds", "boxType"})
+      .post("getEmail.php", okFunc, errorFunc);
+}
+
+void MailActions::reqEmptyMessages(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm(param)
+      .add("requestType", "ACTION_ON_MESSAGES")
+      .add("selectedAction", "empty")
+      .take({"boxType", "maxmailid"})
+      .post("getEmail.php", okFunc, errorFunc);
+}
+
 void MailActions::reqAction(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
   ActionForm(param)
       .add("requestType", "ACTION_ON_MESSAGES")

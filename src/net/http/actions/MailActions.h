@@ -22,6 +22,10 @@ class MailActions {
   static void reqView(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// param: selectedMessageIds, boxType.
   static void reqDeleteMessage(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// param: selectedMessageIds, boxType. Marks them read, as the ruler's other devices then hear.
+  static void reqMarkMessagesRead(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  /// param: boxType, maxmailid. Deletes the box's mail up to that id.
+  static void reqEmptyMessages(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// param: selectedAction, selectedMessageIds, boxType.
   static void reqAction(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// param: rid, side.
