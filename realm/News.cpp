@@ -28,6 +28,20 @@ void tellKnightsAsTheyStand(Player& player, Json& told) {
   }
 }
 
+/// News of the ruler's own record carry it as it stands when they are told, in the words of the refresh: a rename, a
+/// truce or a rank given since they were written is not undone by them.
+void tellRecordAsItStands(Player& player, Json& told) {
+  const auto news = told.find("player");
+  if (news == told.end()) return;
+  const Json& profile = player.seed()["player"];
+  *news = {{"warStatus", at(profile, "warStatus")},
+           {"displayName", at(profile, "name")},
+           {"beginproExpireUnixTime", at(profile, "beginnerProtectionExpireUnixTime")},
+           {"truceExpireUnixTime", at(profile, "truceExpireUnixTime")},
+           {"allianceId", at(profile, "allianceId")},
+           {"officerType", at(profile, "officerType")}};
+}
+
 int recordDepth(std::string_view kind) {
   if (kind == "updateMarch" || kind == "knights" || kind == "mailFlags") return 3;
   if (kind == "players" || kind == "player" || kind == "outgoing_marches") return 2;
@@ -87,6 +101,7 @@ Json takeNews(Player& player, const std::string& device) {
   for (const char* part : kWholeParts)
     if (told.contains(part)) told[part] = player.seed()[part];
   tellKnightsAsTheyStand(player, told);
+  tellRecordAsItStands(player, told);
   return told;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "realm/Likeness.h"
+#include "realm/News.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -135,6 +136,12 @@ Json renamePlayer(Call& call) {
             kNameTaken);
   call.player().takeItems(kWritOfNaming);
   call.player().rename(name);
+  // The ruler's other devices hear it with their next refresh.
+  Json news{{"player", {{"displayName", name}}}};
+  const std::string self = keyOf("u", call.player().id());
+  if (const Json& record = at(call.player().seed(), "players." + self); !record.is_null())
+    news["players"][self] = record;
+  keepForOthers(call.player(), call.form.textOr("mobileid"), news);
   return Json::object();
 }
 
