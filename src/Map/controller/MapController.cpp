@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
+#include "gamedata/assets/OTAManager.h"
 #include "ui/menus/FloatMessage.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -136,10 +137,23 @@ void MapController::Update() {
 
 void MapController::showLoadingCaption() {
   const bool wasShown = std::exchange(showsLoading, MapObjMgr::bDefault);
-  if (showsLoading)
+  if (showsLoading) {
     showCaption(Datas::getArString("OTA.Loading"));
-  else if (wasShown)
+    askForLandscapeAgain();
+  } else if (wasShown) {
     MenuMgr::Instance().scenceMessage->forceFinish();
+  }
+}
+
+void MapController::askForLandscapeAgain() {
+  // A download that failed is not tried again by itself, and the handler that the models left when they first asked
+  // is kept: asking once more brings it the bundle, and it rebuilds the map. While the download still runs, asking
+  // again only waits for it.
+  constexpr float kLandscapeRetry = 20;
+  sinceLandscapeAsked += engine::clock::deltaTime();
+  if (sinceLandscapeAsked < kLandscapeRetry) return;
+  sinceLandscapeAsked = 0;
+  OTA::OTAManager::Instance().GetAssetBundle(MapObjMgr::BUNDLENAME, true);
 }
 
 void MapController::onTouchBegin(const engine::Touch& touch) {
