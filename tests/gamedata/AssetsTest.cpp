@@ -121,6 +121,24 @@ TEST_F(AssetsTest, ModelsAreBuiltInUntilTheirBundleArrives) {
   EXPECT_TRUE(load("hongpingxiaoguo"));
 }
 
+TEST_F(AssetsTest, AModelBundleThatFailedIsAskedForAgainByTheNextHandler) {
+  int arrivals = 0;
+  const auto handler = [&] {
+    auto made = std::make_shared<ModelLoadHandles>();
+    made->SetCallBackFunc([&] { ++arrivals; });
+    return made;
+  };
+  EXPECT_TRUE(ModelLoaderMgr::Instance().LoadModel("Rain", kMap, "Prefabs/", handler()));
+  awaitRequest();
+  answer("", 503);
+  EXPECT_FALSE(bundles.HaveBundleLoaded(kMap));
+  EXPECT_TRUE(ModelLoaderMgr::Instance().LoadModel("Rain", kMap, "Prefabs/", handler())) << "the built-in one";
+  deliver("WorldMap");
+  UIWinMgr::Instance().Update();
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(ModelLoaderMgr::Instance().LoadModel("Rain", kMap, "Prefabs/", handler())) << "the bundle's";
+}
+
 TEST_F(AssetsTest, AnIconOfABundleIsTheDefaultUntilItArrives) {
   IconSpriteManager& icons = IconSpriteManager::Instance();
   auto& sprite = Node::create("icon").add<engine::PaneImage>();

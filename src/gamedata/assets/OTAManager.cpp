@@ -95,6 +95,7 @@ Task OTAManager::LoadOrDownloadAssetBundle(std::string name, int version, bool d
     if (!notAllowTimeOut) timeLeft -= engine::clock::deltaTime();
     if (timeLeft <= 0) {
       engine::log::warning("OTA download timeout, name: {}, version: {}", name, version);
+      forgetWaiting(name);
       co_return;
     }
     co_yield download->transfer.progress();
@@ -103,10 +104,12 @@ Task OTAManager::LoadOrDownloadAssetBundle(std::string name, int version, bool d
 }
 
 void OTAManager::finish(Download& download, int version, bool downloadOnly) {
-  if (const std::string error = download.transfer.error(); !error.empty())
-    return engine::log::warning("OTA {}download failure:{}", download.name, error);
+  if (const std::string error = download.transfer.error(); !error.empty()) {
+    engine::log::warning("OTA {}download failure:{}", download.name, error);
+    return forgetWaiting(download.name);
+  }
   Bundle bundle = RetrieveAssetBundle(download.transfer);
-  if (!bundle) return;
+  if (!bundle) return forgetWaiting(download.name);
   if (!downloadOnly) AddLoadedBundle(download.name, std::move(bundle));
   OnBundleLoaded(download.name, version);
 }
@@ -118,6 +121,11 @@ OTAManager::Bundle OTAManager::RetrieveAssetBundle(engine::BundleDownload& downl
     engine::log::warning("OTA bundle cannot be opened: {}", failure.what());
     return nullptr;
   }
+}
+
+void OTAManager::forgetWaiting(Name name) {
+  // A kept handler stops later requests with one from starting a load: after a failure the next of them must.
+  loadHandles_.erase(name);
 }
 
 void OTAManager::OnBundleLoaded(Name name, int version) {

@@ -35,7 +35,8 @@ class OTAManager : public engine::Component {
   std::optional<std::string> GetBundleURL(Name name) const;
 
   Bundle GetAssetBundle(Name name, bool downloadMissingResource);
-  /// The first handler given for a bundle starts its load, and runs once it has arrived.
+  /// The first handler given for a bundle starts its load, and runs once it has arrived; should the load fail, the
+  /// next one given starts another.
   Bundle GetAssetBundleWithHandle(Name name, Handler handle);
   /// Starts the load, and has the handler run at the next update, whether or not the bundle has come by then.
   Bundle GetAssetBundleByName(Name name, Handler handle);
@@ -75,6 +76,8 @@ class OTAManager : public engine::Component {
   void finish(Download& download, int version, bool downloadOnly);
   static Bundle RetrieveAssetBundle(engine::BundleDownload& download);
   void OnBundleLoaded(Name name, int version);
+  /// The bundle did not come; whoever asks for it next with a handler starts a new load.
+  void forgetWaiting(Name name);
 
   std::string cdnUrl_;
   std::weak_ptr<Download> running_;
