@@ -31,12 +31,14 @@ Json switchGate(Call& call) {
   return {{"updateSeed", call.player().updateSeed()}};
 }
 
-Json reportGates(Call& call) {
+Json gatesOf(Player& player) {
   Json gates = Json::array();
-  for (const City& city : call.player().cities())
+  for (const City& city : player.cities())
     gates.push_back({{"cityId", city.id()}, {"gateStatus", city.seed("citystats")["gate"]}});
-  return {{"cityInfo", gates}};
+  return gates;
 }
+
+Json reportGates(Call& call) { return {{"cityInfo", gatesOf(call.player())}}; }
 
 /// A coin from everybody, at the price of a fifth of the people, who leave.
 Json levyGold(Call& call) {
@@ -123,6 +125,8 @@ const Feature castle("castle", [](Feature& feature) {
     for (const int order : kFurtherOrders) player.seed()["cityReleaseTime"][keyOf("city", order)] = player.now() - kDay;
   };
   feature.repeated = {"cityReleaseTime"};
+  // A gate opened or shut on another device of the ruler's shows so on this one after its next refresh.
+  feature.refresh = [](Player& player, Json& answer) { answer["cityInfo"] = gatesOf(player); };
 });
 
 }  // namespace
