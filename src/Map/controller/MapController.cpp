@@ -16,7 +16,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
-#include "gamedata/assets/OTAManager.h"
 #include "ui/menus/FloatMessage.h"
 #include "ui/menus/MenuMgr.h"
 
@@ -146,14 +145,12 @@ void MapController::showLoadingCaption() {
 }
 
 void MapController::askForLandscapeAgain() {
-  // A download that failed is not tried again by itself, and the handler that the models left when they first asked
-  // is kept: asking once more brings it the bundle, and it rebuilds the map. While the download still runs, asking
-  // again only waits for it.
+  // A download that failed is not tried again by itself.
   constexpr float kLandscapeRetry = 20;
   sinceLandscapeAsked += engine::clock::deltaTime();
   if (sinceLandscapeAsked < kLandscapeRetry) return;
   sinceLandscapeAsked = 0;
-  OTA::OTAManager::Instance().GetAssetBundle(MapObjMgr::BUNDLENAME, true);
+  mapObjMgr->AskForBundleAgain();
 }
 
 void MapController::onTouchBegin(const engine::Touch& touch) {

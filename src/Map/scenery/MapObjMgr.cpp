@@ -68,11 +68,20 @@ void MapObjMgr::InitModels() {
   for (const auto& [key, name] : bundledModels()) templates[key] = LoadFromAssetbundle(name);
 }
 
-engine::templates::Held MapObjMgr::LoadFromAssetbundle(const std::string& name) {
+std::shared_ptr<IMsgHandler> MapObjMgr::refresher() {
   const auto handler = std::make_shared<ResLoadHandles>();
   handler->SetMsgType(BUNDLEHANDLERNAME);
   handler->SetCallBackMenu("mapController");
-  return ModelLoaderMgr::Instance().LoadModel(name, BUNDLENAME, "Prefabs/Modle/", handler);
+  return handler;
+}
+
+engine::templates::Held MapObjMgr::LoadFromAssetbundle(const std::string& name) {
+  return ModelLoaderMgr::Instance().LoadModel(name, BUNDLENAME, "Prefabs/Modle/", refresher());
+}
+
+void MapObjMgr::AskForBundleAgain() {
+  // While its first request still waits, this starts nothing; once a load has failed, it starts the next.
+  if (bDefault) OTA::OTAManager::Instance().GetAssetBundleWithHandle(BUNDLENAME, refresher());
 }
 
 void MapObjMgr::loadOTACallback() {

@@ -12,6 +12,7 @@
 namespace vellgard {
 
 struct AllianceCityData;
+class IMsgHandler;
 class MineData;
 struct TileInfo;
 
@@ -27,6 +28,8 @@ class MapObjMgr : public engine::Component {
 
   void Init() { InitModels(); }
   void loadOTACallback();
+  /// For a bundle that could not be fetched: the map is rebuilt once it comes.
+  void AskForBundleAgain();
   /// Empties the pools.
   void RemoveTempArray();
   void DestroyAll();
@@ -51,6 +54,7 @@ class MapObjMgr : public engine::Component {
 
  private:
   void InitModels();
+  static std::shared_ptr<IMsgHandler> refresher();
   static engine::templates::Held LoadFromAssetbundle(const std::string& name);
   Node* BuildModelObj(const std::string& hashKey, TileCoord tile);
 
