@@ -96,7 +96,10 @@ std::string formatDate(std::int64_t time, std::string_view pattern, const Cultur
   while (!pattern.empty()) {
     const auto* token = std::ranges::find_if(tokens, [&](const auto& t) { return pattern.starts_with(t.first); });
     const bool isLiteral = token == std::end(tokens);
-    text += isLiteral ? pattern.substr(0, 1) : std::string_view(token->second);
+    std::string_view piece = isLiteral ? pattern.substr(0, 1) : std::string_view(token->second);
+    // A clock and its AM or PM stay on one line: the space between them is one that no line breaks at.
+    if (pattern.starts_with(" tt")) piece = "\u00a0";
+    text += piece;
     pattern.remove_prefix(isLiteral ? 1 : token->first.size());
   }
   return text;

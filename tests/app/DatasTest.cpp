@@ -10,6 +10,7 @@
 #include "engine/content/Resources.h"
 #include "engine/device/Files.h"
 #include "engine/device/Preferences.h"
+#include "engine/text/TextLayout.h"
 #include "events/RewardLine.h"
 #include "gamedata/Strings.h"
 #include "gamedata/assets/TextureType.h"
@@ -179,12 +180,30 @@ TEST_F(DatasTest, LanguagesAndTheirDates) {
   EXPECT_EQ(locale.getLangIdByFN("fr", "FR"), SysLang::kEnglish);
 
   constexpr std::int64_t kMayDay = 1714571100;
-  EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 1:45 PM");
-  EXPECT_EQ(Global::DateTime(kMayDay - 12 * 3600), "May 1, 1:45 AM");
+  EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 1:45\u00a0PM");
+  EXPECT_EQ(Global::DateTime(kMayDay - 12 * 3600), "May 1, 1:45\u00a0AM");
   datas().setGameLanguage(15);
   EXPECT_EQ(Global::DateTime24(kMayDay), "1 Mai\n 13:45") << "the culture writes the day first";
   datas().setGameLanguage(41);
   EXPECT_EQ(Global::DateTime24(kMayDay), "2024-05-01, 13:45");
+}
+
+TEST_F(DatasTest, AClockKeepsItsDayHalfOnItsLineWhereverTheTextWraps) {
+  constexpr std::int64_t kAfternoon = 1714571100 + 28 * 60;  // May 1, 2:13 PM
+  const std::string text = "You cannot start again until " + Global::DateTime(kAfternoon) + ". Try then.";
+  bool wrapped = false;
+  for (float width = 80; width <= 420; width += 3) {
+    const auto layout = engine::TextLayout::of(text, {.wrap = true}, {width, engine::TextLayout::kUnbounded});
+    wrapped |= layout->lines.size() > 1;
+    for (std::size_t i = 0; i + 1 < layout->lines.size(); ++i) {
+      const std::size_t end = layout->lines[i].glyphsEnd;
+      ASSERT_LT(end, layout->glyphs.size());
+      std::string before = layout->plainText.substr(0, layout->glyphs[end].cluster);
+      while (before.ends_with(' ')) before.pop_back();
+      EXPECT_FALSE(before.ends_with("2:13")) << width << ": a line ends at " << before;
+    }
+  }
+  EXPECT_TRUE(wrapped);
 }
 
 TEST_F(DatasTest, FiguresAndDaysAreWrittenAsTheGamesLanguageWritesThem) {
@@ -217,7 +236,7 @@ TEST_F(DatasTest, FiguresAndDaysAreWrittenAsTheGamesLanguageWritesThem) {
   EXPECT_EQ(Global::DateTime(kMayDay), "1 mai, 13:45");
   EXPECT_EQ(Global::CultureDay(2026, 7, 4), "4 juil.   2026");
   datas().setGameLanguage(SysLang::kEnglish);
-  EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 1:45 PM");
+  EXPECT_EQ(Global::DateTime(kMayDay), "May 1, 1:45\u00a0PM");
   EXPECT_EQ(Global::CultureDay(2026, 7, 4), "Jul 4   2026");
 }
 

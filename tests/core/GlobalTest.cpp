@@ -132,7 +132,7 @@ TEST(Formats, DurationsAndDates) {
       {Global::timeFormatExceptDate(3900), "1:05"},
       {Global::CurNewDateTime(1709210096), "2024-02-29 12:34:56"},
       {Global::NewDateTime(-1), "1969-12-31 23:59:59:999"},
-      {Util::FormatUnixTime(300, "MMM d h:mm tt"), "Jan 1 12:05 AM"},
+      {Util::FormatUnixTime(300, "MMM d h:mm tt"), "Jan 1 12:05\u00a0AM"},
   });
   EXPECT_THROW(Global::CurNewDateTime(INT64_MAX), ConversionError);
 }
