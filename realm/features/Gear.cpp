@@ -3,6 +3,8 @@
 // worn arms' attack and life are written on the knight, where battles read them.
 #include "realm/features/Gear.h"
 
+#include <fmt/format.h>
+
 #include "realm/features/GearArmoury.h"
 #include "realm/features/Items.h"
 #include "realm/features/Knights.h"
@@ -113,15 +115,44 @@ Json saveWear(Call& call) {
   return {{"knights", knights}, {"wears", wears(armoury, knightId)}};
 }
 
+/// The stones that the arm is to hold, by 0-based slot. As with a knight's slots, a save that names what each slot held
+/// when its game read it ("was_0".."was_3") changes only the slots changed there: one left alone keeps the stone that
+/// the realm holds now, which another device of the ruler's may have set meanwhile.
+std::map<int, Amount> wantedStones(Call& call, const Json& skills) {
+  std::map<int, Amount> wanted = call.form.numbered("slot_");
+  for (const auto& [key, skill] : skills.items()) {
+    const int slot = int(integer(skill, "p")) - 1;
+    const std::string was = fmt::format("was_{}", slot);
+    if (!call.form.has(was)) continue;
+    const Amount read = call.form.amountOr(was, 0), current = integer(skill, "s");
+    const auto shown = wanted.find(slot);
+    const Amount asked = shown == wanted.end() ? 0 : shown->second;
+    if (asked != read && (asked != 0 || current == read)) continue;
+    if (current >= kStoneFirst && current <= kStoneLast)
+      wanted[slot] = current;
+    else
+      wanted.erase(slot);
+  }
+  return wanted;
+}
+
+/// What each of the arm's skill slots holds after a stone save, "slot_0".. as the save names them.
+Json stonesOf(const Json& skills) {
+  Json held = Json::object();
+  for (const auto& [key, skill] : skills.items())
+    held[fmt::format("slot_{}", integer(skill, "p") - 1)] = integer(skill, "s");
+  return held;
+}
+
 Json mountStones(Call& call) {
   Player& player = call.player();
   requireSwitchedOn(player, "gearMountControl");
   requireUnlocked(player, "mountRequire");
   Armoury armoury(player);
   Json& arm = armoury.arm(call.form.amount("uniqId", 1));
-  const std::map<int, Amount> stones = call.form.numbered("slot_");
-  const Amount open = integer(arm, "ls");
   Json& skills = arm["s"];
+  const std::map<int, Amount> stones = wantedStones(call, skills);
+  const Amount open = integer(arm, "ls");
   for (const auto& [slot, stone] : stones) {
     require(stone >= kStoneFirst && stone <= kStoneLast, "that is no stone");
     require(slot >= 0 && slot < open, "that skill slot is not open");
@@ -152,7 +183,7 @@ Json mountStones(Call& call) {
     if (now >= kStoneFirst && now <= kStoneLast) player.addItems(int(now), 1);
     skill["s"] = next;
   }
-  return {};
+  return {{"stones", stonesOf(skills)}};
 }
 
 Json lock(Call& call) {

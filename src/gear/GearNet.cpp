@@ -225,6 +225,11 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
     if (!skill) return;
     stones.push_back(skill->Stone());
   }
+  // What the realm last confirmed in each socket, so that it keeps what another device set in those not changed here.
+  std::vector<int> read(stones.size(), 0);
+  for (const Hash& entry : arm->Seed().child("s").values())
+    if (const int position = entry.child("p").toInt() - 1; position >= 0 && position < count)
+      read[std::size_t(position)] = entry.child("s").toInt();
   const engine::Ref<GearNet> life(this);
   const int uniqId = arm->PlayerID();
   const std::weak_ptr<Arm> sent = arm;
@@ -233,10 +238,10 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
   // must not put up the waiting cover there, which would swallow the tap in progress.
   LoomNet::knightGearMount(
       uniqId, stones,
-      [this, life, uniqId, sent, stones](const Hash&) {
+      [this, life, uniqId, sent, stones](const Hash& answer) {
         if (!life) return;
         answered(mountsInFlight, uniqId);
-        if (const auto arm = sent.lock()) MountOK(arm, stones);
+        if (const auto arm = sent.lock()) MountOK(arm, stones, answer.child("stones"));
       },
       // A refusal puts the stones back as the realm last confirmed them, over whatever screen is up, with no dialog.
       // An answer that was lost, or could not be read, may have been taken or not: the stones stay as the player set
@@ -250,7 +255,7 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
           MountError(uniqId);
         }
       }),
-      true);
+      true, read);
 }
 
 bool GearNet::mountPending(int uniqId) const {
@@ -354,9 +359,28 @@ void GearNet::gearKnightUnSave(const std::string& /*text*/, const std::string& c
   ErrorMgr::instance().PushError("", LoomNet::localError(code));
 }
 
-void GearNet::MountOK(const Shared<Arm>& arm, const std::vector<int>& sent) {
-  // Only what this save sent: a stone set since, or on another arm, waits for its own save.
-  if (arm) arm->SynStones(sent);
+void GearNet::MountOK(const Shared<Arm>& arm, const std::vector<int>& sent, const Hash& held) {
+  if (!arm) return;
+  // What the realm holds now: what this save sent, or a stone that another device of the ruler's set in a socket not
+  // changed here. Only a socket that still shows what was sent takes it; a stone set since waits for its own save.
+  std::vector<int> confirmed = sent;
+  bool kept = false;
+  for (int position = 0; held && position < int(confirmed.size()); ++position) {
+    const Hash stone = held.child(fmt::format("slot_{}", position));
+    if (!stone.hasValue()) continue;
+    const int realm = GearManager::IsStoneIDLegal(stone.toInt()) ? stone.toInt() : 0;
+    const int mine = GearManager::IsStoneIDLegal(sent[std::size_t(position)]) ? sent[std::size_t(position)] : 0;
+    if (realm == mine) continue;
+    confirmed[std::size_t(position)] = realm;
+    if (const auto skill = arm->SkillAt(position); skill && skill->Stone() == sent[std::size_t(position)]) {
+      skill->SetStone(realm);
+      kept = true;
+    }
+  }
+  arm->SynStones(confirmed);
+  // The stone tab shows the arm as it is; the bag comes with the next refresh.
+  auto& shown = GearData::Instance();
+  if (const auto front = shown.CurrentArm(); kept && front == arm) shown.OnArmChanged(arm, arm);
 }
 
 void GearNet::MountError(int uniqId) {

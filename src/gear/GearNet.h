@@ -52,8 +52,9 @@ class GearNet : public engine::Tracked {
   void getArmsListOK(const Hash& answer);
   void gearKnightSave(const Hash& answer);
   void gearKnightUnSave(const std::string& text, const std::string& code);
-  /// The stones that the save sent are what the realm now holds: they, and only they, reach the stored answer.
-  void MountOK(const Shared<Arm>& arm, const std::vector<int>& sent);
+  /// The stones that the save sent are what the realm now holds, but where its answer's `stones` ("slot_0"..) says
+  /// otherwise: they, and only they, reach the stored answer.
+  void MountOK(const Shared<Arm>& arm, const std::vector<int>& sent, const Hash& held = {});
   /// Puts back the stones of the arm whose save was refused, as the stored answer has them, and gives the bag back
   /// what the refused change had taken from it.
   void MountError(int uniqId);

@@ -60,5 +60,31 @@ TEST_F(TwoScreens, ASaveWithoutWhatItReadSetsEverySlot) {
   EXPECT_TRUE(refused("knightGearSave.php", save(ring, 0, {{0, 0}})));
 }
 
+// The arm menu's stone tab saves an arm's stones as it closes: one left open there keeps a stone that another device
+// set in a socket that it did not change.
+TEST_F(TwoScreens, AStoneSetOnTheOtherDeviceStaysInASocketNotChangedHere) {
+  constexpr int kRuby = 42000;
+  const Amount uid = grant(11035);  // its first skill takes rubies
+  play([uid](World& world) {
+    Player& player = *world.playerOfDevice("one");
+    player.addItems(kRuby, 3);
+    player.own("gear")["arms"][keyOf("g", uid)]["ls"] = 2;
+  });
+  const auto stone = [&] { return integer(at(arm(uid), "s.s1"), "s"); };
+  call("knightGearMount.php", fmt::format("uniqId={}&slot_0={}", uid, kRuby));
+  const Json answer = call("knightGearMount.php", fmt::format("uniqId={}&was_0=0", uid));
+  EXPECT_EQ(stone(), kRuby);
+  EXPECT_EQ(integer(answer, "stones.slot_0"), kRuby) << "the game is told what the socket holds, to show it";
+  EXPECT_EQ(items(kRuby), 2);
+  // Taken out here, with no other change in between, it comes out and goes back into the bag.
+  call("knightGearMount.php", fmt::format("uniqId={}&was_0={}", uid, kRuby));
+  EXPECT_EQ(stone(), 0);
+  EXPECT_EQ(items(kRuby), 3);
+  // Without what it read, a save sets every socket as it shows it.
+  call("knightGearMount.php", fmt::format("uniqId={}&slot_0={}", uid, kRuby));
+  call("knightGearMount.php", fmt::format("uniqId={}", uid));
+  EXPECT_EQ(stone(), 0);
+}
+
 }  // namespace
 }  // namespace realm

@@ -94,13 +94,15 @@ void KnightActions::knightGearUnlockSkill(int uniqId, const std::vector<std::str
 }
 
 void KnightActions::knightGearMount(int uniqId, const std::vector<int>& stones, const OkFunc& okFunc,
-                                    const ErrorFunc& errorFunc, bool forceNoConnectMenu) {
+                                    const ErrorFunc& errorFunc, bool forceNoConnectMenu, const std::vector<int>& read) {
   if (stones.empty()) return;
   ActionForm form;
   form.add("uniqId", uniqId);
   for (std::size_t socket = 0; socket < stones.size(); ++socket)
     if (GearManager::Instance().IsStoneIDLegal(stones[socket]))
       form.add(fmt::format("slot_{}", socket), stones[socket]);
+  for (std::size_t socket = 0; socket < read.size(); ++socket)
+    form.add(fmt::format("was_{}", socket), GearManager::Instance().IsStoneIDLegal(read[socket]) ? read[socket] : 0);
   form.post("knightGearMount.php", okFunc, errorFunc, forceNoConnectMenu);
 }
 

@@ -46,8 +46,11 @@ class KnightActions {
                                     const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// Sets stones into a gear's sockets, by index; sends nothing for an empty list. A save made in the background
   /// passes `forceNoConnectMenu`, so that it never covers the screen under the player's finger.
+  /// `read`, when given, is what each socket held when the realm last told this game ("was_0".."): the realm then
+  /// changes only the sockets changed here, and keeps what another device set in the others.
   static void knightGearMount(int uniqId, const std::vector<int>& stones, const OkFunc& okFunc = {},
-                              const ErrorFunc& errorFunc = {}, bool forceNoConnectMenu = false);
+                              const ErrorFunc& errorFunc = {}, bool forceNoConnectMenu = false,
+                              const std::vector<int>& read = {});
 };
 
 }  // namespace vellgard
