@@ -6,6 +6,7 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/panes/PaneHeights.h"
 #include "engine/panes/PaneLayout.h"
 #include "engine/panes/PaneScrollView.h"
 #include "engine/render/DrawList.h"
@@ -13,24 +14,18 @@
 #include "engine/runtime/Clock.h"
 
 namespace engine {
+using namespace paneheights;
+
 namespace {
 
 /// How far a finger may slip, as a share of the screen's height, before a press becomes a drag.
 constexpr float dragThreshold = 0.012f;
-
-Rect toRect(const Extent& box) { return {box.min.x, box.min.y, box.size().x, box.size().y}; }
 
 /// A pop-up over a page, on a panel of its own, or a page of its own within it: the page around it leaves it be.
 bool laysOutAlone(const Node& node) {
   if (node.get<PaneStaysWhole>()) return true;
   const auto* panel = node.get<PanePanel>();
   return panel && !dynamic_cast<const PaneScrollView*>(panel);
-}
-
-/// The widget's box as its template lays it out, without the height that a spread page gave it.
-Extent laidOut(const PaneWidget& widget) {
-  const Extent box = widget.extent();
-  return {box.min + Vec2(0, widget.growth() / 2), box.max - Vec2(0, widget.growth() / 2)};
 }
 
 Rect intersection(const Rect& a, const Rect& b) {
@@ -162,12 +157,18 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
   std::optional<Spread> page;
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
     widget->passedOver();
+    Mat4 asLaidOut = designed;
     if (!outer.kept && squeeze_ != Vec2(1) && node.get<PaneKeepsShape>()) {
-      // About the widget's middle, so that it and what it holds shrink together where they stand.
+      // About the widget's middle, so that it and what it holds shrink together where they stand, to the shape that
+      // they are drawn in, which a tall screen's menu may have squeezed already.
       const Vec3 middle((widget->extent().min + widget->extent().max) / 2.f, 0);
-      designed = glm::translate(glm::scale(glm::translate(designed, middle), Vec3(squeeze_, 1)), -middle);
+      const float lift = outer.rows.lift > 0 ? outer.rows.lift : liftOf(widget->extent(), designed);
+      const Vec2 squeeze = Gui::squeezeOf(unit_ * outer.shape * Vec2(1, lift));
+      outer.shape *= squeeze;
+      designed = glm::translate(glm::scale(glm::translate(designed, middle), Vec3(squeeze, 1)), -middle);
       outer.kept = true;
     }
+    if (widget->takesHeight) designed = showMoreRows(*widget, designed, outer, asLaidOut);
     const auto* panel = dynamic_cast<PanePanel*>(widget);
     outer.moved = Mat4(1);
     if (placed) {
@@ -187,6 +188,13 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
       }
     }
     outer.toPixels = outer.moved * designed;
+    outer.band = toRect(laidOut(*widget).transformed(outer.moved * asLaidOut));
+    outer.lifted = Mat4(1);
+    if (outer.rows.lift > 0 && !widget->takesHeight) {
+      const Shown::Rows& rows = outer.rows;
+      outer.lifted =
+          liftAsRows(toRect(widget->extent().transformed(outer.toPixels)), rows.top, rows.drawnTop, rows.lift);
+    }
     outer.widget = widget;
     outer.alpha *= widget->tint.a;
     outer.depth = panel ? std::numeric_limits<int>::min() : widget->depth;
@@ -225,6 +233,7 @@ void PaneCamera::paint() {
   // shape under them as under a menu's.
   Gui::setStretchedMatrix(unit);
   squeeze_ = Gui::shapeSqueeze();
+  unit_ = unit;
   // Where no height is left over, what a spread page grew takes its own height again.
   std::erase_if(grown_, [&](const Ref<PaneWidget>& widget) {
     if (widget && fit_.extra.y <= 0) widget->setGrowth(0);
@@ -248,18 +257,30 @@ void PaneCamera::paint() {
     return std::pair(a.panelDepth, a.depth) < std::pair(b.panelDepth, b.depth);
   });
 
+  // What keeps its height, or takes the height that others leave, tells the menu around, which shares it out.
+  {
+    const GuiMatrixScope scope;
+    inPixels();
+    for (const Shown& item : shown_) {
+      if (item.widget->keepsHeight > 0) Gui::keepHeight(item.band, item.widget->keepsHeight);
+      if (item.widget->takesHeight) Gui::takeHeight(item.band);
+    }
+  }
+
   paintedFrame_ = clock::frameCount();
-  bool kept = false;
   const Color outerColor = Gui::color();
   DrawList& list = DrawList::current();
   for (const Shown& item : shown_) {
     const Extent box = item.widget->extent();
     const Rect rect{box.min.x, -box.max.y, box.size().x, box.size().y};
+    const Rect clip = drawnPixels(item.clip);
     list.setTransform(Affine{});
-    list.pushClip(item.clip);
-    // What keeps its shape is already drawn at the narrower scale: its letters and pictures are not squeezed again.
-    if (std::exchange(kept, item.kept) != item.kept) Gui::setStretchedMatrix(kept ? unit * squeeze_ : unit);
-    Gui::setMatrix(glm::translate(glm::scale(item.toPixels, Vec3(1, -1, 1)), Vec3(-Gui::groupOrigin(), 0)));
+    list.pushClip(clip);
+    // Its letters and pictures keep their shape at the scale it is drawn at: what keeps its shape as a whole is drawn
+    // at the narrower one already, and is not squeezed again.
+    Gui::setStretchedMatrix(unit_ * item.shape * Vec2(1, item.lifted[1][1]));
+    Gui::setMatrix(
+        glm::translate(glm::scale(item.lifted * item.toPixels, Vec3(1, -1, 1)), Vec3(-Gui::groupOrigin(), 0)));
     Gui::setColor(outerColor * item.widget->tint.withAlpha(item.alpha));
     item.widget->paint(rect);
     Gui::mark(item.widget.get(), item.widget->drawnIn(rect));
@@ -345,7 +366,9 @@ Extent PaneCamera::inSpace(const Rect& pixels, const Node& space) const {
   return Extent{pixels.position(), pixels.position() + pixels.size()}.transformed(glm::inverse(toPixels));
 }
 
-PaneWidget* PaneCamera::widgetAt(Vec2 pixel) const {
+PaneWidget* PaneCamera::widgetAt(Vec2 drawn) const {
+  // Where the widgets lie as laid out, before the menu around shares its height out.
+  const Vec2 pixel(drawn.x, unfoldedHeight(drawn.y));
   for (auto item = shown_.rbegin(); item != shown_.rend(); ++item)
     if (item->widget && item->widget->isRunning() && item->widget->takesTouches() && item->pixels.contains(pixel) &&
         item->clip.contains(pixel))
@@ -353,9 +376,14 @@ PaneWidget* PaneCamera::widgetAt(Vec2 pixel) const {
   return nullptr;
 }
 
-Vec2 PaneCamera::localPoint(const PaneWidget& widget, Vec2 pixel) const {
+Vec2 PaneCamera::localPoint(const PaneWidget& widget, Vec2 drawn) const {
   const auto item = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.widget == &widget; });
-  return item == shown_.end() ? Vec2(0) : Affine::from(item->toPixels).inverse()(pixel);
+  if (item == shown_.end()) return Vec2(0);
+  // A list that takes height, and what it holds, follow the finger as the list's window is drawn, even where the
+  // finger has left the window for a box that keeps its height.
+  const Shown::Rows& rows = item->rows;
+  const float laidOut = rows.lift > 0 ? rows.top + (drawn.y - rows.drawnTop) / rows.lift : unfoldedHeight(drawn.y);
+  return Affine::from(item->toPixels).inverse()(Vec2(drawn.x, laidOut));
 }
 
 void PaneCamera::press(Vec2 pixel) {

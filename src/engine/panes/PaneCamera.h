@@ -82,10 +82,23 @@ class PaneCamera : public Component {
     float alpha;
     Mat4 toPixels;
     Rect pixels, clip;
+    /// Its box as laid out, before it keeps its shape or a list shows more rows: what it keeps or takes of the height.
+    Rect band;
     /// The move that a tall screen made it take, before which it lay as the view's own mapping puts it.
     Mat4 moved{1};
     /// Drawn at the narrower scale, within a `PaneKeepsShape`.
     bool kept = false;
+    /// How much narrower or shorter than at the view's scale it is drawn, as it keeps its shape or is a list's row,
+    /// before the menu around moves it.
+    Vec2 shape{1};
+    /// Within an upright list that takes height, how the menu around moves the list's window, which its rows follow:
+    /// its top in pixels as laid out and as drawn, and how much it stretches the height. A lift of 0 elsewhere.
+    struct Rows {
+      float top = 0, drawnTop = 0, lift = 0;
+    } rows;
+    /// What moves a row of such a list before it is drawn, so that the menu around, which moves each box by its own
+    /// span, moves a row that reaches past the list's edge as it moves the list.
+    Mat4 lifted{1};
   };
 
   /// How the view lies on the viewport, in pixels, when it keeps its shape.
@@ -118,9 +131,14 @@ class PaneCamera : public Component {
   std::optional<Spread> spreadOf(Node& page, const Mat4& designed) const;
   /// Where `widget` of a spread page goes: up or down with its edge, or growing with the list.
   std::optional<Mat4> placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread);
+  /// The matrix of a list that takes height, `designed` before, drawn with more of its rows; in `shown`, how the menu
+  /// around moves them and how much shorter they are drawn; and `asLaidOut`, the matrix that lays out its box, moved as
+  /// growing moved its node.
+  Mat4 showMoreRows(PaneWidget& widget, const Mat4& designed, Shown& shown, Mat4& asLaidOut);
   void paint();
-  PaneWidget* widgetAt(Vec2 pixel) const;
-  Vec2 localPoint(const PaneWidget& widget, Vec2 pixel) const;
+  /// The touches come in pixels as drawn, which a menu around may have moved on a tall screen.
+  PaneWidget* widgetAt(Vec2 drawn) const;
+  Vec2 localPoint(const PaneWidget& widget, Vec2 drawn) const;
   void press(Vec2 pixel);
   void drag(Vec2 pixel);
   void handOverDrag(Vec2 direction);
@@ -139,6 +157,8 @@ class PaneCamera : public Component {
   Mat4 view_{1};
   /// What a `PaneKeepsShape` scales by, in the last paint: 1 where the view is not stretched.
   Vec2 squeeze_{1};
+  /// The pixels to a unit of the view, along each axis, in the last paint.
+  Vec2 unit_{1};
   /// `dragger_` is the widget, at or above the pressed one, that gets the drag.
   Ref<PaneWidget> pressed_, dragger_, selected_;
   Vec2 pressPixel_{0}, lastPixel_{0};

@@ -25,7 +25,7 @@ auto& translator() {
 }  // namespace
 
 VG_DESCRIBE(PaneWidget) {
-  VG_FIELDS(size, pivot, style, tint, depth, touchable, onClick);
+  VG_FIELDS(size, pivot, style, tint, depth, touchable, keepsHeight, takesHeight, onClick);
   description.key("rect", [](PaneWidget& widget, const Data& data, Loader& loader) {
     Codec<Rect>::read(widget.placement_.emplace(), data, loader);
     widget.size = widget.placement_->size();

@@ -40,6 +40,13 @@ class PaneWidget : public Component {
   int depth = 0;
   /// Takes touches and keeps them from what is behind. Giving `onClick` an action implies it.
   bool touchable = false;
+  /// Under a menu that shares its height out on a screen taller than the design's, how much of its height the box
+  /// keeps, as a menu's widget does (`Gui::keepHeight`): a card of slots or a bar of buttons, with what lies within its
+  /// height. 0 stretches with the screen.
+  float keepsHeight = 0;
+  /// Whether the box takes the height that those which keep theirs leave, in place of the rest of the screen. An
+  /// upright list that takes it shows more of its rows, which keep their height.
+  bool takesHeight = false;
 
   /// Components on the same node also get the messages "OnClick", "OnPress", "OnHover" and "OnSelect".
   Actions onClick;

@@ -39,11 +39,12 @@ FILTER_MESSAGES = ("ChangeAllJewelList", "ChangePurpleJewelList", "ChangeBlueJew
 CHIP, CHIP_GAP, CHIP_HEIGHT = 68, 4, 60
 
 
-def colour_filters(top, list_rect):
+def colour_filters(top, list_rect, keeps_height=False):
     """The colour buttons over a list, at `top`, and the mask over the list while it is rebuilt whole.
 
     Returns the nodes and the list controller's fields that name them. While a common socket is chosen only the five
-    common colours stay; a crit socket takes only one kind, so none stays."""
+    common colours stay; a crit socket takes only one kind, so none stays. With `keeps_height` the row of buttons keeps
+    its height on a tall phone."""
     left = 320 - (len(FILTER_MESSAGES) * CHIP + (len(FILTER_MESSAGES) - 1) * CHIP_GAP) // 2
     nodes = {}
     for index, message in enumerate(FILTER_MESSAGES):
@@ -51,6 +52,8 @@ def colour_filters(top, list_rect):
         chip = {"type": "PaneButton", "rect": [left + index * (CHIP + CHIP_GAP), top, CHIP, CHIP_HEIGHT],
                 "style": {"base": "tab", "size": 20, "minSize": 14, "fit": "shrink"}, "onClick": message,
                 "components": [{"type": "PaneKeepsShape"}]}
+        if keeps_height:
+            chip["keepsHeight"] = 1
         if index == 0:
             chip["text"] = "Jewel.FilterAll"
         else:

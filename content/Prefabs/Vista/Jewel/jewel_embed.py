@@ -184,7 +184,7 @@ MACHINE = {
 
 # The list of jewels, under its colour buttons.
 LIST = [30, 708, 580, 226]
-FILTERS, FILTER_FIELDS = colour_filters(642, [22, 704, 596, 236])
+FILTERS, FILTER_FIELDS = colour_filters(642, [22, 704, 596, 236], keeps_height=True)
 
 write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
     "type": "JewelEmbedViewController",
@@ -194,7 +194,9 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
                    {"type": "JewelEmbedEvents"}],
     "children": {
         "gear": {
-            "type": "PaneWidget", "rect": [22, 196, 596, 180], "style": "card",
+            # On a tall phone the arm's card and the sockets' card keep their heights, with all that they hold, and
+            # the list of jewels below shows more rows in the height that they leave.
+            "type": "PaneWidget", "rect": [22, 196, 596, 180], "style": "card", "keepsHeight": 1,
             "components": [{"type": "JewelEmbedView", "gearView": "@", "skillView": "@gearSkills",
                             "gearTypeIcon": "@gearType", "gearSockets": "@sockets",
                             "gearStarLevel": "@gearStars", "legendaryStarLevel": "@legendStars"},
@@ -228,7 +230,7 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
                     "children": {"gearSkillGrid": {"type": "PaneGrid", "rect": [0, 0, 400, 60], "cell": [200, 30],
                                                    "columns": 2}}},
             }},
-        "socketsCard": {"type": "PaneWidget", "rect": [22, 384, 596, 240], "style": "card"},
+        "socketsCard": {"type": "PaneWidget", "rect": [22, 384, 596, 240], "style": "card", "keepsHeight": 1},
         "socketsTitle": {"type": "PaneLabel", "rect": [44, 388, 552, 34], "style": "subheading",
                          "text": "Jewel.Sockets"},
         "sockets": {
@@ -242,7 +244,7 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
                  "style": {"base": "caption", "size": 18, "wrap": True}, "text": "Jewel.Hint"},
         "removeAll": {"type": "PaneButton", "rect": [398, 554, 204, 62], "style": "secondary",
                       "text": "Jewel.RemoveAll", "onClick": "RemoveAll"},
-        "listBack": {"type": "PaneWidget", "rect": [22, 634, 596, 306], "style": "inset"},
+        "listBack": {"type": "PaneWidget", "rect": [22, 634, 596, 306], "style": "inset", "takesHeight": True},
         "jewels": {
             "type": "PaneWidget", "rect": [0, 0, 640, 960],
             "components": [{"type": "VistaScrollView", "rowTemplate": "Prefabs/Vista/Jewel/JewelEmbedRow",
@@ -250,6 +252,7 @@ write_yaml("Prefabs/Vista/Jewel/JewelEmbed.yaml", {
                            {"type": "JewelItemSelectionController", "scrollView": "@", "emptyNote": "@noJewels",
                             **FILTER_FIELDS}],
             "children": {"jewelScroll": {"type": "VistaScrollViewExt", "rect": [LIST[0], LIST[1], LIST[2], LIST[3]],
+                                         "takesHeight": True,
                                          "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, LIST[2], LIST[3]],
                                                                "cell": [145, 150], "columns": 4}}},
                          **FILTERS}},

@@ -1,0 +1,26 @@
+// How the pane camera's widgets follow a menu around them that shares its height out on a tall screen: the boxes that
+// keep their height, and the list that takes what they leave and shows more of its rows.
+#pragma once
+
+#include "engine/gui/Gui.h"
+#include "engine/panes/PaneWidget.h"
+
+namespace engine::paneheights {
+
+Rect toRect(const Extent& box);
+/// The widget's box as its template lays it out, without the height that a spread page or a list's rows gave it.
+Extent laidOut(const PaneWidget& widget);
+/// From here on the GUI's coordinates are the screen's pixels, which the camera's own boxes are reckoned in.
+void inPixels();
+/// Where the menu around, which may share its height out on a tall screen, draws what lies in `pixels`.
+Rect drawnPixels(const Rect& pixels);
+/// Where the menu around takes a pixel's height back to, before it moved it.
+float unfoldedHeight(float y);
+/// How much the menu around stretches the height of a node's box `box` that `matrix` takes to pixels.
+float liftOf(const Extent& box, const Mat4& matrix);
+/// Moves a row of a list, at `pixels`, so that the menu around, which moves a box by the map over its own span, draws
+/// it where the list's window takes it: from `top` in pixels as laid out to `drawnTop` as drawn, its height stretched
+/// by `lift`. Nothing moves a row wholly within the window.
+Mat4 liftAsRows(const Rect& pixels, float top, float drawnTop, float lift);
+
+}  // namespace engine::paneheights
