@@ -83,6 +83,7 @@ TEST_F(AssetsTest, AFailedDownloadLeavesNothingBehind) {
       [&] { frames(61, 1); },
   };
   for (const auto& fail : failures) {
+    frames(1, OTA::kRetryPause);
     bundles.CheckAndUpdateBundle(kChests, 2);
     awaitRequest();
     fail();
@@ -121,18 +122,32 @@ TEST_F(AssetsTest, ModelsAreBuiltInUntilTheirBundleArrives) {
   EXPECT_TRUE(load("hongpingxiaoguo"));
 }
 
-TEST_F(AssetsTest, AModelBundleThatFailedIsAskedForAgainByTheNextHandler) {
+TEST_F(AssetsTest, ABundleThatFailedIsAskedForAgainOnlyAfterAPause) {
   int arrivals = 0;
   const auto handler = [&] {
     auto made = std::make_shared<ModelLoadHandles>();
     made->SetCallBackFunc([&] { ++arrivals; });
     return made;
   };
-  EXPECT_TRUE(ModelLoaderMgr::Instance().LoadModel("Rain", kMap, "Prefabs/", handler()));
-  awaitRequest();
-  answer("", 503);
-  EXPECT_FALSE(bundles.HaveBundleLoaded(kMap));
-  EXPECT_TRUE(ModelLoaderMgr::Instance().LoadModel("Rain", kMap, "Prefabs/", handler())) << "the built-in one";
+  // As the world map's models and a march's skin do, each frame while the bundle is missing.
+  const auto askEachFrameFor = [&](double seconds) {
+    for (; seconds > 0; seconds -= 0.25) {
+      EXPECT_TRUE(ModelLoaderMgr::Instance().LoadModel("Rain", kMap, "Prefabs/", handler())) << "the built-in one";
+      bundles.GetAssetBundleByName(kMap, nullptr);
+      frames(1, 0.25);
+      engine::WebRequest::pump();
+    }
+  };
+  const std::function<void()> failures[] = {[&] { answer("", 503); }, [&] { frames(61, 1); }};
+  for (const auto& fail : failures) {
+    askEachFrameFor(0.25);
+    awaitRequest();
+    fail();
+    EXPECT_FALSE(bundles.HaveBundleLoaded(kMap));
+    askEachFrameFor(OTA::kRetryPause - 1);
+    EXPECT_EQ(engine::WebRequest::inFlight(), 0) << "nothing asked again during the pause";
+    askEachFrameFor(1);
+  }
   deliver("WorldMap");
   UIWinMgr::Instance().Update();
   EXPECT_EQ(arrivals, 1);

@@ -138,19 +138,11 @@ void MapController::showLoadingCaption() {
   const bool wasShown = std::exchange(showsLoading, MapObjMgr::bDefault);
   if (showsLoading) {
     showCaption(Datas::getArString("OTA.Loading"));
-    askForLandscapeAgain();
+    // A download that failed is not tried again by itself; the bundles pace how often asking starts one.
+    mapObjMgr->AskForBundleAgain();
   } else if (wasShown) {
     MenuMgr::Instance().scenceMessage->forceFinish();
   }
-}
-
-void MapController::askForLandscapeAgain() {
-  // A download that failed is not tried again by itself.
-  constexpr float kLandscapeRetry = 20;
-  sinceLandscapeAsked += engine::clock::deltaTime();
-  if (sinceLandscapeAsked < kLandscapeRetry) return;
-  sinceLandscapeAsked = 0;
-  mapObjMgr->AskForBundleAgain();
 }
 
 void MapController::onTouchBegin(const engine::Touch& touch) {

@@ -44,7 +44,6 @@ class MapController : public WorldController {
   void moveCamera(Vec3 offset);
   Vec3 groundCentre() const;
   void showLoadingCaption();
-  void askForLandscapeAgain();
   Task hitSlotIn3D(std::string hitName);
 
   void ShowMap();
@@ -72,8 +71,6 @@ class MapController : public WorldController {
   bool bShowLevel = false;
   bool bMoveAuto = false;  ///< The camera is gliding to a tapped tile.
   bool showsLoading = false;
-  /// Since the landscape's bundle was last asked for, while the built-in models stand in for it.
-  float sinceLandscapeAsked = 0;
   engine::TaskHandle tapTask;
   /// Where the right button was held, and in which frame.
   Vec2 rightButtonAt{0};

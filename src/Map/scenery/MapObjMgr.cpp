@@ -80,7 +80,7 @@ engine::templates::Held MapObjMgr::LoadFromAssetbundle(const std::string& name) 
 }
 
 void MapObjMgr::AskForBundleAgain() {
-  // While its first request still waits, this starts nothing; once a load has failed, it starts the next.
+  // While its first request still waits, this starts nothing; once a load has failed, the next after a pause.
   if (bDefault) OTA::OTAManager::Instance().GetAssetBundleWithHandle(BUNDLENAME, refresher());
 }
 

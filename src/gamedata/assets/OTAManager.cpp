@@ -53,7 +53,8 @@ OTAManager::Bundle OTAManager::GetAssetBundle(Name name, bool downloadMissingRes
 }
 
 OTAManager::Bundle OTAManager::GetAssetBundleWithHandle(Name name, Handler handle) {
-  const bool isFirstToWait = !HaveBundleLoaded(name) && handle && loadHandles_.emplace(name, handle).second;
+  const bool isFirstToWait =
+      !HaveBundleLoaded(name) && handle && !isPausedAfterFailure(name) && loadHandles_.emplace(name, handle).second;
   return GetAssetBundle(name, isFirstToWait);
 }
 
@@ -63,7 +64,8 @@ OTAManager::Bundle OTAManager::GetAssetBundleByName(Name name, Handler handle) {
 }
 
 void OTAManager::StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut) {
-  if (!cdnUrl_.empty()) startTask(LoadOrDownloadAssetBundle(name, version, downloadOnly, notAllowTimeOut));
+  if (!cdnUrl_.empty() && !isPausedAfterFailure(name))
+    startTask(LoadOrDownloadAssetBundle(name, version, downloadOnly, notAllowTimeOut));
 }
 
 void OTAManager::CheckAndUpdateBundle(Name name, int version) {
@@ -95,7 +97,7 @@ Task OTAManager::LoadOrDownloadAssetBundle(std::string name, int version, bool d
     if (!notAllowTimeOut) timeLeft -= engine::clock::deltaTime();
     if (timeLeft <= 0) {
       engine::log::warning("OTA download timeout, name: {}, version: {}", name, version);
-      forgetWaiting(name);
+      noteFailure(name);
       co_return;
     }
     co_yield download->transfer.progress();
@@ -106,10 +108,10 @@ Task OTAManager::LoadOrDownloadAssetBundle(std::string name, int version, bool d
 void OTAManager::finish(Download& download, int version, bool downloadOnly) {
   if (const std::string error = download.transfer.error(); !error.empty()) {
     engine::log::warning("OTA {}download failure:{}", download.name, error);
-    return forgetWaiting(download.name);
+    return noteFailure(download.name);
   }
   Bundle bundle = RetrieveAssetBundle(download.transfer);
-  if (!bundle) return forgetWaiting(download.name);
+  if (!bundle) return noteFailure(download.name);
   if (!downloadOnly) AddLoadedBundle(download.name, std::move(bundle));
   OnBundleLoaded(download.name, version);
 }
@@ -123,12 +125,19 @@ OTAManager::Bundle OTAManager::RetrieveAssetBundle(engine::BundleDownload& downl
   }
 }
 
-void OTAManager::forgetWaiting(Name name) {
+void OTAManager::noteFailure(Name name) {
   // A kept handler stops later requests with one from starting a load: after a failure the next of them must.
   loadHandles_.erase(name);
+  failedAt_[name] = engine::clock::unscaledTime();
+}
+
+bool OTAManager::isPausedAfterFailure(Name name) const {
+  const auto failed = failedAt_.find(name);
+  return failed != failedAt_.end() && engine::clock::unscaledTime() - failed->second < kRetryPause;
 }
 
 void OTAManager::OnBundleLoaded(Name name, int version) {
+  failedAt_.erase(name);
   if (version != GetBundleVersion(name)) SetBundleVersion(name, version);
   if (const auto kept = loadHandles_.find(name); kept != loadHandles_.end())
     UIWinMgr::Instance().RegisterHandler(kept->second);
@@ -151,6 +160,7 @@ void OTAManager::ReleaseAll() {
       engine::BundleDownload::clearCache();
   }
   loadHandles_.clear();
+  failedAt_.clear();
   engine::PictureIndex::builtIn().releaseUnused();
   stopAllTasks();
   running_.reset();

@@ -19,6 +19,9 @@ namespace vellgard::OTA {
 
 inline constexpr char kBundleExtension[] = ".loom3d";
 inline constexpr int kNoVersion = -1;
+/// How long a bundle whose load failed waits before a request starts the next: however often its screens ask for it,
+/// the server sees no more than one attempt in this time.
+inline constexpr double kRetryPause = 20;
 
 /// A bundle that is not loaded comes back null; nothing here waits for one.
 class OTAManager : public engine::Component {
@@ -34,9 +37,10 @@ class OTAManager : public engine::Component {
   void Init(const std::string& cdnUrlIn);
   std::optional<std::string> GetBundleURL(Name name) const;
 
+  /// A bundle that failed is fetched again only once `kRetryPause` has passed; until then, asking starts nothing.
   Bundle GetAssetBundle(Name name, bool downloadMissingResource);
   /// The first handler given for a bundle starts its load, and runs once it has arrived; should the load fail, the
-  /// next one given starts another.
+  /// next one given after the pause starts another. One given during the pause is not kept.
   Bundle GetAssetBundleWithHandle(Name name, Handler handle);
   /// Starts the load, and has the handler run at the next update, whether or not the bundle has come by then.
   Bundle GetAssetBundleByName(Name name, Handler handle);
@@ -44,8 +48,10 @@ class OTAManager : public engine::Component {
   bool HaveBundleLoaded(Name name) const { return TryGetLoadedBundle(name) != nullptr; }
   bool CheckBundleFile(Name name) const { return HaveBundleLoaded(name); }
 
+  /// Paced as `GetAssetBundle` is.
   void StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut);
-  /// While a download runs, the task's current value is its progress from 0 to 1.
+  /// Not paced, for a player who asks again himself. While a download runs, the task's current value is its progress
+  /// from 0 to 1.
   engine::Task LoadOrDownloadAssetBundle(std::string name, int version, bool downloadOnly, bool notAllowTimeOut);
   /// Sees to it that at least this version is loaded.
   void CheckAndUpdateBundle(Name name, int version);
@@ -76,14 +82,17 @@ class OTAManager : public engine::Component {
   void finish(Download& download, int version, bool downloadOnly);
   static Bundle RetrieveAssetBundle(engine::BundleDownload& download);
   void OnBundleLoaded(Name name, int version);
-  /// The bundle did not come; whoever asks for it next with a handler starts a new load.
-  void forgetWaiting(Name name);
+  /// The bundle did not come; whoever asks for it next after the pause starts a new load.
+  void noteFailure(Name name);
+  bool isPausedAfterFailure(Name name) const;
 
   std::string cdnUrl_;
   std::weak_ptr<Download> running_;
   std::map<std::string, Bundle> loadedBundles_;
   std::map<std::string, int> latestVersions_;
   std::map<std::string, Handler> loadHandles_;
+  /// By bundle, the moment its last load failed.
+  std::map<std::string, double> failedAt_;
 };
 
 }  // namespace vellgard::OTA
