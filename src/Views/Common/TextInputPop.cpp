@@ -46,10 +46,9 @@ void TextInputPop::Update() {
   const std::string typed = FilterInput(keyboard->text());
   if (typed != keyboard->text()) SetKeyBoardTxt(typed);
   SetContent(typed.empty() ? mHintTxt : typed);
-  if (keyboard->cancelled())
-    OnInputCancel();
-  else if (keyboard->done() || !keyboard->active())
-    OnInputDone();
+  // Put away in any way, by Enter, the back key or the device itself, the keyboard leaves what was typed so far as
+  // the answer; only the pop-up's own cancel brings the old text back.
+  if (keyboard->done() || !keyboard->active()) OnInputDone();
 }
 
 void TextInputPop::OnInputDone() {
