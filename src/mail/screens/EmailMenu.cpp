@@ -382,6 +382,13 @@ void EmailMenu::doEmptybox() {
 
 void EmailMenu::handleUserSetting() { MenuMgr::Instance().PushMenuForTap("UserSettingMenu", Hash{{"barIndex", 0}}); }
 
+// A letter, a report or a letter being written is left by its own Back: while it stands open the head shows no back
+// arrow, and only while it slides in or out does the resting arrow show.
+void EmailMenu::DrawBackground() {
+  Super::DrawBackground();
+  if (menuHead && menuHead->btn_back) menuHead->btn_back->SetVisible(!g_isInSubMenu || curState != Slide::None);
+}
+
 void EmailMenu::DrawTitle() {
   if (g_isCompose) return;
   if (g_isInSubMenu && curState == Slide::None) return;

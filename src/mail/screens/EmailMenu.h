@@ -126,6 +126,7 @@ class EmailMenu : public ComposedMenu {
   Ref<SubEmailReport> reportMenu;
 
  protected:
+  void DrawBackground() override;
   void DrawTitle() override;
   void DrawItem() override;
 
