@@ -125,16 +125,14 @@ void Alliance::UpdateMyAllianceDataFromVO() {
 }
 
 // The realm has confirmed the membership, so the seed's record of the player follows it now rather than at the next
-// refresh; a chat socket signs in again under the new alliance, as the refresh would have made it do.
+// refresh; the sockets sign in again under the new alliance, as the refresh would have made them do.
 void Alliance::syncSeedMembership() {
   const Hash held = (seed ? seed : GameMain::getSeed()).child("player");
   if (!held) return;
   const bool changed = held.child("allianceId").toInt() != _MyAllianceId;
   held.setLeaf("allianceId", _MyAllianceId);
   held.setLeaf("officerType", _MyOfficerType);
-  if (!changed || !Datas::bChatSocket || !GameMain::exists()) return;
-  GameMain::instance().InitUserInfo();
-  GameMain::instance().ReSign();
+  if (changed && GameMain::exists()) GameMain::instance().AllianceChanged(_MyAllianceId);
 }
 
 bool Alliance::hasAllianceInSeed() const {

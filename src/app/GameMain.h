@@ -139,6 +139,8 @@ class GameMain : public engine::Component {
   void InitHttpChat();
   void CloseSocket();
   void ReSign();
+  /// The sockets follow the player into his new alliance, or out of the old one.
+  void AllianceChanged(int allianceId);
   void sendPushSettings();
   void CheckGameCenterIdForBind(Action callback, const std::string& playerIdAuth, const std::string& aliasAuth);
 

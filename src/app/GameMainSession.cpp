@@ -254,6 +254,13 @@ void GameMain::ReSign() {
   InitSocket();
 }
 
+void GameMain::AllianceChanged(int allianceId) {
+  NewSocketNet::Instance().AllianceChanged(allianceId);
+  if (!Datas::bChatSocket) return;
+  InitUserInfo();
+  ReSign();
+}
+
 void GameMain::sendPushSettings() {
   if (const Hash push = seed.child("push"))
     LoomNet::UpdateContentPushSetting(push["city_set"].toInt(), push["march_set"].toInt(), push["mail_set"].toInt());

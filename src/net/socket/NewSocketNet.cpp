@@ -115,7 +115,9 @@ void NewSocketNet::SignUp() {
 
 void NewSocketNet::AllianceChanged(int allianceId) {
   allianceId_ = allianceId;
-  SignUp();
+  // Without a connection the next connect signs up under the new alliance: a sign-up sent while connecting would only
+  // fail and start the wait again, and one without a connection would bring back a connection that the server closed.
+  if (active_) SignUp();
 }
 
 void NewSocketNet::SendHeartBeat() { Send(NewPBOpcode::heartbeat, {}, "HeartBeat"); }

@@ -41,6 +41,7 @@ class NewSocketNet {
   bool isActive() const { return active_; }
 
   void SignUp();
+  /// Signs up again at once under the new alliance, if connected.
   void AllianceChanged(int allianceId);
   void SendHeartBeat();
   void SendGetMarchList(const std::string& centerMapTile);
