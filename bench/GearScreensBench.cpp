@@ -1,5 +1,6 @@
-// The knight's equip screen with an arm held over him and five hundred arms in its list, and the blacksmith's
-// jewel combining screen with every slot of it combining: one frame of the whole game each, before rasterising.
+// The knight's equip screen with an arm held over him and five hundred arms in its list, the blacksmith's jewel
+// combining screen with every slot of it combining, and an arm's stone tab on a tall phone, whose bar keeps its height,
+// and on a phone of the design's shape: one frame of the whole game each, before rasterising.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,9 +8,12 @@
 #include "GearStorage.h"
 #include "Session.h"
 #include "city/Building.h"
+#include "core/Global.h"
 #include "core/constants/City.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Scene.h"
+#include "gear/screens/ArmMenu.h"
 #include "gear/screens/BlackSmithMenu.h"
 #include "gear_views/GearData.h"
 #include "gear_views/GearEquipment.h"
@@ -99,6 +103,34 @@ void CombineEverySlot(benchmark::State& state) {
   for (auto _ : state) engine::App::frame(frameLength.count());
 }
 BENCHMARK(CombineEverySlot)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+/// One frame of an arm's stone tab at 1080 by 2340, where the tab's bar keeps its height and the card above takes what
+/// it leaves (`tall` 1), and at the design's shape, where nothing moves (`tall` 0): sharing the height out costs
+/// little.
+void TallStoneTab(benchmark::State& state) {
+  const glm::ivec2 outer(engine::Screen::width(), engine::Screen::height());
+  const glm::ivec2 size = state.range() ? glm::ivec2(1080, 2340) : glm::ivec2(640, 960);
+  engine::Screen::setSize(size.x, size.y);
+  Global::fitToScreen();
+  {
+    const Session session("established");
+    MenuMgr::Instance().PushMenu("ArmMenu", Hash{{"UIIndex", 3}, {"armItem", 10}}, "trans_immediate");
+    frames(1.5);
+    // Where the bar keeps its height, a pixel over the card above it stands higher on the design screen than drawn.
+    const Vec2 overCard(float(size.x) / 2, float(size.y) * 0.6f);
+    const bool folds = glm::distance(engine::Gui::unfoldPixel(overCard), overCard) > 1;
+    if (!dynamic_cast<ArmMenu*>(MenuMgr::Instance().Top().get())) {
+      state.SkipWithError("no stone tab");
+    } else if (folds != bool(state.range())) {
+      state.SkipWithError(folds ? "the height is shared out at the design's shape" : "the bar keeps no height");
+    } else {
+      for (auto _ : state) engine::App::frame(frameLength.count());
+    }
+  }
+  engine::Screen::setSize(outer.x, outer.y);
+  Global::fitToScreen();
+}
+BENCHMARK(TallStoneTab)->ArgName("tall")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 }  // namespace
 }  // namespace vellgard
