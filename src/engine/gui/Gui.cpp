@@ -6,6 +6,7 @@
 
 #include "engine/gui/ContentLayout.h"
 #include "engine/gui/GuiClicks.h"
+#include "engine/gui/GuiFold.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -19,6 +20,12 @@ constexpr double kCaretBlinkSeconds = 0.5;
 /// The largest icon, badge or medallion, in design units, that keeps its shape on a screen of another shape; what is
 /// larger is art or a panel, which fills its stretched box.
 constexpr float kLargestIcon = 240;
+
+/// Where the screen that folds moves the pixels of what is drawn in a box, and how much it stretches its height there.
+struct Lift {
+  Affine pixels;
+  float slope = 1;
+};
 
 /// What each component's drawing starts afresh with.
 struct ClientState {
@@ -37,6 +44,12 @@ struct ClientState {
   Affine toPixels;  ///< The matrix and the origin together.
   /// The screen that shares its height out, if any, around what is drawn.
   const GuiShareHeight::Active* fold = nullptr;
+  /// The same screen while its map moves anything, else none: where nothing folds, drawing and hitting ask only this.
+  const GuiShareHeight::Active* folding = nullptr;
+  /// From the current coordinates to those of the screen that shares its height out, made when first asked for after
+  /// the matrix or the origin moves; and the lift last asked for, which a control's drawing asks for again and again.
+  std::optional<Affine> toFold;
+  std::optional<std::pair<Rect, Lift>> lastLift;
 };
 
 GuiEvent currentEvent;
@@ -51,8 +64,6 @@ bool inClient = false;
 /// How text is squeezed where nothing is drawn, as the menus draw it; and how a scope measures text, if one does.
 Vec2 idleSqueeze{1, 1};
 std::optional<Vec2> measuringSqueeze;
-/// The last screen painted that shares its height out, for what meets the finger outside the passes.
-std::optional<GuiShareHeight::Active> screenFold;
 
 /// Passes that do not paint still clip, in a list that nobody shows.
 DrawList& unseenList() {
@@ -65,34 +76,42 @@ Affine after(const Affine& a, const Affine& b) {
   return {a.xAxis * b.xAxis.x + a.yAxis * b.xAxis.y, a.xAxis * b.yAxis.x + a.yAxis * b.yAxis.y, a(b.origin)};
 }
 
-/// Where a screen that shares its height out moves the pixels of what is drawn in `rect`, in the current coordinates:
-/// the map of heights taken as one straight piece over its span, so that both its edges go where the map puts them.
-struct Lift {
-  Affine pixels;
-  float slope = 1;
-};
-
-Lift liftFor(const Rect& rect) {
-  if (!client.fold || !client.fold->fold.folds()) return {};
-  const GuiShareHeight::Active& fold = *client.fold;
-  const Rect box = after(fold.toFold, client.toPixels).bounds(rect);
-  const float slope = fold.fold.slope(box.y, box.yMax());
-  const Affine squash{{1, 0}, {0, slope}, {0, fold.fold(box.y) - box.y * slope}};
-  return {after(fold.base, after(squash, fold.toFold)), slope};
+/// A new place or map for what is drawn: what was made from the old one is made again when next asked for.
+void moved() {
+  client.toFold.reset();
+  client.lastLift.reset();
 }
 
-Affine toPixelsFor(const Rect& rect) { return after(liftFor(rect).pixels, client.toPixels); }
+/// From the current coordinates to those of the screen that shares its height out.
+const Affine& toFold() {
+  if (!client.toFold) client.toFold = after(client.fold->toFold, client.toPixels);
+  return *client.toFold;
+}
+
+/// Where the screen that folds moves the pixels of what is drawn in `rect`, in the current coordinates: the map of
+/// heights taken as one straight piece over its span, so that both its edges go where the map puts them.
+const Lift& liftFor(const Rect& rect) {
+  if (client.lastLift && client.lastLift->first == rect) return client.lastLift->second;
+  const GuiShareHeight::Active& fold = *client.folding;
+  const Rect box = toFold().bounds(rect);
+  const HeightFold::Span span = fold.fold->span(box.y, box.yMax());
+  // The squash, which moves heights alone, put straight onto the way into the screen's coordinates.
+  const Affine& in = fold.toFold;
+  const float shift = span.top - box.y * span.slope;
+  const Affine squashed{{in.xAxis.x, in.xAxis.y * span.slope},
+                        {in.yAxis.x, in.yAxis.y * span.slope},
+                        {in.origin.x, shift + in.origin.y * span.slope}};
+  return client.lastLift.emplace(rect, Lift{after(fold.base, squashed), span.slope}).second;
+}
+
+Affine toPixelsFor(const Rect& rect) {
+  return client.folding ? after(liftFor(rect).pixels, client.toPixels) : client.toPixels;
+}
 
 /// How small whole pictures and letters shrink to keep their shape in `rect`.
 Vec2 squeezeIn(const Rect& rect) {
-  const float slope = liftFor(rect).slope;
+  const float slope = client.folding ? liftFor(rect).slope : 1;
   return slope == 1 ? client.shapeSqueeze : Gui::squeezeOf(client.stretch * Vec2(1, slope));
-}
-
-DrawList& canvas(const Rect& rect) {
-  DrawList& list = Gui::isRepaint() ? DrawList::current() : unseenList();
-  list.setTransform(toPixelsFor(rect));
-  return list;
 }
 
 DrawList& canvas() {
@@ -101,12 +120,22 @@ DrawList& canvas() {
   return list;
 }
 
+DrawList& canvas(const Rect& rect) {
+  if (!client.folding) return canvas();
+  DrawList& list = Gui::isRepaint() ? DrawList::current() : unseenList();
+  list.setTransform(toPixelsFor(rect));
+  return list;
+}
+
 void setStretch(Vec2 stretch) {
   client.stretch = stretch;
   client.shapeSqueeze = Gui::squeezeOf(stretch);
 }
 
-void updateTransform() { client.toPixels = Affine::from(client.matrix).translated(client.origin); }
+void updateTransform() {
+  client.toPixels = Affine::from(client.matrix).translated(client.origin);
+  moved();
+}
 
 /// Whether what is drawn about `box` would keep its shape: only an icon or a card, under a stretched matrix.
 bool keepsShapeAbout(const Rect& box) {
@@ -172,6 +201,16 @@ void drawContent(const Rect& room, const Content& content, const Style& style, C
 }
 
 }  // namespace
+
+void guifold::share(const GuiShareHeight::Active* screen, const GuiShareHeight::Active* folding) {
+  client.fold = screen;
+  client.folding = folding;
+  moved();
+}
+
+const GuiShareHeight::Active* guifold::sharing() { return client.fold; }
+const Affine& guifold::toPixels() { return client.toPixels; }
+const Affine& guifold::toShared() { return toFold(); }
 
 const GuiEvent& Gui::event() { return currentEvent; }
 GuiEventType Gui::eventType() { return eventUsed ? GuiEventType::Used : currentEvent.type; }
@@ -252,42 +291,6 @@ Rect Gui::designRect(const Rect& rect) {
   return client.kept.translated(client.origin).bounds(rect);
 }
 
-void Gui::keepHeight(const Rect& rect, float keeps) {
-  if (!client.fold || !isRepaint() || keeps <= 0) return;
-  const Rect box = after(client.fold->toFold, client.toPixels).bounds(rect);
-  client.fold->gathering->push_back({box.y, box.yMax(), keeps, false});
-}
-
-void Gui::takeHeight(const Rect& rect) {
-  if (!client.fold || !isRepaint()) return;
-  const Rect box = after(client.fold->toFold, client.toPixels).bounds(rect);
-  client.fold->gathering->push_back({box.y, box.yMax(), 0, true});
-}
-
-Vec2 Gui::unfoldPixel(Vec2 pixel) { return screenFold ? screenFold->unfoldPixel(pixel) : pixel; }
-
-Vec2 GuiShareHeight::Active::unfoldPixel(Vec2 pixel) const {
-  Vec2 design = toFold(pixel);
-  design.y = fold.unfold(design.y);
-  return base(design);
-}
-
-GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height) : heights_(heights), outer_(client.fold) {
-  const Vec2 stretch = glm::abs(client.stretch);
-  active_.fold = HeightFold(heights.named_, height, stretch.x > 0 ? stretch.y / stretch.x : 1);
-  active_.base = client.toPixels;
-  active_.toFold = client.toPixels.inverse();
-  heights.gathering_.clear();
-  active_.gathering = &heights.gathering_;
-  client.fold = &active_;
-  if (Gui::isRepaint()) screenFold = Active{active_.fold, active_.base, active_.toFold};
-}
-
-GuiShareHeight::~GuiShareHeight() {
-  if (Gui::isRepaint()) heights_.named_ = heights_.gathering_;
-  client.fold = outer_;
-}
-
 void Gui::shrinkHeightFrom(float top, float factor) {
   const Vec3 pivot(client.origin.x, client.origin.y + top, 0);
   setMatrix(glm::translate(glm::scale(glm::translate(client.matrix, pivot), Vec3(1, factor, 1)), -pivot));
@@ -344,7 +347,7 @@ Vec2 Gui::toScreen(Vec2 point) { return toPixelsFor({point.x, point.y, 0, 0})(po
 Rect Gui::toScreen(const Rect& rect) { return toPixelsFor(rect).bounds(rect); }
 
 Vec2 Gui::fromScreen(Vec2 pixel) {
-  if (client.fold && client.fold->fold.folds()) pixel = client.fold->unfoldPixel(pixel);
+  if (client.folding) pixel = client.folding->unfoldPixel(pixel);
   return client.toPixels.inverse()(pixel);
 }
 
@@ -372,9 +375,11 @@ void Gui::fill(const Rect& rect, Color color) {
 void Gui::triangles(const Picture& picture, std::span<const Vertex> vertices) {
   if (!isRepaint()) return;
   std::vector<Vertex> coloured(vertices.begin(), vertices.end());
+  for (Vertex& vertex : coloured) vertex.color = vertex.color * client.color;
+  if (!client.folding) return canvas().triangles(picture, coloured, client.effect);
+  // Under a screen that folds, the triangles move as one box around them all.
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-  for (Vertex& vertex : coloured) {
-    vertex.color = vertex.color * client.color;
+  for (const Vertex& vertex : coloured) {
     low = glm::min(low, vertex.position);
     high = glm::max(high, vertex.position);
   }
@@ -402,14 +407,23 @@ void Gui::draw(const Rect& rect, const Content& content, const Style& style, Con
 
 void Gui::mark(Id id, const Rect& rect) {
   if (!isRepaint() && currentEvent.type != GuiEventType::Layout) return;
-  const DrawList& list = canvas(rect);
-  const Affine screen = after(liftFor(rect).pixels, Affine::from(client.matrix));
-  if (isRepaint()) return DrawList::current().mark(id, rect, screen, client.origin);
+  Affine pixels = client.toPixels, screen = Affine::from(client.matrix);
+  if (client.folding) {
+    const Affine& lift = liftFor(rect).pixels;
+    pixels = after(lift, pixels);
+    screen = after(lift, screen);
+  }
+  DrawList& frame = DrawList::current();
+  if (isRepaint()) {
+    frame.setTransform(pixels);
+    return frame.mark(id, rect, screen, client.origin);
+  }
 
   // Some controls are called only on the passes that do not paint.
-  if (!list.clip().box.overlaps(toScreen(rect))) return;
-  DrawList& frame = DrawList::current();
-  frame.setTransform(toPixelsFor(rect));
+  DrawList& unseen = unseenList();
+  unseen.setTransform(pixels);
+  if (!unseen.clip().box.overlaps(pixels.bounds(rect))) return;
+  frame.setTransform(pixels);
   frame.mark(id, rect, screen, client.origin);
 }
 
@@ -423,7 +437,7 @@ void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {
     pressedControl = nullptr;
     heldRelease.reset();
   }
-  if (event.type == GuiEventType::Repaint) screenFold.reset();
+  if (event.type == GuiEventType::Repaint) guifold::beforePainting();
   if (event.type == GuiEventType::Repaint) guiclicks::beforePainting();
   draw();
   if (event.type == GuiEventType::Repaint) guiclicks::afterPainting();

@@ -212,6 +212,9 @@ class GuiHeights {
  private:
   friend class GuiShareHeight;
   std::vector<HeightBand> named_, gathering_;
+  /// The map that the named boxes make, and the height and tallness of screen it was made for.
+  HeightFold fold_;
+  std::optional<Vec2> madeFor_;
 };
 
 /// Within its scope, a screen of `height` design units from the current origin shares its height out again on a
@@ -225,7 +228,7 @@ class GuiShareHeight {
 
   /// The map at work, between the pixels and the coordinates of the screen it shares out.
   struct Active {
-    HeightFold fold;
+    const HeightFold* fold = nullptr;
     Affine base, toFold;
     std::vector<HeightBand>* gathering = nullptr;
 

@@ -77,4 +77,10 @@ float HeightFold::slope(float top, float bottom) const {
   return ((*this)(top + kStep) - (*this)(top - kStep)) / (2 * kStep);
 }
 
+HeightFold::Span HeightFold::span(float top, float bottom) const {
+  const float at = (*this)(top);
+  if (bottom - top > kSameShape) return {at, ((*this)(bottom)-at) / (bottom - top)};
+  return {at, slope(top, bottom)};
+}
+
 }  // namespace engine

@@ -39,6 +39,11 @@ class HeightFold {
   /// How much the map stretches the heights from `top` to `bottom`, taken as one straight piece; where they meet, the
   /// stretch there.
   float slope(float top, float bottom) const;
+  /// Where the map sends `top`, with the slope from `top` to `bottom`: both at once, as a box drawn under the map asks.
+  struct Span {
+    float top = 0, slope = 1;
+  };
+  Span span(float top, float bottom) const;
 
  private:
   /// Design height and where it goes, rising in both; empty where nothing moves.

@@ -22,7 +22,7 @@ VG_DESCRIBE(UIObject) {
   VG_FIELDS(rotateAngle, alphaEnable, background, keepsShape, keepsShapeAbout, keepsHeight, takesHeight, decor);
 }
 
-void UIObject::NoteHeight() const {
+void UIObject::noteHeights() const {
   if (keepsHeight > 0) Gui::keepHeight(rect, keepsHeight);
   if (takesHeight) Gui::takeHeight(rect);
 }

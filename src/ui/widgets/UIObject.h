@@ -72,7 +72,9 @@ class UIObject : public Component, public Widget {
 
   /// Tells the menu around what it asks of its height, in the coordinates of `rect`. Owners that draw their fields
   /// and `WidgetGroup` call it; a widget drawn otherwise calls it from its `Draw`.
-  void NoteHeight() const;
+  void NoteHeight() const {
+    if (keepsHeight > 0 || takesHeight) noteHeights();
+  }
   /// Draws `decor` in the current group.
   void DrawDecor() const;
   /// Draws the visible widgets that the template made below this one, in the template's order, in the current group.
@@ -94,6 +96,10 @@ class UIObject : public Component, public Widget {
   }
 
   float m_scale = 1;
+
+ private:
+  /// What `NoteHeight` tells, once it has found that there is something to tell.
+  void noteHeights() const;
 };
 
 /// Opens a group at a widget's rectangle and draws its decor: `const WidgetGroup group(*this);`. The group is marked

@@ -1,0 +1,20 @@
+// Between the GUI's drawing and the screen around it that shares its height out (`GuiShareHeight`).
+#pragma once
+
+#include "engine/gui/Gui.h"
+
+namespace engine::guifold {
+
+/// Enters or leaves a screen that shares its height out: `folding` is the same screen while its map moves anything,
+/// else none, so that where nothing folds drawing and hitting ask only that.
+void share(const GuiShareHeight::Active* screen, const GuiShareHeight::Active* folding);
+/// The screen that shares its height out around what is drawn, if any.
+const GuiShareHeight::Active* sharing();
+/// The matrix and the origin together, from the current coordinates to pixels.
+const Affine& toPixels();
+/// From the current coordinates to those of the screen that shares its height out, around what is drawn.
+const Affine& toShared();
+/// Before each painting pass, which names the screen that the finger meets next.
+void beforePainting();
+
+}  // namespace engine::guifold
