@@ -171,7 +171,7 @@ void UpdateSeed::update_player(const Hash& player) {
   // A member whom an officer removed hears it only here; the standings of the alliance that he left are no longer his.
   if (changedAlliance && player.has("allianceId") && player["allianceId"].toInt() == 0)
     seed.remove("allianceDiplomacies");
-  if (changedAlliance) GameMain::instance().AllianceChanged(held["allianceId"].toInt());
+  if (changedAlliance && GameMain::exists()) GameMain::instance().AllianceChanged(held["allianceId"].toInt());
 }
 
 bool UpdateSeed::update_trainslots(const Hash& slots) {
