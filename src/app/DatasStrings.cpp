@@ -1,6 +1,8 @@
 // The language, and the localized string sets: where they come from and how a key is looked up.
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "app/Datas.h"
 #include "app/Phrases.h"
 #include "core/Global.h"
@@ -39,10 +41,13 @@ std::string builtInStrings(const std::string& pattern, std::string_view language
   return "";
 }
 
-/// A power cut can leave a file of no length, which would turn every text into its key.
+/// A power cut can leave a file of no length, and a write cut short loses the lines after its last whole one: either
+/// would show the texts it lacks as their keys, start after start. Every set written here ends with a whole line, so
+/// such a file counts as none and is fetched again.
 bool isCached(const std::string& path) {
-  std::error_code missing;
-  return std::filesystem::file_size(path, missing) > 0 && !missing;
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  char last = 0;
+  return file && file.tellg() > 0 && file.seekg(-1, std::ios::end).get(last) && last == '\n';
 }
 
 std::optional<std::string> readCached(const std::string& path) {

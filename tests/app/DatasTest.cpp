@@ -295,10 +295,15 @@ TEST_F(DatasTest, ADownloadIsMergedCachedAndLookedUp) {
   datas().LoadCurrentRaceStrings();
   EXPECT_EQ(Datas::getArString("Hi", {2.0}), "own 2");
 
-  files::writeAtomically(cached("s_en_2.txt"), "");
-  EXPECT_FALSE(datas().IsStrGDSFileExist());
-  datas().LoadCurrentRaceStrings();
-  EXPECT_EQ(Datas::getArString("Hi", {"a{1}", "b"}), "own ab");
+  // A file of no length, or one cut short in its last line, holds no whole set: it is fetched again.
+  for (const char* damaged : {"", "Hi:own {0}\nitemDesc.i9"}) {
+    files::writeAtomically(cached("s_en_2.txt"), damaged);
+    EXPECT_FALSE(datas().IsStrGDSFileExist());
+    datas().LoadCurrentRaceStrings();
+    EXPECT_EQ(Datas::getArString("Hi", {"a{1}", "b"}), "own ab");
+  }
+  files::writeAtomically(cached("s_en_sub_3.txt"), "Hi:thi");
+  EXPECT_FALSE(datas().IsStringFileExist(3));
 
   EXPECT_FALSE(datas().setStrings(0, "no markers"));
   EXPECT_ANY_THROW(datas().setStrings(0, section("Hi:newer\n") + section("Hi:lost\n")));
