@@ -1,6 +1,6 @@
 // Every test begins as the first of a run would: an empty data folder of its own, an Android device, and none of the
-// strings, languages, data, menus, session's models, platform callers, scene, touches, clicks, keyboard, quit or scaled
-// clock that an earlier test may have left.
+// strings, languages, data, menus, session's models, platform callers, scene, touches, clicks, keyboard, quit, scaled
+// clock, screen size or frame rate that an earlier test may have left.
 // The data folder was otherwise the user's own, which every run of the tests on the machine, and every share of one
 // run, read and wrote at once: a language that one test chose there was another's at its start. And a test that passed
 // only after some other one, or failed only after it, would come and go as tests were added, shared out or shuffled.
@@ -18,6 +18,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Scene.h"
 #include "engine/window/App.h"
@@ -29,6 +30,9 @@ namespace {
 
 class CleanSlate final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
+    // A test that tries a tall phone and ends without setting the screen back would hand its shape to the next one.
+    engine::Screen::setSize(int(screen_.x), int(screen_.y));
+    engine::Screen::setFrameRate(frameRate_);
     std::string pattern = std::filesystem::temp_directory_path() / "vellgard-unit-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder");
     folder_ = pattern;
@@ -62,6 +66,9 @@ class CleanSlate final : public testing::EmptyTestEventListener {
   }
 
   std::filesystem::path folder_;
+  /// The screen as the run began, before any test.
+  const engine::Vec2 screen_ = engine::Screen::size();
+  const int frameRate_ = engine::Screen::frameRate();
 };
 
 [[maybe_unused]] const bool installed = [] {
