@@ -175,11 +175,16 @@ void MapController::onScaleBegin(const engine::Touch& first, const engine::Touch
 }
 
 void MapController::OnMouseMove() {
-  // The map follows the pointer as it follows a finger; the frame in which the button goes down only takes hold.
+  // The map follows the pointer as it follows a finger; the frame in which the button goes down only takes hold,
+  // and turns the levels over the wilds on or off, once for each press however long it is held.
   const Vec2 pointer = engine::Input::pointer();
   const std::int64_t frame = engine::clock::frameCount();
   const bool isHolding = std::exchange(rightButtonFrame, frame) + 1 == frame;
   const Vec2 from = std::exchange(rightButtonAt, pointer);
+  if (!isHolding) {
+    displayTileLevel = !displayTileLevel;
+    bShowLevel = true;
+  }
   moveEndTimer = 0;
   MenuMgr::Instance().scenceMessage->forceFinish();
   if (!isHolding || from == pointer || !responseTouch || isInTutorial() || isOnPopUp(pointer) || isOnHud(pointer))

@@ -21,7 +21,8 @@ class MapController : public WorldController {
   void ToBack() override;
   void RefreshMap() override;
   Vec3 positionOf(TileCoord tile) const override { return Vec3(tile.x, 0, -tile.y) * kTileSide; }
-  /// The desktop's right button, every frame that it is held: it drags the map.
+  /// The desktop's right button, every frame that it is held: it drags the map, and each press turns the levels on or
+  /// off.
   void OnMouseMove();
 
  protected:
