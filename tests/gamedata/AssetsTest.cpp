@@ -154,6 +154,37 @@ TEST_F(AssetsTest, ABundleThatFailedIsAskedForAgainOnlyAfterAPause) {
   EXPECT_FALSE(ModelLoaderMgr::Instance().LoadModel("Rain", kMap, "Prefabs/", handler())) << "the bundle's";
 }
 
+TEST_F(AssetsTest, AskingEachFrameDuringADownloadStartsNoTaskOfItsOwn) {
+  int arrivals = 0;
+  const auto handler = std::make_shared<ModelLoadHandles>();
+  handler->SetCallBackFunc([&] { ++arrivals; });
+  const auto askEachFrameFor = [&](int frameCount) {
+    for (int i = 0; i < frameCount; ++i) {
+      bundles.GetAssetBundle(kMap, true);
+      bundles.GetAssetBundleByName(kMap, nullptr);
+      bundles.CheckAndUpdateBundle(kMap, 3);
+      frames(1, 1);
+    }
+  };
+  for (const bool hangs : {true, false}) {
+    EXPECT_FALSE(bundles.GetAssetBundleWithHandle(kMap, handler));
+    EXPECT_THAT(awaitRequest(), StartsWith("GET /WorldMap.loom3d "));
+    askEachFrameFor(hangs ? 30 : 3);
+    EXPECT_EQ(engine::tasks::count(bundles), 1u) << "the download's own, however often it was asked for";
+    if (hangs) {
+      frames(31, 1);
+      EXPECT_EQ(engine::tasks::count(bundles), 0u) << "nobody left waiting after the time-out";
+      frames(1, OTA::kRetryPause);
+    } else {
+      answer(baked("WorldMap"));
+    }
+  }
+  UIWinMgr::Instance().Update();
+  EXPECT_EQ(arrivals, 1) << "the waiting screen is answered once the one download ends";
+  EXPECT_TRUE(bundles.HaveBundleLoaded(kMap));
+  EXPECT_EQ(engine::tasks::count(bundles), 0u);
+}
+
 TEST_F(AssetsTest, AnIconOfABundleIsTheDefaultUntilItArrives) {
   IconSpriteManager& icons = IconSpriteManager::Instance();
   auto& sprite = Node::create("icon").add<engine::PaneImage>();

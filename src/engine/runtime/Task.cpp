@@ -160,6 +160,11 @@ void stopAll(const Tracked& owner) {
   for (const auto& task : running) task->stopped |= task->owner.object() == &owner;
 }
 
+std::size_t count(const Tracked& owner) {
+  return std::count_if(running.begin(), running.end(),
+                       [&](const auto& task) { return task->alive() && task->owner.object() == &owner; });
+}
+
 void schedule(const Tracked& owner, std::string_view name, double delay, double period, std::function<void()> call) {
   calls.push_back({Lifeline(&owner), std::string(name), clock::time() + delay, period, std::move(call)});
 }

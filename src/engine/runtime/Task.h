@@ -101,6 +101,8 @@ namespace tasks {
 /// Runs the first step at once. An exception ends the task and is logged.
 TaskHandle start(const Tracked& owner, Task task);
 void stopAll(const Tracked& owner);
+/// How many of the owner's tasks have not ended yet, those that wait included.
+std::size_t count(const Tracked& owner);
 
 /// `period` 0 calls once. Several calls may be pending under one name.
 void schedule(const Tracked& owner, std::string_view name, double delay, double period, std::function<void()> call);

@@ -64,7 +64,9 @@ OTAManager::Bundle OTAManager::GetAssetBundleByName(Name name, Handler handle) {
 }
 
 void OTAManager::StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut) {
-  if (!cdnUrl_.empty() && !isPausedAfterFailure(name))
+  // A task started while the bundle downloads would only wait for that download and end with it, so none is: a screen
+  // that asks each frame would otherwise leave one waiting task a frame behind it.
+  if (!cdnUrl_.empty() && !isPausedAfterFailure(name) && !isDownloading(name))
     startTask(LoadOrDownloadAssetBundle(name, version, downloadOnly, notAllowTimeOut));
 }
 
@@ -79,7 +81,7 @@ bool OTAManager::isLoadedAtLeast(Name name, int version) const {
 }
 
 Task OTAManager::LoadOrDownloadAssetBundle(std::string name, int version, bool downloadOnly, bool notAllowTimeOut) {
-  const auto isBeingFetched = [&] { return !running_.expired() && running_.lock()->name == name; };
+  const auto isBeingFetched = [&] { return isDownloading(name); };
   while (!isLoadedAtLeast(name, version) && !running_.expired() && !isBeingFetched()) co_await engine::nextFrame();
   if (isLoadedAtLeast(name, version) || cdnUrl_.empty()) co_return;
   if (isBeingFetched()) {
@@ -129,6 +131,11 @@ void OTAManager::noteFailure(Name name) {
   // A kept handler stops later requests with one from starting a load: after a failure the next of them must.
   loadHandles_.erase(name);
   failedAt_[name] = engine::clock::unscaledTime();
+}
+
+bool OTAManager::isDownloading(Name name) const {
+  const auto download = running_.lock();
+  return download && download->name == name;
 }
 
 bool OTAManager::isPausedAfterFailure(Name name) const {

@@ -48,7 +48,8 @@ class OTAManager : public engine::Component {
   bool HaveBundleLoaded(Name name) const { return TryGetLoadedBundle(name) != nullptr; }
   bool CheckBundleFile(Name name) const { return HaveBundleLoaded(name); }
 
-  /// Paced as `GetAssetBundle` is.
+  /// Paced as `GetAssetBundle` is. While the bundle downloads it starts nothing: whoever waits is answered when that
+  /// download ends.
   void StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut);
   /// Not paced, for a player who asks again himself. While a download runs, the task's current value is its progress
   /// from 0 to 1.
@@ -85,6 +86,7 @@ class OTAManager : public engine::Component {
   /// The bundle did not come; whoever asks for it next after the pause starts a new load.
   void noteFailure(Name name);
   bool isPausedAfterFailure(Name name) const;
+  bool isDownloading(Name name) const;
 
   std::string cdnUrl_;
   std::weak_ptr<Download> running_;
