@@ -5,6 +5,21 @@
 
 namespace vellgard {
 
+namespace {
+
+// Reading, deleting and emptying a box's letters are one kind of request to the mail endpoint, told apart by the
+// action and followed by the caller's fields.
+void postActionOnMessages(const Params& param, const char* action, std::initializer_list<std::string_view> fields,
+                          const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm(param)
+      .add("requestType", "ACTION_ON_MESSAGES")
+      .add("selectedAction", action)
+      .take(fields)
+      .post("getEmail.php", okFunc, errorFunc);
+}
+
+}  // namespace
+
 void MailActions::reqNewShowMarchReportsList(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
   ActionForm form;
   form.add("maxMailId", Global::INT32(param.at(0))).lang();
@@ -42,27 +57,15 @@ void MailActions::reqView(const Params& param, const OkFunc& okFunc, const Error
 }
 
 void MailActions::reqDeleteMessage(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
-  ActionForm(param)
-      .add("requestType", "ACTION_ON_MESSAGES")
-      .add("selectedAction", "delete")
-      .take({"selectedMessageIds", "boxType"})
-      .post("getEmail.php", okFunc, errorFunc);
+  postActionOnMessages(param, "delete", {"selectedMessageIds", "boxType"}, okFunc, errorFunc);
 }
 
 void MailActions::reqMarkMessagesRead(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
-  ActionForm(param)
-      .add("requestType", "ACTION_ON_MESSAGES")
-      .add("selectedAction", "read")
-      .take({"selectedMessageIds", "boxType"})
-      .post("getEmail.php", okFunc, errorFunc);
+  postActionOnMessages(param, "read", {"selectedMessageIds", "boxType"}, okFunc, errorFunc);
 }
 
 void MailActions::reqEmptyMessages(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
-  ActionForm(param)
-      .add("requestType", "ACTION_ON_MESSAGES")
-      .add("selectedAction", "empty")
-      .take({"boxType", "maxmailid"})
-      .post("getEmail.php", okFunc, errorFunc);
+  postActionOnMessages(param, "empty", {"boxType", "maxmailid"}, okFunc, errorFunc);
 }
 
 void MailActions::reqAction(const Params& param, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
