@@ -69,6 +69,30 @@ TEST(TableCache, AnUnusableFileGivesWayToTheBuiltInCopy) {
   EXPECT_FALSE(csv.IsGDSFileExist());
 }
 
+/// A power cut can leave a cache file short of its end, at a whole block or within one: such a file is read as none,
+/// never as the rows before the cut, and goes so that the next start fetches the table again.
+TEST(TableCache, ACacheFileCutShortCountsAsNone) {
+  std::string rows = "cached\n";
+  for (int row = 0; row < 20; ++row) rows += "row" + std::to_string(row) + ",1,2\n";
+  for (const std::size_t cut : {5, 16, 32, 37}) {
+    InScratchFolder<GDS> json("d");
+    ASSERT_TRUE(json.setData(kTable, "d", false, false));
+    BossTable csv;
+    ASSERT_TRUE(csv.SaveDataToLocal(rows));
+    for (const std::string& path : {json.getFullFilePath(), csv.getFullFilePath()}) {
+      const std::string whole = engine::files::read(path).value();
+      ASSERT_GT(whole.size(), cut);
+      engine::files::writeAtomically(path, whole.substr(0, whole.size() - cut));
+    }
+    json.loadDataFromLocal("d_1");
+    EXPECT_TRUE(json.getData().has("itemlist")) << cut;
+    EXPECT_FALSE(json.IsGDSFileExist()) << cut;
+    csv.LoadDataFromLocal();
+    EXPECT_EQ(csv.firstField, "bossID") << cut;
+    EXPECT_FALSE(csv.IsGDSFileExist()) << cut;
+  }
+}
+
 TEST(TableCache, FaultyRowsNeitherReplaceTheCacheNorStayInIt) {
   BossTable csv;
   ASSERT_TRUE(csv.SaveDataToLocal("cached\n"));
