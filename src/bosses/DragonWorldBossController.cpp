@@ -52,7 +52,7 @@ PBMsgMarchInfo::PBMsgMarchInfo marchOf(const PBMsgWorldBossInfo::PBMsgWorldBossI
   march.set_race(entry.race());
   march.set_knightname(entry.knightname());
   march.set_fxid(entry.fxid());
-  march.set_marchskintype(entry.marchskintype());
+  // The list names no skin the march wears: a march read from it walks plain, whatever its entry says.
   return march;
 }
 

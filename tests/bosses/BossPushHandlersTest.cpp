@@ -136,12 +136,17 @@ TEST_F(BossPushHandlersTest, TheDragonListAfterAConnectionBringsOnlyOtherPlayers
     entry->set_fromplayerid(from);
     entry->set_marchid(id);
     entry->set_marchstatus(1);
+    entry->set_marchskintype(3);
+    entry->set_fxid(12);
   }
   auto& dragons = DragonWorldBossController::instance();
   dragons.GetDragonBossList();
   dragons.OkMsgGetWorldBossList(list.SerializeAsString());
   EXPECT_FALSE(onDragonMap());
-  EXPECT_TRUE(DragonBossMarchController::instance().getMarchInfo(kMarch + 1));
+  const auto* stranger = DragonBossMarchController::instance().getMarchInfo(kMarch + 1);
+  ASSERT_TRUE(stranger);
+  EXPECT_EQ(stranger->fxid(), 12);
+  EXPECT_EQ(stranger->marchskintype(), 0);
   PerSession<DragonWorldBossController>::drop();
 }
 
