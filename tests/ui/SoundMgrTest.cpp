@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "tests/support/Sandbox.h"
+#include "ui/components/StateActions.h"
 
 namespace vellgard {
 namespace {
@@ -47,6 +48,17 @@ TEST_F(SoundMgrTest, ANamedEffectCutsOffTheLastButATapDoesNot) {
   sound().PlayEffect("rare_drop", true);
   EXPECT_EQ(heard(sound().effectPlayer), "");
   EXPECT_EQ(sound().effectPlayer->clip()->name(), "toast");
+}
+
+TEST_F(SoundMgrTest, AStateMachineEffectSoundsOverTheNamedOneUnlessItLoops) {
+  sound().PlayEffect("start_march", true);
+  QVRPlaySound::Play("toast", false, false);
+  EXPECT_EQ(heard(sound().effectPlayer), "start_march") << "a one-shot cuts nothing off";
+  QVRPlaySound::Play("rare_drop", true, false);
+  EXPECT_EQ(heard(sound().effectPlayer), "rare_drop");
+  sound().SetEffectEnable(false);
+  QVRPlaySound::Play("toast", true, false);
+  EXPECT_EQ(sound().effectPlayer->clip()->name(), "rare_drop");
 }
 
 }  // namespace

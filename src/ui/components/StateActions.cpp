@@ -45,7 +45,11 @@ void QVRGetProperty::update() {
 }
 
 void QVRPlaySound::Play(const std::string& clip, bool loop, bool isMusic) {
-  isMusic ? SoundMgr::instance().PlayMusic(clip, loop) : SoundMgr::instance().PlayEffect(clip, loop);
+  SoundMgr& sound = SoundMgr::instance();
+  // Music goes by name, so that a tune refused now still starts when music is allowed again. An effect that does
+  // not loop sounds over the named effect that plays rather than cutting it off.
+  if (isMusic) return sound.PlayMusic(clip, loop);
+  sound.PlayEffect(sound.LoadAudio(clip, false), loop);
 }
 
 void QVRPlaySound::enter() {
