@@ -204,6 +204,16 @@ TEST_F(DriverTest, RandomPlayRepeatsItsGame) {
   EXPECT_THAT(accounts[0], StartsWith("{\""));
 }
 
+TEST_F(DriverTest, RandomPlayTypesTheNamesThatTheRealmsRulersBear) {
+  // A ruler's name is his own choice, or the realm's after his id, which a scenario's neighbours may take before the
+  // next device signs up: random play addresses its letters to the names as they stand, not as they might.
+  const auto [code, output] =
+      play("start established\nrename Brannoc buy\ntap \"Mail\"\ntap \"Compose\"\ntap ComposeObj.txtTo\nroam 1 2\n",
+           "[]", "--no-shots -v");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, HasSubstr("roam       1 type \"Brannoc\"")) << output;
+}
+
 TEST_F(DriverTest, RandomPlayFindsTheWayOutOnAPhoneWithoutABackKey) {
   // Only the Android phones have a back key. From the alliance's wall this game wanders through the community pages,
   // the help and the gem store with a chest's page over it, all of which are left by arrows and crosses alone.

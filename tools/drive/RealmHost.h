@@ -27,6 +27,8 @@ class RealmHost : public Extension {
 
   /// Fails before the launch.
   realm::Console& console();
+  /// Whether the journey's own realm has started.
+  bool isOpen() const { return realm_.has_value(); }
   /// Runs `work` now, or as soon as the realm has started.
   void whenOpen(std::function<void(realm::Console&)> work);
   /// Runs `work` on the journey's player and commits it. Fails before the sign-up.

@@ -12,6 +12,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/runtime/Clock.h"
 #include "engine/window/App.h"
+#include "realm/World.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Sight.h"
 #include "ui/menus/ErrorMgr.h"
@@ -41,6 +42,28 @@ constexpr int kHomeTile = 410;
 constexpr std::string_view kRefusal = "client error report";
 /// The steps are folded into their digest letter by letter, as by FNV-1a.
 constexpr std::uint64_t kFoldPrime = 0x100000001b3;
+
+/// What random play types into a field: figures, words and marks that forms trip over, the names of the realm's human
+/// rulers as they stand, and a whisper to one of them other than the journey's own. The realm names a ruler by his
+/// id, and a scenario's neighbours take ids between the rulers of a game with several devices.
+std::vector<std::string> typedTexts() {
+  std::vector<std::string> texts{
+      "0",   "1",    "7",          "25",       "120",     "410", "800", "-5", "99999999999999999999999",
+      "Ash", "a b'", "Northwatch", "<b>[00FF", "城堡 🏰", " "};
+  if (!RealmHost::instance().isOpen()) return texts;
+  std::string other;
+  RealmHost::instance().console().transact([&](realm::World& world) {
+    // Every device that signed up names its ruler, the ruler's other devices and worlds the same one.
+    std::set<int> rulers;
+    for (const auto& [device, id] : world.shared("accounts").items()) rulers.insert(id.get<int>());
+    for (const int id : rulers) {
+      texts.push_back(world.player(id).name());
+      if (id != Datas::Instance().tvuid() && other.empty()) other = texts.back();
+    }
+  });
+  if (!other.empty()) texts.push_back("/" + other + " well met");
+  return texts;
+}
 
 bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
 
@@ -268,13 +291,11 @@ void Roamer::tapWayOut(WayHome& way, std::size_t look) {
 }
 
 void Roamer::act() {
-  static const char* const texts[] = {
-      "0", "1", "7", "25", "120", "410", "800", "-5", "99999999999999999999999", "Ash", "a b'", "Northwatch",
-      "<b>[00FF", "城堡 🏰", " ",
-      // The names of the other rulers that a game with several devices signs up, and a whisper to one of them.
-      "Warden1001", "Warden1002", "Warden1003", "/Warden1002 well met"};
   static const char* const waits[] = {"2s", "5s", "40s", "6m", "1h"};
-  if (engine::Keyboard::visible() && !dice_.oneIn(5)) return run(fmt::format("type \"{}\"", dice_.among(texts)));
+  if (engine::Keyboard::visible() && !dice_.oneIn(5)) {
+    const std::vector<std::string> texts = typedTexts();
+    return run(fmt::format("type \"{}\"", dice_.among(texts)));
+  }
 
   // A spoiled game also loses its socket connections now and then, and must sign up on them again.
   constexpr int kStepsPerCut = 40;
