@@ -73,8 +73,17 @@ void BossInfoPopup::showTimeLeft(std::int64_t until) {
     eventTime->txt = Global::timeFormatShortStr(until - GameMain::unixtime(), true);
 }
 
+bool BossInfoPopup::closeWhenGone(bool held) {
+  if (held || !followsBoss) return false;
+  followsBoss = false;
+  MenuMgr::Instance().PopMenu(menuName);
+  rallyAwardScroll->Clear();
+  return true;
+}
+
 void MapBossInfoMenu::OnPush(const Value& param) {
   Super::OnPush(param);
+  followsBoss = !param.isNull();
   if (param.isNull()) return;
   data = param.as<Shared<MapBoss>>();
   bossId = data->bossId;
@@ -111,8 +120,10 @@ void MapBossInfoMenu::showAttack(const MapBoss& boss) {
 
 void MapBossInfoMenu::Update() {
   Super::Update();
+  const auto boss = live();
+  if (closeWhenGone(bool(boss))) return;
   eventTime->SetVisible(true);
-  if (const auto boss = live(); boss && boss->bossStatus == MapBoss::Alive) {
+  if (boss && boss->bossStatus == MapBoss::Alive) {
     showAttack(*boss);
     if (boss->isSelfSummon == 1) attackBtn->changeToBlue();
     showTimeLeft(boss->expirationTime);

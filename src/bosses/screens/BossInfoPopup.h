@@ -30,6 +30,9 @@ class BossInfoPopup : public PopMenu {
   void showRewards(const std::string& rewards, bool fixedLayout);
   void stepRewards();
   void showTimeLeft(std::int64_t until);
+  /// A pop-up that shows a boss of the map closes once the boss has left it, killed, expired or gone from the
+  /// server's list, so that nobody marches against an empty tile. True when it closed.
+  bool closeWhenGone(bool held);
   virtual void Attack() {}
   virtual void Second() {}
 
@@ -40,6 +43,8 @@ class BossInfoPopup : public PopMenu {
   Ref<ScrollList> rallyAwardScroll;
 
   int x = 0, y = 0, bossId = 0;
+  /// Whether the pop-up was opened on a boss of the map, which it follows.
+  bool followsBoss = false;
   std::int64_t grossBloodInt = 0;
   int rewardNum = 0;
   bool fixedLayout_ = true;

@@ -34,6 +34,7 @@ void DragonWorldBossInfoMenu::Init() {
 
 void DragonWorldBossInfoMenu::OnPush(const Value& param) {
   Super::OnPush(param);
+  followsBoss = !param.isNull();
   if (param.isNull()) return;
   const auto boss = param.as<Dragons::BossInfo>();
   eventTime->SetVisible(false);
@@ -83,8 +84,10 @@ void DragonWorldBossInfoMenu::showState(int status) {
 
 void DragonWorldBossInfoMenu::Update() {
   Super::Update();
+  const auto boss = Dragons::instance().GetWorldBossInfo(x, y);
+  if (closeWhenGone(boss.has_value())) return;
   eventTime->SetVisible(false);
-  if (const auto boss = Dragons::instance().GetWorldBossInfo(x, y)) {
+  if (boss) {
     dragonEventId = boss->eventId;
     showState(boss->status);
     if (boss->status == Dragons::Grounded) attackBtn->changeToBlue();
