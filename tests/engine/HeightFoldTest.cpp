@@ -107,5 +107,53 @@ TEST(HeightFold, DrawingHittingAndPointingFollowTheMap) {
   EXPECT_NEAR(bar.height, 165 * kTall.y / kDesign.y, 0.5f);
 }
 
+TEST(HeightFold, AScreenIsLaidOutBeforeItPaintsWhereItsBoxesMayHaveChanged) {
+  Screen::setSize(int(kTall.x), int(kTall.y));
+  DrawList::current().reset(kTall);
+  const float kept = 165 * kTall.x / kDesign.x, stretched = 165 * kTall.y / kDesign.y;
+  GuiHeights heights;
+  bool keeps = true;  // Whether the screen shows its bar that keeps its height, as one tab does and another not.
+  Rect bar;
+  const auto body = [&] {
+    if (keeps) Gui::keepHeight({0, 795, 640, 165});
+    bar = Gui::toScreen(Rect{0, 795, 640, 165});
+    if (Gui::eventType() == GuiEventType::MouseUp) Gui::useEvent();  // A tab's button takes the tap.
+  };
+  const auto pass = [&](GuiEvent event) {
+    Gui::runPass(event, [&] {
+      Gui::runClient(0, [&] {
+        Gui::setStretchedMatrix(kTall / kDesign);
+        const GuiShareHeight shared(heights, kDesign.y, body);
+        body();
+      });
+    });
+  };
+  pass({GuiEventType::Repaint});
+  EXPECT_NEAR(bar.height, kept, 0.5f) << "the first frame is right";
+
+  // A tap that the screen takes may switch what it shows: the painting that follows lays it out first.
+  keeps = false;
+  pass({GuiEventType::MouseUp, {10, 10}});
+  pass({GuiEventType::Repaint});
+  EXPECT_NEAR(bar.height, stretched, 0.5f) << "the frame after the tap";
+
+  // What changes otherwise holds from the next painting, unless the frame's layout pass learns it first.
+  keeps = true;
+  pass({GuiEventType::Repaint});
+  EXPECT_NEAR(bar.height, stretched, 0.5f);
+  pass({GuiEventType::Repaint});
+  EXPECT_NEAR(bar.height, kept, 0.5f);
+  keeps = false;
+  pass({GuiEventType::Layout});
+  pass({GuiEventType::Repaint});
+  EXPECT_NEAR(bar.height, stretched, 0.5f) << "learnt by the layout pass";
+
+  // Shown afresh, as when a menu is pushed again, it is laid out before it paints.
+  keeps = true;
+  heights.forget();
+  pass({GuiEventType::Repaint});
+  EXPECT_NEAR(bar.height, kept, 0.5f) << "shown afresh";
+}
+
 }  // namespace
 }  // namespace engine

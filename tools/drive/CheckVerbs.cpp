@@ -183,14 +183,17 @@ VG_VERB(shapely,
         "shapely \"TEXT\", shapely picture NAME, shapely widget PATH: the letters of the text that is or contains "
         "TEXT, every showing of the picture, or every widget that the path reaches, keep their shape, as tall for "
         "their width as their font or art draws them or as they are laid out, however the screen stretches the menu "
-        "that they are in") {
+        "that they are in; shapely widget PATH always, also in every frame drawn from then on where it shows") {
   if (step.word(0) == "picture" || step.word(0) == "widget") {
     if (step.size() < 2)
       throw UsageFailure(fmt::format("shapely {} {}", step.word(0), step.word(0) == "picture" ? "NAME" : "PATH"));
     const std::string& name = step.word(1);
-    if (step.word(0) == "widget")
-      return allKeepShape(
+    if (step.word(0) == "widget") {
+      allKeepShape(
           driver, [&] { return widgetStretches(name); }, name, "laid out");
+      if (step.size() > 2 && step.word(2) == "always") watchShapeOf(name);
+      return;
+    }
     return allKeepShape(
         driver, [&] { return pictureStretches(name); }, "picture " + name, "its own shape");
   }

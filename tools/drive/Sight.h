@@ -95,6 +95,9 @@ std::optional<engine::Rect> findWidgetLaidOut(std::string_view path);
 /// How many times taller than laid out, for its width, each widget that the path reaches and that marks its own place
 /// is drawn: 1 where it keeps its shape.
 std::vector<float> widgetStretches(std::string_view path);
+/// From now on, each widget that the path reaches keeps its shape in every frame drawn where it shows, or the journey
+/// fails.
+void watchShapeOf(std::string path);
 
 /// The visible texts with their places, for a failure message.
 std::string describeScreen();

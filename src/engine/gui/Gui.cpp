@@ -64,6 +64,8 @@ bool inClient = false;
 /// How text is squeezed where nothing is drawn, as the menus draw it; and how a scope measures text, if one does.
 Vec2 idleSqueeze{1, 1};
 std::optional<Vec2> measuringSqueeze;
+/// Whether a screen is being laid out to learn what its boxes ask of their heights, before it is painted.
+bool walkingPass = false;
 
 /// Passes that do not paint still clip, in a list that nobody shows.
 DrawList& unseenList() {
@@ -209,6 +211,18 @@ void guifold::share(const GuiShareHeight::Active* screen, const GuiShareHeight::
 }
 
 const GuiShareHeight::Active* guifold::sharing() { return client.fold; }
+
+void guifold::walk(const std::function<void()>& layOut) {
+  const GuiEvent painting = std::exchange(currentEvent, {GuiEventType::Layout, currentEvent.pixel});
+  const bool used = std::exchange(eventUsed, true);
+  walkingPass = true;
+  layOut();
+  walkingPass = false;
+  currentEvent = painting;
+  eventUsed = used;
+}
+
+bool guifold::walking() { return walkingPass; }
 const Affine& guifold::toPixels() { return client.toPixels; }
 const Affine& guifold::toShared() { return toFold(); }
 
@@ -406,7 +420,7 @@ void Gui::draw(const Rect& rect, const Content& content, const Style& style, Con
 }
 
 void Gui::mark(Id id, const Rect& rect) {
-  if (!isRepaint() && currentEvent.type != GuiEventType::Layout) return;
+  if (walkingPass || (!isRepaint() && currentEvent.type != GuiEventType::Layout)) return;
   Affine pixels = client.toPixels, screen = Affine::from(client.matrix);
   if (client.folding) {
     const Affine& lift = liftFor(rect).pixels;

@@ -91,11 +91,16 @@ class Gui {
   static Rect designRect(const Rect& rect);
   /// On a screen taller than the design's, `rect`, in the current coordinates, keeps its height (`keeps` 1), or that
   /// share of it, within the screen around it that shares its height out (`GuiShareHeight`): the rest of that screen
-  /// takes the height that it leaves, and all that is drawn, hit and pointed at follows. Named while painting, it
-  /// holds from the next pass on. Nothing changes outside such a screen.
+  /// takes the height that it leaves, and all that is drawn, hit and pointed at follows. Named while painting or
+  /// measuring, it holds from the painting that follows. Nothing changes outside such a screen.
   static void keepHeight(const Rect& rect, float keeps = 1);
   /// `rect` takes the height that the boxes which keep theirs leave, in place of the rest of the screen.
   static void takeHeight(const Rect& rect);
+  /// Whether this pass learns what the boxes of a tall screen's menu ask of their heights, before it is painted: the
+  /// layout pass that begins each frame, or the one that lays out a screen that a tap has changed before it paints,
+  /// in which nothing is drawn, marked or touched. What draws its boxes otherwise than by the GUI, as the panes'
+  /// camera, names them then too.
+  static bool measuring();
   /// Where a pixel of the screen lies as the design screen of the last painted screen that shares its height out
   /// knows it: for what matches the finger with its widgets from pixels of its own. The pixel itself elsewhere.
   static Vec2 unfoldPixel(Vec2 pixel);
@@ -209,19 +214,32 @@ class GuiGroup {
 
 /// What a screen's boxes said of their heights as it was last painted, which a screen keeps between its frames.
 class GuiHeights {
+ public:
+  /// As for a screen shown afresh, whose boxes may ask otherwise than when it was last shown: its next painting lays
+  /// them out first.
+  void forget() { stale_ = true; }
+
  private:
   friend class GuiShareHeight;
   std::vector<HeightBand> named_, gathering_;
   /// The map that the named boxes make, and the height and tallness of screen it was made for.
   HeightFold fold_;
   std::optional<Vec2> madeFor_;
+  /// Whether the boxes may ask otherwise than at the last painting: a screen never painted, or tapped since.
+  bool stale_ = true;
+  /// Where the screen stood when its boxes last named their heights.
+  Affine laidOutAt_;
 };
 
 /// Within its scope, a screen of `height` design units from the current origin shares its height out again on a
-/// screen taller than the design's, as the boxes that keep their height ask (`Gui::keepHeight`).
+/// screen taller than the design's, as the boxes that keep their height ask (`Gui::keepHeight`). A screen that has not
+/// been painted yet, or that a tap has changed or that has moved since, is laid out first by `layOut`, its own
+/// drawing, in a pass that only learns what its boxes ask (`Gui::measuring`): so its first frame, and the first after
+/// a tab is switched, is drawn and hit by what they ask now. Without `layOut`, what they name holds from the next
+/// painting.
 class GuiShareHeight {
  public:
-  GuiShareHeight(GuiHeights& heights, float height);
+  GuiShareHeight(GuiHeights& heights, float height, const std::function<void()>& layOut = {});
   GuiShareHeight(const GuiShareHeight&) = delete;
   GuiShareHeight& operator=(const GuiShareHeight&) = delete;
   ~GuiShareHeight();
@@ -231,6 +249,8 @@ class GuiShareHeight {
     const HeightFold* fold = nullptr;
     Affine base, toFold;
     std::vector<HeightBand>* gathering = nullptr;
+    /// Whether this pass learns what the boxes ask, on a tall screen: the layout pass that begins each frame.
+    bool learns = false;
 
     Vec2 unfoldPixel(Vec2 pixel) const;
   };

@@ -18,14 +18,16 @@ void share(const GuiShareHeight::Active* screen) {
 
 void guifold::beforePainting() { screenFold.reset(); }
 
+bool Gui::measuring() { return guifold::walking() || (guifold::sharing() && guifold::sharing()->learns); }
+
 void Gui::keepHeight(const Rect& rect, float keeps) {
-  if (!guifold::sharing() || !isRepaint() || keeps <= 0) return;
+  if (!guifold::sharing() || !(isRepaint() || measuring()) || keeps <= 0) return;
   const Rect box = guifold::toShared().bounds(rect);
   guifold::sharing()->gathering->push_back({box.y, box.yMax(), keeps, false});
 }
 
 void Gui::takeHeight(const Rect& rect) {
-  if (!guifold::sharing() || !isRepaint()) return;
+  if (!guifold::sharing() || !(isRepaint() || measuring())) return;
   const Rect box = guifold::toShared().bounds(rect);
   guifold::sharing()->gathering->push_back({box.y, box.yMax(), 0, true});
 }
@@ -38,10 +40,29 @@ Vec2 GuiShareHeight::Active::unfoldPixel(Vec2 pixel) const {
   return base(design);
 }
 
-GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height) : heights_(heights), outer_(guifold::sharing()) {
-  // The map is made again only when the boxes named, the height or the screen's shape change: once a layout.
+GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height, const std::function<void()>& layOut)
+    : heights_(heights), outer_(guifold::sharing()) {
   const Vec2 stretch = glm::abs(Gui::stretch());
   const Vec2 shape(height, stretch.x > 0 ? stretch.y / stretch.x : 1);
+  constexpr float kSameShape = 1e-4f;
+  const bool tall = shape.y > 1 + kSameShape;
+  active_.learns = tall && Gui::rawEventType() == GuiEventType::Layout && !guifold::walking();
+  // Laid out where the screen stood before, as while it slides in, its boxes would be where it no longer is.
+  const bool stale = heights.stale_ || !(heights.laidOutAt_ == guifold::toPixels());
+  if (layOut && stale && Gui::isRepaint() && tall && !guifold::walking()) {
+    active_.base = guifold::toPixels();
+    active_.toFold = active_.base.inverse();
+    active_.fold = &heights.fold_;
+    heights.gathering_.clear();
+    active_.gathering = &heights.gathering_;
+    guifold::share(&active_, nullptr);
+    guifold::walk(layOut);
+    if (heights.named_ != heights.gathering_) {
+      heights.named_.swap(heights.gathering_);
+      heights.madeFor_.reset();
+    }
+  }
+  // The map is made again only when the boxes named, the height or the screen's shape change: once a layout.
   if (heights.madeFor_ != shape) {
     heights.fold_ = HeightFold(heights.named_, shape.x, shape.y);
     heights.madeFor_ = shape;
@@ -62,9 +83,16 @@ GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height) : heights_(hei
 }
 
 GuiShareHeight::~GuiShareHeight() {
-  if (Gui::isRepaint() && heights_.named_ != heights_.gathering_) {
-    heights_.named_.swap(heights_.gathering_);
-    heights_.madeFor_.reset();
+  if (Gui::isRepaint() || active_.learns) {
+    if (heights_.named_ != heights_.gathering_) {
+      heights_.named_.swap(heights_.gathering_);
+      heights_.madeFor_.reset();
+    }
+    heights_.stale_ = false;
+    heights_.laidOutAt_ = active_.base;
+  } else if (Gui::rawEventType() == GuiEventType::MouseUp && Gui::eventType() == GuiEventType::Used) {
+    // A tap that the screen took may have switched what it shows, as a tab does.
+    heights_.stale_ = true;
   }
   share(outer_);
 }

@@ -46,6 +46,12 @@ void PaneCamera::OnGuiPass() {
 
 void PaneCamera::draw() {
   if (Gui::isRepaint()) return paint();
+  // A menu around that learns what its boxes ask of their heights, before it paints, learns those of the widgets.
+  if (Gui::measuring()) {
+    const GuiScope scope;
+    const GuiMatrixScope matrix;
+    layOut();
+  }
   const Vec2 pixel = Gui::event().pixel;
   const GuiEventType type = Gui::eventType();
   if (!usesTouch) {
@@ -210,7 +216,7 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
   }
 }
 
-void PaneCamera::paint() {
+void PaneCamera::layOut() {
   const Vec2 screen = Screen::size();
   const Vec2 middle = screen * Vec2(viewport.center().x, 1 - viewport.center().y);
   const Vec2 area = screen * viewport.size(), design(manualHeight * aspect, manualHeight);
@@ -228,7 +234,6 @@ void PaneCamera::paint() {
 
   // A row built in this frame's touch, after the updates, is placed before it is drawn or can be tapped.
   PaneLayout::settleDue(node());
-  const GuiScope scope;
   // The widgets' matrices are the camera's own, whatever the menu that hosts it has set: text and icons keep their
   // shape under them as under a menu's.
   Gui::setStretchedMatrix(unit);
@@ -266,7 +271,11 @@ void PaneCamera::paint() {
       if (item.widget->takesHeight) Gui::takeHeight(item.band);
     }
   }
+}
 
+void PaneCamera::paint() {
+  const GuiScope scope;
+  layOut();
   paintedFrame_ = clock::frameCount();
   const Color outerColor = Gui::color();
   DrawList& list = DrawList::current();

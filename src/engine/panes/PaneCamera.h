@@ -135,6 +135,8 @@ class PaneCamera : public Component {
   /// around moves them and how much shorter they are drawn; and `asLaidOut`, the matrix that lays out its box, moved as
   /// growing moved its node.
   Mat4 showMoreRows(PaneWidget& widget, const Mat4& designed, Shown& shown, Mat4& asLaidOut);
+  /// Places the widgets for this frame, and tells the menu around what they keep or take of its height.
+  void layOut();
   void paint();
   /// The touches come in pixels as drawn, which a menu around may have moved on a tall screen.
   PaneWidget* widgetAt(Vec2 drawn) const;

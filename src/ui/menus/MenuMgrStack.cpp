@@ -231,6 +231,7 @@ void MenuMgr::pushOnStack(NuvexMenu& menu, Transition& transition) {
 void MenuMgr::beginPush(NuvexMenu* covered, NuvexMenu& menu, const Value& param) {
   NoteScreenChange();
   engine::log::contain(menu.menuName, [&] {
+    menu.forgetHeights();
     menu.OnPush(param);
     menu.startOnce();
   });

@@ -126,11 +126,15 @@ void NuvexMenu::Draw() {
     // width's scale, and the dimmed screen above and below it takes what it leaves.
     std::optional<engine::GuiShareHeight> around, own;
     if (keepsHeight > 0) {
-      around.emplace(heights, UIConstants::SCREEN_HEIGHT);
+      around.emplace(heights, UIConstants::SCREEN_HEIGHT, [&] {
+        Gui::keepHeight(rect, keepsHeight);
+        const GuiGroup group(rect);
+        drawBody();
+      });
       Gui::keepHeight(rect, keepsHeight);
     }
     const GuiGroup group(rect);
-    if (!around) own.emplace(heights, rect.height);
+    if (!around) own.emplace(heights, rect.height, [&] { drawBody(); });
     if (Gui::isRepaint()) bodyPixels_ = Gui::toScreen(Rect{0, 0, rect.width, rect.height});
     drawBody();
   }

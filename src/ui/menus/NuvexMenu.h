@@ -65,6 +65,8 @@ class NuvexMenu : public UIObject {
   void Draw() override;
   /// For whoever pushes the menu: runs `Start` the first time.
   void startOnce();
+  /// For whoever pushes the menu: what its boxes ask of their heights is laid out again before its next painting.
+  void forgetHeights() { heights.forget(); }
 
   std::string menuName;
   /// Between `OnPush` and `OnPop`.

@@ -42,8 +42,9 @@ void Label::Init() {
 }
 
 void Label::Draw() {
-  if (!visible || !IsPaint()) return;
+  if (!visible) return;
   NoteHeight();
+  if (!IsPaint()) return;
   const auto keptAbout = keptBox();
   std::optional<GuiScope> restore;
   if (alphaEnable || rotateAngle != 0 || keptAbout) restore.emplace();

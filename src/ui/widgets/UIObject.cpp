@@ -55,9 +55,10 @@ void UIObject::applyAlpha() const {
 }
 
 void UIObject::DrawDecor() const {
+  for (const Decor& piece : decor)
+    if (piece.keepsHeight > 0) Gui::keepHeight(piece.rect, piece.keepsHeight);
   if (!IsPaint()) return;
   for (const Decor& piece : decor) {
-    if (piece.keepsHeight > 0) Gui::keepHeight(piece.rect, piece.keepsHeight);
     std::optional<GuiKeepsShape> kept;
     if (piece.keepsShape) kept.emplace(piece.rect);
     drawStyled(piece.rect, {piece.txt, piece.picture}, piece.style);
