@@ -183,6 +183,24 @@ TEST_F(AssetsTest, AskingEachFrameDuringADownloadStartsNoTaskOfItsOwn) {
   EXPECT_EQ(arrivals, 1) << "the waiting screen is answered once the one download ends";
   EXPECT_TRUE(bundles.HaveBundleLoaded(kMap));
   EXPECT_EQ(engine::tasks::count(bundles), 0u);
+
+  // Now the map waits for the slot while the chests download.
+  bundles.GetAssetBundle(kChests, true);
+  EXPECT_THAT(awaitRequest(), StartsWith("GET /Atlas_icon_chest.loom3d "));
+  for (int i = 0; i < 3; ++i) {
+    bundles.CheckAndUpdateBundle(kMap, 5);
+    bundles.StartLoadOrDownloadAssetBundle(kMap, 4, false, false);
+    frames(1, 1);
+  }
+  EXPECT_EQ(engine::tasks::count(bundles), 2u) << "the download's, and one waiting that serves every request";
+  bundles.CheckAndUpdateBundle(kMap, 6);
+  bundles.StartLoadOrDownloadAssetBundle(kMap, 5, false, true);
+  EXPECT_EQ(engine::tasks::count(bundles), 4u) << "a newer version, and one with no time-out, wait with their own";
+  answer(baked("Atlas_icon_chest"));
+  deliver("WorldMap");
+  frames(2, 0);
+  EXPECT_TRUE(bundles.HaveBundleLoaded(kChests));
+  EXPECT_EQ(engine::tasks::count(bundles), 0u);
 }
 
 TEST_F(AssetsTest, AnIconOfABundleIsTheDefaultUntilItArrives) {

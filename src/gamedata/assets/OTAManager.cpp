@@ -1,5 +1,7 @@
 #include "gamedata/assets/OTAManager.h"
 
+#include <algorithm>
+
 #include "core/Engine.h"
 #include "core/RestartEventTrigger.h"
 #include "engine/content/Bundle.h"
@@ -20,6 +22,20 @@ Ref<OTAManager> theInstance;
 struct OTAManager::Download {
   std::string name;
   engine::BundleDownload transfer;
+};
+
+struct OTAManager::Waiting {
+  std::string name;
+  int version;
+  bool downloadOnly;
+  bool notAllowTimeOut;
+
+  /// What it fetches once the slot is free is all such a request asks for: the version or a newer one, loaded if it
+  /// is to be loaded, and with no time-out if it is to have none.
+  bool serves(Name wanted, int wantedVersion, bool wantedDownloadOnly, bool wantedNoTimeOut) const {
+    return name == wanted && wantedVersion <= version && (!downloadOnly || wantedDownloadOnly) &&
+           (notAllowTimeOut || !wantedNoTimeOut);
+  }
 };
 
 VG_DESCRIBE(OTAManager) {}
@@ -66,7 +82,9 @@ OTAManager::Bundle OTAManager::GetAssetBundleByName(Name name, Handler handle) {
 void OTAManager::StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut) {
   // A task started while the bundle downloads would only wait for that download and end with it, so none is: a screen
   // that asks each frame would otherwise leave one waiting task a frame behind it.
-  if (!cdnUrl_.empty() && !isPausedAfterFailure(name) && !isDownloading(name))
+  // So is none while a task that serves it waits for the slot.
+  if (!cdnUrl_.empty() && !isPausedAfterFailure(name) && !isDownloading(name) &&
+      !isWaitedFor(name, version, downloadOnly, notAllowTimeOut))
     startTask(LoadOrDownloadAssetBundle(name, version, downloadOnly, notAllowTimeOut));
 }
 
@@ -82,7 +100,12 @@ bool OTAManager::isLoadedAtLeast(Name name, int version) const {
 
 Task OTAManager::LoadOrDownloadAssetBundle(std::string name, int version, bool downloadOnly, bool notAllowTimeOut) {
   const auto isBeingFetched = [&] { return isDownloading(name); };
+  // Its frame owns the entry, so it is gone however the task ends.
+  auto waiting = std::make_shared<const Waiting>(Waiting{name, version, downloadOnly, notAllowTimeOut});
+  std::erase_if(waiting_, [](const auto& entry) { return entry.expired(); });
+  waiting_.push_back(waiting);
   while (!isLoadedAtLeast(name, version) && !running_.expired() && !isBeingFetched()) co_await engine::nextFrame();
+  waiting.reset();
   if (isLoadedAtLeast(name, version) || cdnUrl_.empty()) co_return;
   if (isBeingFetched()) {
     while (isBeingFetched()) {
@@ -138,6 +161,13 @@ bool OTAManager::isDownloading(Name name) const {
   return download && download->name == name;
 }
 
+bool OTAManager::isWaitedFor(Name name, int version, bool downloadOnly, bool notAllowTimeOut) const {
+  return std::ranges::any_of(waiting_, [&](const auto& entry) {
+    const auto waiting = entry.lock();
+    return waiting && waiting->serves(name, version, downloadOnly, notAllowTimeOut);
+  });
+}
+
 bool OTAManager::isPausedAfterFailure(Name name) const {
   const auto failed = failedAt_.find(name);
   return failed != failedAt_.end() && engine::clock::unscaledTime() - failed->second < kRetryPause;
@@ -171,6 +201,7 @@ void OTAManager::ReleaseAll() {
   engine::PictureIndex::builtIn().releaseUnused();
   stopAllTasks();
   running_.reset();
+  waiting_.clear();
 }
 
 int OTAManager::GetBundleLatestVersion(Name name) const {

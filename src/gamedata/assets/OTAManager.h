@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 
@@ -49,7 +50,7 @@ class OTAManager : public engine::Component {
   bool CheckBundleFile(Name name) const { return HaveBundleLoaded(name); }
 
   /// Paced as `GetAssetBundle` is. While the bundle downloads it starts nothing: whoever waits is answered when that
-  /// download ends.
+  /// download ends. Nor while a task that will fetch this version or a newer one waits for the slot.
   void StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut);
   /// Not paced, for a player who asks again himself. While a download runs, the task's current value is its progress
   /// from 0 to 1.
@@ -77,6 +78,8 @@ class OTAManager : public engine::Component {
  private:
   /// The task that runs it owns it, so the one slot is free again however that task ends.
   struct Download;
+  /// A task that waits for the slot, to fetch a bundle.
+  struct Waiting;
 
   void OnRestart() { ReleaseAll(); }
   bool isLoadedAtLeast(Name name, int version) const;
@@ -87,9 +90,11 @@ class OTAManager : public engine::Component {
   void noteFailure(Name name);
   bool isPausedAfterFailure(Name name) const;
   bool isDownloading(Name name) const;
+  bool isWaitedFor(Name name, int version, bool downloadOnly, bool notAllowTimeOut) const;
 
   std::string cdnUrl_;
   std::weak_ptr<Download> running_;
+  std::vector<std::weak_ptr<const Waiting>> waiting_;
   std::map<std::string, Bundle> loadedBundles_;
   std::map<std::string, int> latestVersions_;
   std::map<std::string, Handler> loadHandles_;
