@@ -121,9 +121,10 @@ TEST_F(MapScenery, CloudsMoveByWholePixelsAsFastAsEver) {
     // each whole pixel crossed, however near the camera the cloud was placed.
     EXPECT_GT(moves, 0) << start.y;
     EXPECT_LE(moves, glm::distance(pixel(start), pixel(last)) + 1) << start.y;
-    // Over 5 s at its height's speed, give or take the pixel that it had not yet moved at either end.
+    // Over 5 s at its height's speed, give or take the pixel that it had not yet moved at the end: a cloud that was
+    // just due its next pixel lags by one whole pixel, no more.
     const float speed = start.y == 10 ? 0.1f : start.y == 15 ? 0.12f : 0.15f;
-    EXPECT_LT(glm::distance(pixel(last), pixel(start + Vec3(speed * 5, 0, 0))), 1) << start.y;
+    EXPECT_LE(glm::distance(pixel(last), pixel(start + Vec3(speed * 5, 0, 0))), 1.001f) << start.y;
   }
 }
 
