@@ -20,7 +20,11 @@ constexpr char kChests[] = "Atlas_icon_chest.loom3d", kMap[] = "WorldMap.loom3d"
 std::string baked(const std::string& bundle) { return engine::resources::read("Bundles/" + bundle).value(); }
 
 struct AssetsTest : Sandbox {
-  AssetsTest() { bundles.Init(fmt::format("http://127.0.0.1:{}/", server.port())); }
+  AssetsTest() {
+    // Whatever bundles, failures and waiting screens an earlier test left, each of these begins with none.
+    bundles.ReleaseAll();
+    bundles.Init(fmt::format("http://127.0.0.1:{}/", server.port()));
+  }
 
   /// The request that the server gets next.
   std::string awaitRequest() {
@@ -140,7 +144,9 @@ TEST_F(AssetsTest, ABundleThatFailedIsAskedForAgainOnlyAfterAPause) {
   };
   const std::function<void()> failures[] = {[&] { answer("", 503); }, [&] { frames(61, 1); }};
   for (const auto& fail : failures) {
-    askEachFrameFor(0.25);
+    // Half a second, so that after a pause the asking goes on past its end by a frame, wherever in a frame the
+    // failure was noted and however the clock rounds its sum.
+    askEachFrameFor(0.5);
     awaitRequest();
     fail();
     EXPECT_FALSE(bundles.HaveBundleLoaded(kMap));

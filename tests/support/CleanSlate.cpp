@@ -25,6 +25,7 @@
 #include "gamedata/Strings.h"
 #include "minigames/wheel/WheelGameDataProvider.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/UIWinMgr.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ class CleanSlate final : public testing::EmptyTestEventListener {
     engine::App::reopen();
     if (const auto keyboard = engine::Keyboard::current()) keyboard->close();
     vellgard::MenuMgr::free();
+    // A handler that waits for the next frame would otherwise run in the next test, with what its test had gone.
+    vellgard::UIWinMgr::Instance().Clear();
     // The models of a session, such as the chat's lines, go as a soft restart of the game lets them go.
     vellgard::GameMain::runRestartActions();
     vellgard::RestartEventTrigger::OnRestart();

@@ -23,6 +23,8 @@ class UIWinMgr {
   /// Runs and drops the handler of that type, if there is one.
   void HandleMsg(const std::string& msgType);
   void Update();
+  /// Drops every waiting handler without running it.
+  void Clear() { m_MsgHandlers.clear(); }
 
  private:
   std::vector<std::shared_ptr<IMsgHandler>> m_MsgHandlers;
