@@ -79,6 +79,31 @@ TEST_F(LoomNetTest, ActionsSendTheirFieldsInOrder) {
   EXPECT_EQ(engine::WebRequest::inFlight(), 0);
 }
 
+// The account lives on the server, not in a world: its three requests leave the world's address behind.
+TEST_F(LoomNetTest, TheMakersAccountIsAskedAtTheServerWhateverWorldIsPlayed) {
+  const std::pair<void (*)(), std::vector<std::string>> cases[] = {
+      {[] { LoomNet::Register("a@b.c", "pw"); },
+       {"act=signup", "email", "password", "m_iso", "m_manufacturer", "m_model", "m_language"}},
+      {[] { LoomNet::Login("a@b.c", "pw"); },
+       {"act=login", "email", "password", "udid", "m_iso", "m_manufacturer", "m_model", "m_language", "lang"}},
+      {[] { LoomNet::ResetPassword("a@b.c"); },
+       {"act=retrieve", "email", "udid", "m_iso", "m_manufacturer", "m_model", "m_language", "lang"}},
+  };
+  for (const auto& [send, expected] : cases) {
+    send();
+    const Post post = receive();
+    EXPECT_EQ(post.path, "/w/ajax/torvaneId.php");
+    const Form form = post.form();
+    std::vector<std::string> own;
+    for (const auto& [name, value] : form.fields()) {
+      if (name == "naid") break;
+      own.push_back(name == "act" ? name + "=" + value : name);
+    }
+    EXPECT_EQ(own, expected);
+    answer("{}");
+  }
+}
+
 TEST_F(LoomNetTest, EachFormTakesTheNextCounters) {
   LoomNet::initGameNumber(500);
   for (const char* number : {"500", "501"}) {
