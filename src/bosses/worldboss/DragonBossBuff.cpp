@@ -266,13 +266,18 @@ void DragonBossModelJ::GetEncourageResultForPay(int eventId) {
                                            eventId);
 }
 
+// As on the world boss's wheel, the free spin holds the block until the realm has answered.
 void DragonBossModelJ::GetEncourageResultForFree(int eventId, int itemId, int itemCount) {
-  LoomNet::RequestDragonBossEncourage_Free(guard([this, itemId, itemCount](const Hash& answer) {
-                                             KeepSpin(answer);
-                                             MyItems::instance().updateMyItemCount(itemId, itemCount);
-                                             onEncourageFreeSuccess.Invoke();
-                                           }),
-                                           {}, eventId);
+  MenuMgr::Instance().SetNetBlock(true);
+  LoomNet::RequestDragonBossEncourage_Free(
+      guard([this, itemId, itemCount](const Hash& answer) {
+        KeepSpin(answer);
+        MyItems::instance().updateMyItemCount(itemId, itemCount);
+        MenuMgr::Instance().SetNetBlock(false);
+        onEncourageFreeSuccess.Invoke();
+      }),
+      afterRefusalDialog([](const std::string&, const std::string&) { MenuMgr::Instance().SetNetBlock(false); }),
+      eventId);
 }
 
 void DragonBossModelJ::BuyFreeTimes(int eventId) {

@@ -72,13 +72,19 @@ void WorldBossModelJ::GetEncourageResultForPay(int eventId) {
                                           eventId);
 }
 
+// The roll asks for no block of its own, so the pane holds one while it waits: a second tap on a slow network would
+// spend another item on another spin. A refusal lifts it once the standard dialog tells of it.
 void WorldBossModelJ::GetEncourageResultForFree(int eventId, int itemId, int itemCount) {
-  LoomNet::RequestWorldBossEncourage_Free(guard([this, itemId, itemCount](const Hash& answer) {
-                                            destnSectorIndex = Global::INT32(answer.child("slot"));
-                                            MyItems::instance().updateMyItemCount(itemId, itemCount);
-                                            InvokeEncourageFreeSuccess();
-                                          }),
-                                          {}, eventId);
+  MenuMgr::Instance().SetNetBlock(true);
+  LoomNet::RequestWorldBossEncourage_Free(
+      guard([this, itemId, itemCount](const Hash& answer) {
+        destnSectorIndex = Global::INT32(answer.child("slot"));
+        MyItems::instance().updateMyItemCount(itemId, itemCount);
+        MenuMgr::Instance().SetNetBlock(false);
+        InvokeEncourageFreeSuccess();
+      }),
+      afterRefusalDialog([](const std::string&, const std::string&) { MenuMgr::Instance().SetNetBlock(false); }),
+      eventId);
 }
 
 void WorldBossModelJ::BuyFreeTimes(int eventId) {
