@@ -35,6 +35,7 @@ void AllianceBase::SetMyAlliance(int id, const std::string& name, int officerTyp
     return;
   }
   if (id != _MyAllianceId) {
+    _joinsAsked.clear();
     _MyAllianceDataDirty = true;
     _MyAllianceName.clear();
   } else if (!name.empty()) {

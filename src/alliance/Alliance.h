@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class AllianceBase : public engine::Tracked {
   bool IsPoachInviteEnable() const { return _PoachInviteEnable; }
   bool IsAdmin() const { return _MyOfficerType == 1 || _MyOfficerType == 2; }
   bool IsChancellor() const { return _MyOfficerType == 1; }
+  /// Whether the ruler's request to join that alliance stands, as far as this session has heard: sent, or refused as
+  /// asked already.
+  bool JoinAsked(int allianceId) const { return _joinsAsked.contains(allianceId); }
 
   /// A new id arrives without its name; the name is taken from a later update for the same id.
   void SetMyAlliance(int id, const std::string& name, int officerType);
@@ -39,6 +43,8 @@ class AllianceBase : public engine::Tracked {
   bool _MyAllianceDataDirty = false;
   int _MyOfficerType = 0;
   bool _PoachInviteEnable = false;
+  /// Joining an alliance ends every request that stands, and leaving it leaves none.
+  std::set<int> _joinsAsked;
 };
 
 struct AllianceWallItemData;
@@ -97,7 +103,9 @@ class Alliance : public AllianceBase {
   void reqAllianceGetOtherInfO(int pageNo, std::function<void(const Hash&, const std::vector<Shared<AllianceVO>>&)> cb);
   void reqAllianceGetOtherInfO(int pageNo, const std::string& search,
                                std::function<void(const Hash&, const std::vector<Shared<AllianceVO>>&)> cb);
-  void reqJoinAlliance(const std::string& message, int allianceId, const std::string& subject, Done callback);
+  /// `stands` hears, once the standard dialog tells it, that the realm holds a request from the ruler already.
+  void reqJoinAlliance(const std::string& message, int allianceId, const std::string& subject, Done callback,
+                       Done stands = {});
   void reqCreateAlliance(const std::string& name, const std::string& description, int cityId, Done callback);
   void reqGetUserGeneralInfo(int userId, std::function<void(const Shared<GeneralUserInfoVO>&)> callback);
   void reqAllianceMemberList(int pageNo, std::function<void(int page, int pages, const Members&)> callback);
@@ -144,6 +152,8 @@ class Alliance : public AllianceBase {
     static constexpr char kNotAMember[] = "9198";
     /// The member's rank has changed since the screen read it.
     static constexpr char kRankChanged[] = "9199";
+    /// The ruler's request to join that alliance stands already.
+    static constexpr char kJoinAsked[] = "9188";
   };
 
   static void AllianceMemberFullError(const std::string& message, const std::string& code);

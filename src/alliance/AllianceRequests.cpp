@@ -76,12 +76,22 @@ void Alliance::reqAllianceGetOtherInfO(int pageNo, const std::string& search,
                   });
 }
 
-void Alliance::reqJoinAlliance(const std::string& message, int allianceId, const std::string& subject, Done callback) {
+void Alliance::reqJoinAlliance(const std::string& message, int allianceId, const std::string& subject, Done callback,
+                               Done stands) {
+  // A request stands until the officers answer it, and the realm refuses a second one: the screens that ask grey their
+  // button for it, this session, whether it went now or the realm had it already.
   LoomNet::reqWWW("allianceJoinRequest.php",
                   {{"message", message}, {"requestToAllianceId", allianceId}, {"subject", subject}},
-                  [callback](const Hash& answer) {
-                    if (isOk(answer) && callback) callback();
-                  });
+                  guard([this, allianceId, callback](const Hash& answer) {
+                    if (!isOk(answer)) return;
+                    _joinsAsked.insert(allianceId);
+                    if (callback) callback();
+                  }),
+                  afterRefusalDialog(guard([this, allianceId, stands](const std::string&, const std::string& code) {
+                    if (code != Refusal::kJoinAsked) return;
+                    _joinsAsked.insert(allianceId);
+                    if (stands) stands();
+                  })));
 }
 
 void Alliance::reqCreateAlliance(const std::string& name, const std::string& description, int cityId, Done callback) {

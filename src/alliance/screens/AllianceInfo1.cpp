@@ -25,6 +25,11 @@ constexpr float kSeparatorX = 10, kSeparatorWidth = 620, kSeparatorHeight = 10;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
+/// An alliance whose limits the ruler meets, and which he has not asked already.
+bool joinable(const AllianceVO& alliance) {
+  return alliance.CanJoin() && !Alliance::getInstance().JoinAsked(alliance.allianceId);
+}
+
 }  // namespace
 
 VG_DESCRIBE(Info1_Main) { VG_FIELDS(texture_line, TL_Y, TL_V); }
@@ -119,7 +124,7 @@ void AllianceInfo1::buttonHandler(const std::string& parameter) {
   if (parameter == "INFO_CREAT") return nc.push(allianceCreatCon.get());
   if (parameter == "INFO_JOIN") return nc.push(allianceListCon.get());
   if (parameter == "INFO_REQ_JOIN") {
-    if (!forJoinAlliance || !forJoinAlliance->CanJoin()) return;
+    if (!forJoinAlliance || !joinable(*forJoinAlliance)) return;
     Alliance::getInstance().reqJoinAlliance(text("HtmlAllianceRequest.SendRequest"), forJoinAlliance->allianceId,
                                             text("HtmlAllianceRequest.InterestInJoining"), [] {
                                               MenuMgr::Instance().PushMessage(text("ToastMsg.Alliance_RequestJoin"));
@@ -145,7 +150,7 @@ void AllianceInfo1::HandleItemAction(const std::string& action, const Value& dat
 void AllianceInfo1::gotoAllianceDetail(const Shared<AllianceVO>& alliance) {
   if (!alliance) return;
   forJoinAlliance = alliance;
-  if (alliance->CanJoin()) {
+  if (joinable(*alliance)) {
     ald_btn_join->changeToBlue();
     ald_btn_join->SetDisabled(false);
   } else {

@@ -43,7 +43,6 @@ void AllianceInfoPopup::OnPush(const Value& param) {
   Super::OnPush(param);
   const Hash table = param.as<Hash>();
   currentAllianceId = table ? table.child("allianceId").toInt() : 0;
-  asked = false;
   l_des->txt = caption("Common.Description") + "\n";
   l_founder->txt = caption("allianceTitle.title1");
   l_members->txt = caption("Alliance.Members");
@@ -55,8 +54,7 @@ void AllianceInfoPopup::OnPush(const Value& param) {
   title->txt.clear();
   l_notice->txt = Datas::getArString("Alliance.BuildAnEmbassy");
   btnJoin->txt = Datas::getArString("Alliance.RequestJoin_Button");
-  btnJoin->changeToBlue();
-  btnJoin->SetDisabled(false);
+  showJoinable(true);
   l_reqMight->txt.clear();
   l_reqLevel->txt.clear();
   waiting->SetVisible(true);
@@ -107,22 +105,24 @@ void AllianceInfoPopup::showInfo(const Hash& answer) {
 }
 
 void AllianceInfoPopup::showJoinable(bool canJoin) {
-  canJoin = canJoin && !asked;
+  canJoin = canJoin && !Alliance::getInstance().JoinAsked(currentAllianceId);
   canJoin ? btnJoin->changeToBlue() : btnJoin->changeToGrey();
   btnJoin->SetDisabled(!canJoin);
 }
 
 void AllianceInfoPopup::HandlerRequestToJoin() {
   if (currentAllianceId <= 0) return;
+  // The request stands until the officers answer it: the popup stays open, with nothing more to ask.
+  const auto standing = [this, alliance = currentAllianceId] {
+    if (alliance == currentAllianceId) showJoinable(false);
+  };
   Alliance::getInstance().reqJoinAlliance(
       Datas::getArString("HtmlAllianceRequest.SendRequest"), currentAllianceId,
-      Datas::getArString("HtmlAllianceRequest.InterestInJoining"), guard([this, alliance = currentAllianceId] {
+      Datas::getArString("HtmlAllianceRequest.InterestInJoining"), guard([standing] {
         MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.Alliance_RequestJoin"));
-        // The request stands until the officers answer it: the popup stays open, with nothing more to ask.
-        if (alliance != currentAllianceId) return;
-        asked = true;
-        showJoinable(false);
-      }));
+        standing();
+      }),
+      guard(standing));
 }
 
 void AllianceInfoPopup::Update() {

@@ -28,12 +28,10 @@ class AllianceInfoPopup : public PopMenu {
   Ref<LoadingLabel> waiting;
 
  private:
-  /// The button's colour, as the alliance's limits and any request already made this time leave it.
+  /// The button's colour, as the alliance's limits and a request that stands leave it.
   void showJoinable(bool canJoin);
 
   int currentAllianceId = 0;
-  /// A request to this alliance stands since this opening: there is nothing more to ask.
-  bool asked = false;
 };
 
 }  // namespace vellgard
