@@ -40,6 +40,14 @@ VG_DESCRIBE(PaneStaysWhole) {}
 VG_DESCRIBE(PaneKeepsShape) {}
 VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, keepsShape, viewport, automatic, guiDepth); }
 
+namespace {
+Vec2 hostMoved{0};
+}  // namespace
+
+PaneHostMoved::PaneHostMoved(Vec2 pixels) : outer_(std::exchange(hostMoved, pixels)) {}
+PaneHostMoved::~PaneHostMoved() { hostMoved = outer_; }
+Vec2 PaneHostMoved::current() { return hostMoved; }
+
 void PaneCamera::OnGuiPass() {
   if (automatic) draw();
 }
@@ -288,8 +296,9 @@ void PaneCamera::paint() {
     // Its letters and pictures keep their shape at the scale it is drawn at: what keeps its shape as a whole is drawn
     // at the narrower one already, and is not squeezed again.
     Gui::setStretchedMatrix(unit_ * item.shape * Vec2(1, item.lifted[1][1]));
+    const Mat4 moved = glm::translate(Mat4(1), Vec3(PaneHostMoved::current(), 0));
     Gui::setMatrix(
-        glm::translate(glm::scale(item.lifted * item.toPixels, Vec3(1, -1, 1)), Vec3(-Gui::groupOrigin(), 0)));
+        glm::translate(glm::scale(moved * item.lifted * item.toPixels, Vec3(1, -1, 1)), Vec3(-Gui::groupOrigin(), 0)));
     Gui::setColor(outerColor * item.widget->tint.withAlpha(item.alpha));
     item.widget->paint(rect);
     Gui::mark(item.widget.get(), item.widget->drawnIn(rect));
@@ -376,8 +385,8 @@ Extent PaneCamera::inSpace(const Rect& pixels, const Node& space) const {
 }
 
 PaneWidget* PaneCamera::widgetAt(Vec2 drawn) const {
-  // Where the widgets lie as laid out, before the menu around shares its height out.
-  const Vec2 pixel(drawn.x, unfoldedHeight(drawn.y));
+  // Where the widgets lie as laid out, before the menu around shares its height out or moves.
+  const Vec2 pixel = unfolded(drawn);
   for (auto item = shown_.rbegin(); item != shown_.rend(); ++item)
     if (item->widget && item->widget->isRunning() && item->widget->takesTouches() && item->pixels.contains(pixel) &&
         item->clip.contains(pixel))
@@ -391,8 +400,9 @@ Vec2 PaneCamera::localPoint(const PaneWidget& widget, Vec2 drawn) const {
   // A list that takes height, and what it holds, follow the finger as the list's window is drawn, even where the
   // finger has left the window for a box that keeps its height.
   const Shown::Rows& rows = item->rows;
-  const float laidOut = rows.lift > 0 ? rows.top + (drawn.y - rows.drawnTop) / rows.lift : unfoldedHeight(drawn.y);
-  return Affine::from(item->toPixels).inverse()(Vec2(drawn.x, laidOut));
+  const Vec2 pixel = unfolded(drawn);
+  const float laidOut = rows.lift > 0 ? rows.top + (drawn.y - rows.drawnTop) / rows.lift : pixel.y;
+  return Affine::from(item->toPixels).inverse()(Vec2(pixel.x, laidOut));
 }
 
 void PaneCamera::press(Vec2 pixel) {

@@ -31,6 +31,22 @@ class PaneKeepsShape : public Component {
   VG_CLASS(PaneKeepsShape, Component)
 };
 
+/// Within its scope, a menu that hosts pane cameras stands `pixels` away from where it rests, as while it slides in or
+/// out: the cameras that it draws move with it, their widgets, the heights that they tell it and the touches that they
+/// take, so that a pane slides with its menu and keeps its boxes where the menu's map of heights holds them.
+class PaneHostMoved {
+ public:
+  explicit PaneHostMoved(Vec2 pixels);
+  PaneHostMoved(const PaneHostMoved&) = delete;
+  PaneHostMoved& operator=(const PaneHostMoved&) = delete;
+  ~PaneHostMoved();
+  /// How far the menu being drawn stands from where it rests, in pixels; none outside such a scope.
+  static Vec2 current();
+
+ private:
+  Vec2 outer_;
+};
+
 class PaneCamera : public Component {
   VG_CLASS(PaneCamera, Component)
 

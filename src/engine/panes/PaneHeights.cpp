@@ -15,7 +15,7 @@ Extent laidOut(const PaneWidget& widget) {
   return {box.min + Vec2(0, widget.growth() / 2), box.max - Vec2(0, widget.growth() / 2)};
 }
 
-void inPixels() { Gui::setMatrix(glm::translate(Mat4(1), Vec3(-Gui::groupOrigin(), 0))); }
+void inPixels() { Gui::setMatrix(glm::translate(Mat4(1), Vec3(PaneHostMoved::current() - Gui::groupOrigin(), 0))); }
 
 Rect drawnPixels(const Rect& pixels) {
   const GuiMatrixScope scope;
@@ -28,10 +28,12 @@ float liftOf(const Extent& box, const Mat4& matrix) {
   return pixels.height > 0 ? drawnPixels(pixels).height / pixels.height : 1;
 }
 
-float unfoldedHeight(float y) {
+float unfoldedHeight(float y) { return unfolded({0, y}).y; }
+
+Vec2 unfolded(Vec2 drawn) {
   const GuiMatrixScope scope;
   inPixels();
-  return Gui::fromScreen({0, y}).y;
+  return Gui::fromScreen(drawn);
 }
 
 Mat4 liftAsRows(const Rect& pixels, float top, float drawnTop, float lift) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Global.h"
+#include "engine/panes/PaneCamera.h"
 #include "ui/menus/MenuActionListener.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuSupport.h"
@@ -121,6 +122,9 @@ void NuvexMenu::Draw() {
       Gui::stretchFurther({1, kNotchSqueeze});
       Gui::setMatrix(glm::translate(Gui::matrix(), {0, kNotchOffset, 0}));
     }
+    // The panes that it hosts lay out on the screen where it rests, and move with it.
+    const Vec2 away = restsAt ? Gui::toScreen(rect.position()) - Gui::toScreen(*restsAt) : Vec2(0);
+    const engine::PaneHostMoved panesMove(away);
     if (m_scale != 1) Gui::transformAround(rect.center(), 0, Vec2(m_scale));
     // A pop-up that keeps its height shares out the screen around it instead of its own: it stands whole, at its
     // width's scale, and the dimmed screen above and below it takes what it leaves.

@@ -95,6 +95,8 @@ class NuvexMenu : public UIObject {
   bool adapterIphoneX = false;
   /// Where the menu stood when it was popped.
   Rect showRect;
+  /// Where it rests while a transition moves it away, as it slides in or out: the panes that it hosts move with it.
+  std::optional<Vec2> restsAt;
 
  protected:
   // The passes of `Draw`, in order. The head and the decor come between the background and the title.

@@ -27,9 +27,17 @@ void setZoom(UIObject& widget, float scale, float alpha) {
   widget.SetColor(widget.GetColor().withAlpha(std::min(alpha, 1.0f)));
 }
 
+/// Tells a menu where it rests while a transition moves it, or that it rests again.
+void restAt(UIObject* widget, std::optional<Vec2> place) {
+  if (auto* menu = dynamic_cast<NuvexMenu*>(widget)) menu->restsAt = place;
+}
+
 }  // namespace
 
 void Transition::StartTrans(UIObject* curMenu, UIObject* nextMenu) {
+  for (UIObject* moved : {m_curMenu.get(), m_nextMenu.get()}) restAt(moved, std::nullopt);
+  for (UIObject* moving : {curMenu, nextMenu})
+    if (moving) restAt(moving, moving->rect.position());
   m_curMenu = curMenu;
   m_nextMenu = nextMenu;
   if (curMenu) rectCurMenu = curMenu->rect;
@@ -72,6 +80,7 @@ void Transition::stepOut(UIObject& leaving) {
 }
 
 void Transition::finish() {
+  for (UIObject* moved : {m_curMenu.get(), m_nextMenu.get()}) restAt(moved, std::nullopt);
   m_bFin = true;
   m_curMenu = m_nextMenu = nullptr;
 }
