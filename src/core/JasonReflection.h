@@ -124,15 +124,25 @@ class Members {
     fields_.push_back({std::move(name), std::nullopt, filler(member)});
   }
 
-  /// A marked member that is written through `set(record, value)`.
+  /// A member read through `get(record)` and written through `set(record, value)`. Like a field, its current value
+  /// is filled when its marker does not ask for a new one, and it is read unmarked only below a marker that searches
+  /// all members.
   template <class T>
-  void property(std::string name, std::function<void(Record&, T)> set, JasonDataAttribute marker) {
-    const auto fillNew = [set = std::move(set)](Record& record, const Hash& node, bool isSearchAll, bool) {
-      T value{};
+  void property(std::string name, std::function<T(const Record&)> get, std::function<void(Record&, T)> set,
+                Marker marker = std::nullopt) {
+    const auto fill = [get = std::move(get), set = std::move(set)](Record& record, const Hash& node, bool isSearchAll,
+                                                                   bool createNew) {
+      T value = createNew || !get ? T{} : get(record);
       JasonConvertHelper::convert(value, node, isSearchAll);
       set(record, std::move(value));
     };
-    properties_.push_back({std::move(name), std::move(marker), fillNew});
+    properties_.push_back({std::move(name), std::move(marker), fill});
+  }
+
+  /// A member that can only be written: it always receives a new value.
+  template <class T>
+  void property(std::string name, std::function<void(Record&, T)> set, Marker marker = std::nullopt) {
+    property<T>(std::move(name), nullptr, std::move(set), std::move(marker));
   }
 
   void fill(Record& record, const Hash& node, bool isSearchAll) const {
