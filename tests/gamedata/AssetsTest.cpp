@@ -26,6 +26,10 @@ struct AssetsTest : Sandbox {
     bundles.Init(fmt::format("http://127.0.0.1:{}/", server.port()));
   }
 
+  /// Steps past the pause after a failure. A step of exactly the pause can fall short of it, by a rounding of the
+  /// clock's sum that depends on how long the tests before this one ran.
+  static void pastThePause() { frames(1, OTA::kRetryPause + 0.05); }
+
   /// The request that the server gets next.
   std::string awaitRequest() {
     const auto step = [] {
@@ -87,7 +91,7 @@ TEST_F(AssetsTest, AFailedDownloadLeavesNothingBehind) {
       [&] { frames(61, 1); },
   };
   for (const auto& fail : failures) {
-    frames(1, OTA::kRetryPause);
+    pastThePause();
     bundles.CheckAndUpdateBundle(kChests, 2);
     awaitRequest();
     fail();
@@ -180,7 +184,7 @@ TEST_F(AssetsTest, AskingEachFrameDuringADownloadStartsNoTaskOfItsOwn) {
     if (hangs) {
       frames(31, 1);
       EXPECT_EQ(engine::tasks::count(bundles), 0u) << "nobody left waiting after the time-out";
-      frames(1, OTA::kRetryPause);
+      pastThePause();
     } else {
       answer(baked("WorldMap"));
     }
