@@ -26,6 +26,8 @@ using namespace vellgard;
 constexpr Vec2 kScreen{640, 960};
 constexpr int kLongestExcursion = 40;
 constexpr int kLongestWayHome = 60;
+/// The head of a screen, where its back arrow or closing cross stands.
+constexpr float kHead = 120;
 /// An excursion ends early when it has spent this many steps in a row at home, or without tapping anything new.
 constexpr int kPatienceAtHome = 3;
 constexpr int kPatienceWithTheKnown = 10;
@@ -234,7 +236,10 @@ struct Roamer::WayHome {
 
 /// From any screen, the back key or a screen's own buttons must lead to the city or the map. Where the back key does
 /// nothing, as while a lesson keeps it and leads through its steps, the player turns to what the screen offers him,
-/// each of its controls in turn. A phone without a back key leaves the way out to the controls alone.
+/// each of its controls in turn. A phone without a back key leaves the way out to the controls alone. A screen that
+/// plays out what a tap set off, as the wheel plays a spin and the flight of the keys it won, keeps its way out shut
+/// only until it has played: a player whose way out did nothing waits a moment and tries it once more before he turns
+/// elsewhere, and after a longer wait tries again the back key that a screen kept.
 void Roamer::findWayHome() {
   // The last tap may have set off something that does not show yet.
   if (isHome()) run("wait 0.6s");
@@ -251,9 +256,10 @@ void Roamer::findWayHome() {
     const std::size_t before = way.now();
     if (tries % 8 == 7) {
       run("wait 10s");
+      way.backHeld.clear();
     } else if (backKey && tries % 4 != 0 && !way.backHeld.contains(before)) {
       run("back");
-      if (way.now() == before) way.backHeld.insert(before);
+      if (way.now() == before && !onceMore(way, before, "back")) way.backHeld.insert(before);
     } else {
       tapWayOut(way, before);
     }
@@ -274,20 +280,31 @@ void Roamer::tapWayOut(WayHome& way, std::size_t look) {
   for (const char* const word : waysOut)
     for (const SeenText& text : visibleTexts(word))
       if (text.whole && !text.dimmed) labelled.push_back(text.place.center());
+  const auto isWayOut = [&](Vec2 point) {
+    return std::ranges::any_of(labelled, [&](Vec2 label) { return glm::distance(label, point) < kOnButton; });
+  };
   const auto rank = [&](Vec2 point) {
-    const bool isWayOut =
-        std::ranges::any_of(labelled, [&](Vec2 label) { return glm::distance(label, point) < kOnButton; });
     const WayHome::Place place = WayHome::placeOf(look, point, way.looks);
     return std::tuple(way.taps(look, point) + (way.deeper.contains(place) ? kTapsOfAWayDeeper : 0),
-                      !way.shallower.contains(place), !isWayOut, std::min(point.x, kScreen.x - point.x) + point.y);
+                      !way.shallower.contains(place), !isWayOut(point),
+                      std::min(point.x, kScreen.x - point.x) + point.y);
   };
   const Vec2 chosen = *std::ranges::min_element(controls, {}, rank);
+  const bool wayOut = isWayOut(chosen) || chosen.y < kHead;
   ++way.taps(look, chosen);
   const int depthBefore = menuDepth();
-  run("tap " + spell(chosen));
+  const std::string tap = "tap " + spell(chosen);
+  run(tap);
+  if (wayOut && menuDepth() == depthBefore && way.now() == look) onceMore(way, look, tap);
   const int depthAfter = menuDepth();
   if (depthAfter > depthBefore) way.deeper.insert(WayHome::placeOf(look, chosen, way.looks));
   if (depthAfter < depthBefore) way.shallower.insert(WayHome::placeOf(look, chosen, way.looks));
+}
+
+bool Roamer::onceMore(WayHome& way, std::size_t look, const std::string& step) {
+  run("wait 2s");
+  if (way.now() == look) run(step);
+  return way.now() != look;
 }
 
 void Roamer::act() {

@@ -33,6 +33,9 @@ class Roamer {
   struct WayHome;
   void findWayHome();
   void tapWayOut(WayHome& way, std::size_t look);
+  /// After a step that left that look as it was: a moment's wait, and the step again unless the wait changed the look.
+  /// Whether the look has changed.
+  bool onceMore(WayHome& way, std::size_t look, const std::string& step);
   void conclude() const;
   void checkAgreement();
   void tryOut(engine::Vec2 point);
