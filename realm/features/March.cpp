@@ -73,8 +73,8 @@ std::map<int, MarchKindRules>& addedKinds() {
 
 }  // namespace
 
-MarchOrder MarchOrder::read(const Form& form, Spot target) {
-  return {.type = form.number("type"),
+MarchOrder MarchOrder::read(const Form& form, Spot target, std::optional<int> type) {
+  return {.type = type ? *type : form.number("type"),
           .target = target,
           .troops = form.numbered("u"),
           .knightId = form.numberOr("kid", 0),

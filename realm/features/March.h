@@ -20,9 +20,9 @@ struct MarchOrder {
   /// it keeps to the times that the client showed, as long as it has not arrived by them. 0 sets out now.
   Time setOutAt = 0;
 
-  /// What a request to march asks for: the kind ("type"), the troops ("u<kind>"), the knight ("kid") and the look
-  /// ("marchSkinTypeId"), bound for `target`. It carries nothing.
-  static MarchOrder read(const Form& form, Spot target);
+  /// What a request to march asks for: the kind ("type", unless the request's action names it as `type`), the troops
+  /// ("u<kind>"), the knight ("kid") and the look ("marchSkinTypeId"), bound for `target`. It carries nothing.
+  static MarchOrder read(const Form& form, Spot target, std::optional<int> type = std::nullopt);
 };
 
 /// A cheap handle onto a march's record in its owner's seed, good for one request.

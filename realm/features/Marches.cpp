@@ -26,8 +26,8 @@ Amount troopLimit(City city, int type) {
   return buildings::totalEffect(city, kMarchSize) * percent / 100;
 }
 
-MarchOrder readOrder(const Form& form) {
-  MarchOrder order = MarchOrder::read(form, {form.number("xcoord"), form.number("ycoord")});
+MarchOrder readOrder(const Form& form, std::optional<int> type = std::nullopt) {
+  MarchOrder order = MarchOrder::read(form, {form.number("xcoord"), form.number("ycoord")}, type);
   for (const Resource resource : kResources)
     order.cargo[resource] = form.amountOr(resource == Gold ? "gold" : keyOf("r", resource), 0);
   return order;
@@ -101,10 +101,9 @@ void checkFriendlyTarget(City city, int type, const Tile& tile) {
   if (type == March::Reassign) require(tile.ownerId == city.player().id(), "that city is another ruler's");
 }
 
-Json sendMarch(Call& call) {
+Json sendOrder(Call& call, const MarchOrder& order) {
   const City city = call.city();
   Player& player = city.player();
-  const MarchOrder order = readOrder(call.form);
   const Tile tile = tileAt(call.world, order.target);
   require(order.target != Spot::of(city), "the march would go nowhere");
   checkColumn(city, order);
@@ -135,6 +134,18 @@ Json sendMarch(Call& call) {
     answer["updateCityUnits"][keyOf("c", city.id())][keyOf("u", idOf(held.key()))] = held.value();
   if (player.seed().contains("mineEnergy")) answer["mineEnergy"] = player.seed()["mineEnergy"];
   return answer;
+}
+
+Json sendMarch(Call& call) {
+  const MarchOrder order = readOrder(call.form);
+  require(order.type != allianceWar::kAttackCastle && order.type != allianceWar::kReinforceCastle,
+          "the war's attacks and reinforcements go by the war's own request");
+  return sendOrder(call, order);
+}
+
+/// The war's attack on a castle and its reinforcement of one: the war's action names the kind of march.
+Feature::Handler warMarch(int type) {
+  return [type](Call& call) { return sendOrder(call, readOrder(call.form, type)); };
 }
 
 std::optional<March> findMarch(Player& player, int id) {
@@ -262,6 +273,8 @@ void agree(Player& player, Agreement& agreement) {
 
 const Feature marches("marches", [](Feature& feature) {
   feature.endpoint("march.php", sendMarch);
+  feature.endpoint("allianceWar.php", "_ac", "march", warMarch(allianceWar::kAttackCastle));
+  feature.endpoint("allianceWar.php", "_ac", "reinforce", warMarch(allianceWar::kReinforceCastle));
   feature.endpoint("undefend.php", recall);
   feature.endpoint("fetchMarch.php", fetchMarch);
   feature.endpoint("viewTile.php", viewTile);

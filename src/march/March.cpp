@@ -152,17 +152,21 @@ int March::nextMarchId() const {
 }
 
 void March::executeMarch(const FieldTable& fields, std::function<void()> done, std::function<void()> declined) {
-  LoomNet::reqExecuteMarch(fields,
-                           guard([this, done = std::move(done), declined = std::move(declined)](const Hash& answer) {
-                             // A rally that is full or has left answers with a tip and no march.
-                             const bool sent = answer.has("march");
-                             if (sent) addSentMarch(answer);
-                             if (showWarHallTip(answer) && !sent) {
-                               if (declined) declined();
-                               return;
-                             }
-                             if (done) done();
-                           }));
+  const std::string warAction = fields.get("_ac").toString();
+  const auto post = warAction == "march"       ? LoomNet::reqAlliancePersonalAttack
+                    : warAction == "reinforce" ? LoomNet::reqAllianceReinforce
+                                               : LoomNet::reqExecuteMarch;
+  post(fields, guard([this, done = std::move(done), declined = std::move(declined)](const Hash& answer) {
+         // A rally that is full or has left answers with a tip and no march.
+         const bool sent = answer.has("march");
+         if (sent) addSentMarch(answer);
+         if (showWarHallTip(answer) && !sent) {
+           if (declined) declined();
+           return;
+         }
+         if (done) done();
+       }),
+       {});
 }
 
 void March::executeLadderWarMarch(const FieldTable& fields, std::function<void()> done) {

@@ -222,7 +222,13 @@ FieldTable MarchMenuUIData::ladderWarForm(bool payCoolDown) const {
 FieldTable MarchMenuUIData::form() const {
   FieldTable fields;
   const auto add = [&](const std::string& name, std::int64_t number) { fields[name] = std::to_string(number); };
-  add("type", type);
+  // The war's attack on a castle and its reinforcement of one go by the war's own action, which names the kind.
+  if (type == Type::GUILD_PERSONAL_ATTACK)
+    fields["_ac"] = "march";
+  else if (type == Type::GUILD_REINFORCE_CASTLE)
+    fields["_ac"] = "reinforce";
+  else
+    add("type", type);
   add("xcoord", x);
   add("ycoord", y);
   add("marchSkinTypeId", MarchSkinDataManager::instance().skinInUse());

@@ -61,9 +61,10 @@ class RealmCastles : public RealmClient {
           knight = static_cast<int>(integer(entry, "knightId"));
       }
     });
-    return refusal(postFrom("dan", "march.php",
-                            fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}=100&kid={}", cityOf("dan"), type,
-                                        target.x, target.y, kArchers, type == March::Transport ? 0 : knight)));
+    const std::string kind = type == allianceWar::kAttackCastle ? "_ac=march" : fmt::format("type={}", type);
+    return refusal(postFrom("dan", type == allianceWar::kAttackCastle ? "allianceWar.php" : "march.php",
+                            fmt::format("{}&cid={}&xcoord={}&ycoord={}&u{}=100&kid={}", kind, cityOf("dan"), target.x,
+                                        target.y, kArchers, type == March::Transport ? 0 : knight)));
   }
 };
 
@@ -123,6 +124,13 @@ TEST_F(RealmCastles, TakeNoCityAndNoOrdinaryMarch) {
   for (const Spot castle : {kBastion, kEmberkeep})
     for (const int type : {March::Attack, March::Transport, March::Reinforce})
       EXPECT_EQ(march(type, castle), "9002") << type;
+  // The war's own marches go by the war's request, never as ordinary ones.
+  for (const int type : {allianceWar::kAttackCastle, allianceWar::kReinforceCastle})
+    EXPECT_EQ(refusal(postFrom("dan", "march.php",
+                               fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}=100", cityOf("dan"), type,
+                                           kBastion.x, kBastion.y, kArchers))),
+              "9002")
+        << type;
   // The wood beside the Bastion is as free to take as ever, and the war's own attack reaches the castle.
   EXPECT_EQ(march(March::Attack, {kBastion.x + 1, kBastion.y}), "ok");
   EXPECT_EQ(march(allianceWar::kAttackCastle, kBastion), "ok");

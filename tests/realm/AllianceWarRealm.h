@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "realm/features/AllianceWar.h"
 #include "realm/features/Alliances.h"
 #include "tests/realm/RealmClient.h"
 
@@ -82,8 +83,10 @@ class War : public EstablishedRealm {
         break;
       }
     });
-    return refusal(postFrom(device, "march.php",
-                            fmt::format("cid={}&type={}&xcoord={}&ycoord={}&u{}={}&kid={}", cityOf(device), type,
+    // The war's attack and its reinforcement go by the war's own action, which names the kind.
+    const char* action = type == allianceWar::kAttackCastle ? "march" : "reinforce";
+    return refusal(postFrom(device, "allianceWar.php",
+                            fmt::format("_ac={}&cid={}&xcoord={}&ycoord={}&u{}={}&kid={}", action, cityOf(device),
                                         kOakKeep % 100, kOakKeep / 100, kArchers, soldiers, knight)));
   }
 
