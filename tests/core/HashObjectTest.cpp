@@ -189,5 +189,31 @@ TEST(JSONParse, RejectsEveryTruncation) {
   }
 }
 
+/// Every text one character away from a document of each kind of token either reads, and then its compact form
+/// reads back to itself, or fails with the reader's own error; nothing else escapes and nothing crashes.
+TEST(JSONParse, RefusesOrReadsEveryTextOneCharacterAway) {
+  const std::string whole = R"({"a":[1.5e3,-0,true,false,null,"\u00e9\n\ud83d\ude00",{}],"b":{"c":[[]]}})";
+  const std::string hostile[] = {"",     "\"",   "\\",          "{", "}", "[", "]", ",",
+                                 ":",    "-",    "e",           ".", "u", "0", " ", std::string(1, '\0'),
+                                 "\xff", "\xc3", "\xe2\x80\xa8"};
+  int read = 0;
+  for (std::size_t at = 0; at <= whole.size(); ++at) {
+    for (const std::string& character : hostile) {
+      for (const std::size_t replaced : {std::size_t{0}, std::size_t{1}}) {
+        if (at + replaced > whole.size()) continue;
+        const std::string text = whole.substr(0, at) + character + whole.substr(at + replaced);
+        try {
+          const Hash tree = JSONParse::Parse(text);
+          ++read;
+          const std::string compact = tree.toJson();
+          EXPECT_EQ(JSONParse::Parse(compact).toJson(), compact) << text;
+        } catch (const JsonSyntaxError&) {
+        }
+      }
+    }
+  }
+  EXPECT_GT(read, 100) << "white space and digits in the right places still read";
+}
+
 }  // namespace
 }  // namespace vellgard
