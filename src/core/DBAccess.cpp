@@ -29,9 +29,15 @@ SqlReader::SqlReader(SqlConnection connection, const std::string& sql)
     : connection_(std::move(connection)), statement_(nullptr, sqlite3_finalize) {
   if (!connection_) throw DatabaseError("The database is not open");
   sqlite3_stmt* prepared = nullptr;
-  check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &prepared, nullptr));
+  const char* rest = nullptr;
+  check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &prepared, &rest));
   if (!prepared) throw DatabaseError("The SQL text holds no statement");
   statement_.reset(prepared);
+  // Only the first statement of a text would run, and the rest would be lost without a word.
+  sqlite3_stmt* next = nullptr;
+  const int status = sqlite3_prepare_v2(connection_.get(), rest, -1, &next, nullptr);
+  sqlite3_finalize(next);
+  if (status != SQLITE_OK || next) throw DatabaseError("The SQL text holds more than one statement: " + sql);
 }
 
 void SqlReader::check(int status) const {

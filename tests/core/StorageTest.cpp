@@ -5,6 +5,7 @@
 #include "core/JasonReflection.h"
 #include "core/Keys.h"
 #include "engine/device/Files.h"
+#include "net/http/LoomNet.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -14,6 +15,7 @@ using Assets::Script::Common::Utility;
 using JasonReflection::JasonConvertHelper;
 using JasonReflection::Members;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using StorageTest = ScratchDevice;
 
 TEST_F(StorageTest, SqlTakesValuesAsParametersAndRollsBack) {
@@ -39,6 +41,43 @@ TEST_F(StorageTest, SqlTakesValuesAsParametersAndRollsBack) {
   EXPECT_EQ(rows["body"].text(), bodies[0]);
   EXPECT_FALSE(rows.Read());
   EXPECT_FALSE(rows.Read());
+}
+
+TEST_F(StorageTest, AScalarIsA32BitIntegerOrAFailure) {
+  DBAccess db;
+  db.OpenDB(folder / "scalar.db");
+  const std::pair<const char*, int> numbers[] = {
+      {"SELECT 2.5", 2}, {"SELECT 3.5", 4}, {"SELECT ' 7 '", 7}, {"SELECT -2147483648", INT32_MIN}};
+  for (const auto& [sql, expected] : numbers) EXPECT_EQ(db.ExecuteScalar(sql), expected) << sql;
+  for (const char* sql : {"SELECT 2147483648", "SELECT 'x'", "SELECT '4.0'", "SELECT 1e300"})
+    EXPECT_ANY_THROW(db.ExecuteScalar(sql)) << sql;
+}
+
+TEST_F(StorageTest, ATextWithASecondStatementIsRefusedRatherThanHalfRun) {
+  DBAccess db;
+  db.OpenDB(folder / "two.db");
+  db.ExecuteNonQuery("CREATE TABLE t(id INTEGER PRIMARY KEY) ; -- the table of ids\n");
+  EXPECT_THROW(db.ExecuteNonQuery("INSERT INTO t(id) VALUES(1); DELETE FROM t"), DatabaseError);
+  EXPECT_THROW(db.ExcuteReader("SELECT 1; SELECT 2"), DatabaseError);
+  EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM t"), 0);
+}
+
+TEST_F(StorageTest, ABatchThatFailsKeepsWhatItWroteAndReportsTheFailure) {
+  LoomNet::free();
+  Datas::Instance().delErroLog();
+  DBAccess db;
+  db.OpenDB(folder / "batch.db");
+  db.CreateTable("t", {"id", "body"}, {"INTEGER", "TEXT NOT NULL"}, true);
+  const std::vector<std::optional<std::string>> bodies{"first", std::nullopt, "third"};
+  const auto bodyOf = [](const std::optional<std::string>& body, int, const std::string&) {
+    return body ? engine::Value(*body) : engine::Value();
+  };
+  db.ExecuteNonQueryV("INSERT INTO t(body) VALUES(@body)", std::vector<std::optional<std::string>>{}, {"@body"},
+                      bodyOf);
+  EXPECT_EQ(Datas::Instance().getErrorLog(), "");
+  db.ExecuteNonQueryV("INSERT INTO t(body) VALUES(@body)", bodies, {"@body"}, bodyOf);
+  EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM t"), 1);
+  EXPECT_THAT(Datas::Instance().getErrorLog(), HasSubstr("Msg:NOT NULL constraint failed"));
 }
 
 TEST_F(StorageTest, RecordsComeBackFromXml) {

@@ -380,14 +380,14 @@ TEST_F(MailCache, ADamagedOrPlantedCacheIsOnlyEverReadAndRemovedInsideTheGamesFo
     std::ofstream(outside / name) << "not the game's";
   const auto untouched = filesUnder(folder, game);
 
-  // A sound file with a statement run on it, beside it in the game's folder.
-  const auto changed = [&](const char* statement) {
-    return [&, statement](const std::string& sound) {
+  // A sound file with statements run on it, beside it in the game's folder.
+  const auto changed = [&](std::vector<std::string> statements) {
+    return [&, statements](const std::string& sound) {
       const std::filesystem::path scratch = game / "changed.sqdb";
       engine::files::writeAtomically(scratch.string(), sound);
       DBAccess db;
       db.OpenDB(scratch.string());
-      db.ExecuteNonQuery(statement);
+      for (const std::string& statement : statements) db.ExecuteNonQuery(statement);
       db.CloseDB();
       const std::string bytes = engine::files::read(scratch.string()).value();
       std::filesystem::remove(scratch);
@@ -401,14 +401,16 @@ TEST_F(MailCache, ADamagedOrPlantedCacheIsOnlyEverReadAndRemovedInsideTheGamesFo
          for (std::size_t at = 100; at < sound.size(); at += 97) sound[at] = static_cast<char>(~sound[at]);
          return sound;
        }},
-      {"a table gone", changed("DROP TABLE [report]")},
+      {"a table gone", changed({"DROP TABLE [report]"})},
       {"rows that spell paths and statements",
-       changed("INSERT INTO [newinbox] VALUES (90, 90, '../outside/keep.txt', '{\"messageId\":90,\"subject\":"
-               "\"../../outside/msgDB.sqdb\",\"unixTime\":1,\"displayName\":\"x''); DROP TABLE [header];--\"}', 0, "
-               "'1', 0, 0); UPDATE [report] SET [message] = '../outside/deeper/msgDB.sqdb'")},
+       changed({"INSERT INTO [newinbox] VALUES (90, 90, '../outside/keep.txt', '{\"messageId\":90,\"subject\":"
+                "\"../../outside/msgDB.sqdb\",\"unixTime\":1,\"displayName\":\"x''); DROP TABLE [header];--\"}', "
+                "0, '1', 0, 0)",
+                "UPDATE [report] SET [message] = '../outside/deeper/msgDB.sqdb'"})},
       {"a huge row",
-       changed("INSERT INTO [newinbox] VALUES (91, 91, replace(hex(zeroblob(2000000)), '00', 'ab '), '{\"unixTime\":"
-               "1,\"pad\":\"' || replace(hex(zeroblob(4000000)), '00', 'ab') || '\"}', 0, '2', 0, 0)")},
+       changed(
+           {"INSERT INTO [newinbox] VALUES (91, 91, replace(hex(zeroblob(2000000)), '00', 'ab '), "
+            "'{\"unixTime\":1,\"pad\":\"' || replace(hex(zeroblob(4000000)), '00', 'ab') || '\"}', 0, '2', 0, 0)"})},
       {"its first byte gone", [](const std::string& sound) { return sound.substr(1); }},
       {"cut in half", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
       {"its second page overwritten",
