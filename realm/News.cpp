@@ -91,6 +91,8 @@ void mergeNews(Json& into, const Json& later) {
   }
 }
 
+bool keepsNewsOf(Player& player, const std::string& device) { return devices(player).contains(device); }
+
 Json takeNews(Player& player, const std::string& device) {
   const Json fresh = share(player, device);
   Json& mine = devices(player)[device];

@@ -7,6 +7,10 @@
 
 namespace realm {
 
+/// Whether the realm still keeps the news for this device: false for one that it forgot after a day asleep, while
+/// another device of the ruler's went on, and for one that never took a seed. Such a device has missed news that no
+/// refresh will tell again, and must take a seed anew.
+bool keepsNewsOf(Player& player, const std::string& device);
 /// What this device's refresh tells: all the news since it last heard, whichever device was told first. The ruler's
 /// other devices keep them until their own refresh.
 Json takeNews(Player& player, const std::string& device);

@@ -1,7 +1,8 @@
 // Mail between the players of the realm, its own notices, block lists, and the reports that marches leave.
 //
 // Each player keeps his boxes in `own("mail")`: "inbox", "sysbox", "outbox" and "report" are arrays in order of id, and
-// "asked" holds, per box, the highest id beyond which the client last asked, which is what it has confirmed to hold.
+// "asked" holds, per box, the highest id beyond which the client last asked, which is what it has confirmed to hold;
+// "deleted" the ids, per box, that one of the ruler's devices deleted.
 // The refresh flags a box while it holds an id above that. Whom a player blocks, the user settings keep.
 #include "realm/features/Mail.h"
 
@@ -170,12 +171,14 @@ Json act(Call& call) {
       const auto entry = findEntry(mails, box, id);
       if (entry == mails.end()) continue;
       flags[keyOf(box == "report" ? "r" : "m", id)] = read ? "read" : "deleted";
-      if (!read)
+      if (!read) {
         mails.erase(entry);
-      else if (box == "report")
+        boxesOf(player)["deleted"][box].push_back(id);
+      } else if (box == "report") {
         (*entry)["reportStatus"] = 1;
-      else
+      } else {
         (*entry)["messageRead"] = 1;
+      }
     }
     if (!flags.empty()) keepForOthers(player, call.form.textOr("mobileid"), {{"mailFlags", {{box, flags}}}});
     return Json::object();
@@ -235,6 +238,23 @@ Json reports(Call& call) {
   }
   if (ladder) boxes["asked"]["ladder"] = highestReport(boxes["report"], true);
   return answer;
+}
+
+/// What the ruler's devices have read or deleted, in the words of "mailFlags": a seed tells it all, so that a device
+/// which missed the news of it, asleep for a day while another went on, has its cache follow when it signs in anew.
+void tellFlagsAsHeld(Player& player, Json& seed) {
+  Json& boxes = boxesOf(player);
+  Json flags = Json::object();
+  for (const char* box : kBoxes) {
+    const char* prefix = std::string_view(box) == "report" ? "r" : "m";
+    for (const Json& entry : boxes[box]) {
+      const bool read =
+          std::string_view(box) == "report" ? integer(entry, "reportStatus") == 1 : integer(entry, "messageRead") == 1;
+      if (read) flags[box][keyOf(prefix, integer(entry, idKey(box)))] = "read";
+    }
+    for (const Json& id : at(boxes, std::string("deleted.") + box)) flags[box][keyOf(prefix, integer(id))] = "deleted";
+  }
+  seed["mailFlags"] = std::move(flags);
 }
 
 /// A scenario's player has a letter from a neighbour waiting, once the realm's own rulers have settled.
@@ -375,6 +395,7 @@ const Feature mailFeature("mail", [](Feature& feature) {
   feature.endpoint("getReport.php", reports);
   feature.newPlayer = startBoxes;
   feature.refresh = flagNews;
+  feature.seed = tellFlagsAsHeld;
 });
 
 }  // namespace

@@ -158,9 +158,15 @@ Json refresh(Call& call) {
     for (const std::string& key : feature->repeated)
       if (player.seed().contains(key)) answer[key] = player.seed()[key];
   runHooks(&Feature::refresh, player, answer);
-  // Each of the ruler's devices hears every news once, whichever of them asks first.
-  answer.update(takeNews(player, call.form.text("mobileid")), true);
-  noteTold(player, call.now());
+  // Each of the ruler's devices hears every news once, whichever of them asks first. One that the realm has forgotten
+  // is told so, and takes a seed anew: the news that it missed are gone.
+  const std::string& device = call.form.text("mobileid");
+  const bool lost = !keepsNewsOf(player, device);
+  answer.update(takeNews(player, device), true);
+  if (lost)
+    answer["newsLost"] = true;
+  else
+    noteTold(player, call.now());
   return answer;
 }
 

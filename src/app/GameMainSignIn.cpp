@@ -42,6 +42,7 @@
 #include "hud/MainChrom.h"
 #include "knights/General.h"
 #include "knights/GeneralSkillManager.h"
+#include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "march/MarchSkinDataManager.h"
 #include "minigames/wheel/WheelGameDataProvider.h"
@@ -314,6 +315,12 @@ void GameMain::getSeedOk(const Hash& answer) {
   Datas::setLoginTime(Datas::nowTicks());
   clockCaughtUpAt = engine::clock::realtime();
   adoptSeed(answer["seed"]);
+  // The seed tells what the ruler's devices read and deleted, which this device's cache of mail follows: it may have
+  // slept through the news of it.
+  if (const Hash flags = seed.child("mailFlags")) {
+    Message::getInstance().TakeFlagsFromElsewhere(flags);
+    seed.remove("mailFlags");
+  }
   if (const Hash selling = seed.at("castar.castarSwitch"); selling && isNewUser) selling.setValue(0);
   Datas::BeginnerProtectDays = seed.at("serverSetting.beginner_protection_days").toInt();
   Datas::FreeTeleportLimitLv = seed["freeTeleportLv"].toInt();

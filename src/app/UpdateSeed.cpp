@@ -223,6 +223,12 @@ bool UpdateSeed::store(const Hash& answer, const char* key) {
 
 bool UpdateSeed::autoUpdateResult(const Hash& answer) {
   if (!answer.child("ok").hasValue()) return false;
+  // The realm forgot this device while it slept for a day: what it missed no refresh tells again, so the game signs
+  // in anew and takes the whole seed.
+  if (answer["newsLost"].toBool() && GameMain::exists()) {
+    GameMain::instance().restartGame();
+    return false;
+  }
   GameMain::takeServerTime(answer["resmicrotime"]);
   SignUpCalendar::Update();
   const auto gemsBefore = gemBalancesOf(seed);

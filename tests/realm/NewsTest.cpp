@@ -136,6 +136,37 @@ TEST_F(RealmNews, MailReadOrDeletedOnOneDeviceIsToldToTheOther) {
   EXPECT_EQ(at(refreshOn("tablet"), "mailFlags.report." + keyOf("r", report)), "deleted");
 }
 
+// A device asleep for a day while the other went on has missed news that no refresh tells again: it hears that it
+// did, and the seed that it then takes tells what was read and deleted meanwhile, which its cache follows.
+TEST_F(RealmNews, ADeviceForgottenHearsSoAndItsSeedTellsTheMailAsHeld) {
+  Amount kept = 0, gone = 0;
+  play([&](World& world) {
+    Player& player = world.player(playerId_);
+    mail::sendSystemMail(player, "Kept", "read elsewhere");
+    mail::sendSystemMail(player, "Gone", "deleted elsewhere");
+    const Json& box = player.own("mail")["sysbox"];
+    kept = integer(box[box.size() - 2], "messageId");
+    gone = integer(box.back(), "messageId");
+  });
+  EXPECT_FALSE(refreshOn("tablet").contains("newsLost"));
+  now_ += 25 * 3600;
+  EXPECT_FALSE(refreshOn("one").contains("newsLost")) << "the device that went on";
+  for (const auto& [action, id] : {std::pair{"read", kept}, std::pair{"delete", gone}})
+    EXPECT_EQ(refusal(postFrom("one", "getEmail.php",
+                               fmt::format("requestType=ACTION_ON_MESSAGES&selectedAction={}&selectedMessageIds={}&"
+                                           "boxType=sysbox",
+                                           action, id))),
+              "ok");
+  const Json woken = refreshOn("tablet");
+  EXPECT_EQ(woken.value("newsLost", false), true);
+  EXPECT_TRUE(at(woken, "mailFlags").is_null()) << "the news of the mail went with the device";
+
+  const Json seed = seedOn("tablet")["seed"];
+  EXPECT_EQ(at(seed, "mailFlags.sysbox." + keyOf("m", kept)), "read");
+  EXPECT_EQ(at(seed, "mailFlags.sysbox." + keyOf("m", gone)), "deleted");
+  EXPECT_FALSE(refreshOn("tablet").contains("newsLost")) << "kept again from the seed on";
+}
+
 TEST(RealmNewsMerge, LaterRecordsReplaceEarlierOnesWholeAndCountsAddUp) {
   Json news{{"knights", {{"city1", {{"knt7", {{"knightStatus", 1}, {"experience", 40}}}}}}},
             {"players", {{"u3", {{"n", "Old"}, {"a", 2}}}}},
