@@ -1,5 +1,9 @@
 #include "app/Phrases.h"
 
+#include <unicode/upluralrules.h>
+
+#include <memory>
+
 #include "app/Datas.h"
 #include "core/Global.h"
 
@@ -56,6 +60,31 @@ std::string leadBefore(std::string_view lead, std::string_view name) {
 std::string leadInto(std::string_view lead, std::string_view name) {
   const std::string before = leadBefore(lead, name);
   return fmt::format("{}{}{}", before, before.ends_with('\'') ? "" : " ", name);
+}
+
+namespace {
+
+/// Whether the language of `culture` names `count` things in the singular; a culture that none knows counts as English.
+bool isSingular(const std::string& culture, long long count) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UPluralRules, decltype(&uplrules_close)> rules(
+      uplrules_open(culture.empty() ? "en" : culture.c_str(), &status), uplrules_close);
+  std::array<UChar, 8> category{};
+  const int length =
+      uplrules_select(rules.get(), static_cast<double>(count), category.data(), category.size() - 1, &status);
+  return U_SUCCESS(status) ? std::u16string_view(category.data(), length) == u"one" : count == 1;
+}
+
+}  // namespace
+
+std::string countPhrase(std::string_view key, long long count, std::initializer_list<std::string_view> more) {
+  const std::string singular = fmt::format("{}One", key);
+  const bool takesSingular =
+      isSingular(Datas::Instance().getGameCultureName(), count) && Datas::getArString(singular) != singular;
+  std::vector<engine::Value> values{engine::Value(Global::NumFormat(count))};
+  for (const std::string_view value : more) values.emplace_back(std::string(value));
+  const std::string phrase = Datas::getArString(takesSingular ? singular : std::string(key));
+  return Global::Format(inFrench() ? Global::ElideBeforeVowels(phrase, values) : phrase, values);
 }
 
 }  // namespace vellgard

@@ -1,6 +1,7 @@
 // Short phrases that many screens show, so that they read alike everywhere.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ std::string captioned(std::string_view captionKey, std::string_view value);
 /// breaks at where the form has a space ("× 3", "×3").
 std::string timesCount(std::string_view form, std::string_view count);
 std::string timesCount(std::string_view form, long long count);
+
+/// "1 troop", "1,200 troops": the phrase of `key` with the count grouped as its first value and `more` after it. Where
+/// the game's language names that count in the singular (English 1; French 0 and 1) and the strings have a phrase
+/// under `key` + "One", that phrase is taken.
+std::string countPhrase(std::string_view key, long long count, std::initializer_list<std::string_view> more = {});
 
 /// "Barracks (Lv6)".
 std::string withLevel(std::string_view name, int level);

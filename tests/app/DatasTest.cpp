@@ -262,6 +262,26 @@ TEST_F(DatasTest, ColonsPercentAndTimesSignsAreSetAsTheGamesLanguageSetsThem) {
                                             "\u00D7\u00A03", "\u00D71.2K"));
 }
 
+TEST_F(DatasTest, ACountOfOneTakesTheSingularWhereTheStringsHaveIt) {
+  LocaleUtil::Instance().initLanguages(
+      JSONParse::Parse(R"([{"langKey":"English", "fileName":"en", "cultureName":"en-US"},
+      {"langKey":"French", "fileName":"fr", "cultureName":"fr-FR"}])"));
+  const GivenStrings strings(datas().getRaceId(),
+                             "T:{0} troops from {1}\nTOne:{0} troop from {1}\nGems:{0} gems\nLoss:perte de {0}\n");
+  const auto counts = [] {
+    return std::vector<std::string>{countPhrase("T", 1, {"Ashford"}), countPhrase("T", 0, {"Ashford"}),
+                                    countPhrase("T", 1200, {"Ashford"}), countPhrase("Gems", 1),
+                                    countPhrase("Loss", 1)};
+  };
+  datas().setGameLanguage(SysLang::kEnglish);
+  EXPECT_THAT(counts(), testing::ElementsAre("1 troop from Ashford", "0 troops from Ashford",
+                                             "1,200 troops from Ashford", "1 gems", "perte de 1"));
+  // French names nothing in the singular as well, and groups with a narrow space.
+  datas().setGameLanguage(LocaleUtil::Instance().getLangId("fr"));
+  EXPECT_THAT(counts(), testing::ElementsAre("1 troop from Ashford", "0 troop from Ashford",
+                                             "1\u202F200 troops from Ashford", "1 gems", "perte de 1"));
+}
+
 TEST_F(DatasTest, ALeadRunsIntoTheNameAfterItAsTheGamesLanguageElides) {
   LocaleUtil::Instance().initLanguages(
       JSONParse::Parse(R"([{"langKey":"English", "fileName":"en", "cultureName":"en-US"},

@@ -1,6 +1,7 @@
 #include "bosses/screens/RallyBossManagerItems.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "bosses/screens/Countdown.h"
 #include "bosses/screens/PaneRows.h"
 #include "core/CoHelper.h"
@@ -150,7 +151,7 @@ void RallyBossManagerTroopItem::SetData(const std::vector<RallyBossVO::RallyBoss
 void RallyBossManagerTroopDetailItem::SetData(const RallyBossVO::RallyBossTroopItemData& troop, int num) {
   show(spBlack, num % 2 == 1);
   if (lbName) lbName->text = Datas::getArString(fmt::format("unitName.u{}", troop.troop_id));
-  if (lbTroopNum) lbTroopNum->text = Datas::getArString("WarHall.Team_Text8", {Global::NumFormat(troop.troop_count)});
+  if (lbTroopNum) lbTroopNum->text = countPhrase("WarHall.Team_Text8", troop.troop_count);
 }
 
 // A member.
@@ -225,7 +226,7 @@ void RallyBossManagerItem::SetNull() {
 void RallyBossManagerItem::SetTroopNum(int allNum) {
   if (!lbAllTroops) return;
   lbAllTroops->text = allNum < kThousand
-                          ? Datas::getArString("WarHall.Team_Text8", {allNum})
+                          ? countPhrase("WarHall.Team_Text8", allNum)
                           : Datas::getArString("WarHall.Team_Text8", {Global::NumDecimal(allNum / 1000.0, 1) + "K"});
 }
 

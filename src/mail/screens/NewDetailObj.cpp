@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "chat/ChatData.h"
 #include "chat/SocketConnect.h"
 #include "core/Global.h"
@@ -134,9 +135,8 @@ void NewDetailObj::renderDetail() {
   if (g_data.has("awar")) {
     const std::int64_t before = g_data.at("awar.wall_hp.a0").toLong(), after = g_data.at("awar.wall_hp.a1").toLong();
     allianceWarAttackerSummary->txt = T("Battlerecord.destroy");
-    allianceWarDefenderSummary->txt = before == 0 && after == 0
-                                          ? T("Battlerecord.citywallzero")
-                                          : Global::Format(T("Battlepop.citywalllost"), {before - after});
+    allianceWarDefenderSummary->txt = before == 0 && after == 0 ? T("Battlerecord.citywallzero")
+                                                                : countPhrase("Battlepop.citywalllost", before - after);
     allianceWarAttackerSummary->SetVisible(true);
     allianceWarDefenderSummary->SetVisible(true);
   } else {

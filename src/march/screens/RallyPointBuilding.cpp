@@ -1,6 +1,7 @@
 // The rally point's menu: the building, and the marches that the city has out.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/screens/StandardBuilding.h"
 #include "core/Global.h"
 #include "march/March.h"
@@ -26,7 +27,7 @@ class RallyMarchItem : public ListItem {
   void UpdateData() override {
     if (!march) return;
     title->txt = march->titleStr;
-    description->txt = Datas::getArString("March.TroopCount", {Global::NumFormat(totalOf(march->troopsLeft()))});
+    description->txt = countPhrase("March.TroopCount", totalOf(march->troopsLeft()));
     progress->Init(double(march->needed - march->timeRemaining), double(std::max<std::int64_t>(1, march->needed)));
     progress->txt =
         march->showTime ? Global::timeFormatStr(march->timeRemaining) : March::getMarchStatusString(march->marchStatus);

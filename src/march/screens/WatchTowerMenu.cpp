@@ -3,6 +3,7 @@
 #include "Map/mines/ScanMinesPage.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "city/screens/StandardBuilding.h"
 #include "core/Global.h"
 #include "items/InventoryObj.h"
@@ -20,9 +21,8 @@ class IncomingAttackItem : public ListItem {
     title->txt = attack->attacker.empty() ? Datas::getArString("WatchTower.Unknown") : attack->attacker;
     description->txt = Datas::getArString(attack->fromXCoord > 0 ? "WatchTower.TargetFrom" : "WatchTower.Target",
                                           {attack->toXCoord, attack->toYCoord, attack->fromXCoord, attack->fromYCoord});
-    strength->txt = attack->troopCount > 0
-                        ? Datas::getArString("WatchTower.Strength", {Global::NumFormat(attack->troopCount)})
-                        : Datas::getArString("WatchTower.StrengthUnknown");
+    strength->txt = attack->troopCount > 0 ? countPhrase("WatchTower.Strength", attack->troopCount)
+                                           : Datas::getArString("WatchTower.StrengthUnknown");
     UpdateData();
   }
 

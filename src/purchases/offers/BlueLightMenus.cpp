@@ -1,6 +1,7 @@
 #include "purchases/offers/BlueLightMenus.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Random.h"
 #include "purchases/Payment.h"
@@ -68,7 +69,7 @@ void BlueLight::Init() {
 void BlueLight::OnPush(const Value& param) {
   Super::OnPush(param);
   const int missing = progress.show(*p_percent);
-  l_percent->txt = Datas::getArString("paymentLabel.gems2go", {Global::NumFormat(missing)});
+  l_percent->txt = countPhrase("paymentLabel.gems2go", missing);
   l_title->txt = Datas::getArString("paymentLabel.blueLight_title", {Global::NumFormat(missing)});
 }
 
@@ -94,7 +95,7 @@ VG_DESCRIBE(BlueLightBar) { VG_FIELDS(l_title, l_percent, l_img, p_percent); }
 void BlueLightBar::Init(const Value& /*notice*/) {
   const int missing = progress.show(*p_percent);
   l_title->txt = text("paymentLabel.blueLightContent");
-  l_percent->txt = Datas::getArString("paymentLabel.gems2go", {Global::NumFormat(missing)}) + " - " + randomEnding();
+  l_percent->txt = countPhrase("paymentLabel.gems2go", missing) + " - " + randomEnding();
 }
 
 void BlueLightBar::Update() { progress.pulse(*p_percent, engine::clock::deltaTime()); }

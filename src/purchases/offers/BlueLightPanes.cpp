@@ -32,7 +32,7 @@ float shareOf(std::int64_t current, std::int64_t max) {
 }
 
 std::string gemsToGo(std::int64_t missing) {
-  return text("paymentLabel.gems2go", {Global::NumFormat(missing)}) + " - " + text("paymentLabel.gems2go_apd3");
+  return countPhrase("paymentLabel.gems2go", missing) + " - " + text("paymentLabel.gems2go_apd3");
 }
 
 /// The item that a key of the chest table names: "i7" and "7" are both item 7, and "i7i2" is item 7 too.
