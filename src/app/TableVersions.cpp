@@ -19,8 +19,9 @@ constexpr char kMystry[] = "mystryverion{0}";
 constexpr char kCustomChest[] = "cutomChestverion{0}";
 constexpr char kGear[] = "gearverion{0}";
 constexpr char kGearSkill[] = "gearskillversion{0}";
-constexpr char kGearSys[] = "gearsysversion{0}";
-constexpr char kSkillLevelUp[] = "skilllvupver{0}";
+// The feature unlocks and the skill level-ups are cached per world and race, so their versions are too.
+constexpr char kGearSys[] = "gearsysversion{0}_{1}";
+constexpr char kSkillLevelUp[] = "skilllvupver{0}_{1}";
 constexpr char kSkillChest[] = "skillchestpver{0}";
 constexpr char kAllianceBoss[] = "alliaceBossVersion{0}";
 constexpr char kKnightSkill[] = "knightskillverion{0}";

@@ -48,9 +48,10 @@ class GearLevelUpDataTable {
   /// The first level, counting from 1, that has no row.
   int GetArmMaxLevel(int armId) const;
   int GetStrengthenMight(int armId, int armLvl, bool success) const;
+  /// The cache file of the current world and race.
+  static std::string cachePath();
 
  private:
-  static std::string cachePath();
   bool parse(std::string_view text) { return dataTable.UpdateItemsFromString<GearLevelUp>(text, {0, 1}); }
 
   DataTable dataTable;
