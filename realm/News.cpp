@@ -42,9 +42,19 @@ void tellRecordAsItStands(Player& player, Json& told) {
            {"officerType", at(profile, "officerType")}};
 }
 
+/// A city's new name is told as the city is named when the news are told; a city abandoned meanwhile is left out.
+void tellCityNamesAsTheyStand(Player& player, Json& told) {
+  const auto news = told.find("cityNames");
+  if (news == told.end() || !news->is_object()) return;
+  Json names = Json::object();
+  for (const City city : player.cities())
+    if (news->contains(city.key())) names[city.key()] = city.name();
+  *news = std::move(names);
+}
+
 int recordDepth(std::string_view kind) {
   if (kind == "updateMarch" || kind == "knights" || kind == "mailFlags") return 3;
-  if (kind == "players" || kind == "player" || kind == "outgoing_marches") return 2;
+  if (kind == "players" || kind == "player" || kind == "outgoing_marches" || kind == "cityNames") return 2;
   return 1;
 }
 
@@ -104,6 +114,7 @@ Json takeNews(Player& player, const std::string& device) {
     if (told.contains(part)) told[part] = player.seed()[part];
   tellKnightsAsTheyStand(player, told);
   tellRecordAsItStands(player, told);
+  tellCityNamesAsTheyStand(player, told);
   return told;
 }
 

@@ -147,7 +147,10 @@ Json renamePlayer(Call& call) {
 
 Json renameCity(Call& call) {
   call.player().takeItems(kTownCharter);
-  call.city().rename(nameIn(call, "cityname"));
+  const City city = call.city();
+  city.rename(nameIn(call, "cityname"));
+  // The ruler's other devices hear it with their next refresh, by the city's name as it stands then.
+  keepForOthers(call.player(), call.form.textOr("mobileid"), {{"cityNames", {{city.key(), city.name()}}}});
   return Json::object();
 }
 

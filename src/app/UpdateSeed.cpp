@@ -10,6 +10,7 @@
 #include "alliance/Alliance.h"
 #include "alliance/AllianceExtInfo.h"
 #include "alliance_war/AllianceWarController.h"
+#include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "chat/ChatMenu.h"
@@ -316,6 +317,9 @@ void UpdateSeed::applyCities(const Hash& answer) {
   if (answerKnowsOwnItems)
     for (const char* key : {"protectTime", "castarValue", "refreshTime", "refreshPrice", "castarSwitch", "cap"})
       setAmount(seed["castar"].child(key), answer["castar"].child(key));
+  // A city that another device of the ruler's renamed bears its new name here too.
+  for (const auto& [cityKey, name] : answer["cityNames"])
+    if (const int cityId = cityOfKey(cityKey)) MyItems::instance().takeCityName(cityId, name.toText());
   downloadNewMail(answer);
   // Mail read or deleted on another device of the ruler's is so here too.
   if (const Hash flags = answer["mailFlags"]) {

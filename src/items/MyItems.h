@@ -142,6 +142,9 @@ class MyItems : public engine::Tracked {
   void changeNameBuyAndDo(const std::string& newName);
   void RenameCity();
   void setNewCityName(const std::string& newName, int cityId);
+  /// Shows the city under the name that the realm gave it, as another device of the ruler's renamed it: the city's
+  /// caption, its row in the profile and its tile on the map. Nothing for a city that this game does not know.
+  void takeCityName(int cityId, const std::string& newName);
   /// Buys the city charter and renames, but only a name that the rename would take: a refused name costs nothing.
   void setNewCityNameBuyAndDo(const std::string& newName, int cityId);
   void UsePeaceDove(int itemId);
@@ -168,6 +171,8 @@ class MyItems : public engine::Tracked {
   /// The same, for a use that ends with `count` items gone, the toast and the callback.
   Answered consuming(int itemId, int count, Answered apply, Action callback = {});
   void useOneOfAKind(int itemId);
+  /// The city's name everywhere that this game keeps it, and the screens told.
+  void nameCity(int cityId, const std::string& newName);
   void takeChestGains(const Hash& answer, bool floatMsg);
   void writeExpiry(int itemId, Value expire) const;
   void finishBoost(const Hash& answer, int itemId, int count, int buffType, const UsedOk& usedOkFunc);

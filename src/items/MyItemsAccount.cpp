@@ -177,14 +177,23 @@ void MyItems::setNewCityName(const std::string& newName, int cityId) {
   if (newName == GameMain::instance().GetCityInfo(cityId)[kCityName].toText()) return;
   const auto renamed = accepted([=, this](const Hash&) {
     subtractItem(ItemIds::kCityRename);
-    const Hash entry = GameMain::instance().GetCityInfo(cityId);
-    entry.setLeaf(kCityName, newName);
-    if (const auto city = CityQueue::instance().GetCity(cityId)) city->cityName = newName;
-    MapMemCache::instance().onCityNameChanged(entry[kCityX].toInt(), entry[kCityY].toInt(), newName);
-    Bookmark::instance().changeCityName();
-    notify("RenameCity", cityId);
+    nameCity(cityId, newName);
   });
   LoomNet::RnameCity(ItemIds::kCityRename, cityId, newName, renamed, renameFailed("RenameCity"));
+}
+
+void MyItems::takeCityName(int cityId, const std::string& newName) {
+  const Hash entry = GameMain::instance().GetCityInfo(cityId);
+  if (entry && entry[kCityName].toText() != newName) nameCity(cityId, newName);
+}
+
+void MyItems::nameCity(int cityId, const std::string& newName) {
+  const Hash entry = GameMain::instance().GetCityInfo(cityId);
+  entry.setLeaf(kCityName, newName);
+  if (const auto city = CityQueue::instance().GetCity(cityId)) city->cityName = newName;
+  MapMemCache::instance().onCityNameChanged(entry[kCityX].toInt(), entry[kCityY].toInt(), newName);
+  Bookmark::instance().changeCityName();
+  notify("RenameCity", cityId);
 }
 
 void MyItems::UsePeaceDove(int itemId) {

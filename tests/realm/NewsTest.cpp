@@ -167,6 +167,18 @@ TEST_F(RealmNews, ADeviceForgottenHearsSoAndItsSeedTellsTheMailAsHeld) {
   EXPECT_FALSE(refreshOn("tablet").contains("newsLost")) << "kept again from the seed on";
 }
 
+TEST_F(RealmNews, ACityRenamedOnOneDeviceIsToldToTheOtherAsItIsNamedThen) {
+  play([&](World& world) { world.player(playerId_).addItems(923, 2); });
+  int city = 0;
+  play([&](World& world) { city = world.player(playerId_).capital().id(); });
+  for (const char* name : {"Saltmarsh", "Brackwater"})
+    EXPECT_EQ(refusal(postFrom("one", "changeCityName.php", fmt::format("iid=923&cid={}&cityname={}", city, name))),
+              "ok");
+  EXPECT_TRUE(refreshOn("one")["cityNames"].is_null()) << "the device that did it knows";
+  EXPECT_EQ(refreshOn("tablet")["cityNames"], Json({{keyOf("city", city), "Brackwater"}}));
+  EXPECT_TRUE(refreshOn("tablet")["cityNames"].is_null()) << "told once";
+}
+
 TEST(RealmNewsMerge, LaterRecordsReplaceEarlierOnesWholeAndCountsAddUp) {
   Json news{{"knights", {{"city1", {{"knt7", {{"knightStatus", 1}, {"experience", 40}}}}}}},
             {"players", {{"u3", {{"n", "Old"}, {"a", 2}}}}},
