@@ -294,7 +294,8 @@ void PaymentMenuView::AddSpecialChild(const Hash& entry) {
 
 void PaymentMenuView::StarsivlerPaymentSuccessCallBack(const Hash&) {
   if (currentButtonState != kGemsTab) return;
-  uiTableTf->Clear();
+  // The packages stay until the new list replaces them: a list refused or lost would leave a player who has just
+  // paid before an empty store.
   if (myController) myController->OpenStarsivlerMenu();
 }
 
