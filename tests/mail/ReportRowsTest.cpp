@@ -37,8 +37,9 @@ TEST_F(ReportView, ARallyMembersRowCountsTheUnitsThatFoughtAndLocatesOnlyANamedM
     EXPECT_EQ(row.ReportAttackerSurvive->txt, " / " + c.survived) << c.member;
     EXPECT_EQ(row.ReportWin->txt, c.win) << c.member;
     EXPECT_EQ(row.attackerLocationBtn->visible, c.located) << c.member;
+    // The survivors follow the fought figure at once: their own " / " spaces them off.
     EXPECT_FLOAT_EQ(row.ReportAttackerSurvive->rect.x,
-                    row.ReportAttackerFought->rect.x + row.ReportAttackerFought->GetWidth() + 30)
+                    row.ReportAttackerFought->rect.x + row.ReportAttackerFought->GetWidth())
         << c.member;
     const UIObject& last = c.located ? static_cast<const UIObject&>(*row.attackerLocationBtn) : *row.ReportAttackerDes;
     EXPECT_FLOAT_EQ(row.ReportWin->rect.x, last.rect.x + last.rect.width) << c.member;
@@ -81,6 +82,22 @@ TEST_F(ReportView, ARallyMembersLongNameLeavesTheWinnerClearOfTheArrow) {
     EXPECT_FLOAT_EQ(row.attackerLocationBtn->rect.x, row.ReportAttackerDes->rect.x + row.ReportAttackerDes->rect.width)
         << name;
     UIObject::TryDestroy(&row);
+  }
+}
+
+// Each side's count reads as one "Fought: 900 / 720", the survivors straight after the fought figure, on a city's
+// battle, at a castle, and on a march that came back without a fight.
+TEST_F(ReportView, EachSidesSurvivorsFollowItsFoughtFigure) {
+  for (const char* battle : {R"("marchType":4,"side0TileType":51,"marchTypeState":0)",
+                             R"("marchType":13,"side0TileType":70,"marchTypeState":0)",
+                             R"("marchType":4,"side0TileType":51,"marchTypeState":101)"}) {
+    ReportObj& view = show(std::string(R"({"side1PlayerId":1001,"s1Name":"Ann","side0PlayerId":7,)") + battle +
+                           R"(,"boxContent":{"winner":0,"fght":{"s1":{"r1":{"u2":{"a0":900,"a1":720}}},)"
+                           R"("s0":{"r1":{"u2":{"a0":800,"a1":760}}}}}})");
+    EXPECT_EQ(view.reprotAttackerSurvive->txt, " / 720") << battle;
+    for (const auto& [fought, survived] : {std::pair{view.reprotAttackerFought, view.reprotAttackerSurvive},
+                                           std::pair{view.reprotDefenderFought, view.reprotDefenderSurvive}})
+      EXPECT_FLOAT_EQ(survived->rect.x, fought->rect.x + fought->GetWidth()) << battle << " " << survived->txt;
   }
 }
 

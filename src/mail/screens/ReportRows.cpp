@@ -15,6 +15,8 @@
 
 namespace vellgard {
 
+void placeSurvivors(Label& fought, Label& survived) { survived.rect.x = fought.rect.x + fought.GetWidth(); }
+
 VG_DESCRIBE(ReportTroopDetailItem) {
   VG_FIELDS(ReportBGLine, ReportBG, ReportAttackerFought, ReportAttackerSurvive, ReportDefender, ReportDefenderDes,
             ReportDefenderFought, ReportDefenderSurvive, DetailLabel, DetailButton, AttackerRace, DefenderRace,
@@ -76,8 +78,8 @@ void ReportTroopDetailItem::SetRowData(const std::string& key, const Hash& value
         survived += unit.child("a1").toLong();
       }
   ReportAttackerFought->txt = captioned("Common.Fought", Global::NumSimlify(fought));
-  ReportAttackerSurvive->rect.x = ReportAttackerFought->rect.x + ReportAttackerFought->GetWidth() + 30;
   ReportAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
+  placeSurvivors(*ReportAttackerFought, *ReportAttackerSurvive);
 }
 
 void ReportTroopDetailItem::locatePos(const Value& clickParam) {

@@ -12,6 +12,10 @@ class Button;
 class ItemPic;
 class Label;
 
+/// Sets the survivors' figure (" / 720") straight after the fought one ("Fought: 900"): its own leading space is the
+/// gap, so that the pair reads as one "Fought: 900 / 720" however wide the figures are.
+void placeSurvivors(Label& fought, Label& survived);
+
 /// The troop summary of one member of a rally; only its attacker half is filled.
 class ReportTroopDetailItem : public ListItem {
   VG_CLASS(ReportTroopDetailItem, ListItem)

@@ -285,8 +285,8 @@ void ReportObj::renderBattleReport() {
 
   const auto [fought, survived] = totals(attackers, true);
   reprotAttackerFought->txt = captioned("Common.Fought", Global::NumSimlify(fought));
-  reprotAttackerSurvive->rect.x = reprotAttackerFought->rect.x + reprotAttackerFought->GetWidth() + 30;
   reprotAttackerSurvive->txt = " / " + Global::NumSimlify(survived);
+  placeSurvivors(*reprotAttackerFought, *reprotAttackerSurvive);
   if (boss) return;
 
   reportDefender->txt = T("Common.Defenders");
@@ -310,7 +310,7 @@ void ReportObj::addBattleRows() {
 void ReportObj::showDefenderTotals(const std::string& fought, const std::string& survived) {
   reprotDefenderFought->txt = captioned("Common.Fought", fought);
   reprotDefenderSurvive->txt = " / " + survived;
-  reprotDefenderSurvive->rect.x = reprotDefenderFought->rect.x + reprotDefenderFought->GetWidth() + 30;
+  placeSurvivors(*reprotDefenderFought, *reprotDefenderSurvive);
 }
 
 std::vector<std::pair<std::string, Hash>> ReportObj::getRallyTeamListSort() const {
