@@ -9,7 +9,7 @@ namespace {
 constexpr Time kDeviceForgotten = 24 * 3600;
 
 /// News that mark a part of the seed as changed: the refresh carries that part as it stands then.
-constexpr const char* kWholeParts[] = {"wilderness"};
+constexpr const char* kWholeParts[] = {"wilderness", "playerSettings", "push"};
 /// News of what a device keeps apart from the seed (its cache of mail and reports): a seed does not tell them, so they
 /// wait through one for the next refresh.
 constexpr const char* kBesideSeed[] = {"mailFlags"};
@@ -102,6 +102,12 @@ void mergeNews(Json& into, const Json& later) {
 }
 
 bool keepsNewsOf(Player& player, const std::string& device) { return devices(player).contains(device); }
+
+bool hasYetToHear(Player& player, const std::string& device, const std::string& kind) {
+  const Json& known = devices(player);
+  const auto entry = known.find(device);
+  return entry != known.end() && at(*entry, "news").contains(kind);
+}
 
 Json takeNews(Player& player, const std::string& device) {
   const Json fresh = share(player, device);

@@ -11,6 +11,9 @@ namespace realm {
 /// another device of the ruler's went on, and for one that never took a seed. Such a device has missed news that no
 /// refresh will tell again, and must take a seed anew.
 bool keepsNewsOf(Player& player, const std::string& device);
+/// Whether news of that kind wait for this device's next refresh: a change made on another device of the ruler's
+/// that this one has not heard of yet.
+bool hasYetToHear(Player& player, const std::string& device, const std::string& kind);
 /// What this device's refresh tells: all the news since it last heard, whichever device was told first. The ruler's
 /// other devices keep them until their own refresh.
 Json takeNews(Player& player, const std::string& device);

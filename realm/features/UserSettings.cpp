@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "realm/Feature.h"
+#include "realm/News.h"
 #include "realm/Speech.h"
 #include "realm/features/Alliances.h"
 #include "realm/world/Tile.h"
@@ -83,6 +84,8 @@ Json emailBlock(Call& call) {
 Json changeSetting(Call& call) {
   require(call.form.number("settingid") == kInvitationSetting, "no such setting", Refusal::Malformed);
   call.player().seed()["playerSettings"]["s2"] = call.form.number("settingvalue", 0, 1);
+  // The ruler's other devices hear it with their next refresh.
+  keepForOthers(call.player(), call.form.textOr("mobileid"), {{"playerSettings", true}});
   return {};
 }
 

@@ -52,7 +52,8 @@ void UserSettingMenu::OnPush(const Value& param) {
   if (menuHead) menuHead->setTitle(Datas::getArString("Settings.UserSettings"));
   toolBar->SelectTab(barIndex);
   displayInfor();
-  invitationRecvEnable->b_switch->SetOn(IsAllianceAllowInvitations());
+  shownAllowed = IsAllianceAllowInvitations();
+  invitationRecvEnable->b_switch->SetOn(shownAllowed);
 }
 
 void UserSettingMenu::indexChangeFunction(int index) {
@@ -96,9 +97,8 @@ void UserSettingMenu::DrawItem() {
 }
 
 void UserSettingMenu::OnPop() {
-  const bool allowed = IsAllianceAllowInvitations();
   const bool chosen = invitationRecvEnable->b_switch->on;
-  if (chosen != allowed) {
+  if (chosen != shownAllowed && chosen != IsAllianceAllowInvitations()) {
     const Hash seed = GameMain::getSeed();
     if (!seed.child("playerSettings")) seed.set("playerSettings", Hash::make());
     seed.child("playerSettings").setLeaf("s2", chosen ? 0 : 1);

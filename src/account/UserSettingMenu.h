@@ -46,6 +46,9 @@ class UserSettingMenu : public NuvexMenu {
 
   int barIndex = BlockList;
   bool isDisPlay = false;
+  /// What the switch showed at the opening: only a flip of the player's is sent, not a change that another device of
+  /// the ruler's made meanwhile, which the seed holds by now.
+  bool shownAllowed = true;
   /// Where the list ends on the ignore tab, which has no invitation row below it.
   float listBottom = 0;
 };

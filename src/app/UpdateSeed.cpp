@@ -317,6 +317,9 @@ void UpdateSeed::applyCities(const Hash& answer) {
   if (answerKnowsOwnItems)
     for (const char* key : {"protectTime", "castarValue", "refreshTime", "refreshPrice", "castarSwitch", "cap"})
       setAmount(seed["castar"].child(key), answer["castar"].child(key));
+  // Settings that the realm keeps, as another device of the ruler's changed them: the screens read them at opening.
+  store(answer, "playerSettings");
+  store(answer, "push");
   // A city that another device of the ruler's renamed bears its new name here too.
   for (const auto& [cityKey, name] : answer["cityNames"])
     if (const int cityId = cityOfKey(cityKey)) MyItems::instance().takeCityName(cityId, name.toText());

@@ -179,6 +179,25 @@ TEST_F(RealmNews, ACityRenamedOnOneDeviceIsToldToTheOtherAsItIsNamedThen) {
   EXPECT_TRUE(refreshOn("tablet")["cityNames"].is_null()) << "told once";
 }
 
+// The switches come again each time a game is back from the background: one sent before its device heard of a change
+// made on the other is not taken over it.
+TEST_F(RealmNews, SettingsChangedOnOneDeviceAreToldToTheOtherAndNotUndoneByItsStaleOnes) {
+  const auto push = [&](const std::string& device, int city) {
+    return refusal(
+        postFrom(device, "pushNotification.php", fmt::format("global_set=5&city_set={}&march_set=1&mail_set=1", city)));
+  };
+  EXPECT_EQ(push("one", 0), "ok");
+  EXPECT_EQ(refusal(postFrom("one", "changeUserSettings.php", "settingid=2&settingvalue=1")), "ok");
+  EXPECT_EQ(push("tablet", 1), "ok") << "sent before the tablet heard";
+  EXPECT_EQ(ask([&](Player& player) { return integer(player.seed(), "push.city_set"); }), 0);
+  const Json told = refreshOn("tablet");
+  EXPECT_EQ(at(told, "push.city_set"), 0);
+  EXPECT_EQ(at(told, "playerSettings.s2"), 1);
+  EXPECT_TRUE(refreshOn("one")["push"].is_null()) << "the device that did it knows";
+  EXPECT_EQ(push("tablet", 1), "ok") << "a change of the tablet's own, once it has heard";
+  EXPECT_EQ(at(refreshOn("one"), "push.city_set"), 1);
+}
+
 TEST(RealmNewsMerge, LaterRecordsReplaceEarlierOnesWholeAndCountsAddUp) {
   Json news{{"knights", {{"city1", {{"knt7", {{"knightStatus", 1}, {"experience", 40}}}}}}},
             {"players", {{"u3", {{"n", "Old"}, {"a", 2}}}}},
