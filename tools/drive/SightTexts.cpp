@@ -384,7 +384,8 @@ std::vector<float> pictureStretches(std::string_view name) {
   forEachShowing(name, [&](const DrawList::Command& command, const DrawList::PictureShape& shape, Rect) {
     const Vec2 drawn =
         glm::abs(Vec2(glm::length(command.transform.xAxis), glm::length(command.transform.yAxis)) * shape.rect.size());
-    const Vec2 own = shape.picture.size();
+    // A picture cut to a part of it keeps the shape of that part.
+    const Vec2 own = shape.picture.size() * shape.paint.part.size();
     stretches.push_back(drawn.x > 0 && own.y > 0 ? (drawn.y / drawn.x) / (own.y / own.x) : 1);
   });
   return stretches;

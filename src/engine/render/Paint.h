@@ -25,6 +25,10 @@ struct Paint {
   bool operator==(const Paint&) const = default;
 };
 
+/// The part of a picture of size `picture` that fills a box of size `box` at the picture's own proportions: its middle,
+/// cut at the sides or at the top and bottom. The whole picture where either has no area.
+Rect coveringPart(Vec2 box, Vec2 picture);
+
 /// A corner of a free-form triangle; `uv` runs from 0 to 1 over the picture, from its top left.
 struct Vertex {
   Vec2 position{};

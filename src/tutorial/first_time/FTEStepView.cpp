@@ -16,6 +16,7 @@
 #include "tutorial/first_time/NPCView.h"
 #include "tutorial/first_time/TipFTEMgr.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/SimpleWidgets.h"
 
 namespace vellgard {
 namespace {
@@ -254,6 +255,8 @@ void FTEStoryCardStepView::Init(Shared<StepVO> step, IEventHandler& handler) {
   for (ElementVO& record : stepVO->uiElements) {
     UIElement* element = build(record);
     if (!element) continue;
+    // The card's picture fills the screen at its own shape, whatever the phone's.
+    if (record.type == ET_Texture) static_cast<SimpleTexture2D*>(element)->cover = true;
     if (auto* button = dynamic_cast<SimpleButton*>(element);
         button && button->clickParam.toString() == Action::SkipToEnd)
       button->visible = FTEMgr::isUserDidSecondFTE();

@@ -73,13 +73,7 @@ void Label::drawContent() {
   if (Mat) return DrawTexReal(rect, Background(), *Mat, Col);
   if (cover && image && txt.empty() && image.width() > 0 && image.height() > 0 && rect.width > 0 && rect.height > 0) {
     // The middle of the picture, cut to the label's proportions.
-    const float wanted = rect.width / rect.height, own = image.width() / image.height();
-    engine::Paint paint;
-    if (own > wanted)
-      paint.part = {(1 - wanted / own) / 2, 0, wanted / own, 1};
-    else
-      paint.part = {0, (1 - own / wanted) / 2, 1, own / wanted};
-    return Gui::picture(rect, image, paint);
+    return Gui::picture(rect, image, {.part = engine::coveringPart(rect.size(), image.size())});
   }
   drawLabelText(this, rect, {txt, image, tips}, mystyle);
 }

@@ -42,6 +42,12 @@ void SimpleListItem::Copy(const SimpleListItem& source) {
   btnSelect->Copy(*source.btnSelect);
 }
 
+void SimpleTexture2D::Draw() {
+  if (!cover) return Gui::picture(rect, texture);
+  // The middle of the picture, cut to the shape that the box takes on this screen.
+  Gui::picture(rect, texture, {.part = engine::coveringPart(Gui::toScreen(rect).size(), texture.size())});
+}
+
 void SimpleTexture2D::SetTexturePath(const std::string& key) {
   texture = TextureMgr::instance().LoadTextureByKey(key, TextureType::FTE);
   if (texture) rect = {rect.x, rect.y, texture.width(), texture.height()};

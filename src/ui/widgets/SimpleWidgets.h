@@ -34,7 +34,11 @@ class SimpleListItem : public UIElement {
 class SimpleTexture2D : public UIElement {
   VG_CLASS(SimpleTexture2D, UIElement)
 
-  void Draw() override { Gui::picture(rect, texture); }
+  /// The picture keeps its own shape on the screen, filling the box and losing what reaches beyond it, rather than
+  /// being stretched to the box as a screen of another shape than the design's lays it out.
+  bool cover = false;
+
+  void Draw() override;
   /// Loads a tutorial picture by its key and takes its size.
   void SetTexturePath(const std::string& key);
   /// A side that is not above 0 stays as it is.
