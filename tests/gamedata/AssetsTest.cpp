@@ -203,13 +203,41 @@ TEST_F(AssetsTest, AskingEachFrameDuringADownloadStartsNoTaskOfItsOwn) {
     frames(1, 1);
   }
   EXPECT_EQ(engine::tasks::count(bundles), 2u) << "the download's, and one waiting that serves every request";
-  bundles.CheckAndUpdateBundle(kMap, 6);
-  bundles.StartLoadOrDownloadAssetBundle(kMap, 5, false, true);
-  EXPECT_EQ(engine::tasks::count(bundles), 4u) << "a newer version, and one with no time-out, wait with their own";
   answer(baked("Atlas_icon_chest"));
   deliver("WorldMap");
   frames(2, 0);
   EXPECT_TRUE(bundles.HaveBundleLoaded(kChests));
+  EXPECT_EQ(engine::tasks::count(bundles), 0u);
+}
+
+/// A newer version asked for while an older waits for the slot is the one fetched, once, and whoever waited for the
+/// older gets it; so do what the later requests add: a load where the first only downloads, and no time-out.
+TEST_F(AssetsTest, ANewerVersionTakesTheWaitingOnesPlace) {
+  int arrivals = 0;
+  const auto handler = std::make_shared<ModelLoadHandles>();
+  handler->SetCallBackFunc([&] { ++arrivals; });
+  bundles.GetAssetBundle(kChests, true);
+  EXPECT_THAT(awaitRequest(), StartsWith("GET /Atlas_icon_chest.loom3d "));
+  bundles.StartLoadOrDownloadAssetBundle(kMap, 2, true, false);
+  EXPECT_FALSE(bundles.GetAssetBundleWithHandle(kMap, handler));
+  bundles.CheckAndUpdateBundle(kMap, 3);
+  Task stepped = bundles.LoadOrDownloadAssetBundle(kMap, 1, false, true);
+  EXPECT_TRUE(stepped.step());
+  EXPECT_EQ(engine::tasks::count(bundles), 2u) << "the download's, and the one that waits since the first request";
+
+  answer(baked("Atlas_icon_chest"));
+  EXPECT_THAT(awaitRequest(), StartsWith("GET /WorldMap.loom3d "));
+  for (int second = 0; second < 70; ++second) {
+    frames(1, 1);
+    stepped.step();
+  }
+  answer(baked("WorldMap"));
+  while (stepped.step()) frames(1, 0);
+  UIWinMgr::Instance().Update();
+  EXPECT_TRUE(bundles.HaveBundleLoaded(kMap));
+  EXPECT_EQ(bundles.GetBundleVersion(kMap), 3);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(engine::WebRequest::inFlight(), 0);
   EXPECT_EQ(engine::tasks::count(bundles), 0u);
 }
 

@@ -30,11 +30,14 @@ struct OTAManager::Waiting {
   bool downloadOnly;
   bool notAllowTimeOut;
 
-  /// What it fetches once the slot is free is all such a request asks for: the version or a newer one, loaded if it
-  /// is to be loaded, and with no time-out if it is to have none.
-  bool serves(Name wanted, int wantedVersion, bool wantedDownloadOnly, bool wantedNoTimeOut) const {
-    return name == wanted && wantedVersion <= version && (!downloadOnly || wantedDownloadOnly) &&
-           (notAllowTimeOut || !wantedNoTimeOut);
+  /// Has it fetch, once the slot is free, all that a later request for its bundle asks for too: the newer of the two
+  /// versions, loaded if either is to be loaded, and with no time-out if either is to have none. The later request
+  /// then needs no task of its own, and whoever waited on this one gets the newer bundle.
+  void takeOver(int wantedVersion, bool wantedDownloadOnly, bool wantedNoTimeOut, int storedVersion) {
+    const auto resolved = [storedVersion](int asked) { return asked == kNoVersion ? storedVersion : asked; };
+    if (resolved(wantedVersion) > resolved(version)) version = wantedVersion;
+    downloadOnly = downloadOnly && wantedDownloadOnly;
+    notAllowTimeOut = notAllowTimeOut || wantedNoTimeOut;
   }
 };
 
@@ -82,9 +85,9 @@ OTAManager::Bundle OTAManager::GetAssetBundleByName(Name name, Handler handle) {
 void OTAManager::StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut) {
   // A task started while the bundle downloads would only wait for that download and end with it, so none is: a screen
   // that asks each frame would otherwise leave one waiting task a frame behind it.
-  // So is none while a task that serves it waits for the slot.
+  // Nor is one while a task for the bundle waits for the slot: that task takes the request over.
   if (!cdnUrl_.empty() && !isPausedAfterFailure(name) && !isDownloading(name) &&
-      !isWaitedFor(name, version, downloadOnly, notAllowTimeOut))
+      !handOverToWaiting(name, version, downloadOnly, notAllowTimeOut))
     startTask(LoadOrDownloadAssetBundle(name, version, downloadOnly, notAllowTimeOut));
 }
 
@@ -100,11 +103,22 @@ bool OTAManager::isLoadedAtLeast(Name name, int version) const {
 
 Task OTAManager::LoadOrDownloadAssetBundle(std::string name, int version, bool downloadOnly, bool notAllowTimeOut) {
   const auto isBeingFetched = [&] { return isDownloading(name); };
-  // Its frame owns the entry, so it is gone however the task ends.
-  auto waiting = std::make_shared<const Waiting>(Waiting{name, version, downloadOnly, notAllowTimeOut});
-  std::erase_if(waiting_, [](const auto& entry) { return entry.expired(); });
-  waiting_.push_back(waiting);
-  while (!isLoadedAtLeast(name, version) && !running_.expired() && !isBeingFetched()) co_await engine::nextFrame();
+  // Tasks that wait for one bundle share one entry, which holds all that they ask for, so whichever of them gets the
+  // slot fetches that. Their frames own it, so it is gone however they end.
+  std::shared_ptr<Waiting> waiting = waitingFor(name);
+  if (waiting) {
+    waiting->takeOver(version, downloadOnly, notAllowTimeOut, GetBundleVersion(name));
+  } else {
+    waiting = std::make_shared<Waiting>(Waiting{name, version, downloadOnly, notAllowTimeOut});
+    std::erase_if(waiting_, [](const auto& entry) { return entry.expired(); });
+    waiting_.push_back(waiting);
+  }
+  while (!isLoadedAtLeast(name, waiting->version) && !running_.expired() && !isBeingFetched())
+    co_await engine::nextFrame();
+  // What a later request handed over while it waited.
+  version = waiting->version;
+  downloadOnly = waiting->downloadOnly;
+  notAllowTimeOut = waiting->notAllowTimeOut;
   waiting.reset();
   if (isLoadedAtLeast(name, version) || cdnUrl_.empty()) co_return;
   if (isBeingFetched()) {
@@ -161,11 +175,16 @@ bool OTAManager::isDownloading(Name name) const {
   return download && download->name == name;
 }
 
-bool OTAManager::isWaitedFor(Name name, int version, bool downloadOnly, bool notAllowTimeOut) const {
-  return std::ranges::any_of(waiting_, [&](const auto& entry) {
-    const auto waiting = entry.lock();
-    return waiting && waiting->serves(name, version, downloadOnly, notAllowTimeOut);
-  });
+std::shared_ptr<OTAManager::Waiting> OTAManager::waitingFor(Name name) const {
+  for (const auto& entry : waiting_)
+    if (auto waiting = entry.lock(); waiting && waiting->name == name) return waiting;
+  return nullptr;
+}
+
+bool OTAManager::handOverToWaiting(Name name, int version, bool downloadOnly, bool notAllowTimeOut) {
+  const std::shared_ptr<Waiting> waiting = waitingFor(name);
+  if (waiting) waiting->takeOver(version, downloadOnly, notAllowTimeOut, GetBundleVersion(name));
+  return waiting != nullptr;
 }
 
 bool OTAManager::isPausedAfterFailure(Name name) const {

@@ -50,7 +50,8 @@ class OTAManager : public engine::Component {
   bool CheckBundleFile(Name name) const { return HaveBundleLoaded(name); }
 
   /// Paced as `GetAssetBundle` is. While the bundle downloads it starts nothing: whoever waits is answered when that
-  /// download ends. Nor while a task that will fetch this version or a newer one waits for the slot.
+  /// download ends. Nor while a task for the bundle waits for the slot: that task fetches what this asks for instead,
+  /// so a newer version takes the older's place and those who waited for the older get the newer.
   void StartLoadOrDownloadAssetBundle(Name name, int version, bool downloadOnly, bool notAllowTimeOut);
   /// Not paced, for a player who asks again himself. While a download runs, the task's current value is its progress
   /// from 0 to 1.
@@ -90,11 +91,15 @@ class OTAManager : public engine::Component {
   void noteFailure(Name name);
   bool isPausedAfterFailure(Name name) const;
   bool isDownloading(Name name) const;
-  bool isWaitedFor(Name name, int version, bool downloadOnly, bool notAllowTimeOut) const;
+  /// Shared by every task that waits for the slot to fetch this bundle; null when none waits.
+  std::shared_ptr<Waiting> waitingFor(Name name) const;
+  /// Has the tasks that wait for the slot to fetch this bundle fetch what the request asks for too. False when none
+  /// waits.
+  bool handOverToWaiting(Name name, int version, bool downloadOnly, bool notAllowTimeOut);
 
   std::string cdnUrl_;
   std::weak_ptr<Download> running_;
-  std::vector<std::weak_ptr<const Waiting>> waiting_;
+  std::vector<std::weak_ptr<Waiting>> waiting_;
   std::map<std::string, Bundle> loadedBundles_;
   std::map<std::string, int> latestVersions_;
   std::map<std::string, Handler> loadHandles_;
