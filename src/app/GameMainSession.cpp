@@ -28,6 +28,7 @@
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/UIWinMgr.h"
 
 namespace vellgard {
 namespace {
@@ -36,6 +37,14 @@ constexpr int warmStartRetries = 3;
 
 std::vector<GameMain::Action> restartFuncs;
 std::vector<GameMain::Action> restartFunctions;
+
+/// Every soft restart ends the old game's session so, whoever asked for it and whether or not a game was running.
+void endOldSession() {
+  GameMain::runRestartActions();
+  RestartEventTrigger::OnRestart();
+  // A handler that waits for the next frame would run in the new game, on what the old one has let go.
+  UIWinMgr::Instance().Clear();
+}
 
 }  // namespace
 
@@ -158,8 +167,7 @@ void GameMain::restartFromAnywhere() {
   if (singleton) return singleton->restartGame();
   MenuMgr::free();
   if (ErrorMgr::exists()) ErrorMgr::instance().DropAll();
-  runRestartActions();
-  RestartEventTrigger::OnRestart();
+  endOldSession();
   LoomNet::free();
   loadScene(SceneId::Prelude);
 }
@@ -182,8 +190,7 @@ void GameMain::tearDown() {
   // Before the models are dropped, as the chat socket's client is one of them.
   CloseSocket();
 
-  runRestartActions();
-  RestartEventTrigger::OnRestart();
+  endOldSession();
   QVRPlayer::Clear();
   PVEManager::Clear();
   CheckGds::Free();

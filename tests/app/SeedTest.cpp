@@ -10,6 +10,7 @@
 #include "march/MarchVO.h"
 #include "tests/support/ScratchDevice.h"
 #include "troops/GDS_Troop.h"
+#include "ui/menus/UIWinMgr.h"
 
 namespace vellgard {
 namespace {
@@ -42,6 +43,22 @@ TEST(Restart, RunsBothListsOnceAndLastFirst) {
   GameMain::restartFromAnywhere();
   engine::scene::clear();
   EXPECT_EQ(ran, "abc");
+}
+
+/// A screen of the old game that waits for the next frame, or for a bundle, is not answered in the new one.
+TEST(Restart, DropsTheHandlersThatWaitForTheNextFrame) {
+  struct Handler : IMsgHandler {
+    explicit Handler(bool& ran) : ran(ran) {}
+    std::string MsgType() const override { return "OldGamesScreen"; }
+    void Handle() override { ran = true; }
+    bool& ran;
+  };
+  bool ran = false;
+  UIWinMgr::Instance().RegisterHandler(std::make_shared<Handler>(ran));
+  GameMain::restartFromAnywhere();
+  engine::scene::clear();
+  UIWinMgr::Instance().Update();
+  EXPECT_FALSE(ran);
 }
 
 TEST(GameClock, TakesOnlyTimesThatAreDates) {
