@@ -468,6 +468,8 @@ class GameMain : public engine::Component {
   std::optional<engine::Vec2> mousePositionDown;
   /// Where the button went up while a request held the screen.
   std::optional<engine::Vec2> mouseLiftHeldAt;
+  /// While the right button is held: whether it came down on the map.
+  std::optional<bool> rightPressIsMaps;
 
   /// The real time up to which the game clock has been accounted for.
   double clockCaughtUpAt = 0;

@@ -99,7 +99,15 @@ void GameMain::TouchGestureCB() {
 
 void GameMain::pickWithMouse() {
   using engine::Input;
-  if (!IsAllowGestureInput() || WorldMerge::WorldMergeMan::GetInstance().ForceRedirect()) {
+  const auto controller = LevelControllerManager::Instance().currentLevelController();
+  const bool mayTouch = IsAllowGestureInput() && !WorldMerge::WorldMergeMan::GetInstance().ForceRedirect();
+  // The right button is judged as it goes down, as a click is: one that comes down on the HUD, a pop-up or a
+  // tutorial's arrow is not the map's, however long it is held and wherever it goes meanwhile.
+  if (!Input::rightButtonHeld())
+    rightPressIsMaps.reset();
+  else if (!rightPressIsMaps)
+    rightPressIsMaps = mayTouch && CheckMouseButtonClick(controller).has_value();
+  if (!mayTouch) {
     // As the city's and the map's touches, a click that a blocking request interrupts is kept for when it ends.
     if (MenuMgr::exists() && MenuMgr::Instance().HoldsLift()) {
       if (mousePositionDown && Input::pointerReleased()) mouseLiftHeldAt = Input::pointer();
@@ -113,8 +121,7 @@ void GameMain::pickWithMouse() {
     if (pressed && glm::distance(*pressed, *lift) < LevelController::MIN_MOVE_DISTANCE) hitMouse(*pressed);
   }
 
-  const auto controller = LevelControllerManager::Instance().currentLevelController();
-  if (Input::rightButtonHeld() && controller && IsWorldLevel(curSceneLevel()) && Datas::b3D)
+  if (rightPressIsMaps.value_or(false) && controller && IsWorldLevel(curSceneLevel()) && Datas::b3D)
     controller->GetStageObject().send("OnMouseMove");
   if (Input::pointerPressed()) mousePositionDown = CheckMouseButtonClick(controller);
   if (!Input::pointerReleased()) return;
