@@ -131,5 +131,27 @@ TEST_F(ReportView, ALadderTitleLeavesOneGapAfterItsLead) {
   }
 }
 
+// A castle's battle writes on the banner whether the castle fell or the battle just ended; either stands in the
+// banner's middle, as every result there does, clear of its folded ends.
+TEST_F(ReportView, ACastlesBattleCentresItsOutcomeOnTheBanner) {
+  struct Case {
+    int after;
+    const char* key;
+    bool flag;
+  };
+  for (const Case& c : {Case{0, "Battlereport.Citydestroyed", true}, Case{100, "Battlereport.battleend", false}}) {
+    ReportObj& view = show(R"({"marchType":13,"marchTypeState":0,"side1PlayerId":1001,"s1Name":"Ann",)"
+                           R"("side0PlayerId":7,"side0TileType":70,"boxContent":{"winner":1,)"
+                           R"("awar":{"side0_acname":"Elmhearts","wall_hp":{"a0":500,"a1":)" +
+                           std::to_string(c.after) + R"(}},"fght":{"s1":{"r1":{"u2":{"a0":5,"a1":4}}}}}})");
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(view.picFrame->isVisible());
+    EXPECT_EQ(view.picFrame->txt, Datas::getArString(c.key));
+    EXPECT_EQ(view.flag->isVisible(), c.flag);
+    EXPECT_EQ(view.picFrame->mystyle.text.align, engine::Align::Center);
+    EXPECT_FLOAT_EQ(view.picFrame->mystyle.padding.left, view.picFrame->mystyle.padding.right);
+  }
+}
+
 }  // namespace
 }  // namespace vellgard
