@@ -32,6 +32,19 @@ class RealmNews : public RealmClient {
     });
   }
 
+  /// Two notices of the realm's in the system box, and their ids.
+  std::pair<Amount, Amount> twoNotices() {
+    std::pair<Amount, Amount> ids;
+    play([&](World& world) {
+      Player& player = world.player(playerId_);
+      mail::sendSystemMail(player, "One", "first");
+      mail::sendSystemMail(player, "Two", "second");
+      const Json& box = player.own("mail")["sysbox"];
+      ids = {integer(box[box.size() - 2], "messageId"), integer(box.back(), "messageId")};
+    });
+    return ids;
+  }
+
   static Json chestsIn(const Json& answer) { return at(answer, "updateInventory." + std::to_string(kChest)); }
 };
 
@@ -92,16 +105,9 @@ TEST_F(RealmNews, ASeedTellsAllSoFarAndADeviceAsleepForADayIsForgotten) {
 // Each device keeps mail and reports in a cache of its own: what one reads or deletes, the other hears with its next
 // refresh, even when it signs in again before that, and the realm's own copy follows too.
 TEST_F(RealmNews, MailReadOrDeletedOnOneDeviceIsToldToTheOther) {
-  Amount first = 0, second = 0, report = 0;
-  play([&](World& world) {
-    Player& player = world.player(playerId_);
-    mail::sendSystemMail(player, "One", "first");
-    mail::sendSystemMail(player, "Two", "second");
-    const Json& box = player.own("mail")["sysbox"];
-    first = integer(box[box.size() - 2], "messageId");
-    second = integer(box.back(), "messageId");
-    report = mail::fileReportFor(player, {{"marchType", 1}});
-  });
+  const auto [first, second] = twoNotices();
+  Amount report = 0;
+  play([&](World& world) { report = mail::fileReportFor(world.player(playerId_), {{"marchType", 1}}); });
   const auto act = [&](const std::string& action, const std::string& box, Amount id) {
     return postFrom("one", "getEmail.php",
                     fmt::format("requestType=ACTION_ON_MESSAGES&selectedAction={}&selectedMessageIds={}&boxType={}",
@@ -139,15 +145,7 @@ TEST_F(RealmNews, MailReadOrDeletedOnOneDeviceIsToldToTheOther) {
 // A device asleep for a day while the other went on has missed news that no refresh tells again: it hears that it
 // did, and the seed that it then takes tells what was read and deleted meanwhile, which its cache follows.
 TEST_F(RealmNews, ADeviceForgottenHearsSoAndItsSeedTellsTheMailAsHeld) {
-  Amount kept = 0, gone = 0;
-  play([&](World& world) {
-    Player& player = world.player(playerId_);
-    mail::sendSystemMail(player, "Kept", "read elsewhere");
-    mail::sendSystemMail(player, "Gone", "deleted elsewhere");
-    const Json& box = player.own("mail")["sysbox"];
-    kept = integer(box[box.size() - 2], "messageId");
-    gone = integer(box.back(), "messageId");
-  });
+  const auto [kept, gone] = twoNotices();
   EXPECT_FALSE(refreshOn("tablet").contains("newsLost"));
   now_ += 25 * 3600;
   EXPECT_FALSE(refreshOn("one").contains("newsLost")) << "the device that went on";
