@@ -49,10 +49,11 @@ void AnnounceDonation(const Hash& answer, std::int64_t points) {
   const bool rose = data.child("isLvUp").toBool();
   std::string message;
   if (rose) {
-    message = Datas::getArString("Alliance.APGainedAndAllianceUpgradeMessage", {points, points, ext().Level});
+    message = countPhrase("Alliance.APGainedAndAllianceUpgradeMessage", points,
+                          {Global::NumFormat(points), std::to_string(ext().Level)});
     ext().AnnounceLevel(Datas::getArString("Alliance.AllianceUpgradeMessage", {ext().Level}));
   } else {
-    message = Datas::getArString("Alliance.APGainedMessage", {points, points});
+    message = countPhrase("Alliance.APGainedMessage", points, {Global::NumFormat(points)});
   }
   MenuMgr::Instance().sendNotification("alliance_ext_info_change");
   MenuMgr::Instance().PushMessage(message);
@@ -212,7 +213,7 @@ void DonateItem::ResetDisplay() {
   const auto limit = ext().LimitedRules.find(key);
   const std::int64_t remaining = limit == ext().LimitedRules.end() ? 0 : limit->second.Times - limit->second.TimesDone;
   limitedLbl->txt = Datas::getArString("AllianceEntrust.BundleComponentNum", {bundle}) + "\n" +
-                    Datas::getArString("Alliance.AvailableEntrustTimes", {remaining});
+                    countPhrase("Alliance.AvailableEntrustTimes", remaining);
   stateIcon->SetTileName("icon_satisfactory");
   btnDonate->OnClick = guard([this] { Donate(); });
   icon->SetTileName(MyItems::GetItemTileName(itemId));

@@ -5,6 +5,7 @@
 #include "alliance/screens/AllianceBuffs.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "gamedata/tables/InventoryItemData.h"
@@ -167,8 +168,8 @@ void ClaimAlliancePointPop::ResetDisplay() {
   allianceDes->txt = text("AllianceInstruction.AP_Text2");
   friendTip->txt = text("AllianceInstruction.AP_Subtitle3");
   friendDes->txt = text("AllianceInstruction.AP_Text3_1");
-  history->txt = Datas::getArString("AllianceInstruction.AP_Text3_2", {Global::NumFormat(ext.MyOwnPaymentPoint)});
-  history2->txt = Datas::getArString("AllianceInstruction.AP_Text3_3", {Global::NumFormat(ext.MyClaimedAlliancePoint)});
+  history->txt = countPhrase("AllianceInstruction.AP_Text3_2", ext.MyOwnPaymentPoint);
+  history2->txt = countPhrase("AllianceInstruction.AP_Text3_3", ext.MyClaimedAlliancePoint);
   if (ext.MyUnclaimedAlliancePoint < 1) {
     currentApForClaim->txt.clear();
     currentApForClaimTip->txt.clear();
