@@ -212,6 +212,8 @@ void guifold::share(const GuiShareHeight::Active* screen, const GuiShareHeight::
 
 const GuiShareHeight::Active* guifold::sharing() { return client.fold; }
 
+bool Gui::folding() { return client.folding; }
+
 void guifold::walk(const std::function<void()>& layOut) {
   const GuiEvent painting = std::exchange(currentEvent, {GuiEventType::Layout, currentEvent.pixel});
   const bool used = std::exchange(eventUsed, true);

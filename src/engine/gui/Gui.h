@@ -104,6 +104,9 @@ class Gui {
   /// Where a pixel of the screen lies as the design screen of the last painted screen that shares its height out
   /// knows it: for what matches the finger with its widgets from pixels of its own. The pixel itself elsewhere.
   static Vec2 unfoldPixel(Vec2 pixel);
+  /// Whether the screen around, which shares its height out, moves anything that is drawn or hit here: where it does
+  /// not, the matrix and the groups alone take what is drawn to pixels and back.
+  static bool folding();
   /// What follows is drawn `factor` times as tall down from `top`, in the current coordinates, as a part of fitting the
   /// design screen to this one: a list whose rows keep their height on a tall screen shows more of them. Text and
   /// small pictures keep their shape under it, and what is hit follows it (`designRect`).

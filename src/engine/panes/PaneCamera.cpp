@@ -202,13 +202,14 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
       }
     }
     outer.toPixels = outer.moved * designed;
-    outer.band = toRect(laidOut(*widget).transformed(outer.moved * asLaidOut));
-    outer.lifted = Mat4(1);
-    if (outer.rows.lift > 0 && !widget->takesHeight) {
-      const Shown::Rows& rows = outer.rows;
-      outer.lifted =
-          liftAsRows(toRect(widget->extent().transformed(outer.toPixels)), rows.top, rows.drawnTop, rows.lift);
-    }
+    // Only a box that keeps or takes height tells the menu around of it, and only the rows of a list that takes height
+    // are moved as its window is: the other widgets, as the thousands of rows of a board, make neither.
+    if (widget->keepsHeight > 0 || widget->takesHeight)
+      outer.band = toRect(laidOut(*widget).transformed(outer.moved * asLaidOut));
+    if (const Shown::Rows& rows = outer.rows; rows.lift > 0)
+      outer.lifted = widget->takesHeight ? RowLift{}
+                                         : liftAsRows(toRect(widget->extent().transformed(outer.toPixels)), rows.top,
+                                                      rows.drawnTop, rows.lift);
     outer.widget = widget;
     outer.alpha *= widget->tint.a;
     outer.depth = panel ? std::numeric_limits<int>::min() : widget->depth;
@@ -295,10 +296,17 @@ void PaneCamera::paint() {
     list.pushClip(clip);
     // Its letters and pictures keep their shape at the scale it is drawn at: what keeps its shape as a whole is drawn
     // at the narrower one already, and is not squeezed again.
-    Gui::setStretchedMatrix(unit_ * item.shape * Vec2(1, item.lifted[1][1]));
-    const Mat4 moved = glm::translate(Mat4(1), Vec3(PaneHostMoved::current(), 0));
-    Gui::setMatrix(
-        glm::translate(glm::scale(moved * item.lifted * item.toPixels, Vec3(1, -1, 1)), Vec3(-Gui::groupOrigin(), 0)));
+    const bool lifted = item.rows.lift > 0;
+    Gui::setStretchedMatrix(unit_ * item.shape * Vec2(1, lifted ? item.lifted.scale : 1));
+    // Moved only as the menu slides or as a list's window moves its rows.
+    Mat4 toPixels = item.toPixels;
+    if (const Vec2 moved = PaneHostMoved::current(); moved != Vec2(0)) {
+      const Mat4 by = glm::translate(Mat4(1), Vec3(moved, 0));
+      toPixels = (lifted ? by * item.lifted.matrix() : by) * toPixels;
+    } else if (lifted) {
+      toPixels = item.lifted.matrix() * toPixels;
+    }
+    Gui::setMatrix(glm::translate(glm::scale(toPixels, Vec3(1, -1, 1)), Vec3(-Gui::groupOrigin(), 0)));
     Gui::setColor(outerColor * item.widget->tint.withAlpha(item.alpha));
     item.widget->paint(rect);
     Gui::mark(item.widget.get(), item.widget->drawnIn(rect));

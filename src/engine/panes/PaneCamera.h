@@ -1,6 +1,7 @@
 // Draws the retained widgets below its node, and hands them the touches.
 #pragma once
 
+#include "engine/panes/PaneHeights.h"
 #include "engine/panes/PaneWidget.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ class PaneCamera : public Component {
     Mat4 toPixels;
     Rect pixels, clip;
     /// Its box as laid out, before it keeps its shape or a list shows more rows: what it keeps or takes of the height.
+    /// Made only for a box that keeps or takes height.
     Rect band;
     /// The move that a tall screen made it take, before which it lay as the view's own mapping puts it.
     Mat4 moved{1};
@@ -113,8 +115,9 @@ class PaneCamera : public Component {
       float top = 0, drawnTop = 0, lift = 0;
     } rows;
     /// What moves a row of such a list before it is drawn, so that the menu around, which moves each box by its own
-    /// span, moves a row that reaches past the list's edge as it moves the list.
-    Mat4 lifted{1};
+    /// span, moves a row that reaches past the list's edge as it moves the list. Made only where `rows` has a lift:
+    /// elsewhere nothing moves it.
+    paneheights::RowLift lifted;
   };
 
   /// How the view lies on the viewport, in pixels, when it keeps its shape.

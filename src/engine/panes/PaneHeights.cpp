@@ -7,6 +7,13 @@
 
 namespace engine {
 namespace paneheights {
+namespace {
+
+/// Where the menu around neither shares its height out with a map that moves anything nor slides, a camera's pixels are
+/// the screen's as they stand, and asking the GUI for them costs a frame of a long list dearly.
+bool unmoved() { return !Gui::folding() && PaneHostMoved::current() == Vec2(0); }
+
+}  // namespace
 
 Rect toRect(const Extent& box) { return {box.min.x, box.min.y, box.size().x, box.size().y}; }
 
@@ -18,12 +25,14 @@ Extent laidOut(const PaneWidget& widget) {
 void inPixels() { Gui::setMatrix(glm::translate(Mat4(1), Vec3(PaneHostMoved::current() - Gui::groupOrigin(), 0))); }
 
 Rect drawnPixels(const Rect& pixels) {
+  if (unmoved()) return pixels;
   const GuiMatrixScope scope;
   inPixels();
   return Gui::toScreen(pixels);
 }
 
 float liftOf(const Extent& box, const Mat4& matrix) {
+  if (unmoved()) return 1;
   const Rect pixels = toRect(box.transformed(matrix));
   return pixels.height > 0 ? drawnPixels(pixels).height / pixels.height : 1;
 }
@@ -31,19 +40,22 @@ float liftOf(const Extent& box, const Mat4& matrix) {
 float unfoldedHeight(float y) { return unfolded({0, y}).y; }
 
 Vec2 unfolded(Vec2 drawn) {
+  if (unmoved()) return drawn;
   const GuiMatrixScope scope;
   inPixels();
   return Gui::fromScreen(drawn);
 }
 
-Mat4 liftAsRows(const Rect& pixels, float top, float drawnTop, float lift) {
+Mat4 RowLift::matrix() const { return glm::scale(glm::translate(Mat4(1), Vec3(0, shift, 0)), Vec3(1, scale, 1)); }
+
+RowLift liftAsRows(const Rect& pixels, float top, float drawnTop, float lift) {
   constexpr float kSame = 0.01f;
-  if (pixels.height <= 0) return Mat4(1);
+  if (pixels.height <= 0) return {};
   const auto target = [&](float y) { return unfoldedHeight(drawnTop + (y - top) * lift); };
   const float to = target(pixels.y), bottom = target(pixels.yMax());
-  if (std::abs(to - pixels.y) < kSame && std::abs(bottom - pixels.yMax()) < kSame) return Mat4(1);
+  if (std::abs(to - pixels.y) < kSame && std::abs(bottom - pixels.yMax()) < kSame) return {};
   const float scale = (bottom - to) / pixels.height;
-  return glm::scale(glm::translate(Mat4(1), Vec3(0, to - pixels.y * scale, 0)), Vec3(1, scale, 1));
+  return {to - pixels.y * scale, scale};
 }
 
 }  // namespace paneheights

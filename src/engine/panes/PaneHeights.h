@@ -21,9 +21,14 @@ float unfoldedHeight(float y);
 Vec2 unfolded(Vec2 drawn);
 /// How much the menu around stretches the height of a node's box `box` that `matrix` takes to pixels.
 float liftOf(const Extent& box, const Mat4& matrix);
+/// How a row of a list moves before it is drawn: a height `y` in pixels goes to `y * scale + shift`.
+struct RowLift {
+  float shift = 0, scale = 1;
+  Mat4 matrix() const;
+};
 /// Moves a row of a list, at `pixels`, so that the menu around, which moves a box by the map over its own span, draws
 /// it where the list's window takes it: from `top` in pixels as laid out to `drawnTop` as drawn, its height stretched
 /// by `lift`. Nothing moves a row wholly within the window.
-Mat4 liftAsRows(const Rect& pixels, float top, float drawnTop, float lift);
+RowLift liftAsRows(const Rect& pixels, float top, float drawnTop, float lift);
 
 }  // namespace engine::paneheights
