@@ -492,10 +492,4 @@ GuiMatrixScope::GuiMatrixScope() : kept_(client.kept) {}
 GuiMeasuring::GuiMeasuring(Vec2 squeeze) : outer_(std::exchange(measuringSqueeze, squeeze)) {}
 GuiMeasuring::~GuiMeasuring() { measuringSqueeze = outer_; }
 
-GuiScope::~GuiScope() {
-  Gui::setColor(color_);
-  Gui::setEffect(effect_);
-  Gui::setEnabled(enabled_);
-}
-
 }  // namespace engine

@@ -297,7 +297,11 @@ class GuiScope {
   GuiScope() = default;
   GuiScope(const GuiScope&) = delete;
   GuiScope& operator=(const GuiScope&) = delete;
-  ~GuiScope();
+  ~GuiScope() {
+    Gui::setColor(color_);
+    Gui::setEffect(effect_);
+    Gui::setEnabled(enabled_);
+  }
 
  private:
   GuiMatrixScope matrix_;
