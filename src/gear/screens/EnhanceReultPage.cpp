@@ -70,6 +70,14 @@ void EnhanceReultPage::Draw() {
   if (!visible) return;
   GuiScope scope;
   Gui::setAlpha(mAlpha);
+  // On a tall screen it stands whole at its width's scale about its own middle, over the tab, as a pop-up does over
+  // its menu: a map of its own that reaches as far above its middle as below it keeps it there.
+  const engine::GuiShareHeight around(heights, 2 * rect.center().y, [this] { drawParts(); });
+  drawParts();
+}
+
+void EnhanceReultPage::drawParts() {
+  Gui::keepHeight(rect);
   const GuiGroup group(rect);
   drawAll(holeBg, shineRight, shineLeft, titleBg, lvIcon, lv, desc, resultBg1, resultBg, mightTxt, might, mightDesc);
 }

@@ -24,7 +24,11 @@ class EnhanceReultPage : public UIObject {
   bool CouldClose = false;
 
  private:
+  void drawParts();
+
   Ref<StrengthenTab> parentPage;
+  /// On a tall screen the page keeps its height, as a pop-up does.
+  engine::GuiHeights heights;
   int mLv = 0, mMight = 0;
   bool successful = false;
   float mAlpha = 0;
