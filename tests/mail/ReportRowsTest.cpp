@@ -95,6 +95,10 @@ TEST_F(ReportView, EachSidesSurvivorsFollowItsFoughtFigure) {
                            R"(,"boxContent":{"winner":0,"fght":{"s1":{"r1":{"u2":{"a0":900,"a1":720}}},)"
                            R"("s0":{"r1":{"u2":{"a0":800,"a1":760}}}}}})");
     EXPECT_EQ(view.reprotAttackerSurvive->txt, " / 720") << battle;
+    // A host that writes the report in its own colour writes each line of figures in it whole.
+    view.setObjColor(0.2f, 0.1f, 0.05f, 1);
+    for (const auto& label : {view.reprotAttackerSurvive, view.reprotDefenderSurvive})
+      EXPECT_EQ(label->mystyle.normal.textColor, view.reprotAttackerFought->mystyle.normal.textColor) << battle;
     for (const auto& [fought, survived] : {std::pair{view.reprotAttackerFought, view.reprotAttackerSurvive},
                                            std::pair{view.reprotDefenderFought, view.reprotDefenderSurvive}})
       EXPECT_FLOAT_EQ(survived->rect.x, fought->rect.x + fought->GetWidth()) << battle << " " << survived->txt;

@@ -202,6 +202,8 @@ void ReportObj::setObjColor(float r, float g, float b, float a) {
                             headerNo, reportAttacker, reportDefender, reportAttackerDes, reportDefenderDes,
                             reprotAttackerFought, reprotDefenderFought})
     label->SetTextColor(color);
+  // The survivors end the line that the fought figure starts ("Fought: 500 / 480"): one line, in one colour.
+  for (const auto& label : {reprotAttackerSurvive, reprotDefenderSurvive}) label->SetTextColor(color);
   for (const auto& section : {scoutUnit, scoutFrt, scoutView, scoutRes, scoutTec, scoutBuild})
     section->setColor(r, g, b, a);
 }
