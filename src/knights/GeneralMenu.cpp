@@ -2,6 +2,7 @@
 
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "city/Building.h"
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
@@ -143,8 +144,7 @@ void GeneralMenu::choosePost(General::Post post) {
 void GeneralMenu::unlockKnight() {
   const auto use = [] { MyItems::instance().useGeneralUnlock(kLetterOfPatronage); };
   if (MyItems::instance().countForItem(kLetterOfPatronage) > 0) return use();
-  const std::string question =
-      Datas::getArString("Generals.UnlockAsk", {Shop::instance().getPriceOfItem(kLetterOfPatronage)});
+  const std::string question = countPhrase("Generals.UnlockAsk", Shop::instance().getPriceOfItem(kLetterOfPatronage));
   MenuMgr::Instance().PushConfirmDialog(
       question, Datas::getArString("Generals.Unlock"), [use] { Shop::instance().swiftBuy(kLetterOfPatronage, use); },
       nullptr, true);

@@ -6,6 +6,7 @@
 #include "alliance/AllianceExtInfo.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
@@ -245,9 +246,8 @@ void GameMain::NotifyIapResult(const Hash& param) {
   if (!param) return;
   if (param.child("ok").toBool())
     // Under the store's name, which the dialog shows in place of its warning sign: this is good news.
-    return ErrorMgr::instance().PushError(
-        Datas::getArString("paymentLabel.StoreTitle"),
-        Datas::getArString("Common.IAP_Coupon_Success", {param.child("gems").toText()}));
+    return ErrorMgr::instance().PushError(Datas::getArString("paymentLabel.StoreTitle"),
+                                          countPhrase("Common.IAP_Coupon_Success", param.child("gems").toLong()));
   if (const std::string text = LoomNet::localError(param.child("error_code").toText()); !text.empty())
     ErrorMgr::instance().PushError("", text);
 }

@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "items/MyItems.h"
@@ -230,7 +231,7 @@ Hash PVEManager::openBuyCoolDown(int type) {
   }));
   dialog->btnConfirm->changeToGreen();
   dialog->btnConfirm->rect = {140, 361.8f, 280, 80};
-  return Hash{{"Msg", Datas::getArString("Allianceboss.Cleartext", {price})},
+  return Hash{{"Msg", countPhrase("Allianceboss.Cleartext", price)},
               {"isShowCloseButton", true},
               {"btnHandler", clear.toValue()},
               {"extraLabel", Datas::getArString("Allianceboss.Clear")},

@@ -388,9 +388,8 @@ void AllianceCityPopUp::OnBuyAttackCnt() {
   // The plus offers a chance while some are left: the question then counts them, rather than say that none are.
   const int left = war().AttackCnt();
   const std::string question =
-      left < 1 ? Datas::getArString("Allw.Speedup", {std::to_string(cost)})
-               : Datas::getArString("Allw.SpeedupMore",
-                                    {std::to_string(cost), std::to_string(left), std::to_string(war().MaxAttackCnt())});
+      left < 1 ? countPhrase("Allw.Speedup", cost)
+               : countPhrase("Allw.SpeedupMore", cost, {std::to_string(left), std::to_string(war().MaxAttackCnt())});
   menus.PushEventDoneDialog(Hash{{"Msg", question},
                                  {"isShowCloseButton", true},
                                  {"btnHandler", buy.toValue()},
