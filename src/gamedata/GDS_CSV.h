@@ -14,8 +14,8 @@ class GDS_CSV : public GDS {
 
   explicit GDS_CSV(std::string baseName = "csvDefault") : GDS(std::move(baseName)) {}
 
-  /// Cached once per device, unless a table says otherwise.
-  std::string GetFullFileName() const override { return GetFileName(); }
+  /// Cached once per world, as its version is kept: a table cached for one world is never taken for another's.
+  std::string GetFullFileName() const override { return nameInWorld(); }
   std::string getFullFilePath() const override;
 
   /// Reads the cache file, or else the built-in copy. With neither, the table stays as it is.

@@ -47,7 +47,6 @@ class GearCsvTable : public GDS_CSV {
 
   virtual void Init(int type);
   int FileType() const { return fileType; }
-  std::string GetFullFileName() const override { return nameInWorld(); }
   std::string getFullFilePath() const override;
   bool IsGDSFileExist() const;
   void LoadGearDataFromLocal(int type);

@@ -23,8 +23,6 @@ class AllianceBossGDS : public GDS_CSV {
 
   AllianceBossGDS() : GDS_CSV("allianceBoss") {}
 
-  /// One file for each world.
-  std::string GetFullFileName() const override { return nameInWorld(); }
   void LoadAllianceBossDataFromLocal() { LoadDataFromLocal(); }
   bool SetAllianceBossData(std::string_view bytes, bool load2RAM, bool bReload) {
     return SaveDataToLocal(bytes, load2RAM, bReload);
