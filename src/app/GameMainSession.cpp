@@ -18,6 +18,7 @@
 #include "engine/device/Preferences.h"
 #include "gamedata/CheckGds.h"
 #include "gamedata/SaveGdsToLocal.h"
+#include "gamedata/assets/OTAManager.h"
 #include "gear/GearManager.h"
 #include "net/http/LoomNet.h"
 #include "net/socket/NewSocketNet.h"
@@ -42,8 +43,10 @@ std::vector<GameMain::Action> restartFunctions;
 void endOldSession() {
   GameMain::runRestartActions();
   RestartEventTrigger::OnRestart();
-  // A handler that waits for the next frame would run in the new game, on what the old one has let go.
+  // A handler that waits for the next frame, or for a bundle, would run in the new game, on what the old one has let
+  // go.
   UIWinMgr::Instance().Clear();
+  if (OTA::OTAManager::exists()) OTA::OTAManager::Instance().forgetWaitingScreens();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/GameMain.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/Resources.h"
 #include "engine/panes/PaneWidget.h"
@@ -239,6 +240,26 @@ TEST_F(AssetsTest, ANewerVersionTakesTheWaitingOnesPlace) {
   EXPECT_EQ(arrivals, 1);
   EXPECT_EQ(engine::WebRequest::inFlight(), 0);
   EXPECT_EQ(engine::tasks::count(bundles), 0u);
+}
+
+/// A screen that waited for a bundle as the game restarted is the old game's: the bundle, once it comes, answers the
+/// new game's screen that asks for it, at every restart and not only at the first.
+TEST_F(AssetsTest, ARestartForgetsTheScreensThatWaitedForABundle) {
+  std::string answered;
+  const auto screen = [&answered](char name) {
+    auto handler = std::make_shared<ModelLoadHandles>();
+    handler->SetCallBackFunc([&answered, name] { answered += name; });
+    return handler;
+  };
+  // However many restarts came before.
+  GameMain::restartFromAnywhere();
+  EXPECT_FALSE(bundles.GetAssetBundleWithHandle(kMap, screen('o')));
+  EXPECT_THAT(awaitRequest(), StartsWith("GET /WorldMap.loom3d "));
+  GameMain::restartFromAnywhere();
+  EXPECT_FALSE(bundles.GetAssetBundleWithHandle(kMap, screen('n')));
+  answer(baked("WorldMap"));
+  UIWinMgr::Instance().Update();
+  EXPECT_EQ(answered, "n");
 }
 
 TEST_F(AssetsTest, AnIconOfABundleIsTheDefaultUntilItArrives) {

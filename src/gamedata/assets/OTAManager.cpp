@@ -52,6 +52,8 @@ OTAManager& OTAManager::Instance() {
   return *theInstance;
 }
 
+bool OTAManager::exists() { return static_cast<bool>(theInstance); }
+
 void OTAManager::OnCreate() {
   if (theInstance && theInstance.get() != this) throw std::logic_error("OTAManager has already been instantiated");
   engine::log::info("OTAManager instantiated");

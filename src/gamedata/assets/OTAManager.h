@@ -33,6 +33,7 @@ class OTAManager : public engine::Component {
   using Name = const std::string&;
 
   static OTAManager& Instance();
+  static bool exists();
 
   /// No download starts until the base address is known. An empty one leaves the last in place.
   void Init(const std::string& cdnUrlIn);
@@ -60,6 +61,9 @@ class OTAManager : public engine::Component {
   void CheckAndUpdateBundle(Name name, int version);
   void UnloadAssetBundle(Name name, bool allObjects);
   void ReleaseAll();
+  /// At every restart: the screens that wait for bundles are the old game's, and none of them is answered in the new
+  /// one. The bundles and their downloads stay.
+  void forgetWaitingScreens() { loadHandles_.clear(); }
 
   /// As the server announced it.
   void SetBundleLatestVersion(Name name, int version) { latestVersions_[name] = version; }
