@@ -50,8 +50,10 @@ void PushSubMenu::OnPop() {
   bool changed = false;
   for (std::size_t i = 0; i < rows().size(); ++i) changed = changed || rows()[i]->b_switch->on != vList[i];
   if (!openMenu || !changed) return;
+  // Only the switches flipped here: another device of the ruler's may have changed the others since the page opened.
   if (const Hash push = GameMain::getSeed().child("push"))
-    for (std::size_t i = 0; i < rows().size(); ++i) push.set(kSwitches[i], rows()[i]->b_switch->on ? 1 : 0);
+    for (std::size_t i = 0; i < rows().size(); ++i)
+      if (rows()[i]->b_switch->on != vList[i]) push.set(kSwitches[i], rows()[i]->b_switch->on ? 1 : 0);
   openMenu = false;
   GameMain::instance().sendPushSettings();
 }
