@@ -13,6 +13,7 @@
 #include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "chat/ChatData.h"
 #include "chat/ChatMenu.h"
 #include "chat/ChatNotices.h"
 #include "city/CityQueue.h"
@@ -110,6 +111,7 @@ void switchChatTransport(const Hash& chat) {
   } else if (wanted == "0" && Datas::bChatSocket) {
     game.CloseSocket();
     game.InitHttpChat();
+    ChatData::getInstance().takeOverFromSocket();
     Datas::bChatSocket = false;
   }
   if (const auto menu = MenuMgr::Instance().getChatMenu()) menu->ChangeChatType(Datas::bChatSocket);

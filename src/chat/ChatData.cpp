@@ -36,6 +36,7 @@ void ChatData::Init() {
   g_curNewest = Hash{{"c1", -1}, {"c2", -1}, {"c3", -1}, {"c5", -1}};
   clearLists();
   g_handledItemAllLength = 0;
+  heardOverSocket = false;
   userTitle = ChatSelf::officerType();
 }
 
@@ -92,6 +93,9 @@ void ChatData::onPollAnswer(const Hash& answer) {
   std::ranges::stable_sort(said, {}, [](const std::pair<int, Hash>& entry) {
     return entry.second[entry.first == TYPE_ALLIANCEHELP ? "requestTime" : "a7"].toLong();
   });
+  // A first poll starts with the channel's last lines, which the chat screen already holds when the socket brought
+  // them; they would stand there twice.
+  if (std::exchange(heardOverSocket, false)) said.clear();
   for (const auto& [channel, line] : said) fileLine(channel, line, data);
   exceptionNum = 0;
   // Chat tells the player of the help first, by the levels that the jobs had; then the alliance, whose ledger it is,

@@ -17,6 +17,8 @@ class ChatData : public ChatClient {
 
   void Init();
   /// Once a frame while this client is active.
+  /// The socket heard the talk until now: the first poll only learns where it stands, and files none of it again.
+  void takeOverFromSocket() { heardOverSocket = true; }
   void Update();
   bool whetherGetChat();
   void getChat();
@@ -76,6 +78,7 @@ class ChatData : public ChatClient {
   int g_handledItemAllLength = 0;
   int exceptionNum = 0;
   int userTitle = 0;
+  bool heardOverSocket = false;
 };
 
 }  // namespace vellgard
