@@ -173,6 +173,10 @@ void EmailMenu::fillView() {
   list->ClearData();
   list->ResetPos();
   Message& mail = Message::getInstance();
+  // Mail that another device deleted or emptied may leave fewer pages than the one shown: the last that remains
+  // shows instead of an empty page past the end, which no page control would lead back from.
+  int& page = curPageOf(tab);
+  page = std::clamp(page, 1, std::max(1, mail.CountPage(boxOf(tab))));
   Global::Log(tab == REPORT_TYPE ? "EmailMenu_report" : tab == SENT_TYPE ? "EmailMenu_outbox" : "EmailMenu_inox");
   const auto show = [this, tab](int rows, int page) { showRows(tab, rows, page); };
   if (tab == REPORT_TYPE) {
