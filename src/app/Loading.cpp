@@ -117,9 +117,14 @@ void Loading::OnGuiPass() {
 }
 
 void Loading::drawBackdrop() {
-  const float shownHeight = std::min(tallHeight, Global::kDesignWidth * Global::GetDeviceLayout());
-  Global::setGUIMatrix(Global::kDesignWidth, shownHeight);
-  const GuiGroup cropped({0, (shownHeight - tallHeight) / 2, Global::kDesignWidth, tallHeight});
+  // The vista keeps its shape: a shorter screen loses a little of its top and bottom, a taller one a little of its
+  // sides, as the vista fills the screen's height.
+  const float tallness = Global::GetDeviceLayout();
+  const float shownHeight = std::min(tallHeight, Global::kDesignWidth * tallness);
+  const float shownWidth = tallness > 0 ? shownHeight / tallness : Global::kDesignWidth;
+  Global::setGUIMatrix(shownWidth, shownHeight);
+  const GuiGroup cropped(
+      {(shownWidth - Global::kDesignWidth) / 2, (shownHeight - tallHeight) / 2, Global::kDesignWidth, tallHeight});
   Gui::picture({0, 0, Global::kDesignWidth, tallHeight}, splash);
   if (loadingAni) loadingAni->Draw();
 }
