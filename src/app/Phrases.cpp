@@ -77,13 +77,17 @@ bool isSingular(const std::string& culture, long long count) {
 
 }  // namespace
 
-std::string countPhrase(std::string_view key, long long count, std::initializer_list<std::string_view> more) {
-  const std::string singular = fmt::format("{}One", key);
+std::string countKey(std::string_view key, long long count) {
+  std::string singular = fmt::format("{}One", key);
   const bool takesSingular =
       isSingular(Datas::Instance().getGameCultureName(), count) && Datas::getArString(singular) != singular;
+  return takesSingular ? singular : std::string(key);
+}
+
+std::string countPhrase(std::string_view key, long long count, std::initializer_list<std::string_view> more) {
   std::vector<engine::Value> values{engine::Value(Global::NumFormat(count))};
   for (const std::string_view value : more) values.emplace_back(std::string(value));
-  const std::string phrase = Datas::getArString(takesSingular ? singular : std::string(key));
+  const std::string phrase = Datas::getArString(countKey(key, count));
   return Global::Format(inFrench() ? Global::ElideBeforeVowels(phrase, values) : phrase, values);
 }
 

@@ -46,6 +46,9 @@ std::string timesCount(std::string_view form, long long count);
 /// the game's language names that count in the singular (English 1; French 0 and 1) and the strings have a phrase
 /// under `key` + "One", that phrase is taken.
 std::string countPhrase(std::string_view key, long long count, std::initializer_list<std::string_view> more = {});
+/// The key of the phrase that counts `count`: `key` + "One" where `countPhrase` takes the singular, else `key`; for a
+/// count that the phrase shows dressed, as in colour.
+std::string countKey(std::string_view key, long long count);
 
 /// "Barracks (Lv6)".
 std::string withLevel(std::string_view name, int level);

@@ -8,6 +8,7 @@
 
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "mount/MountNet.h"
 #include "mount/MountTables.h"
@@ -291,18 +292,17 @@ void MountManager::ReqUseMountItem(int itemId) {
 void MountManager::ReqSellMount(int uniqueId) {
   const auto mount = GetMountByUniqueId(uniqueId);
   if (!mount || mount->ownKnightId >= 1) return;
-  NetRequester().ReqSellMount(
-      uniqueId, guard([this](const ReqSellMountServ& answer) {
-        if (!answer.isOk) return;
-        const std::int64_t old = mDataModel.soulNum;
-        mDataModel.soulNum = answer.soulNum;
-        int rareLv = 1, position = 0;
-        mDataModel.RemoveMount(answer.mountUid, rareLv, position);
-        toast(Datas::getArString("Mount.ConvertToaster", {Global::NumFormat(answer.soulNum - old)}));
-        notify([&](IMountManagerListener& listener) {
-          listener.NotifySellMount(true, answer.mountUid, rareLv, position, answer.soulNum);
-        });
-      }));
+  NetRequester().ReqSellMount(uniqueId, guard([this](const ReqSellMountServ& answer) {
+                                if (!answer.isOk) return;
+                                const std::int64_t old = mDataModel.soulNum;
+                                mDataModel.soulNum = answer.soulNum;
+                                int rareLv = 1, position = 0;
+                                mDataModel.RemoveMount(answer.mountUid, rareLv, position);
+                                toast(countPhrase("Mount.ConvertToaster", answer.soulNum - old));
+                                notify([&](IMountManagerListener& listener) {
+                                  listener.NotifySellMount(true, answer.mountUid, rareLv, position, answer.soulNum);
+                                });
+                              }));
 }
 
 void MountManager::ReqShapeMount(int uniqueId) {
@@ -342,7 +342,7 @@ void MountManager::ReqSellTroop(const std::vector<std::int64_t>& troops) {
         if (!answer.isOk) return notify([](IMountManagerListener& listener) { listener.NotifySellTroop(false, 0); });
         const std::int64_t old = mDataModel.soulNum;
         mDataModel.soulNum = answer.curSoul;
-        toast(Datas::getArString("Mount.ConvertToaster", {Global::NumFormat(answer.curSoul - old)}));
+        toast(countPhrase("Mount.ConvertToaster", answer.curSoul - old));
         notify([&](IMountManagerListener& listener) { listener.NotifySellTroop(true, answer.curSoul - old); });
       }));
 }

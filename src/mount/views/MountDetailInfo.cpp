@@ -361,7 +361,7 @@ void MountDetailInfo::ClickSell() {
   if (mMountUid < 1 || !mounts().TryGetMountByUniqueId(mMountUid, mount) || mount->IsEquiped()) return;
   const auto pane = MenuMgr::Instance().PushVistaMenuPane(Common::VistaMenuPaneName::ConfirmDialog);
   Common::ConfirmDialogCS& dialog = *pane->get<Common::ConfirmDialogCS>();
-  dialog.SetContent(Datas::getArString("Mount.SellConfirm", {Global::NumFormat(mounts().SellMountGetSoul(mMountUid))}))
+  dialog.SetContent(countPhrase("Mount.SellConfirm", mounts().SellMountGetSoul(mMountUid)))
       .SetsellRemind(MountGearGDS::Instance().GetMountInfo(mount->mountId))
       .HaveRightBtn(true)
       .HaveCloseBtn(true);

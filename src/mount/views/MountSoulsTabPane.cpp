@@ -24,7 +24,8 @@ MountManager& mounts() { return MountManager::Instance(); }
 std::string ownedText(std::int64_t souls) { return captioned("Common.Owned", Global::NumFormat(souls)); }
 
 std::string soulsWillGet(std::int64_t souls) {
-  return "[d7be88]" + Datas::getArString("Mount.SoulsDesc", {fmt::format("[FFFFFF]{}[-]", Global::NumFormat(souls))});
+  return "[d7be88]" + Datas::getArString(countKey("Mount.SoulsDesc", souls),
+                                         {fmt::format("[FFFFFF]{}[-]", Global::NumFormat(souls))});
 }
 
 }  // namespace
