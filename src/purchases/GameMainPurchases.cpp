@@ -264,8 +264,8 @@ void GameMain::paymentRewardByVerify(const Hash& result) {
     const std::int64_t ownPoints = Global::INT64(result.child("own_pap"));
     AllianceExtInfo::instance().AddPurchasePoints(alliancePoints, ownPoints, Global::INT32(result.child("cLevel")));
     if (alliancePoints > 0 && ownPoints > 0)
-      extra = Datas::getArString("Starsilver.BuyStarsilverGetAP",
-                                 {ownPoints, alliancePoints, Global::INT64(result.child("mb_pap"))});
+      extra = countPhrase("Starsilver.BuyStarsilverGetAP", ownPoints,
+                          {std::to_string(alliancePoints), std::to_string(Global::INT64(result.child("mb_pap")))});
     if (result.child("isLvUp").toBool())
       AllianceExtInfo::instance().AnnounceLevel(
           Datas::getArString("Alliance.AllianceUpgradeMessage", {result.child("cLevel").toText()}));

@@ -70,7 +70,7 @@ void BlueLight::OnPush(const Value& param) {
   Super::OnPush(param);
   const int missing = progress.show(*p_percent);
   l_percent->txt = countPhrase("paymentLabel.gems2go", missing);
-  l_title->txt = Datas::getArString("paymentLabel.blueLight_title", {Global::NumFormat(missing)});
+  l_title->txt = countPhrase("paymentLabel.blueLight_title", missing);
 }
 
 void BlueLight::Update() {
