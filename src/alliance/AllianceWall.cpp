@@ -4,6 +4,7 @@
 #include "alliance/AllianceWallData.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "net/http/LoomNet.h"
@@ -81,7 +82,7 @@ std::string WarInfo::ToString() const {
   if (!_side0Walls) return line;
   const auto [w0, w1] = *_side0Walls;
   if (w0 - w1 >= 1 && w1 == 0)
-    line += Datas::getArString("Battlereport.ReinforceCitydestroyed", {Global::NumFormat(w0 - w1)});
+    line += countPhrase("Battlereport.ReinforceCitydestroyed", w0 - w1);
   else if (w1 < w0)
     line += Datas::getArString("Battlereport.ReinforceCity", {Global::NumFormat(w0 - w1)});
   return line;

@@ -1,6 +1,7 @@
 #include "march/screens/RallyMarchInfo.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "economy/Resource.h"
 #include "march/March.h"
@@ -27,7 +28,7 @@ class MarchContentItem : public ListItem {
     const auto line = data.as<Line>();
     icon->image = line.picture;
     title->txt = line.name;
-    description->txt = line.lost > 0 ? Datas::getArString("March.Losses", {Global::NumFormat(line.lost)}) : "";
+    description->txt = line.lost > 0 ? countPhrase("March.Losses", line.lost) : "";
     count->txt = Global::NumFormat(line.count);
   }
 

@@ -1,6 +1,7 @@
 #include "troops/screens/WoundedTabs.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "economy/RequireContent.h"
@@ -33,7 +34,7 @@ VG_DESCRIBE(TreatTroopItem) { VG_FIELDS(unitIcon, l_content); }
 void TreatTroopItem::SetRowData(const Value& data) {
   patients = data.as<Shared<Patients>>();
   title->txt = patients->troopInfo->troopName;
-  l_content->txt = Datas::getArString("OpenHospital.WoundedCount", {Global::NumFormat(patients->troopNum)});
+  l_content->txt = countPhrase("OpenHospital.WoundedCount", patients->troopNum);
   unitIcon->ID(patients->troopInfo->typeId);
 }
 
