@@ -6,6 +6,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "bosses/BossTables.h"
 #include "bosses/WarHallDataController.h"
 #include "engine/device/Preferences.h"
@@ -37,11 +38,11 @@ void followSummonTips(const Hash& data, const Hash& tips, const std::string& bos
     case LevelChoice:
       return openLevelChoice(data);
     case AtATime:
-      return refuse(Datas::getArString("PersonalBoss.Tips_UesLimit", {number}));
+      return refuse(countPhrase("PersonalBoss.Tips_UesLimit", number));
     case Daily:
-      return refuse(Datas::getArString("PersonalBoss.Tips_DailyLimit", {number, bossName}));
+      return refuse(countPhrase("PersonalBoss.Tips_DailyLimit", number, {bossName}));
     case BuyLimit:
-      return refuse(Datas::getArString("WarHall.BuyUse_text2", {third}));
+      return refuse(countPhrase("WarHall.BuyUse_text2", third));
     case Refused:
       return refuse(Datas::getArString("Error.err_4291"));
     default:

@@ -237,7 +237,7 @@ void SignupPop::InitBtnClaimsLightAndText() {
     if (chest->Claimed)
       rankTipLbls[index]->txt = text("Common.Received");
     else if (chest->ChestId - signDays <= dayCount - today + (todayToSign ? 1 : 0))
-      rankTipLbls[index]->txt = Datas::getArString("LogInCalendar.XDays", {chest->ChestId});
+      rankTipLbls[index]->txt = countPhrase("LogInCalendar.XDays", chest->ChestId);
     if (!blinking && chest->ChestId - signDays <= 0 && chest->CanClaim && !chest->Claimed) blinking = button;
   }
   if (blinking) {

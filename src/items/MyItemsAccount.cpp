@@ -4,6 +4,7 @@
 #include "account/LocaleHelper.h"
 #include "app/CurrentCity.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "app/QVRPlayer.h"
 #include "bosses/BossTables.h"
 #include "chat/SocketConnect.h"
@@ -97,10 +98,10 @@ void showSummons(const Hash& answer, const Shared<BossConfigRow>& boss) {
     case ChooseLevel:
       return MenuMgr::Instance().PushMenu("SelectPersonalBossLevel", answer["data"], kPopUp);
     case UseLimit:
-      return showError(Datas::getArString("PersonalBoss.Tips_UesLimit", {number}));
+      return showError(countPhrase("PersonalBoss.Tips_UesLimit", number));
     case DailyLimit: {
       const std::string name = boss ? Datas::getArString(Text::replaceAll(boss->Boss_Name, "^", ".")) : "";
-      return showError(Datas::getArString("PersonalBoss.Tips_DailyLimit", {number, name}));
+      return showError(countPhrase("PersonalBoss.Tips_DailyLimit", number, {name}));
     }
     default:
       return;

@@ -34,15 +34,20 @@ class CountPhrasesTest : public ScratchDevice {
     Datas::free();
   }
 
-  /// Each case's phrase as the game's `language` reads it from the strings that the game ships.
-  static std::vector<std::string> phrases(const char* language, const std::vector<Case>& cases) {
+  /// What `make` gives for each case, in the game's `language` with the strings that the game ships.
+  template <typename Make>
+  static std::vector<std::string> made(const char* language, const std::vector<Case>& cases, Make make) {
     const auto shipped = engine::files::read(engine::resources::root() / fmt::format("Data/s_{}_1.txt", language));
     EXPECT_TRUE(shipped.has_value()) << language;
     const GivenStrings strings(1, shipped.value_or(""));
     Datas::Instance().setGameLanguage(LocaleUtil::Instance().getLangId(language));
-    std::vector<std::string> made;
-    for (const Case& one : cases) made.push_back(countPhrase(one.key, one.count, one.more));
-    return made;
+    std::vector<std::string> texts;
+    for (const Case& one : cases) texts.push_back(make(one));
+    return texts;
+  }
+
+  static std::vector<std::string> phrases(const char* language, const std::vector<Case>& cases) {
+    return made(language, cases, [](const Case& one) { return countPhrase(one.key, one.count, one.more); });
   }
 
   static std::vector<std::string> expected(const std::vector<Case>& cases, bool french) {
@@ -106,9 +111,62 @@ TEST_F(CountPhrasesTest, ACountOfOneReadsInTheSingularAndFrenchCountsNoneAsOne) 
        "This knight serves only with a Letter of Patronage. Buy one for 1 gem?",
        "Ce chevalier ne sert qu'avec une Lettre de patronage. En acheter une pour 1 gemme ?"},
       {"Common.IAP_Coupon_Success", 1, {}, "Your coupon gave you 1 gem.", "Votre coupon vous a donné 1 gemme."},
+      {"Starsilver.BuyStarsilverGetAP",
+       1,
+       {"4", "2"},
+       " You earned 1 alliance point and your alliance 4 (2 for each member).",
+       " Vous avez gagné 1 point d'alliance et votre alliance 4 (2 pour chaque membre)."},
+      {"PVERank.NextTier", 1, {}, "Climb 1 place to reach it", "Gagnez 1 place pour l'atteindre"},
+      {"LogInCalendar.XDays", 1, {}, "1 day", "1 jour"},
+      {"LogInCalendar.XDays", 7, {}, "7 days", "7 jours"},
+      {"March.Losses", 1, {}, "1 lost", "1 perdu"},
+      {"Battlereport.ReinforceCitydestroyed", 1, {}, " The walls fell: 1 lost.", " Les murs sont tombés : 1 perdu."},
+      {"MemoryGame.ButtonBuyOneTurn", 1, {}, "+1 turn", "+1 tour"},
+      {"PersonalBoss.Tips_UesLimit",
+       1,
+       {},
+       "You can have only 1 summoned at a time.",
+       "Vous ne pouvez avoir que 1 invocation à la fois."},
+      {"PersonalBoss.Tips_UesLimit",
+       2,
+       {},
+       "You can have only 2 summoned at a time.",
+       "Vous ne pouvez avoir que 2 invocations à la fois."},
+      {"PersonalBoss.Tips_DailyLimit",
+       1,
+       {"the Ogre"},
+       "You can summon the Ogre only 1 time a day.",
+       "Vous ne pouvez invoquer the Ogre que 1 fois par jour."},
+      {"WarHall.BuyUse_text2",
+       1,
+       {},
+       "You have bought your 1 lure for today.",
+       "Vous avez acheté votre 1 appât du jour."},
+      {"PersonalBoss.Tips_MarchLimit",
+       1,
+       {},
+       "You can send at most 1 march against this boss.",
+       "Vous pouvez envoyer au plus 1 marche contre ce boss."},
+      {"Mount.SellConfirm",
+       1,
+       {},
+       "Sell this mount for 1 soul? It is gone for good.",
+       "Vendre cette monture pour 1 âme ? Elle part pour de bon."},
+      {"Mount.ConvertToaster", 1, {}, "You gained 1 soul.", "Vous avez gagné 1 âme."},
   };
   EXPECT_THAT(phrases("en", cases), testing::ElementsAreArray(expected(cases, false)));
   EXPECT_THAT(phrases("fr", cases), testing::ElementsAreArray(expected(cases, true)));
+}
+
+TEST_F(CountPhrasesTest, ACountShownInColourPicksItsFormByTheNumber) {
+  const std::vector<Case> cases = {{"Mount.SoulsDesc", 1, {}, "Mount.SoulsDescOne", "Mount.SoulsDescOne"},
+                                   {"Mount.SoulsDesc", 0, {}, "Mount.SoulsDesc", "Mount.SoulsDescOne"},
+                                   {"Mount.SoulsDesc", 40, {}, "Mount.SoulsDesc", "Mount.SoulsDesc"}};
+  const auto keys = [&cases](const char* language) {
+    return made(language, cases, [](const Case& one) { return countKey(one.key, one.count); });
+  };
+  EXPECT_THAT(keys("en"), testing::ElementsAreArray(expected(cases, false)));
+  EXPECT_THAT(keys("fr"), testing::ElementsAreArray(expected(cases, true)));
 }
 
 }  // namespace

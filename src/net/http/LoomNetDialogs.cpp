@@ -1,8 +1,11 @@
 // The dialogs that tell the player of a failed request, and their texts.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -60,6 +63,10 @@ std::string textWithFeedback(const std::string& code, const std::string& key, co
     return fillBraces("Ladder.AttackCoolingTime", Global::timeFormatStrPlus(toTime(feedback) - GameMain::unixtime()));
   if (code == "220") {
     if (MenuMgr::exists()) MenuMgr::Instance().PopMenu("MarchMenu");
+    // The realm names the limit as a number, which a single march reads in the singular.
+    if (!feedback.empty() && feedback.size() < 19 &&
+        std::ranges::all_of(feedback, [](unsigned char c) { return std::isdigit(c) != 0; }))
+      return countPhrase("PersonalBoss.Tips_MarchLimit", std::stoll(feedback));
     return fillBraces("PersonalBoss.Tips_MarchLimit", feedback);
   }
   return Datas::getArString(key);

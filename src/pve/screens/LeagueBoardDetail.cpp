@@ -1,6 +1,7 @@
 #include "pve/screens/LeagueBoardDetail.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -26,7 +27,7 @@ std::string BoardDetailItem::standing(const RankConfig& step, const RankConfig& 
   if (step.name == mine.name) return text("PVERank.CurTier");
   if (step.level > mine.level) return text("PVERank.PassedTier");
   if (step.level == mine.level) return {};
-  return Datas::getArString("PVERank.NextTier", {myRank - step.scoreTo});
+  return countPhrase("PVERank.NextTier", myRank - step.scoreTo);
 }
 
 void BoardDetailItem::SetRowData(const Value& data) {

@@ -4,6 +4,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "engine/runtime/Templates.h"
@@ -142,7 +143,7 @@ void CardFlipGameMainPane::InitConfInfo() {
   buyTurnCostLab->text = std::to_string(controller->BUY_TURN_PRICE());
   buyTurnLimitLab->text = Datas::getArString("MemoryGame.ButtonBuyTurnLimit",
                                              {controller->BUY_TURN_TIME_LIMIT() - controller->BOUGHT_TURN_TIME()});
-  turnNumBuyOnceLab->text = Datas::getArString("MemoryGame.ButtonBuyOneTurn", {controller->TURN_NUM_BUY_ONCE()});
+  turnNumBuyOnceLab->text = countPhrase("MemoryGame.ButtonBuyOneTurn", controller->TURN_NUM_BUY_ONCE());
   InitAvatar();
 }
 
