@@ -167,7 +167,8 @@ void allKeepShape(Driver& driver, const std::function<std::vector<float>()>& mea
   std::vector<float> seen;
   const bool right = driver.runUntil(
       [&] {
-        seen = measure();
+        // A showing that has gone by the end, as a screen that closes by itself, is reported by how it was last seen.
+        if (std::vector<float> now = measure(); !now.empty() || seen.empty()) seen = std::move(now);
         return !seen.empty() && std::ranges::all_of(seen, [](float s) { return std::abs(s - 1) <= kStretchedBeyond; });
       },
       kSecondsToGo * 5);

@@ -1,6 +1,7 @@
 #include "ui/menus/NetConnectMenu.h"
 
 #include "app/Datas.h"
+#include "engine/render/Paint.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Label.h"
 
@@ -19,6 +20,15 @@ std::string bannerLanguage() {
   static constexpr std::array<std::string_view, 5> kWithOwnBanner{"ko", "zt", "zs", "pt", "ru"};
   const std::string language = Datas::Instance().getGameLanguageAb();
   return std::ranges::count(kWithOwnBanner, language) ? language : "en";
+}
+
+/// The part of `box` that a picture of size `picture` fills at its own shape on the screen, as large as it fits, in
+/// the box's middle.
+Rect keepingShape(const Rect& box, Vec2 picture) {
+  const Vec2 shown = Gui::toScreen(box).size();
+  if (shown.x <= 0 || shown.y <= 0 || picture.x <= 0 || picture.y <= 0) return box;
+  const Vec2 size = picture * std::min(shown.x / picture.x, shown.y / picture.y) / shown * box.size();
+  return {box.x + (box.width - size.x) / 2, box.y + (box.height - size.y) / 2, size.x, size.y};
 }
 
 }  // namespace
@@ -70,8 +80,10 @@ void NetConnectMenu::Update() {
 void NetConnectMenu::DrawBackground() {
   bgLabel.Draw();
   if (!displayLoading) return;
-  Gui::picture(kSplashRect, splash);
-  Gui::picture(kBannerRect, languageIcon);
+  // However the screen stretches the menu, the splash fills it at its own shape, losing a little of its sides on a
+  // tall phone, and the banner keeps its shape in the middle of its place, whole.
+  Gui::picture(kSplashRect, splash, {.part = engine::coveringPart(Gui::toScreen(kSplashRect).size(), splash.size())});
+  Gui::picture(keepingShape(kBannerRect, languageIcon.size()), languageIcon);
   barFg->rect.width = barLength();
   drawAll(barBorder, barFg);
 }
