@@ -102,7 +102,9 @@ void AllianceLeaveItem::Init() {
 void AllianceLeaveItem::SetRowData(const Value& data) {
   mdata = Hash::fromValue(data);
   l_name->txt = engine::Markup::escape(mdata.child("displayName").toText());
-  l_might->txt = Global::NumSimlify(mdata.child("might").toLong());
+  // A realm that does not say what a member's might is leaves the column blank, not a might of nothing.
+  const Hash might = mdata.child("might");
+  l_might->txt = might ? Global::NumSimlify(might.toLong()) : std::string();
 }
 
 void AllianceLeaveItem::Draw() {
