@@ -1,6 +1,9 @@
 // The shipped strings count one thing in the singular, in English and in French, wherever a screen counts.
 #include <gmock/gmock.h>
 
+#include <string_view>
+#include <vector>
+
 #include "app/Datas.h"
 #include "app/Phrases.h"
 #include "core/JSONParse.h"
@@ -17,7 +20,8 @@ namespace {
 struct Case {
   const char* key;
   long long count;
-  std::initializer_list<std::string_view> more;
+  /// The values after the count; a vector, since an initializer list in a case would outlive the array behind it.
+  std::vector<std::string_view> more;
   const char* english;
   const char* french;
 };
@@ -47,7 +51,19 @@ class CountPhrasesTest : public ScratchDevice {
   }
 
   static std::vector<std::string> phrases(const char* language, const std::vector<Case>& cases) {
-    return made(language, cases, [](const Case& one) { return countPhrase(one.key, one.count, one.more); });
+    return made(language, cases, [](const Case& one) {
+      switch (one.more.size()) {
+        case 0:
+          return countPhrase(one.key, one.count);
+        case 1:
+          return countPhrase(one.key, one.count, {one.more[0]});
+        case 2:
+          return countPhrase(one.key, one.count, {one.more[0], one.more[1]});
+        default:
+          ADD_FAILURE() << one.key << " gives more values than this table passes on";
+          return std::string();
+      }
+    });
   }
 
   static std::vector<std::string> expected(const std::vector<Case>& cases, bool french) {
