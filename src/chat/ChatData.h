@@ -16,9 +16,9 @@ class ChatData : public ChatClient {
   static constexpr int g_messageNoForMainChrom = 2;
 
   void Init();
-  /// Once a frame while this client is active.
   /// The socket heard the talk until now: the first poll only learns where it stands, and files none of it again.
   void takeOverFromSocket() { heardOverSocket = true; }
+  /// Once a frame while this client is active.
   void Update();
   bool whetherGetChat();
   void getChat();
