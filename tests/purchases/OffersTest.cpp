@@ -2,6 +2,8 @@
 // sale notices' order and turns, and a chest's worth in digits.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -132,6 +134,16 @@ TEST_F(OffersTest, TheLevelPagesSkipTheTenthLevelAndStopAtTheirEnds) {
   fromTenth.GotoPreviousPage();
   EXPECT_EQ(fromTenth.currentLv, 9);
   EXPECT_EQ(fromTenth.page->text, "10/11");
+
+  // A level that no page holds opens the nearest page, and the arrows go on from there.
+  for (const auto& [asked, first] : {std::pair(std::numeric_limits<int>::max(), "11/11"), std::pair(-5, "1/11")}) {
+    auto& odd = engine::templates::instantiate<Payments::BlueLightDetail>("Prefabs/Vista/Payments/blueLightDetail");
+    odd.OnInitWithData(Value::box(std::vector<Value>{asked, Value::box(levels)}));
+    EXPECT_EQ(odd.page->text, first) << asked;
+    odd.GotoBackPage();
+    odd.GotoPreviousPage();
+    EXPECT_THAT(odd.currentLv, testing::AllOf(testing::Ge(0), testing::Le(11))) << asked;
+  }
 }
 
 TEST_F(OffersTest, SaleNoticesComeInTheirOrderAndTakeTurns) {

@@ -1,4 +1,5 @@
 #include "purchases/offers/BlueLightPanes.h"
+#include <algorithm>
 
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
@@ -147,7 +148,9 @@ VG_DESCRIBE(BlueLightDetail) {
 void BlueLightDetail::OnInitWithData(const Value& param) {
   const auto* pair = param.find<std::vector<Value>>();
   if (!pair || pair->size() < 2) return;
-  currentLv = (*pair)[0].toInt();
+  // A level outside the pages, as a spoiled answer may name, opens the nearest page: the page arrows step the level
+  // by one and would run past what an int holds.
+  currentLv = std::clamp((*pair)[0].toInt(), 0, kLastLevel);
   if (const auto* levels = (*pair)[1].find<LevelTable>()) allDatas = *levels;
   InitBlueLightData();
 }
