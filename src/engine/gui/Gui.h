@@ -139,6 +139,9 @@ class Gui {
   /// To and from pixels, y down, through the groups and the matrix.
   static Vec2 toScreen(Vec2 point);
   static Rect toScreen(const Rect& rect);
+  /// Where a picture drawn for `box` stands on this screen in the shape it was drawn in: as large as the box allows, on
+  /// its foot and in its middle, where a screen of another shape than the design's would stretch it with the menu.
+  static Rect standingIn(const Rect& box);
   static Vec2 fromScreen(Vec2 pixel);
   /// Whether any of `rect` is left by the groups' clipping.
   static bool isVisible(const Rect& rect);

@@ -1,5 +1,8 @@
-// A screen that shares its height out again on a tall screen: what it gathers while painting, and the map it makes.
+// A screen that shares its height out again on a tall screen: what it gathers while painting, and the map it makes;
+// and where a picture stands in its own shape when the screen stretches the menu around it.
 #include "engine/gui/GuiFold.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -19,6 +22,14 @@ void share(const GuiShareHeight::Active* screen) {
 void guifold::beforePainting() { screenFold.reset(); }
 
 bool Gui::measuring() { return guifold::walking() || (guifold::sharing() && guifold::sharing()->learns); }
+
+Rect Gui::standingIn(const Rect& box) {
+  const Rect pixels = toScreen(box);
+  if (box.width <= 0 || box.height <= 0 || pixels.width <= 0 || pixels.height <= 0) return box;
+  const float across = pixels.width / box.width, down = pixels.height / box.height;
+  const Vec2 size(box.width * std::min(1.f, down / across), box.height * std::min(1.f, across / down));
+  return {box.x + (box.width - size.x) / 2, box.yMax() - size.y, size.x, size.y};
+}
 
 void Gui::keepHeight(const Rect& rect, float keeps) {
   if (!guifold::sharing() || !(isRepaint() || measuring()) || keeps <= 0) return;

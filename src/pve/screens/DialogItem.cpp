@@ -191,14 +191,7 @@ void DialogItem::drawPortrait() {
   if (!tex) return;
   const GuiGroup clip({0, 0, rect.width, rect.height});
   // The speaker stands on the foot of his place as broad as he was drawn, however the screen stretches the menu.
-  const Rect box = avatar->rect, pixels = Gui::toScreen(box);
-  Rect standing = box;
-  if (box.width > 0 && box.height > 0 && pixels.width > 0 && pixels.height > 0) {
-    const float across = pixels.width / box.width, down = pixels.height / box.height;
-    const Vec2 size(box.width * std::min(1.f, down / across), box.height * std::min(1.f, across / down));
-    standing = {box.x + (box.width - size.x) / 2, box.yMax() - size.y, size.x, size.y};
-  }
-  DrawTextureClipped(tex, {2, 0, tex.width() - 2, tex.height() - 2}, standing);
+  DrawTextureClipped(tex, {2, 0, tex.width() - 2, tex.height() - 2}, Gui::standingIn(avatar->rect));
 }
 
 }  // namespace vellgard

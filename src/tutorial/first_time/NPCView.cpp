@@ -20,16 +20,6 @@ Picture characterPicture(const std::string& name) {
   return tutorialPicture(sameForAllRaces ? name : fmt::format("{}_{}", name, Datas::Instance().getRaceId()));
 }
 
-/// Where the character stands in `box` on this screen: in the shape he was drawn in, as large as the box allows, on its
-/// foot and in its middle. A screen of another shape than the design's would otherwise stretch him with the panel.
-Rect standingIn(const Rect& box) {
-  const Rect pixels = Gui::toScreen(box);
-  if (box.width <= 0 || box.height <= 0 || pixels.width <= 0 || pixels.height <= 0) return box;
-  const float across = pixels.width / box.width, down = pixels.height / box.height;
-  const Vec2 size(box.width * std::min(1.f, down / across), box.height * std::min(1.f, across / down));
-  return {box.x + (box.width - size.x) / 2, box.yMax() - size.y, size.x, size.y};
-}
-
 }  // namespace
 
 void NPCView::Init(const ElementVO& record) {
@@ -106,7 +96,7 @@ void NPCView::Draw() {
   const GuiGroup group(rect);
   bg1.Draw();
   bg2.Draw();
-  Gui::picture(standingIn(npcRect), npc);
+  Gui::picture(Gui::standingIn(npcRect), npc);
   if (typingText) typingText->Draw();
   // Before the large next button, which would otherwise take its taps.
   if (skipButton) skipButton->Draw();
