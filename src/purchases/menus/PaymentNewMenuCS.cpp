@@ -301,11 +301,7 @@ void PaymentMenuView::StarsivlerPaymentSuccessCallBack(const Hash&) {
 
 void PaymentMenuView::SpeicalPaymentSuccessCallBack(const Hash&) {
   if (currentButtonState != kSpecialsTab) return;
-  for (const auto& card : specialListItems)
-    if (card) engine::destroyNodeOf(card.get());
-  specialListItems.clear();
-  uiSpecialTableTf->Clear();
-  if (noSpecials) noSpecials->node().setActive(false);
+  // As on the gem tab, the offers stay until the new list replaces them.
   if (myController) myController->OpenSpecialMenu();
 }
 
