@@ -141,6 +141,10 @@ void StrengthenTab::OnHammerArrived() {
   } else if (data && Payment::instance().CheckGems(copy.GetCostGems())) {
     LoomNetReqStrengthen(data->PlayerID(), hammer);
     PlayHammerAnim(hammer);
+    // One blow at a time, as from the enhance button: while this one is out and the hammer swings, the button, the
+    // list and the tabs wait, for the blow may spend the last ore or bring the arm to its highest level.
+    setEnabled(false);
+    if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(false);
   }
   dragDropedHammer.Destroy();
 }
@@ -168,6 +172,7 @@ void StrengthenTab::UpdateHammerAnim() {
   } else if (!answered && hammerTimer >= hammerMaxiTime) {
     protocolState = protocolStateNone;
     StopHammerAnim();
+    HideFunc();
   }
 }
 
