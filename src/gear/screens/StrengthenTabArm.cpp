@@ -108,8 +108,10 @@ void StrengthenTab::ProgressOnArmChanged(int experience) {
     }
     const bool reached = experience >= LevelExperence[i + 1];
     button.Active(reached);
+    // The values stand on the tab's paper: an open skill's in the deepest brown, a closed one's in a duller tone, where
+    // the pale ink of a dark panel would make the open skill read as the faded one.
     if (i < currProps.size() && currProps[i]->valLabel)
-      currProps[i]->valLabel->SetTextColor(reached ? Color::rgb(0xD1C0A5) : Color::rgb(0x76592B));
+      currProps[i]->valLabel->SetTextColor(reached ? Color::rgb(0x3A2410) : Color::rgb(0x76592B));
     if (button.back && button.back->attrName)
       button.back->attrName->SetTextColor(!reached                  ? Color::rgb(0x654009)
                                           : i < 4 && debuffFlags[i] ? Color::rgb(0xB069F2)
