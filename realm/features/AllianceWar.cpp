@@ -121,9 +121,10 @@ Json upgradeCastle(Call& call) {
   require(castle != nullptr, "the alliance has no castle", kNoCastle);
   // One bundle at a time: the realm, not the form, says how much is given.
   const Amount used = kMarbleBundle;
-  require(player.items(kMarble) >= used, "too little marble", 4);
   const int current = static_cast<int>(integer(*castle, "level"));
-  require(current < kMaxLevel, "the castle stands at its highest level", kCastleTaken);
+  require(current < kMaxLevel, "the castle stands at its highest level", kCastleAtTop);
+  // The refusal names the marble and the bundle, so the dialog can say what is missing.
+  if (player.items(kMarble) < used) throw Refusal::lacking(Refusal::Lack::Item, kMarble, used);
   const CastleLevel& next = kLevels[current];
   if (integer(*castle, "exp") + used >= next.reqExp) {
     const Json& alliance = allianceRecord(call.world, allianceOf(player));

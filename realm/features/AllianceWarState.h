@@ -18,7 +18,8 @@ inline constexpr Time kSeasonLength = 7 * kDay, kPeaceBefore = kDay, kWarLength 
 inline constexpr int kNoAlliance = 132;
 inline constexpr int kWarClosed = 9401, kRank = 9402, kNoCastle = 9403, kNoChance = 9404, kSiegeRunning = 9405,
                      kNoSiege = 9406, kSiegeFull = 9407, kJoinClosed = 9408, kCastleTaken = 9409, kNotYours = 9410,
-                     kClaimed = 9411, kNoReward = 9412, kBadName = 9413, kWarRuns = 9414, kNeedsUnmet = 9415;
+                     kClaimed = 9411, kNoReward = 9412, kBadName = 9413, kWarRuns = 9414, kNeedsUnmet = 9415,
+                     kCastleAtTop = 9416;
 inline constexpr int kMostTroopsPerMarch = 5000;
 
 struct Season {

@@ -205,6 +205,31 @@ TEST_F(War, AttackChancesAreBoughtForGems) {
   EXPECT_EQ(integer(bought, "pVehicleInfo.cost"), 50);
 }
 
+// Marble goes a bundle at a time: a member short of one is told of the marble he lacks, and a castle at its highest
+// level says so rather than that the alliance has a castle already.
+TEST_F(War, MarbleRaisesTheCastleUntilItsHighestLevel) {
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  const auto give = [&] { return postFrom("bert", "allianceCastle.php", "_ac=upgrade"); };
+  const auto own = [&](Amount marble) {
+    play([&](World& world) {
+      Player& bert = *world.playerOfDevice("bert");
+      bert.addItems(4081, marble - bert.items(4081));
+    });
+  };
+  own(5);
+  const Json short_ = give();
+  EXPECT_EQ(refusal(short_), "4");
+  EXPECT_EQ(short_.value("feedback", std::string()), "8-4081-10");
+  own(20);
+  const Json given = give();
+  ASSERT_EQ(refusal(given), "ok");
+  EXPECT_EQ(integer(given, "data.itemUse"), 10);
+  EXPECT_EQ(integer(given, "data.curlvep"), 10);
+  play([&](World& world) { (*allianceWar::castleOf(world, oak_))["level"] = 5; });
+  EXPECT_EQ(refusal(give()), "9416");
+  play([&](World& world) { EXPECT_EQ(world.playerOfDevice("bert")->items(4081), 10) << "nothing taken"; });
+}
+
 TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {
   ASSERT_EQ(build("cora", 5'002), "ok");
   ASSERT_EQ(refusal(postFrom("cora", "allianceLeave.php", "")), "ok") << "alone, she disbands Elmhearts";

@@ -13,7 +13,6 @@
 #include "core/Text.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
-#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -164,19 +163,18 @@ void CastleBriefModelGame::ParseUpgradeRequirement(const Hash& data) {
                                   number(data, "buildCostAP"));
 }
 
-// Only a refusal comes here: a lost answer to a build or a donation is retried, for the realm may have taken it.
-void CastleBriefModelGame::failed(const std::string& code, void (CastleBriefModel::*report)() const) {
-  // The request layer's words for the code: a text with blanks for goods that the answer does not name gives way.
-  ErrorMgr::instance().PushError("", LoomNet::localError(code));
-  (this->*report)();
+// Only a refusal comes here: a lost answer to a build or a donation is retried, for the realm may have taken it. The
+// request layer's dialog tells of it, in words that name what the realm says is missing (the marble a bundle takes),
+// and the pane then puts itself back.
+FailureFunc CastleBriefModelGame::failed(void (CastleBriefModel::*report)() const) {
+  return afterRefusalDialog(guard([this, report](const std::string&, const std::string&) { (this->*report)(); }));
 }
 
 void CastleBriefModelGame::RequestBuildCastle(int tileId, const std::string& castleName) {
   const int city = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
-  LoomNet::reqWWW(
-      "buildCastle.php", {{"cid", city}, {"tid", tileId}, {"cname", castleName}},
-      guard([this](const Hash& answer) { OnBuildReqOK(answer); }),
-      guard([this](const std::string&, const std::string& code) { failed(code, &CastleBriefModel::OnBuildFailed); }));
+  LoomNet::reqWWW("buildCastle.php", {{"cid", city}, {"tid", tileId}, {"cname", castleName}},
+                  guard([this](const Hash& answer) { OnBuildReqOK(answer); }),
+                  failed(&CastleBriefModel::OnBuildFailed));
 }
 
 void CastleBriefModelGame::OnBuildReqOK(const Hash& answer) {
@@ -184,9 +182,9 @@ void CastleBriefModelGame::OnBuildReqOK(const Hash& answer) {
 }
 
 void CastleBriefModelGame::RequestDonateMarble() {
-  LoomNet::reqWWW(
-      "allianceCastle.php", {{"_ac", "upgrade"}}, guard([this](const Hash& answer) { OnDonateReqOK(answer); }),
-      guard([this](const std::string&, const std::string& code) { failed(code, &CastleBriefModel::OnDonateFailed); }));
+  LoomNet::reqWWW("allianceCastle.php", {{"_ac", "upgrade"}},
+                  guard([this](const Hash& answer) { OnDonateReqOK(answer); }),
+                  failed(&CastleBriefModel::OnDonateFailed));
 }
 
 // An answer that tells nothing of the donation is taken as one that failed: the pane that waits for it gets its

@@ -10,6 +10,7 @@
 #include "alliance_war/castle/WarViewObjects.h"
 #include "core/HashObject.h"
 #include "engine/runtime/Component.h"
+#include "net/http/Request.h"
 
 namespace vellgard {
 
@@ -140,7 +141,7 @@ class CastleBriefModelGame : public CastleBriefModel {
   bool CheckBuildAllowed() const;
   void ParseMapTile();
   void ParseUpgradeRequirement(const Hash& data);
-  void failed(const std::string& code, void (CastleBriefModel::*report)() const);
+  FailureFunc failed(void (CastleBriefModel::*report)() const);
 
   std::optional<std::vector<MapTileData>> mapTileData;
   std::optional<std::vector<RequirementData>> requirementList;
