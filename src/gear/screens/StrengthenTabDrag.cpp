@@ -109,6 +109,11 @@ void StrengthenTab::OnDragDropEvent(DragDropEvent evt) {
     return;
   }
   if (evt != DragDropEvent::Done) return;
+  // One blow at a time, as from the enhance button: from the moment the hammer flies to the forge until its blow has
+  // been shown, the button, the list and the tabs wait, for the blow may spend the last ore or bring the arm to its
+  // highest level.
+  setEnabled(false);
+  if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(false);
   const Rect& held = dragDropedHammer->rect;
   dragDropedHammer.FlyTo(centreOf(dragDropedTargetAbsRect, held.width, held.height),
                          guard([this] { OnHammerArrived(); }), kFlightSpeed, kFlightAcceleration);
@@ -136,16 +141,16 @@ void StrengthenTab::OnHammerArrived() {
   NewFteMgr::Instance().OnTraceDragDropDone(Value(&copy), "Done");
   StopSelectItemAnim();
   const int hammer = copy.GetHammerId();
+  bool struck = false;
   if (!copy.IsCanUse()) {
     ShowToastText(Datas::getArString("Gear.TipsOfNoHammer"));
-  } else if (data && Payment::instance().CheckGems(copy.GetCostGems())) {
+  } else if (data && protocolState != protocolStateSended && Payment::instance().CheckGems(copy.GetCostGems())) {
     LoomNetReqStrengthen(data->PlayerID(), hammer);
     PlayHammerAnim(hammer);
-    // One blow at a time, as from the enhance button: while this one is out and the hammer swings, the button, the
-    // list and the tabs wait, for the blow may spend the last ore or bring the arm to its highest level.
-    setEnabled(false);
-    if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(false);
+    struck = true;
   }
+  // A hammer that strikes nothing lets the tab go at once.
+  if (!struck) HideFunc();
   dragDropedHammer.Destroy();
 }
 
