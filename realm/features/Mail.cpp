@@ -2,7 +2,8 @@
 //
 // Each player keeps his boxes in `own("mail")`: "inbox", "sysbox", "outbox" and "report" are arrays in order of id, and
 // "asked" holds, per box, the highest id beyond which the client last asked, which is what it has confirmed to hold;
-// "deleted" the ids, per box, that one of the ruler's devices deleted.
+// "deleted" the ids, per box, that one of the ruler's devices deleted and another may still hold; "devices" what each
+// device has been handed of each box, by which those ids are let go once no device can hold them any longer.
 // The refresh flags a box while it holds an id above that. Whom a player blocks, the user settings keep.
 #include "realm/features/Mail.h"
 
@@ -27,6 +28,8 @@ constexpr std::ptrdiff_t kLongestName = 15;
 // room for them and refuses only what no screen writes.
 constexpr std::ptrdiff_t kLongestSubject = 120, kLongestBody = 8000;
 constexpr int kLadderWar = 18, kLadderWarScout = 19;
+/// How many of a box's newest a device's cache keeps: older ones go as new ones come in.
+constexpr std::ptrdiff_t kCachedMails = 500, kCachedReports = 1000;
 
 Json& boxesOf(Player& player) {
   Json& boxes = player.own("mail");
@@ -53,6 +56,36 @@ Amount highestReport(const Json& box, bool ladder) {
 }
 
 const char* idKey(std::string_view box) { return box == "report" ? "marchReportId" : "messageId"; }
+
+/// What a device has been handed of a box: "asked", the newest id that it said it held when it last asked, and "sent",
+/// the newest that it may hold since. A device asks beyond its newest, and from below only when its cache was lost.
+void noteHanded(Player& player, const std::string& device, const std::string& box, Amount asked, Amount newestSent) {
+  boxesOf(player)["devices"][device][box] = {{"asked", asked}, {"sent", std::max(asked, newestSent)}};
+}
+
+/// What `noteHanded` last noted of the device, as "asked" and "sent"; null before it asked.
+Json handedTo(const Json& boxes, const std::string& device, const std::string& box) {
+  const auto devices = boxes.find("devices");
+  if (devices == boxes.end() || !devices->contains(device)) return nullptr;
+  return devices->at(device).value(box, Json());
+}
+
+/// Whether a device may still hold a mail that has been deleted: it was handed out that far, and fewer of the box's
+/// mails (`ids`, in order) that the device surely holds stand above it than its cache keeps. Those came in after it,
+/// and with them the cache let it go.
+bool mayStillHold(const Json& boxes, const std::string& box, const std::vector<Amount>& ids, Amount id) {
+  const Json& devices = at(boxes, "devices");
+  // A ruler of a realm that kept no such record may hold anything.
+  if (!devices.is_object()) return true;
+  const std::ptrdiff_t kept = box == "report" ? kCachedReports : kCachedMails;
+  return std::ranges::any_of(devices.items(), [&](const auto& device) {
+    const Json handed = device.value().value(box, Json());
+    if (id > integer(handed, "sent")) return false;
+    const auto above = std::ranges::upper_bound(ids, id);
+    const auto held = std::ranges::upper_bound(ids, integer(handed, "asked"));
+    return held - above < kept;
+  });
+}
 
 Json mailRecord(Amount id, Time now, const std::string& subject, const std::string& body, bool isSystem) {
   return {{"messageId", id},
@@ -129,6 +162,7 @@ Json list(Call& call) {
   const Amount beyond = call.form.amountOr("maxmailid", 0);
   Json& boxes = boxesOf(call.player());
   boxes["asked"][box] = beyond;
+  noteHanded(call.player(), call.form.textOr("mobileid"), box, beyond, highestId(boxes[box], "messageId"));
   Json mails = Json::array();
   for (const Json& mail : boxes[box]) {
     if (integer(mail, "messageId") <= beyond) continue;
@@ -231,17 +265,28 @@ Json reports(Call& call) {
                  {"arPlayerNames", Json::object()},
                  {"arAllianceNames", Json::object()},
                  {"arCityNames", Json::object()}};
+  Amount newestSent = 0;
   for (const Json& entry : boxes["report"]) {
     if (integer(entry, "marchReportId") <= from || isLadderReport(entry) != ladder) continue;
     answer["arReports"][keyOf("r", integer(entry, "marchReportId"))] = entry;
+    newestSent = std::max(newestSent, integer(entry, "marchReportId"));
     for (const int side : {0, 1}) addName(call.world, answer, entry, side, ladder);
   }
+  // Both kinds go into one cache, which the device names by the newest of either when it asks for the others.
+  const std::string device = call.form.textOr("mobileid");
+  const Json handed = handedTo(boxes, device, "report");
+  if (ladder)
+    noteHanded(call.player(), device, "report", integer(handed, "asked"),
+               std::max(newestSent, integer(handed, "sent")));
+  else
+    noteHanded(call.player(), device, "report", beyond, newestSent);
   if (ladder) boxes["asked"]["ladder"] = highestReport(boxes["report"], true);
   return answer;
 }
 
 /// What the ruler's devices have read or deleted, in the words of "mailFlags": a seed tells it all, so that a device
 /// which missed the news of it, asleep for a day while another went on, has its cache follow when it signs in anew.
+/// A deleted mail that no device can hold any longer is forgotten, lest every seed grow with all that was ever deleted.
 void tellFlagsAsHeld(Player& player, Json& seed) {
   Json& boxes = boxesOf(player);
   Json flags = Json::object();
@@ -252,7 +297,14 @@ void tellFlagsAsHeld(Player& player, Json& seed) {
           std::string_view(box) == "report" ? integer(entry, "reportStatus") == 1 : integer(entry, "messageRead") == 1;
       if (read) flags[box][keyOf(prefix, integer(entry, idKey(box)))] = "read";
     }
-    for (const Json& id : at(boxes, std::string("deleted.") + box)) flags[box][keyOf(prefix, integer(id))] = "deleted";
+    const auto deleted = boxes.find("deleted");
+    if (deleted == boxes.end() || !deleted->contains(box) || !deleted->at(box).is_array()) continue;
+    std::vector<Amount> ids;
+    for (const Json& entry : boxes[box]) ids.push_back(integer(entry, idKey(box)));
+    std::ranges::sort(ids);
+    std::erase_if((*deleted)[box].get_ref<Json::array_t&>(),
+                  [&](const Json& id) { return !mayStillHold(boxes, box, ids, integer(id)); });
+    for (const Json& id : (*deleted)[box]) flags[box][keyOf(prefix, integer(id))] = "deleted";
   }
   seed["mailFlags"] = std::move(flags);
 }

@@ -165,6 +165,48 @@ TEST_F(RealmNews, ADeviceForgottenHearsSoAndItsSeedTellsTheMailAsHeld) {
   EXPECT_FALSE(refreshOn("tablet").contains("newsLost")) << "kept again from the seed on";
 }
 
+// A device's cache keeps a box's newest 500 mails, so a deleted one is told by every seed only until each device that
+// was handed it has taken that many newer: a long-played ruler's seed does not grow with all that he ever deleted.
+TEST_F(RealmNews, ASeedForgetsADeletedMailOnceNoDeviceCanHoldIt) {
+  const auto [old, other] = twoNotices();
+  const auto list = [&](const std::string& device, Amount beyond) {
+    const Json answer =
+        postFrom(device, "getEmail.php",
+                 fmt::format("requestType=GET_ALL_MESSAGES_FOR_USER_INBOX&boxType=sysbox&maxmailid={}", beyond));
+    Amount newest = beyond;
+    for (const Json& mail : answer["message"]) newest = std::max(newest, integer(mail, "messageId"));
+    return newest;
+  };
+  const auto remove = [&](Amount id) {
+    EXPECT_EQ(refusal(postFrom("one", "getEmail.php",
+                               fmt::format("requestType=ACTION_ON_MESSAGES&selectedAction=delete&selectedMessageIds={}&"
+                                           "boxType=sysbox",
+                                           id))),
+              "ok");
+  };
+  const auto toldDeleted = [&](Amount id) {
+    return at(seedOn("tablet")["seed"], "mailFlags.sysbox." + keyOf("m", id)) == "deleted";
+  };
+  Amount tablet = list("tablet", 0), one = list("one", 0);
+  remove(old);
+  EXPECT_TRUE(toldDeleted(old));
+  play([&](World& world) {
+    for (int notice = 0; notice < 500; ++notice) mail::sendSystemMail(world.player(playerId_), "Tribute", "counted");
+  });
+  one = list("one", list("one", one));
+  EXPECT_TRUE(toldDeleted(old)) << "the tablet has not taken the newer ones and still holds it";
+  tablet = list("tablet", tablet);
+  EXPECT_TRUE(toldDeleted(old)) << "the newer ones are on their way to the tablet, whose cache has not let it go yet";
+  list("tablet", tablet);
+  EXPECT_FALSE(toldDeleted(old)) << "both caches hold 500 newer ones, and have let it go";
+  EXPECT_FALSE(ask([&](Player& player) { return Amount(at(player.own("mail"), "deleted.sysbox").size()); }))
+      << "nor does the realm keep it";
+  // One deleted among the newest 500 is still told, and the mail that came with the old one was never deleted.
+  remove(one);
+  EXPECT_TRUE(toldDeleted(one));
+  EXPECT_FALSE(toldDeleted(other));
+}
+
 TEST_F(RealmNews, ACityRenamedOnOneDeviceIsToldToTheOtherAsItIsNamedThen) {
   play([&](World& world) { world.player(playerId_).addItems(923, 2); });
   int city = 0;
