@@ -1,4 +1,8 @@
 // What meets the player once the tutorial is out of the way: offers, prompts and push notices.
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "Views/Common/VistaMenuPaneName.h"
 #include "account/GameCenterHelper.h"
 #include "account/PlayerSetting.h"
@@ -6,6 +10,7 @@
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Greeting.h"
 #include "app/QVRPlayer.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
@@ -49,10 +54,23 @@ Hash offerOf(const Hash& slot, const Value& offerType) {
           {"offerId", slot["offer"]["offerId"].value()}};
 }
 
+/// The names of what `openLater` has put off, by which those still waiting are found.
+std::set<std::string, std::less<>>& putOff() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
 }  // namespace
 
 void GameMain::openLater(const char* name, float seconds, void (GameMain::*open)()) {
+  putOff().emplace(name);
   callAfter(name, seconds, [this, open] { (this->*open)(); });
+}
+
+bool isGreetingDue() {
+  return GameMain::exists() && std::ranges::any_of(putOff(), [](const std::string& name) {
+           return GameMain::instance().isCallPending(name);
+         });
 }
 
 void GameMain::OnFTEComplete(bool didFTE) {

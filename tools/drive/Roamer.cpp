@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Greeting.h"
 #include "app/Prelude.h"
 #include "city/view/BuildingControllerImpl.h"
 #include "city/view/BuildingSlotManager.h"
@@ -75,6 +76,24 @@ bool isHome() {
   return GameMain::exists() && GameMain::instance().initOver && !Datas::ShowLoading && MenuMgr::exists() &&
          MenuMgr::Instance().getStackNum() == 1 && !MenuMgr::Instance().netBlock() &&
          !MenuMgr::Instance().isChanging() && !errorShows();
+}
+
+Map::BuildingControllerImpl* runningCity() {
+  auto* view = dynamic_cast<Map::BuildingControllerImpl*>(GameMain::instance().GetBuildingController());
+  return view && view->isRunning() ? view : nullptr;
+}
+
+/// Whether a tap on the city would be the city's only after a moment: a screen is due to open over it, as the login
+/// awards are two seconds after a new day's sign-in, or a building tapped a moment ago still flashes and opens its
+/// menu once the flash has faded, or the last screen has only just closed.
+bool cityTakesTapSoon() {
+  const auto* view = runningCity();
+  return view && isHome() && (isGreetingDue() || view->isBusy() || MenuMgr::Instance().GuardsTapThrough());
+}
+
+bool cityTakesTap() {
+  const auto* view = runningCity();
+  return view && isHome() && !cityTakesTapSoon() && GameMain::instance().IsAllowGestureInput();
 }
 
 bool isOnMap() { return GameMain::exists() && GameMain::instance().curSceneLevel() == GameMain::WORLD_SCENCE_LEVEL; }
@@ -174,8 +193,12 @@ void Roamer::setOut() {
 }
 
 void Roamer::visitPlot() {
-  auto* view = dynamic_cast<Map::BuildingControllerImpl*>(GameMain::instance().GetBuildingController());
-  if (!view || !view->isRunning()) return;
+  // The player waits for what is about to open before he chooses a building, and then turns to what opened instead.
+  constexpr int kLongestWaitForCity = 10;
+  for (int waits = 0; waits < kLongestWaitForCity && cityTakesTapSoon(); ++waits) run("wait 0.6s");
+  // The story tutorial, for one, lets him touch nothing but what it points at.
+  if (!cityTakesTap()) return;
+  Map::BuildingControllerImpl* view = runningCity();
   // The many fields are much alike, and the first plots hold the buildings that are not.
   constexpr int kLastOfOldTown = 16;
   const auto [first, last] = dice_.oneIn(2)   ? std::pair(0, kLastOfOldTown)
@@ -184,10 +207,7 @@ void Roamer::visitPlot() {
   std::vector<int> slots;
   for (int slot = first; slot <= last; ++slot)
     if (view->slots().GetSlotBuilding(slot)) slots.push_back(slot);
-  // A building tapped a moment ago still flashes, and opens its menu over the city once the flash has faded: the
-  // player sees that menu before he can tap another building.
-  if (view->isBusy()) run("wait 0.6s");
-  if (!slots.empty() && GameMain::instance().IsAllowGestureInput()) run(fmt::format("slot {}", dice_.among(slots)));
+  if (!slots.empty()) run(fmt::format("slot {}", dice_.among(slots)));
 }
 
 void Roamer::visitTile() {
