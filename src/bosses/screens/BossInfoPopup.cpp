@@ -73,6 +73,12 @@ void BossInfoPopup::showTimeLeft(std::int64_t until) {
     eventTime->txt = Global::timeFormatShortStr(until - GameMain::unixtime(), true);
 }
 
+void BossInfoPopup::showHealth(std::int64_t health) {
+  currentBlood->txt = grossBloodInt > 0
+                          ? fmt::format("{}/{}", Global::NumFormat(health), Global::NumFormat(grossBloodInt))
+                          : Global::NumFormat(health);
+}
+
 bool BossInfoPopup::closeWhenGone(bool held) {
   if (held || !followsBoss) return false;
   followsBoss = false;
@@ -92,11 +98,13 @@ void MapBossInfoMenu::OnPush(const Value& param) {
   eventTime->SetVisible(true);
   grossBloodInt = bossTables::fullStrength(levelUnits(*data));
   showTimeLeft(data->expirationTime);
-  currentBlood->txt = fmt::format("{}/{}", Global::NumFormat(data->bossExp), Global::NumFormat(grossBloodInt));
+  showHealth(data->bossExp);
   dargonImgage->image = Picture::load(kind().picture);
   bloodBar->Init(double(data->bossExp), double(std::max<std::int64_t>(1, grossBloodInt)));
   bloodBar->SetVisible(true);
   showRewards(levelRewards(*data), true);
+  // Without its level's row nothing is known that the boss may drop.
+  awardDescribe->SetVisible(rewardNum > 0);
   eventName->txt = Datas::getArString(kind().eventTitle);
   bossName->txt = bossNameOf(*data);
   bossTypeLabel->txt = Datas::getArString(kind().kindLabel);

@@ -30,6 +30,8 @@ class BossInfoPopup : public PopMenu {
   void showRewards(const std::string& rewards, bool fixedLayout);
   void stepRewards();
   void showTimeLeft(std::int64_t until);
+  /// The boss's health out of its full health; alone when its table row is missing and the full health unknown.
+  void showHealth(std::int64_t health);
   /// A pop-up that shows a boss of the map closes once the boss has left it, killed, expired or gone from the
   /// server's list, so that nobody marches against an empty tile. True when it closed.
   bool closeWhenGone(bool held);

@@ -65,13 +65,6 @@ void DragonWorldBossInfoMenu::OnPush(const Value& param) {
       Datas::getArString(front ? "DragonSlayer.Location_Text1" : "DragonSlayer.Location_Text2"), "{0}", name);
 }
 
-// Without its row the dragon's full health is unknown: its health stands alone rather than out of nought.
-void DragonWorldBossInfoMenu::showHealth(std::int64_t blood) {
-  currentBlood->txt = grossBloodInt > 0
-                          ? fmt::format("{}/{}", Global::NumFormat(blood), Global::NumFormat(grossBloodInt))
-                          : Global::NumFormat(blood);
-}
-
 void DragonWorldBossInfoMenu::showState(int status) {
   if (status == Dragons::Grounded) {
     eventTime->SetVisible(false);

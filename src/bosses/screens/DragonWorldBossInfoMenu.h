@@ -21,7 +21,6 @@ class DragonWorldBossInfoMenu : public BossInfoPopup {
 
  private:
   void showState(int status);
-  void showHealth(std::int64_t blood);
 
   Ref<Label> topLine, dragonStatus, point, direction;
   Ref<Button> attackBuffBtn;
