@@ -95,7 +95,9 @@ void MapBossInfoMenu::OnPush(const Value& param) {
   bossId = data->bossId;
   x = data->boss_LX;
   y = data->boss_LY;
-  eventTime->SetVisible(true);
+  // The label still holds the time of the boss shown before; a boss that never leaves has no time to show.
+  eventTime->txt.clear();
+  eventTime->SetVisible(data->expirationTime != 0);
   grossBloodInt = bossTables::fullStrength(levelUnits(*data));
   showTimeLeft(data->expirationTime);
   showHealth(data->bossExp);
@@ -130,7 +132,7 @@ void MapBossInfoMenu::Update() {
   Super::Update();
   const auto boss = live();
   if (closeWhenGone(bool(boss))) return;
-  eventTime->SetVisible(true);
+  if (boss) eventTime->SetVisible(boss->expirationTime != 0);
   if (boss && boss->bossStatus == MapBoss::Alive) {
     showAttack(*boss);
     if (boss->isSelfSummon == 1) attackBtn->changeToBlue();

@@ -38,6 +38,7 @@ void DragonWorldBossInfoMenu::OnPush(const Value& param) {
   if (param.isNull()) return;
   const auto boss = param.as<Dragons::BossInfo>();
   eventTime->SetVisible(false);
+  eventTime->txt.clear();  // the rest of the dragon shown before
   bossId = boss.bossId;
   x = boss.xCoord;
   y = boss.yCoord;
