@@ -5,12 +5,14 @@
 
 #include "realm/Feature.h"
 #include "realm/Speech.h"
+#include "realm/features/Alliances.h"
 #include "realm/features/EventKinds.h"
 #include "realm/features/Knights.h"
 #include "realm/features/LadderWar.h"
 #include "realm/features/Mail.h"
 #include "realm/features/March.h"
 #include "realm/features/Reports.h"
+#include "realm/features/Worlds.h"
 #include "realm/world/Tile.h"
 
 namespace realm {
@@ -135,9 +137,16 @@ Json board(Call& call) {
   for (int at = page * int(kPageSize), row = 0; at < total && row < int(kPageSize); ++at, ++row) {
     const int index = shown[std::size_t(at)];
     Player& ruler = call.world.player(ladder[std::size_t(index)].get<int>());
-    ranks[keyOf("a", row)] = {
-        {"rank", index + 1}, {"name", ruler.name()}, {"userId", ruler.id()}, {"race", ruler.race()},
-        {"allianceId", 0},   {"serverId", 1},        {"serverName", "1"},    {"reward", prizeOf(index + 1)}};
+    // Every rung is of this world; a ruler names it, and his alliance, as on the realm's other boards.
+    Json& rung = ranks[keyOf("a", row)] = {{"rank", index + 1},
+                                           {"name", ruler.name()},
+                                           {"userId", ruler.id()},
+                                           {"race", ruler.race()},
+                                           {"allianceId", allianceOf(ruler)},
+                                           {"serverId", kWorldId},
+                                           {"serverName", worldName(kWorldId)},
+                                           {"reward", prizeOf(index + 1)}};
+    if (const std::string alliance = allianceNameOf(ruler); !alliance.empty()) rung["allianceName"] = alliance;
   }
   return {{"IsStart", begun ? 1 : 0},
           {"event",
@@ -147,7 +156,9 @@ Json board(Call& call) {
               {"currentpage", page + 1},
               {"ranks", ranks},
               {"myScore",
-               {{"rank", rankOf(ladder, call.player().id())}, {"name", call.player().name()}, {"allianceName", ""}}},
+               {{"rank", rankOf(ladder, call.player().id())},
+                {"name", call.player().name()},
+                {"allianceName", allianceNameOf(call.player())}}},
               {"lastUpdateTime", call.now()}}}}}};
 }
 
