@@ -25,11 +25,13 @@ def pointer(slot, text, top=True, **more):
     return step
 
 
-def press(who, text, x, y, width, height, top=True, **more):
-    """A character's words; once the panel slides away, a lit frame shows the control to tap."""
+def press(who, text, x, y, width, height, top=True, target=None, **more):
+    """A character's words; once the panel slides away, a lit frame shows the control to tap. The frame and the touch
+    that it allows follow the widget that `target` names where the menu draws it, or else stand where the menu in
+    front draws what a phone of the design's shape shows at x, y."""
     step = speaker(who, text, top=top, **more)
-    step["uiElements"] += [{"type": "button", "action": "next", "rect": {"x": x, "y": y, "width": width, "height": height}},
-                           {"type": "light"}]
+    button = {"type": "button", "action": "next", "rect": {"x": x, "y": y, "width": width, "height": height}}
+    step["uiElements"] += [button | ({"target": target} if target else {}), {"type": "light"}]
     return step
 
 
@@ -135,7 +137,8 @@ STEPS = {
     1099: speaker(GUIDE, "FTE.NPC_SpeedUp_3", top=True, nextStep=1101, **track(1099, 1)),
     # Below the level that the player has reached and its Claim button, in a lower panel than the others, until it
     # slides away and the button lights up.
-    1101: press(GUIDE, "FTE.NPC_LevelUp_1", 200, 583, 240, 72, frame={"bgy": 668, "bgh": 284}, **track(1101, 1)),
+    1101: press(GUIDE, "FTE.NPC_LevelUp_1", 200, 583, 240, 72, target="LevelupMenu.bntClaim",
+                frame={"bgy": 668, "bgh": 284}, **track(1101, 1)),
     # Over the OK button, which the step presses itself; the rewards above it scroll.
     1102: speaker(GUIDE, "FTE.NPC_LevelUp_2", nextStep=1201, **track(1102, 1)),
     1201: speaker(GUIDE, "FTE.NPC_Items_1", **track(1201, 1)),
@@ -154,8 +157,8 @@ STEPS = {
     1501: speaker(GUIDE, "FTE.NPC_March_1", **track(1501, 1)),
     # Below the knight and the troops to take, until the panel slides away from the button; then above the march's
     # figures.
-    1502: press(GUIDE, "FTE.NPC_March_2", *ALL_TROOPS, top=False, **track(1502, 1)),
-    1503: press(GUIDE, "FTE.NPC_March_3", *SEND_MARCH, **track(1503, 1)),
+    1502: press(GUIDE, "FTE.NPC_March_2", *ALL_TROOPS, top=False, target="MarchMenu.btnAll", **track(1502, 1)),
+    1503: press(GUIDE, "FTE.NPC_March_3", *SEND_MARCH, target="MarchMenu.btnMarch", **track(1503, 1)),
     1504: speaker(GUIDE, "FTE.NPC_March_4", nextStep=1301, **track(1504, 1)),
     1301: speaker(GUIDE, "FTE.NPC_End_1", **track(1301, 1)),
     1302: speaker(GUIDE, "FTE.NPC_End_2", **track(1302, 1)),

@@ -101,10 +101,24 @@ TEST(HeightFold, DrawingHittingAndPointingFollowTheMap) {
   EXPECT_NEAR(pointer.y, 93, 0.1f);
   EXPECT_NEAR(unfolded.y, 795 + 93, 0.1f);
 
-  // A menu that names nothing any more stands as the screen stretches it, from the pass after.
+  // A guide laid out on the design screen, drawn outside the menu under the plain stretch, finds the stone where the
+  // menu draws it, and back.
+  const Vec2 stretch = kTall / kDesign;
+  const Rect designed{126 * stretch.x, (795 + 43) * stretch.y, 100 * stretch.x, 100 * stretch.y};
+  const Rect found = heights.drawnPixels(designed), back = heights.designPixels(stone);
+  for (const auto& [got, want] : {std::pair{found, stone}, std::pair{back, designed}}) {
+    EXPECT_NEAR(got.x, want.x, 0.5f);
+    EXPECT_NEAR(got.y, want.y, 0.5f);
+    EXPECT_NEAR(got.width, want.width, 0.5f);
+    EXPECT_NEAR(got.height, want.height, 0.5f);
+  }
+
+  // A menu that names nothing any more stands as the screen stretches it, from the pass after, and a guide's place
+  // stays as it is laid out.
   GuiHeights plain;
   drawMenu(plain, {GuiEventType::Repaint}, [&] { bar = Gui::toScreen(Rect{0, 795, 640, 165}); });
   EXPECT_NEAR(bar.height, 165 * kTall.y / kDesign.y, 0.5f);
+  EXPECT_EQ(plain.drawnPixels(designed), designed);
 }
 
 TEST(HeightFold, AScreenIsLaidOutBeforeItPaintsWhereItsBoxesMayHaveChanged) {

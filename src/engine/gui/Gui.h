@@ -224,9 +224,17 @@ class GuiHeights {
   /// As for a screen shown afresh, whose boxes may ask otherwise than when it was last shown: its next painting lays
   /// them out first.
   void forget() { stale_ = true; }
+  /// Where the screen, as it was last painted, draws what a screen of the design's shape shows at `pixels`: for a guide
+  /// laid out on the design screen that points at its boxes from outside its drawing. `pixels` where its map moves
+  /// nothing.
+  Rect drawnPixels(const Rect& pixels) const;
+  /// The other way: where a screen of the design's shape shows what this one draws at `pixels`.
+  Rect designPixels(const Rect& pixels) const;
 
  private:
   friend class GuiShareHeight;
+  template <class Map>
+  Rect mapped(const Rect& pixels, const Map& map) const;
   std::vector<HeightBand> named_, gathering_;
   /// The map that the named boxes make, and the height and tallness of screen it was made for.
   HeightFold fold_;

@@ -51,6 +51,26 @@ Vec2 GuiShareHeight::Active::unfoldPixel(Vec2 pixel) const {
   return base(design);
 }
 
+// Each corner goes through the map in the screen's own coordinates: heights move, and nothing else.
+template <class Map>
+Rect GuiHeights::mapped(const Rect& pixels, const Map& map) const {
+  if (!fold_.folds()) return pixels;
+  const Affine back = laidOutAt_.inverse();
+  Vec2 top = back(pixels.position()), bottom = back(pixels.position() + pixels.size());
+  top.y = map(top.y);
+  bottom.y = map(bottom.y);
+  const Vec2 from = laidOutAt_(top), to = laidOutAt_(bottom);
+  return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+}
+
+Rect GuiHeights::drawnPixels(const Rect& pixels) const {
+  return mapped(pixels, [this](float y) { return fold_(y); });
+}
+
+Rect GuiHeights::designPixels(const Rect& pixels) const {
+  return mapped(pixels, [this](float y) { return fold_.unfold(y); });
+}
+
 GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height, const std::function<void()>& layOut)
     : heights_(heights), outer_(guifold::sharing()) {
   const Vec2 stretch = glm::abs(Gui::stretch());

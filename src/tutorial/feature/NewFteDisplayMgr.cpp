@@ -10,6 +10,7 @@
 #include "tutorial/feature/FteDragSource.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
 #include "tutorial/feature/NewFteMgr.h"
+#include "ui/menus/GuidePlace.h"
 
 namespace vellgard {
 namespace {
@@ -189,10 +190,9 @@ bool NewFteDisplayMgr::IsTouched() {
 // then asks for its place once more, so that the next pass follows it if the menu moves it. One that its menu has not
 // drawn since it asked has no place yet, and would stand in the screen's corner: it waits for the menu.
 void NewFteDisplayMgr::drawAtScreenPlace(UIObject& widget) const {
-  const Rect place = widget.ScreenRect();
-  if (place.width > 0 || place.height > 0) {
+  if (const auto place = guideplace::ofWidget(widget)) {
     const Rect own = widget.rect;
-    widget.rect = pixelsToVirtual(place);
+    widget.rect = *place;
     widget.Draw();
     widget.rect = own;
   }

@@ -84,6 +84,10 @@ void FTEStepView::adopt(UIElement& element, const ElementVO& record) {
     npcSkipButton->OnClick = [this] { skipButtonHandler(); };
   }
   if (&element == npcNextButton) return;
+  // A light without a rectangle of its own goes around the action button, wherever that stands.
+  if ((record.type == ET_Button && &element == actionButton) || record.type == ET_Hand ||
+      (record.type == ET_Light && record.rect.width > 0))
+    pointers.emplace_back(&element, std::make_unique<FTETarget>(record));
   if (record.group == "next") nextGroupList.push_back(&element);
   (record.belowMask ? belowMaskList : simpleUIList).push_back(&element);
 }
@@ -134,6 +138,14 @@ void FTEStepView::setGroupUIVisible(bool shown) {
 
 void FTEStepView::placeLight() {
   if (light && actionButton) light->aroundRect(actionButton->rect);
+}
+
+// A step that brings a building under the camera points at the city, which moves its elements itself; one moved to
+// a point of the screen has been given where its target stands.
+void FTEStepView::followTargets() {
+  if (stepVO->focusCamera || movedToPoint()) return;
+  for (const auto& [element, target] : pointers) element->rect = target->place();
+  placeLight();
 }
 
 void FTEStepView::focusCameraRect() {
@@ -230,13 +242,18 @@ void FTEStepView::Update() {
   if (MenuMgr::exists()) MenuMgr::Instance().NoteScreenChange();
 }
 
-void FTEStepView::Draw() {
+bool FTEStepView::movedToPoint() const {
   constexpr float kLeastOffset = 0.01f;
+  return std::abs(elementOffset.x) >= kLeastOffset || std::abs(elementOffset.y) >= kLeastOffset;
+}
+
+void FTEStepView::Draw() {
   if (!visible) return;
+  followTargets();
   const GuiScope restore;
   Gui::setAlpha(Gui::color().a * alpha);
   Rect area = rect;
-  if (std::abs(elementOffset.x) >= kLeastOffset || std::abs(elementOffset.y) >= kLeastOffset) {
+  if (movedToPoint()) {
     const Vec2 point = Gui::fromScreen(elementOffset);
     area = rect.moved({point.x, UIConstants::SCREEN_HEIGHT - point.y - std::floor(TipFTEMgr::BoxHeight / 2.f)});
   }

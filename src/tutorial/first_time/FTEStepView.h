@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tutorial/first_time/FTEElements.h"
+#include "tutorial/first_time/FTETarget.h"
 #include "ui/widgets/IEventHandler.h"
 
 namespace vellgard {
@@ -56,10 +57,16 @@ class FTEStepView : public UIElement {
   void focusCameraRect();
   void focusNextGroup();
   void placeLight();
+  /// Puts the elements that point into the screens beneath where their targets stand now.
+  void followTargets();
+  /// Whether the view has been moved to a point of the screen (`SetOffset`).
+  bool movedToPoint() const;
   bool touched();
 
   std::vector<std::unique_ptr<UIElement>> elements;
   Elements nextGroupList;
+  /// The button, the lights and the hands that point into the screens beneath, with what each points at.
+  std::vector<std::pair<UIElement*, std::unique_ptr<FTETarget>>> pointers;
   std::optional<FTEMask> mask;
   SimpleButton *npcNextButton = nullptr, *actionButton = nullptr, *npcSkipButton = nullptr;
   TypingText* typingText = nullptr;

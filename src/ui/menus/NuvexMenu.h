@@ -67,6 +67,9 @@ class NuvexMenu : public UIObject {
   void startOnce();
   /// For whoever pushes the menu: what its boxes ask of their heights is laid out again before its next painting.
   void forgetHeights() { heights.forget(); }
+  /// Where the menu, as last painted, draws what stands at `pixels` on a phone of the design's shape: a guide that
+  /// points into it from outside its drawing meets its boxes where a tall screen moves them.
+  Rect drawnPixels(const Rect& pixels) const { return heights.drawnPixels(pixels); }
 
   std::string menuName;
   /// Between `OnPush` and `OnPop`.

@@ -60,6 +60,11 @@ Rect pixelsToVirtual(const Rect& pixels) {
   return {pixels.x / ratio.x, pixels.y / ratio.y, pixels.width / ratio.x, pixels.height / ratio.y};
 }
 
+Rect virtualToPixels(const Rect& area) {
+  const Vec2 ratio = pixelsPerUnit();
+  return {area.x * ratio.x, area.y * ratio.y, area.width * ratio.x, area.height * ratio.y};
+}
+
 const Style& themeStyle(std::string_view name) {
   const Style* style = engine::Theme::findStyle(name);
   return style ? *style : engine::Theme::defaultStyle();

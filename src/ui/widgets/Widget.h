@@ -143,6 +143,8 @@ class Widget {
 Vec2 pointerToVirtual(Vec2 pixel);
 /// From pixels with y down to the virtual screen.
 Rect pixelsToVirtual(const Rect& pixels);
+/// From the virtual screen to pixels with y down.
+Rect virtualToPixels(const Rect& area);
 
 /// A style of the theme, or the default one if the theme lacks it.
 const Style& themeStyle(std::string_view name);

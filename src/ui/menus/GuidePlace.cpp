@@ -1,0 +1,20 @@
+#include "ui/menus/GuidePlace.h"
+
+#include "ui/menus/MenuMgr.h"
+#include "ui/menus/NuvexMenu.h"
+
+namespace vellgard::guideplace {
+
+const NuvexMenu* menuInFront() { return MenuMgr::exists() ? MenuMgr::Instance().Top().get() : nullptr; }
+
+Rect drawnIn(const NuvexMenu* menu, const Rect& design) {
+  return menu ? pixelsToVirtual(menu->drawnPixels(virtualToPixels(design))) : design;
+}
+
+std::optional<Rect> ofWidget(const Widget& widget) {
+  const Rect pixels = widget.ScreenRect();
+  if (pixels.width <= 0 && pixels.height <= 0) return std::nullopt;
+  return pixelsToVirtual(pixels);
+}
+
+}  // namespace vellgard::guideplace
