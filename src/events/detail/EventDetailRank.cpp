@@ -26,6 +26,9 @@ constexpr int kDragonAwake = 1, kDragonUnknown = 0;
 constexpr int kUnmetDragonX = 400, kUnmetDragonY = 400;
 /// Where the world of an event across the worlds stands, between the ruler and his score, and the ruler's widths.
 constexpr float kWorldColumn = 352, kNameWidth = 280, kCrossWorldNameWidth = 200;
+/// A day of a series shows, between the ruler and his score, the series points that his place earns; in a row the
+/// column stands where the list's left edge puts it under its title.
+constexpr float kSeriesColumn = 335, kRowSeriesColumn = 313, kSeriesNameWidth = 186, kRowSeriesNameWidth = 164;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
 
@@ -38,6 +41,11 @@ void place(const Ref<Label>& label, float x, bool visible = true) {
 bool currentIsCrossWorld() {
   const auto event = currentEvent();
   return event && event->isCrossWorld;
+}
+
+bool currentIsSeriesDay() {
+  const auto event = currentEvent();
+  return event && !event->isCrossWorld && EventDetailRank::IsSeriesDay(*event);
 }
 
 }  // namespace
@@ -64,14 +72,17 @@ void EventRankItem::SetRowData(const Value& row) {
     const std::int64_t points = m_data.child("seriesPoint").toLong();
     lblSeriesPoint->txt = points >= 1 ? Global::NumFormat(points) : std::string();
   }
-  // The world's column takes the right end of the name's, so that the score keeps its place inside the row.
+  // The world's column, or a series day's points, take the right end of the name's, so that the score keeps its
+  // place inside the row.
   const bool crossWorld = currentIsCrossWorld();
+  const bool seriesDay = lblSeriesPoint && currentIsSeriesDay();
   place(lblRank, 23);
   place(lblName, 143);
-  lblName->rect.width = crossWorld ? kCrossWorldNameWidth : kNameWidth;
+  lblName->rect.width = crossWorld ? kCrossWorldNameWidth : seriesDay ? kRowSeriesNameWidth : kNameWidth;
   place(lblScore, 430);
   place(lblWorld, kWorldColumn, crossWorld);
   if (crossWorld) lblWorld->txt = m_data.child("serverName").toText();
+  if (lblSeriesPoint) place(lblSeriesPoint, kRowSeriesColumn, seriesDay);
 }
 
 void EventRankItem::Draw() {
@@ -90,11 +101,12 @@ void RankColumns::captions() const {
   if (titleSeriesPoint) titleSeriesPoint->txt = text("EventCenter.SeriesPoint");
 }
 
-void RankColumns::layOut(bool crossWorld) const {
+void RankColumns::layOut(bool crossWorld, bool seriesDay) const {
   place(titleRank, 23);
   place(titleName, 143);
   place(titleScore, 430);
   place(splitLine1, 140.4f);
+  if (titleSeriesPoint) place(titleSeriesPoint, kSeriesColumn, seriesDay && !crossWorld);
   if (crossWorld) {
     place(splitLine2, kWorldColumn - 7);
     place(titleWorld, kWorldColumn);
@@ -104,7 +116,9 @@ void RankColumns::layOut(bool crossWorld) const {
   }
   place(splitLine2, 427);
   place(titleWorld, 0, false);
-  place(splitLine3, 0, false);
+  // A series day's points have their own column, ruled off from the name's.
+  const bool points = titleSeriesPoint && seriesDay;
+  place(splitLine3, kSeriesColumn - 4, points);
 }
 
 VG_DESCRIBE(EventDetailRank) {
@@ -118,6 +132,11 @@ RankColumns EventDetailRank::columns() const {
 }
 
 bool EventDetailRank::CheckHasPrize(int rewardType) { return rewardType == 1 || rewardType == 4 || rewardType == 5; }
+
+bool EventDetailRank::IsSeriesDay(const eventCenter::EventCenterData& event) {
+  return event.seriesEventData.seriesId != 0 &&
+         EventCenter::getInstance().GetEventCenterData(event.seriesEventData.seriesId) != nullptr;
+}
 
 void EventDetailRank::Init() {
   Super::Init();
@@ -174,7 +193,7 @@ void EventDetailRank::showRows(const std::vector<Hash>* rows) {
   } else {
     toolBarRank->SetVisible(false);
   }
-  columns().layOut(eventData->isCrossWorld);
+  columns().layOut(eventData->isCrossWorld, IsSeriesDay(*eventData));
 }
 
 void EventDetailRank::showDragon(const Hash& detail) {
@@ -198,6 +217,9 @@ void EventDetailRank::showMine(const Hash& detail) {
   const bool ranked = CheckHasPrize(eventData->rewardType) && detail.has("ranking");
   for (const auto& part : {myRank, myName, myScore, tipsOnLeaderboard, bgFlag})
     if (part) part->SetVisible(ranked);
+  const bool seriesDay = ranked && !eventData->isCrossWorld && IsSeriesDay(*eventData);
+  if (mySeriesPoint) place(mySeriesPoint, kSeriesColumn, seriesDay);
+  if (myName) myName->rect.width = seriesDay && mySeriesPoint ? kSeriesNameWidth : kNameWidth;
   if (!ranked) return;
   const Hash ranking = detail.child("ranking");
   const Hash mine = ranking.child("myScore");

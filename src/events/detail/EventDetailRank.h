@@ -36,7 +36,8 @@ struct RankColumns {
   Ref<Label> titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3, titleSeriesPoint;
 
   void captions() const;
-  void layOut(bool crossWorld) const;
+  /// With `seriesDay`, a column for the series points that each place of a series' day earns.
+  void layOut(bool crossWorld, bool seriesDay = false) const;
 };
 
 class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
@@ -50,6 +51,8 @@ class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
   void onDataUpdatedDelegate(int eventId) override;
   void setPage(int cur, int total);
   static bool CheckHasPrize(int rewardType);
+  /// A day of a series that the event center knows: its places earn series points.
+  static bool IsSeriesDay(const eventCenter::EventCenterData& event);
 
   Ref<Label> l_ClickTip, titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3,
       titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag;
