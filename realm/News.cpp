@@ -9,7 +9,7 @@ namespace {
 constexpr Time kDeviceForgotten = 24 * 3600;
 
 /// News that mark a part of the seed as changed: the refresh carries that part as it stands then.
-constexpr const char* kWholeParts[] = {"wilderness", "playerSettings", "push"};
+constexpr const char* kWholeParts[] = {"wilderness", "playerSettings", "push", "cities"};
 /// News of what a device keeps apart from the seed (its cache of mail and reports): a seed does not tell them, so they
 /// wait through one for the next refresh.
 constexpr const char* kBesideSeed[] = {"mailFlags"};
@@ -52,9 +52,25 @@ void tellCityNamesAsTheyStand(Player& player, Json& told) {
   *news = std::move(names);
 }
 
+/// A city founded elsewhere comes with what the seed holds of it, table by table, as it stands when the news are told;
+/// a city left meanwhile is left out.
+void tellCityPartsAsTheyStand(Player& player, Json& told) {
+  const auto news = told.find("cityParts");
+  if (news == told.end() || !news->is_object()) return;
+  Json parts = Json::object();
+  for (const City city : player.cities()) {
+    if (!news->contains(city.key())) continue;
+    parts[city.key()] = Json::object();
+    for (const auto& [table, held] : player.seed().items())
+      if (held.is_object() && held.contains(city.key())) parts[city.key()][table] = held.at(city.key());
+  }
+  *news = std::move(parts);
+}
+
 int recordDepth(std::string_view kind) {
   if (kind == "updateMarch" || kind == "knights" || kind == "mailFlags") return 3;
-  if (kind == "players" || kind == "player" || kind == "outgoing_marches" || kind == "cityNames") return 2;
+  if (kind == "players" || kind == "player" || kind == "outgoing_marches" || kind == "cityNames" || kind == "cityParts")
+    return 2;
   return 1;
 }
 
@@ -121,6 +137,7 @@ Json takeNews(Player& player, const std::string& device) {
   tellKnightsAsTheyStand(player, told);
   tellRecordAsItStands(player, told);
   tellCityNamesAsTheyStand(player, told);
+  tellCityPartsAsTheyStand(player, told);
   return told;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/News.h"
 
 namespace realm {
 namespace {
@@ -100,6 +101,9 @@ Json buildCity(Call& call) {
   const City city = player.foundCity(name, static_cast<int>(integer(plain, "xCoord")),
                                      static_cast<int>(integer(plain, "yCoord")), order);
   for (const Resource resource : {Gold, Food, Lumber, Stone, Iron}) city.gain({{resource, kSettlersStores}});
+  // The ruler's other devices list the city with their next refresh, and the plain that it took is gone there too.
+  keepForOthers(player, call.form.textOr("mobileid"),
+                {{"cities", true}, {"wilderness", true}, {"cityParts", {{city.key(), true}}}});
   return {{"cityId", city.id()}};
 }
 
@@ -110,6 +114,7 @@ Json abandonCity(Call& call) {
               at(city.player().seed(), keyOf("outgoing_marches.c", city.id())).empty(),
           "the city still has business");
   city.player().abandonCity(city.id());
+  keepForOthers(city.player(), call.form.textOr("mobileid"), {{"cities", true}});
   return Json::object();
 }
 

@@ -1,4 +1,5 @@
 // Moves a city to a free plain: one that its ruler names, or any in a province.
+#include "realm/News.h"
 #include "realm/features/March.h"
 
 namespace realm {
@@ -38,6 +39,7 @@ Json relocate(Call& call) {
   const Spot spot = portal == Wanderers ? plainInProvince(call) : namedPlain(call);
   player.takeItems(portal);
   city.moveTo(spot.x, spot.y);
+  keepForOthers(player, call.form.textOr("mobileid"), {{"cities", true}});
   return {{"x", spot.x}, {"y", spot.y}, {"tileId", spot.id()}, {"provinceId", spot.province()}};
 }
 

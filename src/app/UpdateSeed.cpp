@@ -10,6 +10,7 @@
 #include "alliance/Alliance.h"
 #include "alliance/AllianceExtInfo.h"
 #include "alliance_war/AllianceWarController.h"
+#include "app/CitiesElsewhere.h"
 #include "app/CurrentCity.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -301,6 +302,8 @@ void UpdateSeed::applyCities(const Hash& answer) {
   update_items(answer["items"]);
   // Comes only when a wild has been lost to another ruler, which no march of the player's would tell.
   store(answer, "wilderness");
+  // A city founded, moved or left on another device of the ruler's is so here too.
+  if (answer["cities"] && GameMain::exists()) takeCitiesFromElsewhere(seed, answer);
   if (store(answer, "fortifications")) {
     for (const int typeId : Constant::FortificationTypesIDS) Walls::instance().UpadateTroopList(typeId);
     MenuMgr::Instance().sendNotification("WallUnitsCntUp", {});
