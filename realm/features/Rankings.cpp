@@ -150,7 +150,12 @@ Json leaderboard(Call& call) {
     const Ranked& ranked = shown[static_cast<std::size_t>(index)];
     rows[keyOf("a", row)] = rowOf(call.world.player(ranked.entry.id), board, ranked.entry.value, ranked.rank);
   }
-  Json answer = {{"lastUpdate", call.now()}, {"totalPlayer", total}, {"pageSize", kPageSize}, {"leaderboard", rows}};
+  // The page is told back, from 1, since the ruler's own page (asked for as -1) is the realm's to find.
+  Json answer = {{"lastUpdate", call.now()},
+                 {"totalPlayer", total},
+                 {"pageSize", kPageSize},
+                 {"currentpage", page + 1},
+                 {"leaderboard", rows}};
   if (board.type == "glory") {
     answer["endTime"] = (seasonOf(call.now()) + 1) * kSeason;
     Player& self = call.player();

@@ -45,10 +45,13 @@ void Leaderboard::ReqLeaderBoard(ReqLeaderBoardDelegate okCallback, int pageInde
         if (answer.has("lastUpdate")) lastUpdate = answer.child("lastUpdate").toLong();
         const int total = answer.child("totalPlayer").toInt();
         const int pageSize = answer.child("pageSize").toInt();
-        const int count = rowsOnPage(total, pageSize, pageIndex);
+        // Page 0 asks for the ruler's own page: a realm that names the page it sent is believed, so that the
+        // navigator stands on that page rather than on a page 0 that no board has.
+        const int page = answer.has("currentpage") ? answer.child("currentpage").toInt() : pageIndex;
+        const int count = rowsOnPage(total, pageSize, page);
         const Hash rows = answer.child("leaderboard");
         source = type == "glory" ? ParseResponseDataForGlory(rows, count) : ParseResponseDataForMight(rows, count);
-        if (okCallback) okCallback(source, total, pageSize, pageIndex, answer);
+        if (okCallback) okCallback(source, total, pageSize, page, answer);
       },
       refused ? afterRefusalDialog(refused) : ErrorFunc());
 }
