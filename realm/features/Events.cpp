@@ -19,6 +19,8 @@ constexpr int kNoPrize = 0, kPrize = 1, kClaimed = 2;
 constexpr int kResultsPending = 1, kRewardsProcessed = 2;
 constexpr int kLevelCriterion = 1, kLevelCap = 999;
 constexpr int kIndividual = 1, kAlliance = 2;
+/// The troop levels that a contest of kills counts: 1 tells the player that every level does; 0 says nothing of levels.
+constexpr int kNoTroopLevel = 0, kEveryTroopLevel = 1;
 /// The two boards of an alliance contest: the alliances, and the members of the ruler's own.
 constexpr int kAlliancesBoard = 1, kMembersBoard = 2;
 constexpr int kDragonBossEvent = 27;
@@ -70,7 +72,7 @@ Json eventTree(Player& player, const Contest& contest) {
                {"ineligible", !eligible(player, contest)},
                {"isCrossWorld", kind.crossWorld},
                {"allianceOrIndividual", kind.payout == Payout::Alliances ? kAlliance : kIndividual},
-               {"troopKillLevel", 0}};
+               {"troopKillLevel", kind.score == Tally::TroopsKilled ? kEveryTroopLevel : kNoTroopLevel}};
   if (kind.signUp) tree["joinEvent"] = joined(player, contest);
   if (kind.seriesOf != 0) tree["seriesId"] = contest.id - (kind.firstId - kind.seriesOf);
   if (kind.isSeries) {
