@@ -219,6 +219,53 @@ TEST_F(RealmNews, ACityRenamedOnOneDeviceIsToldToTheOtherAsItIsNamedThen) {
   EXPECT_TRUE(refreshOn("tablet")["cityNames"].is_null()) << "told once";
 }
 
+// A city moved, founded or left on one device is listed on the other with its next refresh, as the cities stand then,
+// and one founded there comes with what the seed holds of it, and without the plain that it took.
+TEST_F(RealmNews, CitiesMovedFoundedOrLeftOnOneDeviceAreToldToTheOtherAsTheyStand) {
+  int capital = 0;
+  play([&](World& world) {
+    Player& player = world.player(playerId_);
+    player.addItems(912, 1);
+    player.addItems(1202, 2);
+    capital = player.capital().id();
+    for (const int x : {409, 408})
+      player.capital().seed("wilderness")[keyOf("t", 328000 + x)] = {
+          {"tileId", 328000 + x}, {"xCoord", x}, {"yCoord", 411}, {"tileLevel", 1}, {"tileType", 50}};
+  });
+  const auto cities = [&] {
+    Json held;
+    play([&](World& world) { held = world.player(playerId_).seed()["cities"]; });
+    return held;
+  };
+  const auto found = [&](int tile) {
+    const Json answer =
+        postFrom("one", "buildCity.php", fmt::format("cid={}&tid={}&cname=Abbotsford&cityType=3", capital, tile));
+    EXPECT_EQ(refusal(answer), "ok");
+    return integer(answer, "cityId");
+  };
+  EXPECT_EQ(refusal(postFrom("one", "relocate.php", fmt::format("iid=912&cid={}&xcoord=412&ycoord=409", capital))),
+            "ok");
+  EXPECT_TRUE(refreshOn("one")["cities"].is_null()) << "the device that did it knows";
+  const Json moved = refreshOn("tablet");
+  EXPECT_EQ(moved["cities"], cities());
+  EXPECT_EQ(at(moved, "cities.0.2"), 412);
+  EXPECT_TRUE(refreshOn("tablet")["cities"].is_null()) << "told once";
+
+  // Founded and left again before the other device hears of it, the city is in neither its list nor its parts.
+  const Amount gone = found(328409);
+  EXPECT_EQ(refusal(postFrom("one", "abandonCity.php", fmt::format("cid={}", gone))), "ok");
+  const Json left = refreshOn("tablet");
+  EXPECT_EQ(left["cities"], cities());
+  EXPECT_EQ(left["cityParts"], Json::object());
+
+  const std::string key = keyOf("city", found(328408));
+  const Json told = refreshOn("tablet");
+  EXPECT_EQ(told["cities"], cities());
+  EXPECT_EQ(told["cities"].size(), left["cities"].size() + 1);
+  EXPECT_TRUE(at(told, "cityParts." + key + ".buildings").is_object());
+  EXPECT_TRUE(at(told, "wilderness." + keyOf("city", capital) + ".t328408").is_null()) << "the plain was taken";
+}
+
 // The switches come again each time a game is back from the background: one sent before its device heard of a change
 // made on the other is not taken over it.
 TEST_F(RealmNews, SettingsChangedOnOneDeviceAreToldToTheOtherAndNotUndoneByItsStaleOnes) {
