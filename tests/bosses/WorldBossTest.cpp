@@ -1,5 +1,7 @@
 // The world boss's records as the pane reads them from an event, the wheel's braking onto the sector that the realm
 // chose, and the ticker's lines and pace.
+#include <gmock/gmock.h>
+
 #include <tuple>
 
 #include "app/Datas.h"
@@ -249,6 +251,22 @@ TEST_F(TimeStateTest, TheClockTurnsTheButtonsOnAndOffAndTellsTheTimeLeft) {
   EXPECT_EQ(view.lbRestTimeTitle->text, "");
   EXPECT_EQ(view.lbRestTime->text, Datas::getArString("EventCenter.ProcessingResults"));
   EXPECT_EQ(buttonsOn(), allOff);
+  // Once counted, the line tells the player's prize as the event center does, until the claims end.
+  for (const auto& [prize, title, time] : {std::tuple{0, "", Datas::getArString("EventCenter.NoPrize")},
+                                           std::tuple{2, "", Datas::getArString("EventCenter.AlreadyClaimed")}}) {
+    record->status = 2;
+    record->prize = prize;
+    view.UpdateTime();
+    EXPECT_EQ(view.lbRestTimeTitle->text, title);
+    EXPECT_EQ(view.lbRestTime->text, time);
+    EXPECT_EQ(buttonsOn(), allOff);
+  }
+  record->prize = 1;
+  const std::int64_t claimsLeft = record->rewardTime - GameMain::unixTimeFromSystem();
+  view.UpdateTime();
+  EXPECT_EQ(view.lbRestTimeTitle->text, Datas::getArString("EventCenter.WonPrize"));
+  EXPECT_THAT(view.lbRestTime->text, testing::AnyOf(Global::timeFormatShortStr(claimsLeft, true),
+                                                    Global::timeFormatShortStr(claimsLeft - 1, true)));
 
   record->rewardTime = now - 1;
   view.lbRestTime->text = "kept";

@@ -44,6 +44,8 @@ std::shared_ptr<WorldBossEventData> WorldBossEventData::ConvertToWorldBossData(c
   data->startTime = Global::INT64(obj.child("startTime"));
   data->rewardTime = Global::INT64(obj.child("rewardEndTime"));
   data->endTime = Global::INT64(obj.child("endTime"));
+  data->status = Global::INT32(obj.child("status"));
+  data->prize = Global::INT32(obj.child("prize"));
   const auto [item, itemCount] = TwoNumbers(Global::GetString(config.child("itemidcount")));
   data->freeEncourage_ItemID = item;
   data->freeEncourage_ItemCount = itemCount;

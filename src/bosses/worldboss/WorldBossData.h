@@ -69,6 +69,9 @@ struct WheelEventData {
 class WorldBossEventData : public WheelEventData {
  public:
   std::int64_t startTime = 0, rewardTime = 0, endTime = 0;
+  /// What the event center tells of the results, once they are in: status 2 when counted, and the player's prize
+  /// (0 none or not yet, 1 waiting to be claimed, 2 claimed).
+  int status = 0, prize = 0;
   std::string yourName, yourScore, yourRanking;
   bool isCrossWorld = false;
   int allianceOrIndividual = 0;

@@ -122,7 +122,17 @@ void WorldBossMenuView::UpdateTime() {
     show(Datas::getArString("EventCenter.EndsIn"), Global::timeFormatShortStr(myData->endTime - now, true), kGreen);
     SetEnableForButtons(true);
   } else if (now <= myData->rewardTime) {
-    show("", Datas::getArString("EventCenter.ProcessingResults"), std::nullopt);
+    // The results are in long before the claims end: the pane then says what the event center's row says, a
+    // prize that waits there, none, or one claimed, where it went on saying that they were being counted.
+    if (myData->prize == 1)
+      show(Datas::getArString("EventCenter.WonPrize"), Global::timeFormatShortStr(myData->rewardTime - now, true),
+           std::nullopt);
+    else
+      show("",
+           Datas::getArString(myData->prize == 2    ? "EventCenter.AlreadyClaimed"
+                              : myData->status == 2 ? "EventCenter.NoPrize"
+                                                    : "EventCenter.ProcessingResults"),
+           std::nullopt);
     SetEnableForButtons(false);
   }
 }
