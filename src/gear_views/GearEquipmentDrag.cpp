@@ -55,6 +55,9 @@ void GearEquipment::OnGesture(Type type, const std::vector<ITouchable*>& touchab
     ITouchable* touchable = list[i];
     if (dynamic_cast<KnightInformationPopMenu*>(touchable)) return;
     if (touchable->GetName() == "seq") {
+      // An arm carried over the category button keeps to the finger, as it does over the list around it, rather than
+      // stand where the finger came onto the button.
+      if (type == Type::LongMove && mDragedItem) OnLongMove();
       if (type == Type::LongRelease) OnOnlyWindowRelease();
       return;
     }

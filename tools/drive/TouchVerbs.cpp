@@ -248,6 +248,35 @@ VG_VERB(release, "release [TARGET]: lifts the finger, there or where it is") {
   lift(driver, step.size() > 0 ? Target(step, next).await(driver) : fingerPlace());
 }
 
+VG_VERB(carried,
+        "carried picture NAME: the picture shows over the finger that is down, or just above it, as what the finger "
+        "holds up to drop follows it") {
+  if (step.size() != 2 || step.word(0) != "picture") throw UsageFailure("carried picture NAME");
+  /// How far from the finger the picture's nearest edge may stand.
+  constexpr float kReach = 30;
+  const std::string& name = step.word(1);
+  const Vec2 finger = fingerPlace();
+  std::vector<engine::Rect> seen;
+  const auto near = [&](const engine::Rect& r) {
+    const float dx = std::max({r.x - finger.x, 0.f, finger.x - r.xMax()});
+    const float dy = std::max({r.y - finger.y, 0.f, finger.y - r.yMax()});
+    return dx * dx + dy * dy <= kReach * kReach;
+  };
+  const bool right = driver.runUntil(
+      [&] {
+        seen = visiblePictures(name);
+        return std::ranges::any_of(seen, near);
+      },
+      1);
+  if (right) return;
+  if (seen.empty()) throw Failure(fmt::format("picture {} is not on screen", name));
+  std::string places;
+  for (const engine::Rect& r : seen)
+    places += fmt::format(" [{:.0f}, {:.0f}, {:.0f}, {:.0f}]", r.x, r.y, r.width, r.height);
+  throw Failure(
+      fmt::format("picture {} is drawn at{}, not by the finger at {:.0f}, {:.0f}", name, places, finger.x, finger.y));
+}
+
 VG_VERB(drag, "drag TARGET TARGET: moves the finger, rests, and lifts it") {
   strokeBetweenTargets(driver, step, kDragFrames, kRestFrames);
 }
