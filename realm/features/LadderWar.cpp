@@ -120,15 +120,16 @@ void addLadderWar(Player& player, Json& target) {
 Json board(Call& call) {
   const Season season = seasonAt(call.now());
   Json& ladder = ladderOf(call.world, season);
-  // A search lists only the rungs whose ruler's name holds the words typed, each at its own rank.
-  const std::string keyword = trimmed(call.form.textOr("keyword"));
+  // A search lists only the rungs whose ruler's name holds the words typed, in capitals or not, each at its own rank,
+  // as the realm's other boards find them.
+  const std::string keyword = lowerCase(trimmed(call.form.textOr("keyword")));
   const bool searching = call.form.textOr("action") == "2" && !keyword.empty();
   // Until the war begins the ladder is still being drawn up: no rung is shown, nor challenged.
   const bool begun = call.now() >= season.start;
   std::vector<int> shown;
   for (int index = 0; begun && index < int(ladder.size()); ++index)
     if (!searching ||
-        call.world.player(ladder[std::size_t(index)].get<int>()).name().find(keyword) != std::string::npos)
+        lowerCase(call.world.player(ladder[std::size_t(index)].get<int>()).name()).find(keyword) != std::string::npos)
       shown.push_back(index);
   const int total = int(shown.size());
   int page = call.form.numberOr("page", -1);

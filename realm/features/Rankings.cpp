@@ -3,7 +3,6 @@
 #include "realm/features/Rankings.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "realm/Feature.h"
 #include "realm/features/Alliances.h"
@@ -89,11 +88,6 @@ std::vector<Entry> ranking(World& world, const Board& board) {
   return entries;
 }
 
-std::string lowered(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 std::string badgeOf(Player& player) {
   const Json& worn = at(player.seed(), "gloryIcons");
   for (const char* kind : {"individual", "last", "alliance"})
@@ -125,7 +119,7 @@ Json leaderboard(Call& call) {
   require(board.date == "all" || board.date == "thisweek" || board.date == "lastweek", "no such time range");
   // A blank that the phone's keyboard leaves after a name is no part of it: no ruler's name ends in one. Blanks alone
   // name nobody, rather than every ruler on the board.
-  const std::string keyword = action == kSearch ? lowered(trimmed(call.form.text("keyword"))) : std::string();
+  const std::string keyword = action == kSearch ? lowerCase(trimmed(call.form.text("keyword"))) : std::string();
   require(action == kBrowse || !keyword.empty(), "a search needs a name");
 
   const std::vector<Entry> all = ranking(call.world, board);
@@ -136,7 +130,7 @@ Json leaderboard(Call& call) {
   std::vector<Ranked> shown;
   for (std::size_t index = 0; index < all.size(); ++index) {
     Player& ruler = call.world.player(all[index].id);
-    if (keyword.empty() || lowered(ruler.name()).find(keyword) != std::string::npos)
+    if (keyword.empty() || lowerCase(ruler.name()).find(keyword) != std::string::npos)
       shown.push_back({all[index], static_cast<int>(index) + 1});
   }
   const int total = static_cast<int>(shown.size());
