@@ -176,6 +176,21 @@ void EventCenter::setCurEventDetailInfo(const Hash& data) {
   if (const auto record = GetCurrentEventCenterData()) {
     if (data.has("crossWorldIneligible")) record->crossWorldIneligible = data.child("crossWorldIneligible").toBool();
     record->MergeFromDetailHashObject(data);
+    adoptPrizeState(data, *record);
+  }
+}
+
+void EventCenter::adoptPrizeState(const Hash& detail, eventCenter::EventCenterData& record) {
+  // The list may be older than the event's end: the detail says afresh whether the results are counted and the
+  // prize waits, for the page about to be built and for the event's row when the player goes back to the list.
+  const Hash listed = getOneEventData(detail.child("eventId").toText());
+  if (detail.has("prize")) {
+    record.prize = detail.child("prize").toInt();
+    if (listed) listed.setLeaf("prize", record.prize);
+  }
+  if (detail.has("status")) {
+    record.rewardProcessed = detail.child("status").toText() == "2";
+    if (listed) listed.setLeaf("status", detail.child("status").toInt());
   }
 }
 

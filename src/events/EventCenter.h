@@ -125,6 +125,8 @@ class EventCenter : public engine::Tracked, public eventCenter::EventCenterContr
   /// The success callback of a ranking request on one of the three boards.
   OkFunc onPage(Board board, PageFunc resultFunc);
   void claimed(const Hash& answer, const PrizeFunc& resultFunc, bool touchList);
+  /// Takes the prize state of a detail into the event's record and its tree of the list.
+  void adoptPrizeState(const Hash& detail, eventCenter::EventCenterData& record);
   static std::string milestoneClaim(const std::string& eventId, int rewardIndex);
 
   std::vector<Hash> eventList;

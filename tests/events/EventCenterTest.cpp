@@ -135,6 +135,28 @@ TEST_F(EventCenterModel, AClaimAddsItsItemsListsItsGloryAndRedrawsTheEvent) {
   EXPECT_TRUE(center.getPrizeListData().isNull());
 }
 
+TEST_F(EventCenterModel, ADetailSaysAfreshWhereThePrizeStandsForThePageAndTheRow) {
+  // The list came while the event ran; its detail comes once the realm has counted the results.
+  center.setEventListData(JSONParse::Parse(R"({"events":{"a0":{"eventId":21,"prize":0,"status":1}}})"));
+  center.ConvertEventCenterDataFromHashObject();
+  std::vector<int> told;
+  const int listener = center.RegisterDataUpdatedDelegate([&](int id) { told.push_back(id); });
+
+  center.setCurEventDetailInfo(JSONParse::Parse(R"({"eventId":21,"prize":1,"status":2})"));
+  const auto record = center.GetEventCenterData(21);
+  EXPECT_EQ(record->prize, 1);
+  EXPECT_TRUE(record->rewardProcessed);
+  EXPECT_EQ(center.getOneEventData("21").child("prize").toInt(), 1);
+  EXPECT_EQ(center.getOneEventData("21").child("status").toInt(), 2);
+  EXPECT_TRUE(told.empty());
+
+  // A detail that says nothing of the prize leaves it as it was.
+  center.setCurEventDetailInfo(JSONParse::Parse(R"({"eventId":21})"));
+  EXPECT_EQ(record->prize, 1);
+  EXPECT_TRUE(record->rewardProcessed);
+  center.UnregisterDataUpdatedDelegate(listener);
+}
+
 TEST_F(EventCenterModel, ACountdownAheadOfTheGameClockTellsEachEndOnceAndTheStageChangeOnce) {
   // The phone's clock is half a minute ahead of the game's: both countdowns have ended while the event still runs.
   const std::int64_t phone = GameMain::unixTimeFromSystem();
