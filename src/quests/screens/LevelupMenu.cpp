@@ -11,6 +11,7 @@
 #include "gamedata/assets/TextureType.h"
 #include "gamedata/tables/MystryChestControl.h"
 #include "quests/LevelUp.h"
+#include "ui/menus/GuidePlace.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -152,20 +153,37 @@ void LevelRewards::OnPush(const Value& param) {
   scrollView->AutoLayout();
   scrollView->MoveToTop();
   scrollView->setUnTouchArea({});
-  if (const auto cover = std::exchange(pendingCover, {})) coverFrom(*cover);
+  cover = std::exchange(pendingCover, {});
+  coveredAt.reset();
+  followCover();
   SoundMgr::instance().PlayEffect("rare_drop");
 }
 
 void LevelRewards::Update() {
   Super::Update();
+  followCover();
   scrollView->Update();
 }
 
 void LevelRewards::ShowRewards(float coveredFrom) {
-  if (MenuMgr::Instance().hasMenuByName(menuName))
-    coverFrom(coveredFrom);
-  else
+  if (!MenuMgr::Instance().hasMenuByName(menuName)) {
     pendingCover = coveredFrom;
+    return;
+  }
+  cover = coveredFrom;
+  coveredAt.reset();
+  followCover();
+}
+
+// The panel is laid out on the design screen; the pop-up, which keeps its height on a tall phone, draws its list
+// elsewhere, and the list ends where the panel stands as drawn.
+void LevelRewards::followCover() {
+  constexpr float kSamePlace = 0.5f;
+  if (!cover) return;
+  const float top = guideplace::designIn(this, {0, *cover, UIConstants::SCREEN_WIDTH, 0}).y;
+  if (coveredAt && std::abs(*coveredAt - top) < kSamePlace) return;
+  coveredAt = top;
+  coverFrom(top);
 }
 
 // The list ends where the panel begins, so that its last rows can be brought out from under it.

@@ -67,6 +67,9 @@ class LevelRewards : public PopMenu {
   void leave();
   void inviteToAlliance() const;
   void coverFrom(float top);
+  /// Lays the list out again when the panel, on the design screen, stands elsewhere in the pop-up than before: once
+  /// the pop-up has been painted on a tall phone, where it keeps its height.
+  void followCover();
 
   Ref<UIList> unlockList, rewardList;
   Ref<UnlockItem> unlockItem;
@@ -80,6 +83,8 @@ class LevelRewards : public PopMenu {
   float listHeight = 0;
   /// Asked for before the screen opened.
   std::optional<float> pendingCover;
+  /// The top of the panel on the design screen, and where the list last ended for it, in the pop-up's own layout.
+  std::optional<float> cover, coveredAt;
 };
 
 }  // namespace vellgard

@@ -11,6 +11,10 @@ Rect drawnIn(const NuvexMenu* menu, const Rect& design) {
   return menu ? pixelsToVirtual(menu->drawnPixels(virtualToPixels(design))) : design;
 }
 
+Rect designIn(const NuvexMenu* menu, const Rect& drawn) {
+  return menu ? pixelsToVirtual(menu->designPixels(virtualToPixels(drawn))) : drawn;
+}
+
 std::optional<Rect> ofWidget(const Widget& widget) {
   const Rect pixels = widget.ScreenRect();
   if (pixels.width <= 0 && pixels.height <= 0) return std::nullopt;

@@ -19,6 +19,9 @@ const NuvexMenu* menuInFront();
 /// Where `design`, a place of the design screen in its units, is drawn now by `menu`, in the same units under the plain
 /// matrix: `design` itself where the menu moves nothing, or without a menu.
 Rect drawnIn(const NuvexMenu* menu, const Rect& design);
+/// The other way: where `menu` lays out, on the design screen, what stands at `drawn` under the plain matrix, such as
+/// a guide's own panel that a list of the menu must end above.
+Rect designIn(const NuvexMenu* menu, const Rect& drawn);
 /// Where the widget stood when it was last drawn, in the same units, after the map of heights of its menu, the
 /// menu's slide and the pane that holds it; none before its first drawing since it was asked to note its place
 /// (`Widget::SetNeedScreenRect`).

@@ -70,6 +70,8 @@ class NuvexMenu : public UIObject {
   /// Where the menu, as last painted, draws what stands at `pixels` on a phone of the design's shape: a guide that
   /// points into it from outside its drawing meets its boxes where a tall screen moves them.
   Rect drawnPixels(const Rect& pixels) const { return heights.drawnPixels(pixels); }
+  /// The other way: where a phone of the design's shape would show what the menu draws at `pixels`.
+  Rect designPixels(const Rect& pixels) const { return heights.designPixels(pixels); }
 
   std::string menuName;
   /// Between `OnPush` and `OnPop`.
