@@ -127,11 +127,13 @@ const Texts& french() {
        "Frappez le béhémoth avec vos marches avant qu'il ne tombe."},
       {"Each day the Ashen Behemoth rises over the realm. Every march that you send at it strikes at once, and its "
        "life falls for every ruler. You have three attacks a day and may buy more. The wheel of encouragement lends "
-       "your attacks a buff. When it falls, or at sunset, every ruler who struck it claims the prize of his rank.",
+       "your attacks a buff. When it falls, or at sunset, every ruler who struck it claims the prize of his rank on "
+       "the boss's page of the Events, once the results are counted.",
        "Chaque jour, le Béhémoth cendré se dresse sur le royaume. Chaque marche envoyée contre lui frappe aussitôt, et "
        "sa vie baisse pour tous les souverains. Vous avez trois attaques par jour et pouvez en acheter d'autres. La "
        "roue d'encouragement prête un bonus à vos attaques. Quand il tombe, ou au coucher du soleil, chaque souverain "
-       "qui l'a frappé réclame le prix de son rang."},
+       "qui l'a frappé réclame le prix de son rang sur la page du boss, dans les Événements, une fois les résultats "
+       "décomptés."},
       {"Place a knight and troops on your rung. Challenge rulers up to five rungs above you; beat their defence and "
        "you change places. When the war ends, every rung earns its prize.",
        "Placez un chevalier et des troupes sur votre échelon. Défiez les souverains jusqu'à cinq échelons au-dessus "

@@ -188,7 +188,7 @@ Json eventTree(Call& call, const Day& day) {
               "Each day the Ashen Behemoth rises over the realm. Every march that you send at it strikes at once, and "
               "its life falls for every ruler. You have three attacks a day and may buy more. The wheel of "
               "encouragement lends your attacks a buff. When it falls, or at sunset, every ruler who struck it claims "
-              "the prize of his rank.")},
+              "the prize of his rank on the boss's page of the Events, once the results are counted.")},
       {"scoreName", "WorldBoss.Damage"},
       {"startTime", day.start},
       {"endTime", endOf(boss, day)},
