@@ -36,11 +36,11 @@ constexpr std::array<Terms, TreatingQueue> kTerms{{
 }};
 
 bool isMarchOnLiveBoss(const QueueItem& item) {
-  constexpr int kBossGone = 6;
+  constexpr int kBossResting = 6;  // a dragon that rests between flights lends no speed-up
   const auto* march = dynamic_cast<const MarchVO*>(&item);
   if (!march) return false;
   const auto boss = DragonWorldBossController::instance().GetWorldBossInfo(march->toXCoord, march->toYCoord);
-  return boss && boss->status != kBossGone;
+  return boss && boss->status != kBossResting;
 }
 
 bool isAvailable(int itemId) {
