@@ -414,6 +414,8 @@ void UpdateSeed::applyClosingParts(const Hash& answer) {
   GloryBuff::UpdateData(answer["gloryBuffs"]);
   store(answer, "gloryValue");
   seed.set("blueLight", answer["blueLight"]);
+  // The gems still to buy for the next blue-light chest follow the refresh, as a purchase moves them.
+  Payment::instance().blueLightData.init(seed);
   seed.set("isPaidAssign", answer["isPaidAssign"]);
   CommunityController::Update(answer["community"]);
   seed.set("treat_status_hospital", answer["treat_status_hospital"]);
