@@ -180,6 +180,23 @@ TEST_F(TickerTest, TheLeadersLineNamesTheFirstOfTheBoardAndNoOneFromALaterPage) 
   EXPECT_EQ(TickerLeader(Ranks{}), nullptr);
 }
 
+// A list lasts minutes: when the board changes hands meanwhile, the leader's line still to come names the new
+// leader, and one already shown stays as it was.
+TEST_F(TickerTest, TheLeadersLineStillToComeNamesTheLeaderOfTheBoardAsItNowStands) {
+  ticker.ReceiveMessages({{1, "chat"}, {2, "Sigrid leads"}}, 1);
+  ticker.RenameLeader("Warden leads");
+  pass(30.5f);
+  pass(10.5f);
+  ASSERT_EQ(ticker.Shown().size(), 2U);
+  EXPECT_EQ(ticker.Shown()[1], BossMessage::ConvertToHexColor(ticker.msgColor_topPlayer) + "Warden leads\r\n");
+  ticker.RenameLeader("Tam leads");
+  EXPECT_EQ(ticker.allMessages[1].msgContent, "Warden leads");
+  // A list without a leader's line has none to rename.
+  ticker.ReceiveMessages({{2, "a ruler's own line of kind 2"}});
+  ticker.RenameLeader("Tam leads");
+  EXPECT_EQ(ticker.allMessages[0].msgContent, "a ruler's own line of kind 2");
+}
+
 TEST_F(TickerTest, AListIsFilledToThirtyLinesShownEveryTenSecondsAndAskedForAgainOnce) {
   int asked = 0;
   ticker.RegisterAllMessageUsed([&] { ++asked; });

@@ -12,12 +12,18 @@ VG_DESCRIBE(BossMessage) {
   VG_FIELDS(textList, textBack, msgColor_boss, msgColor_system, msgColor_topPlayer, shownLines);
 }
 
-void BossMessage::ReceiveMessages(std::vector<VO::BossMessageData> newMessages) {
+void BossMessage::ReceiveMessages(std::vector<VO::BossMessageData> newMessages, int leaderLine) {
   hasRequired = false;
   allMessages = std::move(newMessages);
+  leaderLine_ = leaderLine >= 0 && leaderLine < std::ssize(allMessages) ? leaderLine : -1;
   while (allMessages.size() < kLines)
     allMessages.push_back({0, Datas::getArString("WorldBoss.Dialogue" + std::to_string(engine::random::range(1, 11)))});
   currentMessageIndex = 0;
+}
+
+void BossMessage::RenameLeader(const std::string& text) {
+  if (leaderLine_ >= 0 && leaderLine_ >= currentMessageIndex && leaderLine_ < std::ssize(allMessages))
+    allMessages[leaderLine_].msgContent = text;
 }
 
 void BossMessage::LoopRequireMessage(float frameSeconds) {

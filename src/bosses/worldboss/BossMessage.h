@@ -32,7 +32,10 @@ class BossMessage : public engine::Component {
   /// How many lines the list keeps in view.
   int shownLines = 4;
 
-  void ReceiveMessages(std::vector<VO::BossMessageData> newMessages);
+  /// `leaderLine` is the place of the line that names the board's leader, if the list has one.
+  void ReceiveMessages(std::vector<VO::BossMessageData> newMessages, int leaderLine = -1);
+  /// The board has a new leader: the line that names him, while still to come, names the new one.
+  void RenameLeader(const std::string& text);
   void RegisterAllMessageUsed(std::function<void()> action) { onAllMessagesUsed = std::move(action); }
   void ClearMessages() { allMessages.clear(); }
   void LoopRequireMessage(float frameSeconds);
@@ -47,6 +50,7 @@ class BossMessage : public engine::Component {
 
  private:
   std::vector<std::string> shown_;
+  int leaderLine_ = -1;
 };
 
 }  // namespace vellgard::WorldBoss

@@ -91,6 +91,7 @@ void WorldBossController::OnRefreshWorldBossDataFromServer(const Hash& result) {
   InitializeWorldBossData(result);
   if (view) view->Initialize(worldBossData);
   SetHashObjects(result);
+  TellTickerOfLeader();
 }
 
 void WorldBossController::OpenCombatEffectWindow() {
@@ -129,11 +130,19 @@ void WorldBossController::GetBossMessage() {
   if (model && worldBossData) model->ReceiveWorldBossMessages(worldBossData->eventID);
 }
 
+namespace {
+
+std::string LeaderLine(const std::string& leader) {
+  return Datas::getArString("WorldBoss.TopPlayer", {engine::Markup::escape(leader)});
+}
+
+}  // namespace
+
 std::vector<VO::BossMessageData> TickerLines(const Hash& chats, const std::string* leader) {
   std::vector<VO::BossMessageData> lines;
   for (const Hash& chat : chats.values())
     lines.push_back({Global::INT32(chat.child("a3")), engine::Markup::escape(Global::GetString(chat.child("a1")))});
-  if (leader) lines.push_back({2, Datas::getArString("WorldBoss.TopPlayer", {engine::Markup::escape(*leader)})});
+  if (leader) lines.push_back({2, LeaderLine(*leader)});
   return lines;
 }
 
@@ -144,9 +153,18 @@ const std::string* TickerLeader(const std::vector<VO::RankInfoData>& ranks) {
 }
 
 void WorldBossController::SetNewBossMessages(const Hash& obj) {
-  std::vector<VO::BossMessageData> lines =
-      TickerLines(obj, worldBossData ? TickerLeader(worldBossData->rankDatas) : nullptr);
-  if (view && view->bossMessage) view->bossMessage->ReceiveMessages(std::move(lines));
+  const std::string* leader = worldBossData ? TickerLeader(worldBossData->rankDatas) : nullptr;
+  std::vector<VO::BossMessageData> lines = TickerLines(obj, leader);
+  const int leaderLine = leader ? static_cast<int>(lines.size()) - 1 : -1;
+  if (view && view->bossMessage) view->bossMessage->ReceiveMessages(std::move(lines), leaderLine);
+}
+
+// A list of lines lasts minutes, and the board may change hands meanwhile, as after the player's own strike: the
+// line still to come names the leader that the board now shows.
+void WorldBossController::TellTickerOfLeader() {
+  if (!worldBossData || !view || !view->bossMessage) return;
+  if (const std::string* leader = TickerLeader(worldBossData->rankDatas))
+    view->bossMessage->RenameLeader(LeaderLine(*leader));
 }
 
 void WorldBossController::SendMessage_Attack() {
@@ -201,6 +219,7 @@ void WorldBossController::RefreshRankingDataAndPage(const Hash& rankingObj) {
   worldBossData->totalPage = Global::INT32(rankingObj.child("total"));
   if (view && view->leaderBoard)
     view->leaderBoard->SetRankInfoDatas(worldBossData->rankDatas, worldBossData->currentPage, worldBossData->totalPage);
+  TellTickerOfLeader();
 }
 
 void WorldBossController::OpenRankAwardMenu(int rank) {

@@ -48,6 +48,7 @@ class WorldBossController : public Views::Common::VistaPaneBase, public Encourag
   void SetHashObjects(const Hash& event);
   void GetBossMessage();
   void SetNewBossMessages(const Hash& obj);
+  void TellTickerOfLeader();
   void SendMessage_Attack();
   void RefreshRankingDataAndPage(const Hash& rankingObj);
   void OpenRankAwardMenu(int rank);
