@@ -105,7 +105,12 @@ void UserSetting::BlockUser(const std::string& messageId, int userId, const std:
   LoomNet::reqAction(
       {"blockUser", messageId, "inbox"}, guard([this, userId, userName, successFunc](const Hash& answer) {
         if (!isOk(answer)) return;
-        if (isGetBlockUserList_) blockUserList_.insert(blockUserList_.begin(), rowOf(userId, userName));
+        // The realm keeps a blocked sender once, blocked from however many of his letters; so does the list, or a
+        // removal would leave a row of someone no longer blocked.
+        if (isGetBlockUserList_ && !std::ranges::any_of(blockUserList_, [userId](const Hash& row) {
+              return row.child("uid").toInt() == userId;
+            }))
+          blockUserList_.insert(blockUserList_.begin(), rowOf(userId, userName));
         if (successFunc) successFunc(answer);
       }),
       failFunc ? ErrorFunc([failFunc](const std::string& message, const std::string& code) { failFunc(code, message); })
