@@ -217,7 +217,10 @@ void MarchMenu::showFigures() {
   troopCount->txt = Global::NumSimlify2(data.troopCount()) + " / " + Global::NumSimlify2(data.troopMax);
   load->txt = data.kind().takesCargo ? outOf(data.cargoAmount(), data.load()) : Global::NumSimlify2(data.load());
   load->mystyle = themeStyle(data.cargoAmount() > data.load() ? "warningCenter" : "numberCenter");
-  time->txt = data.troopCount() > 0 ? Global::timeFormatStr(data.seconds()) : "–";
+  // The world boss stands on no tile: a march against it strikes as soon as it is sent.
+  time->txt = data.troopCount() < 1                         ? "–"
+              : data.type == Constant::MarchType::WORLDBOSS ? Datas::getArString("March.AtOnce")
+                                                            : Global::timeFormatStr(data.seconds());
   btnAll->SetVisible(!showsCargo());
   btnAll->SetDisabled(data.troops.empty());
   btnAll->txt = Datas::getArString(data.troopCount() > 0 ? "March.SelectNone" : "March.SelectAll");
