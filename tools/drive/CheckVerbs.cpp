@@ -252,7 +252,7 @@ VG_VERB(inside,
         "inside PATH PATH [always]: the first widget, such as a button, is drawn wholly within the second, such as its "
         "card, or with screen for the second, none of it laid out past an edge of the screen; with by N, at least N "
         "units in "
-        "from each of its sides; with always, also in "
+        "from each of its sides (or the screen's); with always, also in "
         "every frame drawn from then on until the game quits where both are on screen, not "
         "only once things rest") {
   const std::string &inner = step.word(0), &outer = step.word(1);
@@ -266,8 +266,10 @@ VG_VERB(inside,
     std::optional<engine::Rect> part, whole;
     const bool right = driver.runUntil(
         [&] {
-          part = findWidget(inner);
-          whole = findWidget(outer);
+          // The screen's edges, as a widget laid out: a margin from them is kept whatever they cut off.
+          part = outer == "screen" ? findWidgetLaidOut(inner) : findWidget(inner);
+          whole =
+              outer == "screen" ? std::optional(engine::Rect{0, 0, kDesignWidth, kDesignHeight}) : findWidget(outer);
           return part && whole && part->x >= whole->x + by && part->y >= whole->y + by &&
                  part->xMax() <= whole->xMax() - by && part->yMax() <= whole->yMax() - by;
         },

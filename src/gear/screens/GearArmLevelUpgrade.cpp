@@ -356,8 +356,12 @@ void GearArmLevelUpgrade::Draw() {
       if (floating->visible) {
         const Rect base = armPanel->image->rect;
         const float rise = std::max(floatTime, 0.f) * 60;
-        floating->rect = {armPanel->rect.x + base.x - 40, armPanel->rect.y + base.y + base.height * 0.5f - rise,
-                          base.width + 80, 40};
+        // It rises from the middle of the arm's picture, and a text wider than the picture stays inside the panel.
+        const float width = std::max(base.width + 80, floating->GetWidth() + 8);
+        const float centre = armPanel->rect.x + base.x + base.width * 0.5f;
+        const float left =
+            std::max(armPanel->rect.x + 8, std::min(centre - width * 0.5f, armPanel->rect.xMax() - 8 - width));
+        floating->rect = {left, armPanel->rect.y + base.y + base.height * 0.5f - rise, width, 40};
         floating->alphaEnable = true;
         floating->alpha = 1 - std::max(floatTime, 0.f) / kFloatSeconds;
         floating->Draw();
