@@ -65,7 +65,7 @@ VG_DESCRIBE(MainChrom) {
   VG_FIELDS(btnEventCenter, btnEventHalo, btnWorldBoss, btnWorldMerge, btnRoundTower, btnPVE, btnSignup,
             btnAlliwarSiegeBtn);
   VG_FIELDS(eventAnimation, gfxWorldMerge, labelWorldMerge, lblSignupDay, lblSignupMonth, lb_SignupLight, btnSaleIcon);
-  VG_FIELDS(btnGroup, miniGameBtnGroup, btnBeginner, btnUniversalOffer, btnWheel, btnMemGame);
+  VG_FIELDS(btnGroup, miniGameBtnGroup, btnBeginner, btnUniversalOffer, btnBlueLight, btnWheel, btnMemGame);
   VG_FIELDS(labelBeginnerTimer, labelOfferTimer, labelWheel, labMemGame, noticeRow, noticeIcon, noticeButton);
   VG_FIELDS(MoonFbxObj, MonnBtn, MoonTime);
   VG_MESSAGES(updateEnergySeed, HitSlot, InitAfterChangeCity);
@@ -92,6 +92,7 @@ void MainChrom::bindButtons() {
   bind(btnSignup, &MainChrom::OpenSignup);
   bind(btnBeginner, &MainChrom::OpenBeginnerOffer);
   bind(btnUniversalOffer, &MainChrom::OpenUniversalOffer);
+  bind(btnBlueLight, &MainChrom::OpenBlueLight);
   bind(btnPVE, &MainChrom::OpenPVE);
   bind(btnWheel, &MainChrom::OpenWheelGame);
   bind(btnMemGame, &MainChrom::OpenMemGame);

@@ -311,7 +311,7 @@ class MainChrom : public NuvexMenu {
   Ref<Label> labelWorldMerge, lblSignupDay, lblSignupMonth, lb_SignupLight;
   Ref<SaleIconItem> btnSaleIcon;
   Ref<ButtonGroup> btnGroup, miniGameBtnGroup;
-  Ref<Button> btnBeginner, btnUniversalOffer, btnWheel, btnMemGame;
+  Ref<Button> btnBeginner, btnUniversalOffer, btnBlueLight, btnWheel, btnMemGame;
   Ref<Label> labelBeginnerTimer, labelOfferTimer, labelWheel, labMemGame;
   Ref<Label> noticeRow, noticeIcon;
   Ref<Button> noticeButton;

@@ -58,9 +58,19 @@ struct GroupEntry {
   Ref<Label> caption;
 };
 
+/// A ruler who has bought gems is offered the blue-light chest while it is near, or until a newcomer has seen it once.
+bool blueLightOffered() {
+  constexpr int kPaying = 2;
+  return Payment::instance().blueLightData.showIcon &&
+         Global::INT32(GameMain::getSeed().at("activity.payingStatus")) == kPaying;
+}
+
 /// An open group keeps its buttons, so that none moves under the finger.
 void fill(ButtonGroup& group, std::initializer_list<GroupEntry> entries) {
-  for (const auto& [shown, button, caption] : entries) button->visible = caption->visible = shown;
+  for (const auto& [shown, button, caption] : entries) {
+    button->visible = shown;
+    if (caption) caption->visible = shown;
+  }
   if (!group.isFolded()) return;
   group.Clear();
   for (const auto& [shown, button, caption] : entries) {
@@ -151,7 +161,8 @@ void MainChrom::InitBtnOffer() {
 
 void MainChrom::UpdateBuffer() {
   fill(*btnGroup, {{updateBeginnerOffer(), btnBeginner, labelBeginnerTimer},
-                   {updateUniversalOffer(), btnUniversalOffer, labelOfferTimer}});
+                   {updateUniversalOffer(), btnUniversalOffer, labelOfferTimer},
+                   {blueLightOffered(), btnBlueLight, nullptr}});
 }
 
 bool MainChrom::updateBeginnerOffer() {
