@@ -128,12 +128,20 @@ void StrengthenTab::UpdateMyStrengthenItems(int needItemId, int needItemCnt) {
 // Choosing a hammer
 
 void StrengthenTab::OnClickStrengthenItem(StrengthenItem* item) {
-  PlaySelectItemAnim();
   if (!item) return;
-  if (selectStrengthenDataItem) selectStrengthenDataItem->Darken();
-  item->Hilighten();
-  selectStrengthenDataItem = item;
-  SetStrengthenSuccessRate(item);
+  // The bar shows the odds of the blow that Strengthen strikes. A tap on a hammer's picture therefore does what its
+  // button does, and a hammer the player has none of is not taken up at all: neither lit, nor named "Cancel", nor
+  // counted in the odds, since the blow could not carry it.
+  if (MyItems::instance().countForItem(item->GetHammerId()) < 1) {
+    ShowToastText(Datas::getArString("Gear.TipsOfNoHammer"));
+    return;
+  }
+  OnSelectItemFunction(item);
+  // The forge glows while it holds the hammer tapped; a second tap takes the hammer out and the glow with it.
+  if (selectStrengthenDataItem.get() == item)
+    PlaySelectItemAnim();
+  else
+    StopSelectItemAnim();
 }
 
 void StrengthenTab::OnSelectItemFunction(StrengthenItem* item) {
