@@ -333,20 +333,26 @@ VG_VERB(above,
 }
 
 VG_VERB(apart,
-        "apart \"TEXT\" PATH [by N]: the letters of the text that is or contains TEXT keep off every widget that the "
-        "path reaches, such as the buttons drawn over a list's rows; with by, at least N units off each, so that they "
-        "do not run up to its edge") {
+        "apart \"TEXT\" PATH|\"TEXT\" [by N]: the letters of the text that is or contains TEXT keep off every "
+        "widget that the path reaches, such as the buttons drawn over a list's rows, or off the letters of the second "
+        "text, such as a figure beside its caption; with by, at least N units off each, so that they do not run up to "
+        "its edge") {
   const std::string &text = step.word(0), &path = step.word(1);
   if (step.size() != 2 && (step.size() != 4 || step.word(2) != "by"))
-    throw UsageFailure("apart takes a text and a widget, and may end in by N");
+    throw UsageFailure("apart takes a text and a widget or a second text, and may end in by N");
   const float margin = step.size() == 4 ? std::stof(step.word(3)) : 0;
+  const bool besideText = step.quoted(1);
   std::vector<SeenText> seen;
   std::vector<engine::Rect> widgets;
   std::optional<std::pair<engine::Rect, engine::Rect>> crossed;
   const bool right = driver.runUntil(
       [&] {
         seen = visibleTexts(text);
-        widgets = findWidgets(path);
+        widgets.clear();
+        if (besideText)
+          for (const SeenText& other : visibleTexts(path)) widgets.push_back(other.place);
+        else
+          widgets = findWidgets(path);
         crossed.reset();
         for (const engine::Rect& widget : widgets)
           for (const SeenText& letters : seen)
@@ -356,7 +362,8 @@ VG_VERB(apart,
       kSecondsToGo * 5);
   if (right) return;
   if (seen.empty()) throw Failure(fmt::format("\"{}\" is not on screen", text));
-  if (widgets.empty()) throw Failure(fmt::format("{} is not on screen", path));
+  if (widgets.empty())
+    throw Failure(besideText ? fmt::format("\"{}\" is not on screen", path) : fmt::format("{} is not on screen", path));
   const auto& [letters, drawn] = *crossed;
   throw Failure(fmt::format("\"{}\" at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs {} {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]",
                             text, letters.x, letters.y, letters.width, letters.height,

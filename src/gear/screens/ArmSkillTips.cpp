@@ -16,6 +16,8 @@ namespace vellgard {
 namespace {
 
 constexpr int kTroopLevel = 7, kTroopType = 11;
+/// Where a line of the skill tip puts the attribute and its value, and the room kept before each.
+constexpr float kAttributeX = 435, kValueX = 550, kGap = 8;
 
 /// A copy of a template widget, kept in `created` so that its owner can release it.
 template <class T>
@@ -220,19 +222,30 @@ void ArmSkillTip::Skill(const Shared<ArmSkill>& shown) {
       troop.Init();
       troop.DrawName(true);
       troop.ID(targets[std::size_t(i)]);
+      // A long troop name shrinks into the room before the attribute rather than running under it.
+      if (Label* name = troop.NameLabel()) {
+        name->rect.width = std::min(name->rect.width, kAttributeX - kGap - (troop.rect.x + name->rect.x));
+        name->mystyle.text.fit = engine::Fit::Shrink;
+        name->mystyle.text.minSize = std::min(name->mystyle.text.minSize, 11.f);
+      }
     }
     if (!label) continue;
     // Whatever the template's text style, the attribute and its value read from the left, level with the troop.
-    const auto line = [&](float x, float width, std::string text) {
+    const auto line = [&](float x, float width, std::string text, engine::Fit fit) {
       Label& made = copyInto(created, *label);
       made.mystyle.normal.background = Picture();
       made.mystyle.text.align = engine::Align::Left;
+      made.mystyle.text.fit = fit;
+      made.mystyle.text.minSize = std::min(made.mystyle.text.minSize, 11.f);
       made.SetTextColor(Color::white());
       made.rect = {x, y, width, 40};
       made.txt = std::move(text);
     };
-    line(435, 60, Datas::getArString(attributeKey(GearManager::GetIconSkill(shown))));
-    line(550, 30, arm ? GearManager::GetSkillData(arm, shown, shown->Stone()) : std::string());
+    // The attribute has the room up to its value, and a long one, as in French, shrinks into it; the value runs on.
+    line(kAttributeX, kValueX - kGap - kAttributeX, Datas::getArString(attributeKey(GearManager::GetIconSkill(shown))),
+         engine::Fit::Shrink);
+    line(kValueX, 30, arm ? GearManager::GetSkillData(arm, shown, shown->Stone()) : std::string(),
+         engine::Fit::Overflow);
   }
   skill = shown;
 }
