@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/runtime/Scene.h"
-#include "engine/window/App.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Target.h"
@@ -434,41 +433,6 @@ VG_VERB(expect, "expect \"TEXT\": a fault or log line that contains it must come
 }
 
 VG_VERB(allow, "allow \"TEXT\": a fault that contains it is no failure") { driver.allow(step.word(0)); }
-
-VG_VERB(option,
-        "option size WxH | platform NAME | internal | server URL | browserless | redraws | language CODE: before the "
-        "game starts; language sets the device's, which a game that has no language chosen yet speaks; "
-        "browserless leaves the desktop nothing to open links with; redraws draws every frame in parts, as a window "
-        "does, and fails where one differs from the same frame drawn whole") {
-  if (driver.launched()) throw Failure("options come before start and launch");
-  vellgard::ClientOptions& options = driver.options();
-  const std::string& name = step.word(0);
-  if (name == "size")
-    options.setSize(step.word(1));
-  else if (name == "platform")
-    options.platform = step.word(1);
-  else if (name == "server")
-    options.serverUrl = step.word(1);
-  else if (name == "internal")
-    options.internal = true;
-  else if (name == "browserless")
-    driver.setBrowserless(true);
-  else if (name == "redraws")
-    driver.checkRedraws();
-  else if (name == "language")
-    speakLanguage(step.word(1));
-  else
-    throw UsageFailure(fmt::format("unknown option '{}'", name));
-}
-
-VG_VERB(relaunch, "relaunch [STEP]: quits, starts again on the same data, and runs STEP (default: start)") {
-  if (!driver.launched()) throw Failure("the game is not running");
-  throw Relaunch();
-}
-
-VG_VERB(quits, "quits: the game has asked to be closed") {
-  driver.waitFor("the game to quit", engine::App::quitRequested, 5);
-}
 
 VG_VERB(alike,
         "alike \"TEXT\" \"TEXT\"...: the texts that are or contain these are on screen, their letters all of one "

@@ -9,7 +9,9 @@
 #include "core/BuildSetting.h"
 #include "core/Global.h"
 #include "engine/device/Preferences.h"
+#include "engine/window/App.h"
 #include "net/http/LoomNet.h"
+#include "tools/drive/Journey.h"
 #include "tools/drive/Verb.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -133,6 +135,41 @@ VG_VERB(link, "link QUERY: the phone hands over a deep link") {
   engine::preferences::setString("DEEP_LINK_URL", step.word(0));
   driver.frame();
   driver.settle();
+}
+
+VG_VERB(option,
+        "option size WxH | platform NAME | internal | server URL | browserless | redraws | language CODE: before the "
+        "game starts; language sets the device's, which a game that has no language chosen yet speaks; "
+        "browserless leaves the desktop nothing to open links with; redraws draws every frame in parts, as a window "
+        "does, and fails where one differs from the same frame drawn whole") {
+  if (driver.launched()) throw Failure("options come before start and launch");
+  vellgard::ClientOptions& options = driver.options();
+  const std::string& name = step.word(0);
+  if (name == "size")
+    options.setSize(step.word(1));
+  else if (name == "platform")
+    options.platform = step.word(1);
+  else if (name == "server")
+    options.serverUrl = step.word(1);
+  else if (name == "internal")
+    options.internal = true;
+  else if (name == "browserless")
+    driver.setBrowserless(true);
+  else if (name == "redraws")
+    driver.checkRedraws();
+  else if (name == "language")
+    speakLanguage(step.word(1));
+  else
+    throw UsageFailure(fmt::format("unknown option '{}'", name));
+}
+
+VG_VERB(relaunch, "relaunch [STEP]: quits, starts again on the same data, and runs STEP (default: start)") {
+  if (!driver.launched()) throw Failure("the game is not running");
+  throw Relaunch();
+}
+
+VG_VERB(quits, "quits: the game has asked to be closed") {
+  driver.waitFor("the game to quit", engine::App::quitRequested, 5);
 }
 
 }  // namespace drive
