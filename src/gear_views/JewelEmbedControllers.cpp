@@ -20,8 +20,8 @@ using Models::Gear::GearViewObject;
 using State = JewelSocketWidget::SocketState;
 
 VG_DESCRIBE(JewelPopupRemoveUnlock) {
-  VG_FIELDS(state, tokenCost, tokenOwned, starsilverCost, message, tokenName, tokenButton, starsilverButton, tokenIcon,
-            tokenOwnedColor, tokenOwnedColorInsufficient);
+  VG_FIELDS(state, tokenCost, tokenOwned, starsilverCost, message, tokenName, tokenDesc, tokenButton, starsilverButton,
+            tokenIcon, tokenOwnedColor, tokenOwnedColorInsufficient);
 }
 VG_DESCRIBE(JewelPopupEmbed) { VG_FIELDS(labelName, labelCurrentEffect, warning, icon); }
 VG_DESCRIBE(JewelEmbedView) {
@@ -38,8 +38,8 @@ VG_DESCRIBE(JewelEmbedGetSocketStatus) {
 }
 VG_DESCRIBE(JewelEmbedStep) { VG_FIELDS(call, useStarsilver, show, hide); }
 VG_DESCRIBE(popJewelRemove) {
-  VG_FIELDS(tokenCost, tokenOwned, starsilverCost, message, tokenName, tokenButton, tokenIcon, tokenOwnedColor,
-            tokenOwnedColorInsufficient);
+  VG_FIELDS(tokenCost, tokenOwned, starsilverCost, message, tokenName, tokenDesc, tokenButton, tokenIcon,
+            tokenOwnedColor, tokenOwnedColorInsufficient);
   VG_MESSAGES(UseStarsilver, UseToken, CloseWindow);
 }
 VG_DESCRIBE(JewelEmbedEvents) {
@@ -101,6 +101,7 @@ void JewelPopupRemoveUnlock::show(int cost, int owned, int starsilver, int token
   if (tokenOwned) showOwned(tokenOwned, owned, cost, tokenOwnedColor, tokenOwnedColorInsufficient);
   if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", token));
   if (tokenName) tokenName->text = Datas::getItemName(token);
+  if (tokenDesc) tokenDesc->text = Datas::getItemDesc(token);
   if (tokenCost) tokenCost->text = timesCount("x {}", cost);
   if (tokenButton) tokenButton->setIsEnabled(owned >= cost);
 }
@@ -456,6 +457,7 @@ void popJewelRemove::RefreshRemoveAllView() {
   if (tokenOwned) showOwned(tokenOwned, playerToken, totalToken, tokenOwnedColor, tokenOwnedColorInsufficient);
   if (tokenIcon) tokenIcon->setPicture(fmt::format("i{}", int(Constant::JewelTokenId::Rune)));
   if (tokenName) tokenName->text = Datas::getItemName(int(Constant::JewelTokenId::Rune));
+  if (tokenDesc) tokenDesc->text = Datas::getItemDesc(int(Constant::JewelTokenId::Rune));
   if (tokenCost) tokenCost->text = timesCount("x {}", totalToken);
   if (tokenButton) tokenButton->setIsEnabled(playerToken >= totalToken);
   if (message)

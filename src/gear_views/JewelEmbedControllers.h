@@ -26,7 +26,7 @@ class JewelPopupRemoveUnlock : public Component {
 
  public:
   JewelSocketWidget::SocketState state = JewelSocketWidget::SocketState::Invalid;
-  Ref<engine::PaneLabel> tokenCost, tokenOwned, starsilverCost, message, tokenName;
+  Ref<engine::PaneLabel> tokenCost, tokenOwned, starsilverCost, message, tokenName, tokenDesc;
   Ref<engine::PaneButton> tokenButton, starsilverButton;
   Ref<engine::PaneImage> tokenIcon;
   Color tokenOwnedColor = Color::white(), tokenOwnedColorInsufficient = Color::white();
@@ -226,7 +226,7 @@ class popJewelRemove : public Views::Common::VistaMenuPane {
   VG_CLASS(popJewelRemove, Views::Common::VistaMenuPane)
 
  public:
-  Ref<engine::PaneLabel> tokenCost, tokenOwned, starsilverCost, message, tokenName;
+  Ref<engine::PaneLabel> tokenCost, tokenOwned, starsilverCost, message, tokenName, tokenDesc;
   Ref<engine::PaneButton> tokenButton;
   Ref<engine::PaneImage> tokenIcon;
   Color tokenOwnedColor = Color::white(), tokenOwnedColorInsufficient = Color::white();

@@ -41,13 +41,20 @@ def token_prices(prefix, token_button, gems_button, top):
         f"{prefix}tokenName": {"type": "PaneLabel", "rect": [180, top, 300, 36], "style": "rowTitle"},
         f"{prefix}tokenCost": {"type": "PaneLabel", "rect": [180, top + 36, 120, 34], "style": "number"},
         f"{prefix}tokenOwned": {"type": "PaneLabel", "rect": [300, top + 36, 220, 34], "style": "caption"},
-        f"{prefix}tokenButton": {"type": "PaneButton", "rect": [44, top + 100, 220, 76], "style": "primary",
+        # What the token is for, under it and across the pop-up.
+        f"{prefix}tokenDesc": {"type": "PaneLabel", "rect": [40, top + 80, 480, 30],
+                               "style": {"base": "captionCenter", "size": 17, "minSize": 13, "fit": "shrink"}},
+        f"{prefix}tokenButton": {"type": "PaneButton", "rect": [44, top + 124, 220, 76], "style": "primary",
                                  "text": token_button, "onClick": "PayToken"},
-        f"{prefix}gemsButton": {"type": "PaneButton", "rect": [296, top + 100, 220, 76], "style": "secondary",
+        f"{prefix}gemsButton": {"type": "PaneButton", "rect": [296, top + 124, 220, 76], "style": "secondary",
                                 "picture": "icon_gem", "text": gems_button, "onClick": "PayGems"},
-        f"{prefix}starsilverCost": {"type": "PaneLabel", "rect": [296, top + 180, 220, 32],
+        f"{prefix}starsilverCost": {"type": "PaneLabel", "rect": [296, top + 204, 220, 32],
                                     "style": "captionCenter"},
     }
+
+
+# The pop-ups that ask a price are taller by the line that says what the token is for.
+PRICE_POPUP = [40, 248, 560, 424]
 
 
 def popup(name, title, body, **fields):
@@ -67,10 +74,11 @@ def remove_unlock(name, state, token_button, title):
     if state == "Embed":
         # Opposite the close button: what the jewel to take out gives.
         body[f"{name}details"] = {"type": "PaneButton", "rect": [12, 12, 64, 64], "style": "info", "onClick": "Details"}
-    popup_node = popup(name, title, body)
+    popup_node = popup(name, title, body, rect=PRICE_POPUP)
     popup_node["components"] = [{
         "type": "JewelPopupRemoveUnlock", "state": state, "message": f"@{name}message",
-        "tokenIcon": f"@{name}tokenIcon", "tokenName": f"@{name}tokenName", "tokenCost": f"@{name}tokenCost",
+        "tokenIcon": f"@{name}tokenIcon", "tokenName": f"@{name}tokenName", "tokenDesc": f"@{name}tokenDesc",
+        "tokenCost": f"@{name}tokenCost",
         "tokenOwned": f"@{name}tokenOwned", "tokenButton": f"@{name}tokenButton",
         "starsilverButton": f"@{name}gemsButton", "starsilverCost": f"@{name}starsilverCost",
         "tokenOwnedColor": "#3d7a2a", "tokenOwnedColorInsufficient": "#b3261e"}]
@@ -287,10 +295,10 @@ write_yaml("Prefabs/Vista/Jewel/popJewelRemove.yaml", {
     "type": "popJewelRemove",
     "components": [{"type": "VistaPaneAnimationComInOut", "enabled": False}],
     "animationCom": "@",
-    "tokenIcon": "@tokenIcon", "tokenName": "@tokenName", "tokenCost": "@tokenCost", "tokenOwned": "@tokenOwned",
-    "tokenButton": "@tokenButton", "starsilverCost": "@starsilverCost", "message": "@message",
-    "tokenOwnedColor": "#3d7a2a", "tokenOwnedColorInsufficient": "#b3261e",
-    "children": {"frame": {"type": "PaneWidget", "rect": [40, 260, 560, 400], "style": "dialog", "children": {
+    "tokenIcon": "@tokenIcon", "tokenName": "@tokenName", "tokenDesc": "@tokenDesc", "tokenCost": "@tokenCost",
+    "tokenOwned": "@tokenOwned", "tokenButton": "@tokenButton", "starsilverCost": "@starsilverCost",
+    "message": "@message", "tokenOwnedColor": "#3d7a2a", "tokenOwnedColorInsufficient": "#b3261e",
+    "children": {"frame": {"type": "PaneWidget", "rect": PRICE_POPUP, "style": "dialog", "children": {
         "heading": {"type": "PaneLabel", "rect": [40, 24, 480, 48], "style": "headingCenter",
                     "text": "Jewel.RemoveAllTitle"},
         "close": {"type": "PaneButton", "rect": [484, 12, 64, 64], "style": "paneClose", "onClick": "CloseWindow"},
