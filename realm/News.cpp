@@ -157,13 +157,25 @@ void keepForOthers(Player& player, const std::string& device, const Json& part) 
     if (key != device) mergeNews(entry["news"], part);
 }
 
-Json untoldNews(Player& player) {
+Json untoldNews(Player& player, const std::string& device) {
   const Json& known = devices(player);
-  const auto device = known.find(text(player.owned("seedDevice")));
-  Json untold = device == known.end() ? Json::object() : at(*device, "news");
+  const auto entry = known.find(device);
+  Json untold = entry == known.end() ? Json::object() : at(*entry, "news");
   if (!untold.is_object()) untold = Json::object();
   mergeNews(untold, player.news());
   return untold;
+}
+
+Json untoldNews(Player& player) { return untoldNews(player, text(player.owned("seedDevice"))); }
+
+Json itemsKnownTo(Player& player, const std::string& device) {
+  Json items = at(player.seed(), "items");
+  if (!items.is_object()) items = Json::object();
+  for (const auto& [id, count] : at(untoldNews(player, device), "updateInventory").items()) {
+    const std::string key = keyOf("i", std::stoll(id));
+    if (add(items[key], -integer(count)) <= 0) items.erase(key);
+  }
+  return items;
 }
 
 }  // namespace realm

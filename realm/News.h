@@ -21,8 +21,13 @@ Json takeNews(Player& player, const std::string& device);
 void noteSeedTaken(Player& player, const std::string& device);
 /// An answer tells this device the news part at once: the ruler's other devices still hear it with their refresh.
 void keepForOthers(Player& player, const std::string& device, const Json& part);
+/// The news that this device has yet to hear.
+Json untoldNews(Player& player, const std::string& device);
 /// The news that the device which last took the whole seed has yet to hear.
 Json untoldNews(Player& player);
+/// The bag as this device will know it once it takes the bag whole: the gains that wait for its next refresh, which
+/// adds them up, are not in it yet.
+Json itemsKnownTo(Player& player, const std::string& device);
 /// Adds later news to earlier ones: a later record replaces an earlier one whole, and counts add up.
 void mergeNews(Json& into, const Json& later);
 

@@ -170,21 +170,9 @@ void agreeOnStores(Player& player, Agreement& agreement) {
   }
 }
 
-/// The bag as the client knows it: gifts that wait for the next refresh to tell of them (`Player::sendItems`) are
-/// not in it yet.
-Json itemsTold(Player& player) {
-  Json items = at(player.seed(), "items");
-  const Json untold = untoldNews(player);
-  for (const auto& [id, count] : at(untold, "updateInventory").items()) {
-    const std::string key = keyOf("i", std::stoll(id));
-    if (add(items[key], -integer(count)) == 0) items.erase(key);
-  }
-  return items;
-}
-
 void agree(Player& player, Agreement& agreement) {
   for (const char* path : {"player.gems", "player.worldGems", "units", "cities"}) agreement.same(path);
-  agreement.expect("items", itemsTold(player));
+  agreement.expect("items", itemsKnownTo(player, text(player.owned("seedDevice"))));
   agreeOnStores(player, agreement);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "realm/News.h"
 #include "realm/features/Tables.h"
 
 namespace realm {
@@ -145,8 +146,12 @@ Json Service::refuse(const Refusal& refusal, const Form& form) {
   if (refusal.code() != Refusal::Lacking) return answer;
   // The client thought it could afford this: put its figures right.
   World world = snapshot();
-  if (Player* player = world.playerOfDevice(form.textOr("mobileid"), form.world))
+  const std::string device = form.textOr("mobileid");
+  if (Player* player = world.playerOfDevice(device, form.world)) {
     answer["updateSeed"] = player->updateSeed();
+    // An item may have been spent on another device of the ruler's: the bag comes whole, as a refresh brings it.
+    answer["items"] = itemsKnownTo(*player, device);
+  }
   return answer;
 }
 

@@ -266,7 +266,10 @@ void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash
     defaultErrorDlg(url, code, msg, feedbackOf(result));
 
   // The player had less than the client believed, so the server sends what there really is.
-  if (code == kShortageCode && result.has("updateSeed")) UpdateSeed::instance().update_seed(result["updateSeed"]);
+  if (code == kShortageCode) {
+    if (result.has("updateSeed")) UpdateSeed::instance().update_seed(result["updateSeed"]);
+    if (result.has("items")) UpdateSeed::instance().update_items(result["items"]);
+  }
   reportErrorToServer(url, form, code, msg, false);
   // Last, so that a caller putting itself back reads the corrected counts. A screen that waits puts itself back even
   // under the login menu, which it would otherwise leave covered; a caller that deals with every failure itself, as
