@@ -34,12 +34,12 @@ void releaseAll(std::vector<Ref<UIObject>>& created) {
   created.clear();
 }
 
-std::string attributeKey(const std::string& icon) {
-  if (icon == "Atkdebuff") return "Gear.EquipmentAttributeDeAttack";
-  if (icon == "Lifdebuff") return "Gear.EquipmentAttributeDeLife";
-  if (icon == "Attack" || icon == "Life" || icon == "Speed" || icon == "Load" || icon == "TroopLimit")
-    return "Gear.EquipmentAttribute" + icon;
-  return icon;
+std::string attributeName(const std::string& icon) {
+  if (icon == "Atkdebuff") return Datas::getArString("Gear.EquipmentAttributeDeAttack");
+  if (icon == "Lifdebuff") return Datas::getArString("Gear.EquipmentAttributeDeLife");
+  // Any other kind, such as the critical ones, reads as its name on the arm's other pages; only a kind the strings
+  // have no such name for reads by its own.
+  return Datas::getArString("Gear.EquipmentAttribute" + icon, Datas::getArString(icon));
 }
 
 }  // namespace
@@ -242,7 +242,7 @@ void ArmSkillTip::Skill(const Shared<ArmSkill>& shown) {
       made.txt = std::move(text);
     };
     // The attribute has the room up to its value, and a long one, as in French, shrinks into it; the value runs on.
-    line(kAttributeX, kValueX - kGap - kAttributeX, Datas::getArString(attributeKey(GearManager::GetIconSkill(shown))),
+    line(kAttributeX, kValueX - kGap - kAttributeX, attributeName(GearManager::GetIconSkill(shown)),
          engine::Fit::Shrink);
     line(kValueX, 30, arm ? GearManager::GetSkillData(arm, shown, shown->Stone()) : std::string(),
          engine::Fit::Overflow);
