@@ -275,7 +275,10 @@ void GearNet::knightGearUnlockSkill(int uniqId, const std::string& ids) {
   LoomNet::knightGearUnlockSkill(
       uniqId, {ids}, currentCity(),
       [this, life](const Hash& answer) {
-        if (life) UnlockOK(answer);
+        if (!life) return;
+        UnlockOK(answer);
+        // An answer that names no arm, or lacks its experience, levels nothing; the material may be sent again.
+        if (OnUnLockAnswered) OnUnLockAnswered();
       },
       onError);
 }

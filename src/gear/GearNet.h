@@ -67,6 +67,8 @@ class GearNet : public engine::Tracked {
 
   OnUnLockOKDelegate OnUnLockOK;
   ErrorCallback OnUnLockNotOK;
+  /// After every answer to a level-up, whether or not it levelled the arm: the tab may send again.
+  std::function<void()> OnUnLockAnswered;
 
  private:
   void knightGearMount(const Shared<Arm>& arm);

@@ -156,6 +156,7 @@ void GearArmLevelUpgrade::Init() {
   net.OnUnLockOK = guard(
       [this](int id, int old, int experence, int count, int oldLv) { OnUnLockOK(id, old, experence, count, oldLv); });
   net.OnUnLockNotOK = guard([this](const std::string& msg, const std::string& code) { OnUnLockNotOK(msg, code); });
+  net.OnUnLockAnswered = guard([this] { waiting = false; });
   showCategory();
 }
 
@@ -392,6 +393,7 @@ void GearArmLevelUpgrade::OnPopOver() {
   auto& net = GearNet::Instance();
   net.OnUnLockOK = nullptr;
   net.OnUnLockNotOK = nullptr;
+  net.OnUnLockAnswered = nullptr;
   GearData::Instance().RemoveArmListener(std::exchange(listenerId, 0));
   arm = movedTo = nullptr;
 }
