@@ -1,10 +1,12 @@
 // Getting to the world map, and touching its tiles by their coordinates.
+#include "Map/controller/MapController.h"
 #include "Map/controller/WorldController.h"
 #include "Map/data/MapMemCache.h"
 #include "Map/popup/TilePopUpManager.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/LevelControllerManager.h"
+#include "core/Global.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Renderer.h"
@@ -88,10 +90,21 @@ VG_VERB(tile, "tile X Y: taps that tile of the world map, after centring on it i
   rest(driver);
 }
 
-VG_VERB(centre, "centre X Y: that tile is in the middle of the world map") {
+/// Whether the 3D map rests on the tile as a tap on it leaves it: lower than the middle, below its pop-up.
+bool restsOnTapped(TileCoord tile) {
+  if (!dynamic_cast<MapController*>(&world())) return false;
+  constexpr float kSlack = 1;  // World units: a neighbour lies a tile's side, less the tap's shift, away.
+  const Vec3 eye = world().getCurCamera()->node().position();
+  const Vec3 onTap = world().positionOf(tile) + MapController::kEyeOffsetOnTap;
+  return glm::distance(Vec2(eye.x, eye.z), Vec2(onTap.x, onTap.z)) < kSlack;
+}
+
+VG_VERB(centre, "centre X Y: the world map is centred on that tile, by a search or by a tap on it") {
   constexpr float kSlack = 60;
+  const Vec2 middle{Global::kDesignWidth / 2, Global::kDesignHeight / 2};
   driver.waitFor(
-      "the map to centre there", [&] { return glm::distance(placeOf(tileOf(step)), Vec2(320, 480)) < kSlack; }, 2);
+      "the map to centre there",
+      [&] { return glm::distance(placeOf(tileOf(step)), middle) < kSlack || restsOnTapped(tileOf(step)); }, 2);
 }
 
 VG_VERB(model, "model X Y KEY: the 3D map shows that model there, or \"none\"") {

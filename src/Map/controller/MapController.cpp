@@ -23,7 +23,6 @@ namespace vellgard {
 namespace {
 
 /// From the ground in the middle of the view, and from a tapped tile, which leaves room for its pop-up.
-constexpr Vec3 kEyeOffset{0, 32, -17}, kEyeOffsetOnTap{0, 32, -14};
 constexpr float kWindowAhead = 20;
 constexpr float kWorldSide = Constant::Map::WIDTH * MapController::kTileSide;
 constexpr float kGlideSeconds = 0.3f;

@@ -16,6 +16,9 @@ class MapController : public WorldController {
 
   static constexpr float kTileSide = 5;
   static constexpr int screenTileWidth = 8, screenTileHeight = 12;
+  /// Where the eye stands over the tile that the map centres on: after a search, and after a tap, which glides the tile
+  /// lower so that its pop-up leaves it in sight.
+  static constexpr Vec3 kEyeOffset{0, 32, -17}, kEyeOffsetOnTap{0, 32, -14};
 
   void ToFront() override;
   void ToBack() override;
