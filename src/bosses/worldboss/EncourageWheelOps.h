@@ -5,6 +5,8 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "net/http/LoomNet.h"
+#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard::WorldBoss {
@@ -13,6 +15,8 @@ template <class Pane>
 class EncourageWheelOps {
  public:
   static constexpr double kDialogUnmaskDelay = 1.8;
+  /// The realm's code for a world boss that cannot be fought now.
+  static constexpr const char* kBossGone = "4301";
 
   // A tap that a slow frame plays together with the answer to the spin before it comes in before the mask covers the
   // pane: the wheel is turning, and the tap asks for nothing, as the mask would have it.
@@ -63,7 +67,7 @@ class EncourageWheelOps {
   }
   /// The store opens, and the dialog takes touches again a moment later.
   void OnBuyChallengeFailed() {
-    OpenPayment();
+    if (!TellOfBossGone()) OpenPayment();
     pane().startTask(UnmaskDialogLater());
   }
 
@@ -77,7 +81,20 @@ class EncourageWheelOps {
     pane().model->GetEncourageResultForFree(data.eventID, data.freeEncourage_ItemID,
                                             data.currentItemCount - data.freeEncourage_ItemCount);
   }
-  void OnEncourageFailed() { OpenPayment(); }
+  void OnEncourageFailed() {
+    if (!TellOfBossGone()) OpenPayment();
+  }
+  /// A refusal because the boss can no longer be fought, as when another ruler has felled it meanwhile, is no want of
+  /// gems: the player reads the realm's reason, not the store, and the pane reads the event again.
+  bool TellOfBossGone() {
+    if constexpr (requires { pane().model->refusedCode; }) {
+      if (!pane().model || pane().model->refusedCode != kBossGone) return false;
+      ErrorMgr::instance().PushError("", LoomNet::localError(kBossGone));
+      pane().RefreshWorldBossWindow();
+      return true;
+    }
+    return false;
+  }
 
   /// The realm has chosen: the wheel spins, under the mask, and brakes onto that sector.
   void OnEncourageSuccess() {

@@ -65,8 +65,9 @@ void WorldBossModelJ::GetEncourageResultForPay(int eventId) {
                                           }),
                                           // Only a refusal sends the player to the store: a lost answer is
                                           // retried, for the realm may have spun the wheel already.
-                                          guard([this](const std::string&, const std::string&) {
+                                          guard([this](const std::string&, const std::string& code) {
                                             MenuMgr::Instance().SetNetBlock(false);
+                                            refusedCode = code;
                                             InvokeEncouragePayFailed();
                                           }),
                                           eventId);
@@ -95,8 +96,9 @@ void WorldBossModelJ::BuyFreeTimes(int eventId) {
                                        UpdateSeed::instance().update_seed_ajax(true,
                                                                                guard([this] { InvokeUpdateSeed(); }));
                                      }),
-                                     guard([this](const std::string&, const std::string&) {
+                                     guard([this](const std::string&, const std::string& code) {
                                        MenuMgr::Instance().SetNetBlock(false);
+                                       refusedCode = code;
                                        InvokePayForChallengeFailed();
                                      }),
                                      eventId);

@@ -28,6 +28,8 @@ class WorldBossModel : public engine::Component {
   Event onUpdateSeed, onPayForChanceSuccess, onPayForChanceFailed;
   TreeAction onRefreshRankingData;
   int destnSectorIndex = -1;
+  /// The code with which the realm refused the last paid spin or purchase of a chance.
+  std::string refusedCode;
 
   virtual void RequestInitializedData() {}
   virtual void GetEncourageResultForPay(int eventId) = 0;
