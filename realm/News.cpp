@@ -171,7 +171,9 @@ Json untoldNews(Player& player) { return untoldNews(player, text(player.owned("s
 Json itemsKnownTo(Player& player, const std::string& device) {
   Json items = at(player.seed(), "items");
   if (!items.is_object()) items = Json::object();
-  for (const auto& [id, count] : at(untoldNews(player, device), "updateInventory").items()) {
+  // The news is held for the loop: a range over a part of a passing value would outlive it.
+  const Json untold = untoldNews(player, device);
+  for (const auto& [id, count] : at(untold, "updateInventory").items()) {
     const std::string key = keyOf("i", std::stoll(id));
     if (add(items[key], -integer(count)) <= 0) items.erase(key);
   }
