@@ -121,6 +121,31 @@ TEST(HeightFold, DrawingHittingAndPointingFollowTheMap) {
   EXPECT_EQ(plain.drawnPixels(designed), designed);
 }
 
+// What matches the finger while a painting is under way, before the screen that folds has painted again, as a
+// gesture that a widget's drawing dispatches, meets the map that the finger met outside the pass.
+TEST(HeightFold, TheFingerMeetsOneMapAllThroughAFrame) {
+  Screen::setSize(int(kTall.x), int(kTall.y));
+  DrawList::current().reset(kTall);
+  GuiHeights heights;
+  drawMenu(heights, {GuiEventType::Repaint}, [] {});
+  drawMenu(heights, {GuiEventType::Repaint}, [] {});
+  const Vec2 pixel{500, 2200}, outside = Gui::unfoldPixel(pixel);
+  ASSERT_GT(std::abs(outside.y - pixel.y), 10) << "the bar at the foot moves what lies in it";
+  Vec2 early{}, late{};
+  Gui::runPass({GuiEventType::Repaint}, [&] {
+    early = Gui::unfoldPixel(pixel);
+    Gui::runClient(0, [&] {
+      Gui::setStretchedMatrix(kTall / kDesign);
+      const GuiShareHeight shared(heights, kDesign.y);
+      Gui::keepHeight({0, 795, 640, 165});
+    });
+    late = Gui::unfoldPixel(pixel);
+  });
+  EXPECT_EQ(early, outside);
+  EXPECT_EQ(late, outside);
+  EXPECT_EQ(Gui::unfoldPixel(pixel), outside);
+}
+
 TEST(HeightFold, AScreenIsLaidOutBeforeItPaintsWhereItsBoxesMayHaveChanged) {
   Screen::setSize(int(kTall.x), int(kTall.y));
   DrawList::current().reset(kTall);

@@ -457,6 +457,7 @@ void Gui::runPass(const GuiEvent& event, const std::function<void()>& draw) {
   if (event.type == GuiEventType::Repaint) guiclicks::beforePainting();
   draw();
   if (event.type == GuiEventType::Repaint) guiclicks::afterPainting();
+  if (event.type == GuiEventType::Repaint) guifold::afterPainting();
   if (event.type == GuiEventType::MouseUp) {
     if (releaseHoldAsked && !eventUsed)
       heldRelease = event;

@@ -7,10 +7,18 @@
 namespace engine {
 namespace {
 
-/// The last screen painted that shares its height out, for what meets the finger outside the passes, if its map moves
-/// anything; and that map, kept here from one painting to the next.
-std::optional<GuiShareHeight::Active> screenFold;
-HeightFold screenMap;
+/// A screen that shares its height out, with a copy of its map, kept from one painting to the next.
+struct PaintedFold {
+  HeightFold map;
+  Affine base, toFold;
+
+  Vec2 unfoldPixel(Vec2 pixel) const { return GuiShareHeight::Active{&map, base, toFold}.unfoldPixel(pixel); }
+};
+
+/// The last screen that a painting painted among those that share their height out, if its map moves anything: what
+/// the finger meets. The painting under way names its own, which the finger meets once it is done, so that all that
+/// matches the finger within a frame, in the passes or outside them, meets the same map.
+std::optional<PaintedFold> screenFold, paintingFold;
 
 /// Names a screen that shares its height out, with whether its map moves anything.
 void share(const GuiShareHeight::Active* screen) {
@@ -19,7 +27,9 @@ void share(const GuiShareHeight::Active* screen) {
 
 }  // namespace
 
-void guifold::beforePainting() { screenFold.reset(); }
+void guifold::beforePainting() { paintingFold.reset(); }
+
+void guifold::afterPainting() { screenFold = std::move(paintingFold); }
 
 bool Gui::measuring() { return guifold::walking() || (guifold::sharing() && guifold::sharing()->learns); }
 
@@ -106,11 +116,10 @@ GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height, const std::fun
   share(&active_);
   if (!Gui::isRepaint()) return;
   if (!heights.fold_.folds()) {
-    screenFold.reset();
+    paintingFold.reset();
     return;
   }
-  screenMap = heights.fold_;
-  screenFold = Active{&screenMap, active_.base, active_.toFold};
+  paintingFold = PaintedFold{heights.fold_, active_.base, active_.toFold};
 }
 
 GuiShareHeight::~GuiShareHeight() {

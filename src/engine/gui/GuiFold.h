@@ -16,6 +16,8 @@ const Affine& toPixels();
 const Affine& toShared();
 /// Before each painting pass, which names the screen that the finger meets next.
 void beforePainting();
+/// After it: the screen it painted last among those whose map moves anything is the one the finger meets next.
+void afterPainting();
 /// Runs `layOut`, a screen's drawing, as a pass that does not paint and that nothing touches, to learn what its boxes
 /// ask of their heights before it paints; and whether such a pass is running.
 void walk(const std::function<void()>& layOut);

@@ -189,10 +189,21 @@ bool NewFteDisplayMgr::IsTouched() {
 // A traced widget is drawn where its menu last put it on the screen, outside that menu's groups and scrolling, and
 // then asks for its place once more, so that the next pass follows it if the menu moves it. One that its menu has not
 // drawn since it asked has no place yet, and would stand in the screen's corner: it waits for the menu.
+// On a tall phone the finger meets it where the design screen lays it out, and its menu draws it elsewhere, as tall for
+// its width as on a phone of the design's shape: it is laid out there, so that what it hits matches the finger, and
+// drawn where and as its menu draws it.
 void NewFteDisplayMgr::drawAtScreenPlace(UIObject& widget) const {
   if (const auto place = guideplace::ofWidget(widget)) {
-    const Rect own = widget.rect;
-    widget.rect = *place;
+    const Rect own = widget.rect, laidOut = guideplace::designOf(*place);
+    const engine::GuiMatrixScope restore;
+    if (laidOut != *place && laidOut.width > 0 && laidOut.height > 0) {
+      const Rect pixels = virtualToPixels(*place);
+      const Vec2 scale = pixels.size() / laidOut.size();
+      Gui::setStretchedMatrix(scale);
+      const engine::Mat4 moved = glm::translate(engine::Mat4(1), Vec3(pixels.position(), 0));
+      Gui::setMatrix(glm::translate(glm::scale(moved, Vec3(scale, 1)), Vec3(-laidOut.position(), 0)));
+    }
+    widget.rect = laidOut;
     widget.Draw();
     widget.rect = own;
   }

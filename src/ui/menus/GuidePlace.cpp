@@ -15,6 +15,12 @@ Rect designIn(const NuvexMenu* menu, const Rect& drawn) {
   return menu ? pixelsToVirtual(menu->designPixels(virtualToPixels(drawn))) : drawn;
 }
 
+Rect designOf(const Rect& drawn) {
+  const Rect pixels = virtualToPixels(drawn);
+  const Vec2 top = Gui::unfoldPixel(pixels.position()), bottom = Gui::unfoldPixel(pixels.position() + pixels.size());
+  return pixelsToVirtual({top.x, top.y, bottom.x - top.x, bottom.y - top.y});
+}
+
 std::optional<Rect> ofWidget(const Widget& widget) {
   const Rect pixels = widget.ScreenRect();
   if (pixels.width <= 0 && pixels.height <= 0) return std::nullopt;

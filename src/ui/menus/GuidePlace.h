@@ -22,6 +22,9 @@ Rect drawnIn(const NuvexMenu* menu, const Rect& design);
 /// The other way: where `menu` lays out, on the design screen, what stands at `drawn` under the plain matrix, such as
 /// a guide's own panel that a list of the menu must end above.
 Rect designIn(const NuvexMenu* menu, const Rect& drawn);
+/// Where the finger meets, on the design screen, what stands at `drawn` under the plain matrix: as the menu that was
+/// painted last among those that move their boxes on a tall phone lays it out. `drawn` where none does.
+Rect designOf(const Rect& drawn);
 /// Where the widget stood when it was last drawn, in the same units, after the map of heights of its menu, the
 /// menu's slide and the pane that holds it; none before its first drawing since it was asked to note its place
 /// (`Widget::SetNeedScreenRect`).
