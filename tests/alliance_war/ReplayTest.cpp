@@ -120,6 +120,8 @@ TEST(ReplayViewTest, LongNamesAreCutToTheirLengthWithDots) {
   EXPECT_EQ(TroopWidget::shortName("Abcdefgh", 6), "Abcde...");
   EXPECT_EQ(TroopWidget::shortName("Abcdef", 6), "Abcdef");
   EXPECT_EQ(TroopWidget::shortName("\u00e9\u00e9\u4e2d\u4e2d\u4e2d", 6), "\u00e9\u00e9\u4e2d...");
+  // A dragon is two halves in the text's units: the cut takes it whole or not at all.
+  EXPECT_EQ(TroopWidget::shortName("Ser Bran\U0001F409\U0001F409\U0001F409", 14), "Ser Bran\U0001F409...");
 }
 
 TEST(TroopsControllerTest, FillingTheFrontMovesTheLastTroopsIntoTheFirstHoles) {
