@@ -220,11 +220,16 @@ Hash PVEManager::openBuyCoolDown(int type) {
   const ClickAction clear(guard([this, type, request] {
     // The dialog closes with the choice, so that a second tap cannot pay twice.
     MenuMgr::Instance().PopMenu();
-    LoomNet::GetAllianceBoss(guard([this, type](const Hash&) {
-                               SetAllianceBossCoolDownTime(type, 0);
-                               if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
-                                 menu->SendMenuMessage("RefreshCoolDown", type);
-                               MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.clearcdtoaster"));
+    const auto rested = guard([this, type] {
+      SetAllianceBossCoolDownTime(type, 0);
+      if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu")) menu->SendMenuMessage("RefreshCoolDown", type);
+      MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.clearcdtoaster"));
+    });
+    // The offer may have stood open while the rest ran out: the troops are ready, with nothing to pay for, and the
+    // realm would only refuse to sell a rest that is over.
+    if (AllianceBossCoolDownLeft(type) < 1) return rested();
+    LoomNet::GetAllianceBoss(guard([rested](const Hash&) {
+                               rested();
                                UpdateSeed::instance().update_seed_ajax(false);
                              }),
                              request);
