@@ -12,6 +12,9 @@ icons = {f"i{id}": item.icon for id, item in ITEMS.items()}
 icons["i390"] = {"glyph": "potion-ball", "backing": "grey", "palette": "silver"}
 icons.update({name: {"glyph": "laurels", "backing": backing, "palette": "brass"} for name, backing in CREST_BACKINGS.items()})
 write_yaml("art/item_catalogue.icons.yaml", {"folder": ATLAS, "defaults": {"size": 96}, "icons": icons})
+# The two lasting oaths against the enemy have pictures of their own, which the item rows draw in place of their tiles.
+write_yaml("art/item_pictures.icons.yaml", {"folder": "Textures/UI/icon", "defaults": {"size": 96},
+                                            "icons": {f"i{id}": ITEMS[id].icon for id in (292, 312)}})
 
 for rank in range(10):
     svg(f"{ATLAS}/crest_{rank}", 96, 96,

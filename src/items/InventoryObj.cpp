@@ -1,5 +1,8 @@
 #include "items/InventoryObj.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "items/InventoryMenu.h"
@@ -13,11 +16,21 @@ namespace {
 
 using namespace items;
 
+/// The two lasting oaths of the enemy's weakening have a picture of their own rather than a tile of the items' sheet.
+constexpr std::array kOwnPictures{292, 312};
+
 void showIcon(Label& icon, int category, int id) {
   if (category == Category::Jewel) return icon.SetColorableLabel(MyItems::GetJewelColor(id));
   icon.m_bLabelWithColor = false;
-  icon.SetTileName(category == Category::KnowledgeCrystal ? "i4130" : MyItems::GetItemTileName(id));
   icon.tips = descriptionOf(id);
+  // A row shows one item after another: what the last one showed goes.
+  icon.image = {};
+  if (category != Category::KnowledgeCrystal && std::ranges::find(kOwnPictures, id) != kOwnPictures.end()) {
+    icon.useTile = false;
+    icon.image = Picture::load(fmt::format("Textures/UI/icon/i{}", id));
+    return;
+  }
+  icon.SetTileName(category == Category::KnowledgeCrystal ? "i4130" : MyItems::GetItemTileName(id));
 }
 
 std::string rowDescription(int category, int id) {
