@@ -80,11 +80,9 @@ void EntityWidget::NotifyLogListenerCrash() {
 std::string TroopWidget::shortName(const std::string& name, int nameLength) {
   std::string shown = Global::TrimStringByAsciiLength(name, nameLength);
   if (shown.size() >= name.size() || shown.empty()) return shown;
-  // The last letter goes whole: a letter beyond the basic plane is two units, and half of one reads as a blot.
-  const std::u16string units = Text::toUtf16(shown);
-  std::size_t kept = units.size() - 1;
-  if (kept > 0 && (units[kept] & 0xFC00) == 0xDC00 && (units[kept - 1] & 0xFC00) == 0xD800) --kept;
-  return Text::fromUtf16(units.substr(0, kept)) + "...";
+  // The last letter goes whole: the shared cut leaves out a letter of two units that it would split.
+  const int units = static_cast<int>(Text::toUtf16(shown).size());
+  return Text::substring(shown, 0, units - 1) + "...";
 }
 
 void TroopWidget::InitWithData(const EntityInfoData& data) {
