@@ -48,9 +48,11 @@ Hash PVEManager::openBuyEnergy(int type) {
   const bool sequenceLeft = energy->CheckAvailableEnergyOrder();
   const bool have = owned(potion) > 0;
 
+  // Either choice first looks whether the energy has grown full while the offer stood open: a potion drunk then would
+  // be spent for nothing.
   const auto use = guard([this, type, potion] {
     MenuMgr::Instance().PopMenu();
-    useItem(type, potion);
+    if (const PVEEnergy* now = GetCurEnergy(type); now && !now->isEnergyLimited()) useItem(type, potion);
   });
   const auto buyAndUse = guard([this, type, potion] {
     const PVEEnergy* now = GetCurEnergy(type);
