@@ -1,5 +1,7 @@
 #include "minigames/cardflip/screens/SymbolClaimRetPane.h"
 
+#include <algorithm>
+
 #include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Templates.h"
@@ -50,8 +52,11 @@ void SymbolClaimRetPane::FillRow(engine::Node& parent, engine::PaneGrid& grid, c
     if (labels.back()) labels.back()->text = timesCount("x{}", Global::NumSimlify(0));
   }
   grid.reposition();
+  // A count stands under its symbol's card: the symbol's place in the game's list, which is its order but for a list
+  // that named a symbol twice, where the orders after it skip a number.
+  const auto& symbols = mController->allSymbolEnum();
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    const std::size_t index = std::size_t(mController->GetSymbolOrder(pairs[i])) - 1;
+    const auto index = std::size_t(std::ranges::find(symbols, pairs[i]) - symbols.begin());
     if (index < labels.size() && labels[index])
       labels[index]->text = timesCount("x{}", Global::NumSimlify(pairs[i + 1]));
   }
