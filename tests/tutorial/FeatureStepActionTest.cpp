@@ -291,8 +291,11 @@ TEST_F(FeatureStepAction, ADropEndsTheDragStepOnlyOnTheNamedKindOfTarget) {
   GearScrollViewItem& dropped = Node::create("arm").add<GearScrollViewItem>();
   const auto indicator = NewFteDisplayMgr::Instance().ShowDragIndicator(true);
   EXPECT_EQ(indicator->textLabel->txt, Datas::getArString("Common.OK"));
+  NewFteMgr::Instance().OnTraceDragDropBegin("dragged", Value());
+  EXPECT_FALSE(indicator->isVisible()) << "the hand steps aside while the player drags";
   NewFteMgr::Instance().OnTraceDragDropDone(Value(&dropped), "Scroll");
   EXPECT_EQ(done, 0);
+  EXPECT_TRUE(indicator->isVisible()) << "let go astray, the step shows again how the drag is done";
   // Switched off, the step hides its target in the menu too.
   action->Active(false);
   EXPECT_FALSE(menu()->bar->isVisible());

@@ -96,12 +96,16 @@ bool GuideDragDropped::matches(UIObject& dropped) const {
   return false;
 }
 
+// A drag let go anywhere but on the target is a drag given up: the step waits, and shows again how it is done.
 void GuideDragDropped::OnDragDroppedDone(const Value& dropped, const std::string& target) {
   NewFteDisplayMgr::Instance().SetTopObjPairInfo({});
   const std::string& wantedTarget = displayData->dragTraceTargetType;
-  if (!wantedTarget.empty() && target != wantedTarget) return;
   auto* widget = dropped.find<UIObject>();
-  if (widget && matches(*widget)) Done();
+  if ((wantedTarget.empty() || target == wantedTarget) && widget && matches(*widget)) {
+    Done();
+    return;
+  }
+  OnDragDroppedCanceled(Ref<UIObject>(widget));
 }
 
 void GuideDragDropped::Done() {
