@@ -217,6 +217,7 @@ void EventDetailRewardClaim::Refresh() {
   }
   if (spendAndGet) btn_Prize->SetVisible(false);
   if (description->visible) description->SetTextColor(EventCenterUiHelper::GetTextColor(eventData));
+  if (festival) festival->FollowClaim(description->visible || btn_Prize->visible);
 }
 
 void EventDetailRewardClaim::Claim() {
@@ -361,6 +362,7 @@ void EventDetailCriteria::Fit() {
   float height = templateHeight + std::max(0.f, criteria->GetTxtHeight() - textHeight);
   rect.y = templateTop;
   if (festival) {
+    rect.y -= festival->ClaimLift();
     // The festival's body follows the card wherever its lines end.
     festival->FollowCriteria(rect.y + height);
   } else if (lowestBottom > 0 && rect.y + height > lowestBottom) {

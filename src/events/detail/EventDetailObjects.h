@@ -62,6 +62,8 @@ class EventDetailRewardClaim : public UIObject, public IEventDataUpdateDelegate 
   Ref<Button> btn_Prize;
   Ref<Label> description;
   eventCenter::EventRecord eventData;
+  /// A festival's body, which rises into the claim's room while the claim shows nothing.
+  Ref<SpendNGetCtrl> festival;
 
  private:
   void Refresh();

@@ -23,7 +23,9 @@ void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const Eve
     add(parent, Part::EventDetailEventTitleSpendNGet);
     festival = add(parent, Part::EventDetailSpendNGet);
     if (timeBar) add(parent, Part::EventDetailTimeBarSpendNGet);
-    add(parent, Part::EventDetailRewardClaimSpendNGet);
+    const Ref<UIObject> claim = CreateEventUIObject(Part::EventDetailRewardClaimSpendNGet, parent);
+    if (const auto claimBlock = claim.as<EventDetailRewardClaim>()) claimBlock->festival = festival.as<SpendNGetCtrl>();
+    AddUIObjectToComposedUI(parent, claim);
   } else {
     const auto suffixed = [&](const char* name) { return AddSuffix(eligible, isSeries, name); };
     add(parent, suffixed(Part::EventDetailEventTitle));

@@ -96,6 +96,12 @@ void SpendNGetCtrl::FollowCriteria(float cardBottom) {
   OnDataUpdate();
 }
 
+void SpendNGetCtrl::FollowClaim(bool shown) {
+  if (shown == claimShown) return;
+  claimShown = shown;
+  OnDataUpdate();
+}
+
 void SpendNGetCtrl::Init() {
   Super::Init();
   OnDataUpdate();
@@ -108,10 +114,11 @@ void SpendNGetCtrl::OnDataUpdate() {
   if (eligibleRect.height <= 0) eligibleRect = rect;
   // The criteria's card, once it has fitted its lines, tells how far they reach; until then they take a fixed room
   // for each.
+  const float top = eligibleRect.y - ClaimLift();
   float shift = CriteriaHeight(*eventData);
-  if (shift > 0 && criteriaBottom > 0) shift = std::max(0.f, criteriaBottom + kCriteriaGap - eligibleRect.y);
-  rect.y = eligibleRect.y + shift;
-  rect.height = eligibleRect.height - shift;
+  if (shift > 0 && criteriaBottom > 0) shift = std::max(0.f, criteriaBottom + kCriteriaGap - top);
+  rect.y = top + shift;
+  rect.height = eligibleRect.height + ClaimLift() - shift;
   InitUI(eventData->spendNGet);
 }
 
