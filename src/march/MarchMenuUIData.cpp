@@ -169,6 +169,10 @@ std::int64_t MarchMenuUIData::seconds() const {
   return travelSeconds(troops, std::hypot(x - double(home.x), y - double(home.y)), bonuses);
 }
 
+bool MarchMenuUIData::strikesAtOnce() const {
+  return type == Constant::MarchType::LADDERWAR || type == Constant::MarchType::WORLDBOSS;
+}
+
 void MarchMenuUIData::shareOutRoom() {
   const std::int64_t room = troopMax - troopCount();
   for (const auto& troop : troops)

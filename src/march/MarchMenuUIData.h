@@ -52,6 +52,9 @@ class MarchMenuUIData {
   std::int64_t cargoAmount() const;
   std::int64_t load() const { return loadOf(troops, bonuses); }
   std::int64_t seconds() const;
+  /// A march whose target stands on no tile of the map (the world boss, a rung of the ladder): it strikes as it is
+  /// sent, and no distance or journey applies to it.
+  bool strikesAtOnce() const;
   /// Sets each troop's limit to the room that the others leave it.
   void shareOutRoom();
   /// As many as may go: the best fighters first, or the best carriers.

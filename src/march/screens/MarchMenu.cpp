@@ -115,8 +115,7 @@ void MarchMenu::OnPush(const Value& param) {
 
   GameMain& game = GameMain::instance();
   const float tiles = glm::distance(game.getCurCityCoor(game.getCurCityId()), Vec2(data.x, data.y));
-  distance->SetVisible(!kindTab->visible && !rallyTab->visible && data.type != Constant::MarchType::LADDERWAR &&
-                       data.type != Constant::MarchType::WORLDBOSS);
+  distance->SetVisible(!kindTab->visible && !rallyTab->visible && !data.strikesAtOnce());
   distance->txt = data.levelId > 0 ? levelLine()
                   : data.requestUser.empty()
                       ? Datas::getArString("March.Distance",
@@ -217,10 +216,9 @@ void MarchMenu::showFigures() {
   troopCount->txt = Global::NumSimlify2(data.troopCount()) + " / " + Global::NumSimlify2(data.troopMax);
   load->txt = data.kind().takesCargo ? outOf(data.cargoAmount(), data.load()) : Global::NumSimlify2(data.load());
   load->mystyle = themeStyle(data.cargoAmount() > data.load() ? "warningCenter" : "numberCenter");
-  // The world boss stands on no tile: a march against it strikes as soon as it is sent.
-  time->txt = data.troopCount() < 1                         ? "–"
-              : data.type == Constant::MarchType::WORLDBOSS ? Datas::getArString("March.AtOnce")
-                                                            : Global::timeFormatStr(data.seconds());
+  time->txt = data.troopCount() < 1  ? "–"
+              : data.strikesAtOnce() ? Datas::getArString("March.AtOnce")
+                                     : Global::timeFormatStr(data.seconds());
   btnAll->SetVisible(!showsCargo());
   btnAll->SetDisabled(data.troops.empty());
   btnAll->txt = Datas::getArString(data.troopCount() > 0 ? "March.SelectNone" : "March.SelectAll");
