@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/render/Picture.h"
 #include "engine/runtime/Clock.h"
 #include "ui/menus/MenuMgr.h"
@@ -36,7 +37,12 @@ void AllianceWallCon::Init() {
   wallItem->visible = false;
   input->type = kWallInputKind;
   input->handleTextClicked = guard([this] { handleClickText(); });
-  input->endInput = guard([this](const std::string& typed) { letGoOfEmptyRewrite(typed); });
+  input->endInput = guard([this](const std::string& typed) {
+    // The press that put the keyboard away fell on the line itself, to write there: the keyboard comes back for the
+    // same line, and the rewrite of the notice goes on.
+    if (engine::Input::pointerPressed() && input->rect.contains(Gui::pointer())) return;
+    letGoOfEmptyRewrite(typed);
+  });
   inputImply->txt = Datas::getArString("Alliance.WallHint");
   btn_send->txt = Datas::getArString("Common.Send_button");
   btn_send->OnClick = guard([this] { handleBtnSend(); });
