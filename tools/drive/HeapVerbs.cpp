@@ -11,6 +11,7 @@
 #include "app/GameMain.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/SpokenTables.h"
 #include "tools/drive/Verb.h"
 
 #if defined(__has_feature)
@@ -77,11 +78,13 @@ VG_VERB(heap,
         "more since the mark, what the practice realm in the driver keeps left out; or only print how much it has. All "
         "forget the requests seen so far") {
   driver.settle();
-  // The driver's own record grows with every request, and what it reads of pictures with every new screen: both
-  // would hide what the game does.
+  // The driver's own record grows with every request, what it reads of pictures with every new screen, and the
+  // tables with which it reads a language other than English, some megabytes, with the first screen in it and every
+  // text read: all would hide what the game does.
   RealmHost& host = RealmHost::instance();
   host.requests().clear();
   forgetOpacities();
+  forgetLanguages();
   const auto [scene, city] = sceneInFront();
   const Weight now{heapInUse(), host.heldBytes(), scene, city};
   if (step.word(0) == "mark") {

@@ -98,12 +98,26 @@ std::string numbered(std::string_view text) {
   return out;
 }
 
+std::map<int, std::multimap<std::string, std::string, std::less<>>>& keysByRace() {
+  static std::map<int, std::multimap<std::string, std::string, std::less<>>> byRace;
+  return byRace;
+}
+
+Language& heldLanguage() {
+  static Language current;
+  return current;
+}
+
 }  // namespace
 
+void forgetLanguages() {
+  keysByRace().clear();
+  heldLanguage() = Language{};
+}
+
 const std::multimap<std::string, std::string, std::less<>>& keysByEnglish() {
-  static std::map<int, std::multimap<std::string, std::string, std::less<>>> byRace;
   const int race = vellgard::Datas::Instance().getRaceId();
-  const auto [keys, added] = byRace.try_emplace(race);
+  const auto [keys, added] = keysByRace().try_emplace(race);
   if (added) {
     const std::string set = "sub_" + std::to_string(race);
     const bool own = std::ranges::find(kSets, set) != std::end(kSets);
@@ -113,10 +127,10 @@ const std::multimap<std::string, std::string, std::less<>>& keysByEnglish() {
 }
 
 Language& language(const std::string& code) {
-  static Language current;
+  Language& current = heldLanguage();
   if (current.code == code) return current;
   current = Language{code};
-  const auto learnOne = [](const std::string& text, const std::string& inEnglish) {
+  const auto learnOne = [&current](const std::string& text, const std::string& inEnglish) {
     current.englishByText.emplace(text, inEnglish);
     if (auto pattern = patternOf(text)) {
       pattern->english = inEnglish;

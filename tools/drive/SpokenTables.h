@@ -35,6 +35,10 @@ struct Language {
 /// The language of the code, read from its tables when first asked for; one language is held at a time.
 Language& language(const std::string& code);
 
+/// Lets go of the languages and keys read so far, which the next question reads again: they grow with what the
+/// driver has read on screen, not with what the game holds.
+void forgetLanguages();
+
 /// The keys of every English text by their text: of the player's race's own set, which holds them all, or of the
 /// shared one before a race is chosen.
 const std::multimap<std::string, std::string, std::less<>>& keysByEnglish();
