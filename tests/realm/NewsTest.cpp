@@ -298,5 +298,23 @@ TEST(RealmNewsMerge, LaterRecordsReplaceEarlierOnesWholeAndCountsAddUp) {
   EXPECT_EQ(news["updateInventory"], Json({{"5001", 5}, {"5002", 1}}));
 }
 
+TEST_F(RealmNews, BagAsEachDeviceKnowsItLeavesOutGainsItHasYetToHear) {
+  const auto bagOf = [&](const char* device) {
+    Json bag;
+    play([&](World& world) { bag = itemsKnownTo(world.player(playerId_), device); });
+    return integer(bag, keyOf("i", kChest));
+  };
+  const Amount held = bagOf("one");
+  happen(Json::object(), 3);
+  // Neither device has heard of the chests: a bag handed whole now would count them twice after the refresh.
+  EXPECT_EQ(bagOf("one"), held);
+  EXPECT_EQ(bagOf("tablet"), held);
+  refreshOn("one");
+  EXPECT_EQ(bagOf("one"), held + 3);
+  EXPECT_EQ(bagOf("tablet"), held) << "the tablet is still to hear of them";
+  refreshOn("tablet");
+  EXPECT_EQ(bagOf("tablet"), held + 3);
+}
+
 }  // namespace
 }  // namespace realm
