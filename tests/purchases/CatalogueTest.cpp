@@ -214,9 +214,16 @@ TEST_F(CatalogueTest, APurchaseWhoseGemsARefreshBroughtFirstStillGivesWhatItEarn
 
 TEST_F(CatalogueTest, ARejectedPurchaseStaysWithTheStore) {
   MenuMgr::Instance().InitMainMenu();
-  GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(3, 999)}}}}, "order-a", "token-a", 100);
-  EXPECT_TRUE(confirmedTokens().empty());
-  EXPECT_EQ(Payment::instance().AvailableGems(), 100);
+  // A refusal the realm writes as a negative figure is a refusal all the same: the buyer is told, not left waiting.
+  for (const int success : {3, -1}) {
+    GameMain::instance().isBuyAppProduct = true;
+    MenuMgr::Instance().SetNetBlock(true);
+    GooglePlayPayment::VerifyMultiOKFunction(Hash{{"multi", Hash{{"a0", verified(success, 999)}}}}, "order-a",
+                                             "token-a", 100);
+    EXPECT_TRUE(confirmedTokens().empty()) << success;
+    EXPECT_EQ(Payment::instance().AvailableGems(), 100) << success;
+    EXPECT_FALSE(MenuMgr::Instance().netBlock()) << success;
+  }
 }
 
 TEST_F(CatalogueTest, UnreadablePurchaseInformationLiftsTheHold) {

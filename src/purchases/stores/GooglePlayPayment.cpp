@@ -1,10 +1,14 @@
 #include "purchases/stores/GooglePlayPayment.h"
 
+#include <optional>
+#include <utility>
+
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
+#include "core/Text.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 
@@ -101,9 +105,10 @@ bool GooglePlayPayment::Confirm(const Hash& hash, const std::string& orderId, co
   if (!receipt || !receipt.has("productid")) return false;
   const char* key = receipt.has("notificationid") ? "notificationid" : "productid";
   if (!receipt.child("success").hasValue() || !receipt.child(key).hasValue()) return false;
-  const std::string successText = receipt["success"].toText();
-  if (Global::FilterStringToNumberStr(successText) != successText || successText.empty()) return false;
-  const int success = Global::INT32(receipt["success"]);
+  // Any integer reads, a negative one too: what is not 1 or 2 is then a refusal that the buyer is told of.
+  const std::optional<std::int64_t> read = Text::parseInteger(receipt["success"].toText());
+  if (!read || !std::in_range<int>(*read)) return false;
+  const int success = static_cast<int>(*read);
   if (receipt[key].toText() == "null" || (success != kAccepted && success != kAcceptedAgain) || token.empty()) {
     GameMain::instance().paymentErrorWithDlg("012: verify failed.");
     SendPaymentStatus(receipt["productid"].toText(), 1, orderId);
