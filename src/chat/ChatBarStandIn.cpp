@@ -2,6 +2,7 @@
 
 #include "account/TChatBarMgr.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -14,8 +15,11 @@ void ChatBarStandIn::Init(Ref<ChatInputField> barField, Ref<Button> barSend, Ref
   plusButton = std::move(barPlus);
   field->maxChar = maxChars;
   // The phone's bar tells of its keyboard going down, by a touch elsewhere as much as by a send.
-  field->endInput = [](const std::string& text) {
+  // A press on the bar's own field is not one of those: a phone's field keeps its keyboard when tapped, and here the
+  // keyboard comes back for the same field.
+  field->endInput = [this](const std::string& text) {
     TChatBarMgr::setInputText(text);
+    if (engine::Input::pointerPressed() && field->rect.contains(Gui::pointer())) return;
     TChatBarMgr::act(TChatBarMgr::AC_KEYBOARD_HIDDEN);
   };
   sendButton->OnClick = [this](const Value&) { send(); };
