@@ -47,6 +47,17 @@ class ServiceLocator {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
   }
 
+  /// Empties every entry, as though nothing had been registered.
+  static void WithdrawAll() {
+    store<FTEMgr>(nullptr);
+    store<NewFteMgr>(nullptr);
+    store<MoonRuneFTEMgr>(nullptr);
+    store<TipFTEMgr>(nullptr);
+    store<GearSysController>(nullptr);
+    store<Museum>(nullptr);
+    store<General>(nullptr);
+  }
+
   /// Empties the entry of `T` if it still holds `service`; a successor registered meanwhile stays.
   template <class T>
   static void Withdraw(const T& service) {
