@@ -141,7 +141,8 @@ def points_and_frames():
         border=12)
     svg(f"{FOLDER}/Arms_ground_2", 115, 38, rect(1, 1, 113, 36, 10, "#4a3a2e", stroke="#2a1c12", stroke_width=2),
         border=12)
-    svg(f"{FOLDER}/black_Translucent", 64, 64, rect(0, 0, 64, 64, 10, "#1a120c", opacity=.82), border=16)
+    # The band of the stone tab's skill tips: solid, so that the slot cards it crosses do not show through.
+    svg(f"{FOLDER}/black_Translucent", 64, 64, rect(0, 0, 64, 64, 10, "#1a120c"), border=16)
     svg(f"{FOLDER}/MagicRune", 96, 96, circle(48, 50, 40, "url(#palette-purple)", stroke=INK, stroke_width=3) +
         glyph("rune-stone", 48, 50, 56, "#efe0ff"))
     # The skill seal beside its count in the polish menu, as its item looks in the bag.
