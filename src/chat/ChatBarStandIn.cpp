@@ -2,7 +2,6 @@
 
 #include "account/TChatBarMgr.h"
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -19,7 +18,7 @@ void ChatBarStandIn::Init(Ref<ChatInputField> barField, Ref<Button> barSend, Ref
   // keyboard comes back for the same field.
   field->endInput = [this](const std::string& text) {
     TChatBarMgr::setInputText(text);
-    if (engine::Input::pointerPressed() && field->rect.contains(Gui::pointer())) return;
+    if (field->pressedOnItself()) return;
     TChatBarMgr::act(TChatBarMgr::AC_KEYBOARD_HIDDEN);
   };
   sendButton->OnClick = [this](const Value&) { send(); };

@@ -10,7 +10,6 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
 #include "engine/render/Picture.h"
 #include "engine/runtime/Clock.h"
 #include "ui/menus/MenuMgr.h"
@@ -40,7 +39,7 @@ void AllianceWallCon::Init() {
   input->endInput = guard([this](const std::string& typed) {
     // The press that put the keyboard away fell on the line itself, to write there: the keyboard comes back for the
     // same line, and the rewrite of the notice goes on.
-    if (engine::Input::pointerPressed() && input->rect.contains(Gui::pointer())) return;
+    if (input->pressedOnItself()) return;
     letGoOfEmptyRewrite(typed);
   });
   inputImply->txt = Datas::getArString("Alliance.WallHint");

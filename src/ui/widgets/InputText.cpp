@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "core/Text.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/InputUtil.h"
@@ -184,5 +185,7 @@ void PasswordField::finishInput(FinishReason) {
 }
 
 std::string PasswordField::shownText() const { return std::string(std::size_t(Text::length(txt)), '*'); }
+
+bool InputText::pressedOnItself() const { return engine::Input::pointerPressed() && rect.contains(Gui::pointer()); }
 
 }  // namespace vellgard

@@ -48,6 +48,9 @@ class InputText : public SimpleUIObj {
   /// Finishes, and leaves the keyboard open.
   void setDone() { finishInput(DT_HIDE); }
   bool isActiveTarget() const { return activeTarget == this; }
+  /// A touch puts the keyboard away before the control under it reacts: whether the press doing so lies on this field,
+  /// to write here again, rather than elsewhere.
+  bool pressedOnItself() const;
 
   /// Puts the keyboard away; its field finishes when it is next drawn.
   static void closeActiveInput();
