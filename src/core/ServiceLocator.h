@@ -3,6 +3,7 @@
 // Where features find the tutorial managers and a few controllers without knowing their concrete classes.
 
 #include <memory>
+#include <vector>
 
 #include "core/RestartEventTrigger.h"
 
@@ -47,15 +48,9 @@ class ServiceLocator {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
   }
 
-  /// Empties every entry, as though nothing had been registered.
+  /// Empties every entry, as though nothing had been registered; an entry added later is emptied too.
   static void WithdrawAll() {
-    store<FTEMgr>(nullptr);
-    store<NewFteMgr>(nullptr);
-    store<MoonRuneFTEMgr>(nullptr);
-    store<TipFTEMgr>(nullptr);
-    store<GearSysController>(nullptr);
-    store<Museum>(nullptr);
-    store<General>(nullptr);
+    for (const auto empty : emptiers()) empty();
   }
 
   /// Empties the entry of `T` if it still holds `service`; a successor registered meanwhile stays.
@@ -65,9 +60,18 @@ class ServiceLocator {
   }
 
  private:
+  /// One for each entry that has been asked for, which empties it.
+  static std::vector<void (*)()>& emptiers() {
+    static auto& all = *new std::vector<void (*)()>;
+    return all;
+  }
+
   template <class T>
   static std::shared_ptr<T>& slot() {
-    static auto& service = *new std::shared_ptr<T>;
+    static auto& service = []() -> std::shared_ptr<T>& {
+      emptiers().push_back([] { store<T>(nullptr); });
+      return *new std::shared_ptr<T>;
+    }();
     return service;
   }
 
