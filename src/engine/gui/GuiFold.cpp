@@ -3,6 +3,7 @@
 #include "engine/gui/GuiFold.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,8 +18,10 @@ struct PaintedFold {
 
 /// The last screen that a painting painted among those that share their height out, if its map moves anything: what
 /// the finger meets. The painting under way names its own, which the finger meets once it is done, so that all that
-/// matches the finger within a frame, in the passes or outside them, meets the same map.
-std::optional<PaintedFold> screenFold, paintingFold;
+/// matches the finger within a frame, in the passes or outside them, meets the same map. The two trade places after
+/// each painting, so that their maps keep their room from one frame to the next.
+PaintedFold screenFold, paintingFold;
+bool screenFolds = false, paintingFolds = false;
 
 /// Names a screen that shares its height out, with whether its map moves anything.
 void share(const GuiShareHeight::Active* screen) {
@@ -27,9 +30,12 @@ void share(const GuiShareHeight::Active* screen) {
 
 }  // namespace
 
-void guifold::beforePainting() { paintingFold.reset(); }
+void guifold::beforePainting() { paintingFolds = false; }
 
-void guifold::afterPainting() { screenFold = std::move(paintingFold); }
+void guifold::afterPainting() {
+  std::swap(screenFold, paintingFold);
+  screenFolds = std::exchange(paintingFolds, false);
+}
 
 bool Gui::measuring() { return guifold::walking() || (guifold::sharing() && guifold::sharing()->learns); }
 
@@ -53,7 +59,7 @@ void Gui::takeHeight(const Rect& rect) {
   guifold::sharing()->gathering->push_back({box.y, box.yMax(), 0, true});
 }
 
-Vec2 Gui::unfoldPixel(Vec2 pixel) { return screenFold ? screenFold->unfoldPixel(pixel) : pixel; }
+Vec2 Gui::unfoldPixel(Vec2 pixel) { return screenFolds ? screenFold.unfoldPixel(pixel) : pixel; }
 
 Vec2 GuiShareHeight::Active::unfoldPixel(Vec2 pixel) const {
   Vec2 design = toFold(pixel);
@@ -116,10 +122,13 @@ GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height, const std::fun
   share(&active_);
   if (!Gui::isRepaint()) return;
   if (!heights.fold_.folds()) {
-    paintingFold.reset();
+    paintingFolds = false;
     return;
   }
-  paintingFold = PaintedFold{heights.fold_, active_.base, active_.toFold};
+  paintingFold.map = heights.fold_;
+  paintingFold.base = active_.base;
+  paintingFold.toFold = active_.toFold;
+  paintingFolds = true;
 }
 
 GuiShareHeight::~GuiShareHeight() {
