@@ -2,6 +2,7 @@
 #include "core/JSONParse.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tweener.h"
 #include "tests/ui/PaneScene.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
@@ -119,6 +120,52 @@ TEST_F(FeaturePaneDisplay, ATapBeforeTheGuideListensReachesNeitherTheButtonNorTh
   EXPECT_EQ(pressed, 0) << "the step passes the tap on to the button itself";
 }
 
+// The frame's top lies the layout's share of the screen below the top, half its height (cut to whole units) above
+// the dialog's middle; an unknown layout leaves the dialog where it stood.
+TEST_F(FeaturePaneDisplay, TheDialogStandsByItsLayoutAndShowsOnlyTheArrowsItIsAskedFor) {
+  display().InitRender();
+  const auto dialog = display().DialogCom();
+  ASSERT_TRUE(dialog && dialog->borderTexture);
+  struct Case {
+    const char* layout;
+    float frame, y;
+  };
+  for (const Case c : {Case{"Center", 300, -54}, Case{"Center", 301, -54}, Case{"Top", 260, 480 - 96 - 130},
+                       Case{"Bottom", 260, 480 - 672 - 130}, Case{"Sideways", 260, 480 - 672 - 130}}) {
+    dialog->borderTexture->size.y = c.frame;
+    dialog->Show();
+    dialog->Begin(data(fmt::format(R"({{"HasDialog": true, "HasNextArrow": false, "DialogContent": "Common.OK",
+                                        "DialogLayout": "{}"}})",
+                                   c.layout)));
+    EXPECT_FLOAT_EQ(dialog->node().localPosition().y, c.y) << c.layout << " " << c.frame;
+    EXPECT_FALSE(dialog->nextArrowTexture->node().active());
+    EXPECT_FALSE(dialog->preArrowTexture->node().active());
+    EXPECT_FALSE(dialog->playBtnGo->active());
+  }
+  dialog->Begin(data(R"({"HasDialog": true, "HasPlayButton": true, "DialogContent": "Common.OK"})"));
+  EXPECT_TRUE(dialog->nextArrowTexture->node().active());
+  EXPECT_FALSE(dialog->preArrowTexture->node().active());
+  EXPECT_TRUE(dialog->playBtnGo->active());
+}
+
+// An upward hand stands below its target by its half height and ten units, and rocks ten units up towards it.
+TEST_F(FeaturePaneDisplay, AnUpwardHandStandsBelowItsTargetAndRocksTowardsIt) {
+  display().ShowFteWidget(data(R"({"HasGuideArrow": true, "GuideArrowLayout": "Upwards"})"), [this] { ++done; });
+  step(4);
+  const auto arrow = display().GuideArrowCom();
+  ASSERT_TRUE(arrow);
+  const Node& hand = arrow->arrowTexture->node();
+  const auto bounds = PaneWidget::boundsOf(target->node(), *hand.parent());
+  ASSERT_TRUE(bounds);
+  const float below = bounds->min.y - arrow->arrowTexture->size.y / 2 - 10;
+  const auto* rock = hand.get<engine::PositionTweener>();
+  ASSERT_TRUE(rock);
+  EXPECT_NEAR(rock->from.y, below, 1e-3);
+  EXPECT_NEAR(rock->to.y, below + 10, 1e-3);
+  EXPECT_NEAR(rock->from.x, bounds->center().x, 1e-3);
+  EXPECT_EQ(rock->repeat, engine::Repeat::PingPong);
+}
+
 // A pane with something to drag and a place to drop it on, which the step's paths name.
 class FeaturePaneStep : public PaneScene {
  protected:
@@ -160,6 +207,41 @@ TEST_F(FeaturePaneStep, ADragStepBegunBeforeItsPaneOpensShowsItsIndicatorOnceThe
   ASSERT_TRUE(action->TraceVistaObj());
   swipe({140, 340}, {460, 660});
   EXPECT_EQ(done, 1) << "the handle let go over its slot ends the step";
+}
+
+// Over its target the dragged object lights the target's glow, and only there; let go elsewhere it brings the hand
+// back and the step waits.
+TEST_F(FeaturePaneStep, TheTargetGlowsWhileTheObjectIsOverItAndALetGoElsewhereShowsTheHandAgain) {
+  const std::string pane(Views::Common::nameOf(kPane));
+  int done = 0;
+  auto action = std::make_shared<ActionDragIndicatorVista>(NewFteDisplayData::BuildFromJson(JSONParse::Parse(
+      fmt::format(R"({{"GuideAction": "GuideDragDrop", "IsVistaFte": true, "TraceUIObject": "{0}.handle",
+                      "TraceDragDroppedTargetObj": "{0}.slot", "HasDragIndicator": true}})",
+                  pane))));
+  action->SetDoneDelegate([&](FteStepAction&) { ++done; });
+  NewFteDisplayMgrVista::Instance().EnableScreenMask(true);
+  NewFteDisplayMgrVista::Instance().Active(true);
+  menus().PushVistaMenuPane(kPane);
+  action->Begin(7);
+  step(60);
+  const auto indicator = NewFteDisplayMgrVista::Instance().DragIndicatorCom();
+  ASSERT_TRUE(indicator && indicator->dragInTargetHintTex && indicator->hintGo);
+  const Node &glow = indicator->dragInTargetHintTex->node(), &hand = *indicator->hintGo;
+  EXPECT_TRUE(hand.active());
+  EXPECT_FALSE(glow.active());
+  engine::Input::postFingerDown(0, {140, 340});
+  step(2);
+  EXPECT_FALSE(hand.active()) << "the hand steps aside while the player drags";
+  engine::Input::postFingerMove(0, {460, 660});
+  step(4);
+  EXPECT_TRUE(glow.active());
+  engine::Input::postFingerMove(0, {300, 200});
+  step(4);
+  EXPECT_FALSE(glow.active());
+  engine::Input::postFingerUp(0, {300, 200});
+  step(2);
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(hand.active());
 }
 
 }  // namespace
