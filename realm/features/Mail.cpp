@@ -3,11 +3,13 @@
 // Each player keeps his boxes in `own("mail")`: "inbox", "sysbox", "outbox" and "report" are arrays in order of id, and
 // "asked" holds, per box, the highest id beyond which the client last asked, which is what it has confirmed to hold;
 // "deleted" the ids, per box, that one of the ruler's devices deleted and another may still hold; "devices" what each
-// device has been handed of each box, by which those ids are let go once no device can hold them any longer.
+// device has been handed of each box, by which those ids are let go once no device can hold them any longer. A realm
+// saved before it noted the devices had them hold anything, until each asks for the box again.
 // The refresh flags a box while it holds an id above that. Whom a player blocks, the user settings keep.
 #include "realm/features/Mail.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "realm/Feature.h"
 #include "realm/News.h"
@@ -31,9 +33,25 @@ constexpr int kLadderWar = 18, kLadderWarScout = 19;
 /// How many of a box's newest a device's cache keeps: older ones go as new ones come in.
 constexpr std::ptrdiff_t kCachedMails = 500, kCachedReports = 1000;
 
+/// What a device that took its mail before the realm noted it may hold: anything, as far as it asked.
+Json heldAnything() { return {{"asked", 0}, {"sent", std::numeric_limits<Amount>::max()}}; }
+
+/// The ruler's devices, each noted as holding anything of every box: a realm saved before it noted them knows
+/// nothing of what they took.
+Json devicesHoldingAnything(Player& player) {
+  Json devices = Json::object();
+  for (const auto& [account, id] : player.world().shared("accounts").items()) {
+    if (!id.is_number() || id.get<int>() != player.id()) continue;
+    Json& device = devices[account.substr(0, account.rfind("@w"))];
+    for (const char* box : kBoxes) device[box] = heldAnything();
+  }
+  return devices;
+}
+
 Json& boxesOf(Player& player) {
   Json& boxes = player.own("mail");
-  if (boxes.is_null()) boxes = Json::object();
+  if (boxes.is_null()) boxes = {{"devices", Json::object()}};
+  if (!boxes.contains("devices")) boxes["devices"] = devicesHoldingAnything(player);
   for (const char* box : kBoxes)
     if (!boxes.contains(box)) boxes[box] = Json::array();
   if (!boxes.contains("asked")) boxes["asked"] = Json::object();
@@ -75,8 +93,6 @@ Json handedTo(const Json& boxes, const std::string& device, const std::string& b
 /// and with them the cache let it go.
 bool mayStillHold(const Json& boxes, const std::string& box, const std::vector<Amount>& ids, Amount id) {
   const Json& devices = at(boxes, "devices");
-  // A ruler of a realm that kept no such record may hold anything.
-  if (!devices.is_object()) return true;
   const std::ptrdiff_t kept = box == "report" ? kCachedReports : kCachedMails;
   return std::ranges::any_of(devices.items(), [&](const auto& device) {
     const Json handed = device.value().value(box, Json());

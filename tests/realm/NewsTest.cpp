@@ -2,6 +2,7 @@
 #include "realm/News.h"
 
 #include "realm/features/Mail.h"
+#include "realm/server/Store.h"
 
 #include "tests/realm/RealmClient.h"
 
@@ -43,6 +44,33 @@ class RealmNews : public RealmClient {
       ids = {integer(box[box.size() - 2], "messageId"), integer(box.back(), "messageId")};
     });
     return ids;
+  }
+
+  /// Asks for the system box beyond `beyond`, as the game on `device` does, and gives the newest id that it then holds.
+  Amount listNotices(const std::string& device, Amount beyond) {
+    const Json answer =
+        postFrom(device, "getEmail.php",
+                 fmt::format("requestType=GET_ALL_MESSAGES_FOR_USER_INBOX&boxType=sysbox&maxmailid={}", beyond));
+    Amount newest = beyond;
+    for (const Json& mail : answer["message"]) newest = std::max(newest, integer(mail, "messageId"));
+    return newest;
+  }
+  void deleteNotice(Amount id) {
+    EXPECT_EQ(refusal(postFrom("one", "getEmail.php",
+                               fmt::format("requestType=ACTION_ON_MESSAGES&selectedAction=delete&selectedMessageIds={}&"
+                                           "boxType=sysbox",
+                                           id))),
+              "ok");
+  }
+  void sendNotices(int count) {
+    play([&](World& world) {
+      for (int notice = 0; notice < count; ++notice)
+        mail::sendSystemMail(world.player(playerId_), "Tribute", "counted");
+    });
+  }
+  /// Whether the tablet's seed tells it that the system box's mail is deleted.
+  bool toldDeleted(Amount id) {
+    return at(seedOn("tablet")["seed"], "mailFlags.sysbox." + keyOf("m", id)) == "deleted";
   }
 
   static Json chestsIn(const Json& answer) { return at(answer, "updateInventory." + std::to_string(kChest)); }
@@ -146,6 +174,7 @@ TEST_F(RealmNews, MailReadOrDeletedOnOneDeviceIsToldToTheOther) {
 // did, and the seed that it then takes tells what was read and deleted meanwhile, which its cache follows.
 TEST_F(RealmNews, ADeviceForgottenHearsSoAndItsSeedTellsTheMailAsHeld) {
   const auto [kept, gone] = twoNotices();
+  for (const char* device : {"one", "tablet"}) listNotices(device, 0);
   EXPECT_FALSE(refreshOn("tablet").contains("newsLost"));
   now_ += 25 * 3600;
   EXPECT_FALSE(refreshOn("one").contains("newsLost")) << "the device that went on";
@@ -169,40 +198,47 @@ TEST_F(RealmNews, ADeviceForgottenHearsSoAndItsSeedTellsTheMailAsHeld) {
 // was handed it has taken that many newer: a long-played ruler's seed does not grow with all that he ever deleted.
 TEST_F(RealmNews, ASeedForgetsADeletedMailOnceNoDeviceCanHoldIt) {
   const auto [old, other] = twoNotices();
-  const auto list = [&](const std::string& device, Amount beyond) {
-    const Json answer =
-        postFrom(device, "getEmail.php",
-                 fmt::format("requestType=GET_ALL_MESSAGES_FOR_USER_INBOX&boxType=sysbox&maxmailid={}", beyond));
-    Amount newest = beyond;
-    for (const Json& mail : answer["message"]) newest = std::max(newest, integer(mail, "messageId"));
-    return newest;
-  };
-  const auto remove = [&](Amount id) {
-    EXPECT_EQ(refusal(postFrom("one", "getEmail.php",
-                               fmt::format("requestType=ACTION_ON_MESSAGES&selectedAction=delete&selectedMessageIds={}&"
-                                           "boxType=sysbox",
-                                           id))),
-              "ok");
-  };
-  const auto toldDeleted = [&](Amount id) {
-    return at(seedOn("tablet")["seed"], "mailFlags.sysbox." + keyOf("m", id)) == "deleted";
-  };
-  Amount tablet = list("tablet", 0), one = list("one", 0);
-  remove(old);
+  Amount tablet = listNotices("tablet", 0), one = listNotices("one", 0);
+  deleteNotice(old);
   EXPECT_TRUE(toldDeleted(old));
-  play([&](World& world) {
-    for (int notice = 0; notice < 500; ++notice) mail::sendSystemMail(world.player(playerId_), "Tribute", "counted");
-  });
-  one = list("one", list("one", one));
+  sendNotices(500);
+  one = listNotices("one", listNotices("one", one));
   EXPECT_TRUE(toldDeleted(old)) << "the tablet has not taken the newer ones and still holds it";
-  tablet = list("tablet", tablet);
+  tablet = listNotices("tablet", tablet);
   EXPECT_TRUE(toldDeleted(old)) << "the newer ones are on their way to the tablet, whose cache has not let it go yet";
-  list("tablet", tablet);
+  listNotices("tablet", tablet);
   EXPECT_FALSE(toldDeleted(old)) << "both caches hold 500 newer ones, and have let it go";
   EXPECT_FALSE(ask([&](Player& player) { return Amount(at(player.own("mail"), "deleted.sysbox").size()); }))
       << "nor does the realm keep it";
   // One deleted among the newest 500 is still told, and the mail that came with the old one was never deleted.
-  remove(one);
+  deleteNotice(one);
+  EXPECT_TRUE(toldDeleted(one));
+  EXPECT_FALSE(toldDeleted(other));
+}
+
+// A realm saved before it noted what each device was handed knows nothing of what the ruler's devices took then, and
+// each may hold any mail until it asks for the box again: a deleted one is told to all of them until then.
+TEST_F(RealmNews, ARealmSavedBeforeDevicesWereNotedForgetsNoDeletedMailThatOneMayHold) {
+  const auto [old, other] = twoNotices();
+  Amount tablet = listNotices("tablet", 0), one = listNotices("one", 0);
+  deleteNotice(old);
+  realm_.reset();
+  {
+    Store store(folder_.path());
+    const std::string name = keyOf("player/", playerId_);
+    Json record = store.document(name);
+    ASSERT_TRUE(record["own"]["mail"].contains("devices"));
+    record["own"]["mail"].erase("devices");
+    store.commit({{name, record}}, std::nullopt);
+  }
+  open();
+  EXPECT_TRUE(toldDeleted(old)) << "the realm loads as it was saved";
+  sendNotices(500);
+  one = listNotices("one", listNotices("one", one));
+  EXPECT_TRUE(toldDeleted(old)) << "the tablet took its mail before the realm noted it, and may hold it";
+  tablet = listNotices("tablet", listNotices("tablet", tablet));
+  EXPECT_FALSE(toldDeleted(old)) << "both have asked since, and hold 500 newer ones";
+  deleteNotice(one);
   EXPECT_TRUE(toldDeleted(one));
   EXPECT_FALSE(toldDeleted(other));
 }
