@@ -64,16 +64,16 @@ bool Console::awaitHandled(std::chrono::steady_clock::time_point deadline) {
   return handled_.wait_until(lock, deadline, [&] { return handling_ <= held_; });
 }
 
-std::size_t Console::heldBytes() {
-  std::size_t total = service_.heldBytes() + sockets_.heldBytes();
+Console::Held Console::heldBytes() {
+  Held held{service_.contentBytes(), service_.documentBytes(), sockets_.heldBytes()};
   const std::lock_guard lock(mutex_);
-  total += requests_.size() * sizeof(Request);
+  held.records += requests_.size() * sizeof(Request);
   for (const Request& request : requests_) {
-    total += footprint(request.endpoint) + footprint(request.body);
+    held.records += footprint(request.endpoint) + footprint(request.body);
     for (const auto& [field, value] : request.fields)
-      total += 32 + 2 * sizeof(std::string) + footprint(field) + footprint(value);
+      held.records += 32 + 2 * sizeof(std::string) + footprint(field) + footprint(value);
   }
-  return total;
+  return held;
 }
 
 void Console::transact(const std::function<void(World&)>& work) { service_.transact(work); }

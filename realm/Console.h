@@ -69,9 +69,14 @@ class Console {
   /// A held request that is let go is applied on the realm's thread, though nobody may be waiting for its answer.
   bool awaitHandled(std::chrono::steady_clock::time_point deadline);
 
-  /// The heap that the realm keeps by its own count: its database, its documents and the records of what arrived.
-  /// Where the realm shares a process, this tells its part from the rest.
-  std::size_t heldBytes();
+  /// The heap that the realm keeps by its own count, by what it keeps it for. Where the realm shares a process, this
+  /// tells its part from the rest.
+  struct Held {
+    std::size_t content = 0;    ///< The files and tables read so far, each once for the run.
+    std::size_t documents = 0;  ///< The database and the documents that it holds in memory.
+    std::size_t records = 0;    ///< What arrived, kept for whoever watches the realm until he takes it.
+  };
+  Held heldBytes();
 
   /// Runs `work` on the present world and commits it.
   void transact(const std::function<void(World&)>& work);

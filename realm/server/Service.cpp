@@ -94,9 +94,14 @@ void Service::transact(const std::function<void(World&)>& work) {
   commit(world);
 }
 
-std::size_t Service::heldBytes() {
+std::size_t Service::documentBytes() {
   const std::lock_guard lock(mutex_);
-  return store_.heldBytes() + content_.heldBytes();
+  return store_.heldBytes();
+}
+
+std::size_t Service::contentBytes() {
+  const std::lock_guard lock(mutex_);
+  return content_.heldBytes();
 }
 
 std::optional<std::string> Service::bundle(const std::string& name) {

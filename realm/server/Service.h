@@ -36,8 +36,10 @@ class Service {
   void tick();
   std::optional<std::string> bundle(const std::string& name);
   void report(const std::string& problem) const;
-  /// The heap that the database, its cached documents and the content read so far hold.
-  std::size_t heldBytes();
+  /// The heap that the database and its cached documents hold.
+  std::size_t documentBytes();
+  /// The heap that the content read so far holds.
+  std::size_t contentBytes();
 
  private:
   void route(const Feature& feature);

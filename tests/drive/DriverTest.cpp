@@ -149,7 +149,7 @@ TEST_F(DriverTest, WeighsTheHeapOnlyAgainstTheSameScreen) {
   const auto [code, output] = play(
       "start empire\nheap mark\ncall changeCity 2\ncity 2\nworld\ntown first\ntown\nheap note\nheap within 100", "[]");
   EXPECT_EQ(code, 0) << output;
-  const std::string told = "the game's memory in use grew by";
+  const std::string told = "the memory in use of the game and the realm grew by";
   std::size_t times = 0;
   for (auto at = output.find(told); at != std::string::npos; at = output.find(told, at + 1)) ++times;
   EXPECT_EQ(times, 2u) << output;
@@ -168,6 +168,16 @@ TEST_F(DriverTest, WeighsTheHeapWithoutWhatItReadOfPictures) {
       "show over.yaml\nabsent \"Behind the frame\"\nshow screen.yaml\nsee \"Behind the frame\"\nheap within 0.5",
       "[" + text + ", {picture: textures/ui/gear/gear_slot_frame, rect: [100, 700, 240, 240]}]");
   EXPECT_EQ(code, 0) << output;
+}
+
+TEST_F(DriverTest, WeighsTheRealmsDocumentsWithTheGame) {
+  // What the practice realm keeps of its players grows with play, and a realm that forgot nothing would grow without
+  // end: a weighing counts it with the game's. Only the content that it read, once for the run, is left out.
+  const std::string ballast = "start beginner\nheap mark\ngiven ballast \"" + std::string(3'000'000, 'x') + "\"\n";
+  const auto [code, output] = play(ballast + "heap within 1", "[]");
+  EXPECT_EQ(code, 1) << output.substr(0, 2000);
+  EXPECT_THAT(output, HasSubstr("more than 1 MB"));
+  EXPECT_THAT(output, testing::MatchesRegex(R"((.|\n)*the realm's documents by [3-9]\.[0-9][0-9] MB(.|\n)*)"));
 }
 
 TEST_F(DriverTest, ChoosesAmongTheWidgetsThatOnePathReaches) {

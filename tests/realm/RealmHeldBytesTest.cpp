@@ -7,6 +7,7 @@
 
 #include "realm/Content.h"
 #include "realm/server/Store.h"
+#include "tests/realm/RealmClient.h"
 #include "tests/realm/ScratchFolder.h"
 
 #if defined(__has_feature)
@@ -103,6 +104,27 @@ TEST(RealmHeldBytes, ContentCountsTheFilesAndTablesThatItHasRead) {
   const std::size_t held = content.heldBytes();
   content.table("building_2");
   EXPECT_EQ(content.heldBytes(), held) << "a table is parsed once";
+}
+
+// The strings of a language are read when a ruler first signs in speaking it, and kept for the run as the rest of the
+// content: a device that turns to French and back, again and again, has them read once, so that what the realm keeps
+// of its content is bounded by the languages it has and may be left out of a weighing of play.
+class RealmLanguages : public RealmClient {
+ protected:
+  std::size_t contentAfterSignIn(const std::string& language) {
+    EXPECT_EQ(refusal(postFrom("one", "signup.php", "race=1&client_lang=" + language)), "ok");
+    return realm_->console().heldBytes().content;
+  }
+};
+
+TEST_F(RealmLanguages, ReadsALanguagesStringsOnceWhateverTheSwitches) {
+  const std::size_t english = contentAfterSignIn("en");
+  const std::size_t french = contentAfterSignIn("fr");
+  EXPECT_GT(french, english + 1'000'000) << "the French strings of both races and the shared set";
+  for (int again = 0; again < 3; ++again) {
+    EXPECT_EQ(contentAfterSignIn("en"), french);
+    EXPECT_EQ(contentAfterSignIn("fr"), french);
+  }
 }
 
 }  // namespace

@@ -39,12 +39,14 @@ std::size_t heapInUse() {
 /// What the heap holds, and what of it the practice realm in this process says it keeps, on which scene.
 struct Weight {
   std::size_t heap = 0;
-  std::size_t realm = 0;
+  realm::Console::Held realm;
   int scene = 0;
   int city = 0;  ///< Its order.
 
-  /// The game's part alone.
-  double game() const { return double(heap) - double(realm); }
+  /// The game's part and the realm's documents. The content that the realm has read it keeps for the run, each file
+  /// once, as a language's strings when a ruler first turns to it: some megabytes that a day of play reaches and stops
+  /// at. What arrived at the realm is the driver's record, as its own requests are.
+  double weighed() const { return double(heap) - double(realm.content) - double(realm.records); }
 };
 
 std::optional<Weight>& mark() {
@@ -74,9 +76,9 @@ std::string placeOf(const Weight& weight) {
 }  // namespace
 
 VG_VERB(heap,
-        "heap mark | heap within MEGABYTES | heap note: note the memory in use; the game's part of it has grown by no "
-        "more since the mark, what the practice realm in the driver keeps left out; or only print how much it has. All "
-        "forget the requests seen so far") {
+        "heap mark | heap within MEGABYTES | heap note: note the memory in use; the game's and the practice realm's "
+        "part of it has grown by no more since the mark, the content that the realm has read and the records of what "
+        "it received left out; or only print how much it has. All forget the requests seen so far") {
   driver.settle();
   // The driver's own record grows with every request, what it reads of pictures with every new screen, and the
   // tables with which it reads a language other than English, some megabytes, with the first screen in it and every
@@ -100,11 +102,13 @@ VG_VERB(heap,
   if (now.scene != mark()->scene || now.city != mark()->city)
     throw Failure(fmt::format("the mark was taken {} and this weighing {}: weigh both on the same screen",
                               placeOf(*mark()), placeOf(now)));
-  const double grown = megabytes(now.game() - mark()->game());
+  const double grown = megabytes(now.weighed() - mark()->weighed());
+  const auto change = [](std::size_t now, std::size_t then) { return megabytes(double(now) - double(then)); };
   const std::string account = fmt::format(
-      "the game's memory in use grew by {:.2f} MB since the mark (the heap by {:.2f} MB, the realm's part "
-      "by {:.2f} MB)",
-      grown, megabytes(double(now.heap) - double(mark()->heap)), megabytes(double(now.realm) - double(mark()->realm)));
+      "the memory in use of the game and the realm grew by {:.2f} MB since the mark (the heap by {:.2f} MB: the "
+      "realm's documents by {:.2f} MB, counted, and the content that it read by {:.2f} MB, left out)",
+      grown, change(now.heap, mark()->heap), change(now.realm.documents, mark()->realm.documents),
+      change(now.realm.content, mark()->realm.content));
   if (judged && grown > step.number(1)) throw Failure(fmt::format("{}, more than {} MB", account, step.word(1)));
   fmt::print("{}\n", account);
 }

@@ -36,7 +36,7 @@ class RealmHost : public Extension {
   /// Every request of this run of the client, oldest first.
   std::vector<Seen>& requests();
   /// The heap that the realm keeps by its own count; none when the journey plays against another server.
-  std::size_t heldBytes() { return realm_ ? realm_->console().heldBytes() : 0; }
+  realm::Console::Held heldBytes() { return realm_ ? realm_->console().heldBytes() : realm::Console::Held{}; }
 
   void beforeLaunch(Driver& driver) override;
   void beforeFrame(Driver& driver) override;
