@@ -1,5 +1,4 @@
 #include "app/GameMain.h"
-#include "core/ServiceLocator.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/Resources.h"
 #include "engine/panes/PaneWidget.h"
@@ -27,9 +26,6 @@ struct AssetsTest : Sandbox {
     bundles.ReleaseAll();
     bundles.Init(fmt::format("http://127.0.0.1:{}/", server.port()));
   }
-  // A restart's frames run the launch scene, which registers the services of the game it starts: a knight's portrait
-  // in a later test would otherwise find the gear gates of a game that is no more.
-  ~AssetsTest() override { ServiceLocator::WithdrawAll(); }
 
   /// Steps past the pause after a failure. A step of exactly the pause can fall short of it, by a rounding of the
   /// clock's sum that depends on how long the tests before this one ran.

@@ -1,9 +1,9 @@
 // Every test begins as the first of a run would: an empty data folder of its own, an Android device, and none of the
-// strings, languages, data, menus, session's models, platform callers, scene, touches, clicks, keyboard, quit, scaled
-// clock, screen size or frame rate that an earlier test may have left.
-// The data folder was otherwise the user's own, which every run of the tests on the machine, and every share of one
-// run, read and wrote at once: a language that one test chose there was another's at its start. And a test that passed
-// only after some other one, or failed only after it, would come and go as tests were added, shared out or shuffled.
+// strings, languages, data, menus, session's models, services, platform callers, scene, touches, clicks, keyboard,
+// quit, scaled clock, screen size or frame rate that an earlier test may have left. The data folder was otherwise the
+// user's own, which every run of the tests on the machine, and every share of one run, read and wrote at once: a
+// language that one test chose there was another's at its start. And a test that passed only after some other one, or
+// failed only after it, would come and go as tests were added, shared out or shuffled.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -14,6 +14,7 @@
 #include "app/GameMain.h"
 #include "core/LocaleUtil.h"
 #include "core/RestartEventTrigger.h"
+#include "core/ServiceLocator.h"
 #include "engine/device/Device.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -49,6 +50,10 @@ class CleanSlate final : public testing::EmptyTestEventListener {
     // The models of a session, such as the chat's lines, go as a soft restart of the game lets them go.
     vellgard::GameMain::runRestartActions();
     vellgard::RestartEventTrigger::OnRestart();
+    // A test's own services, or those that a game registers as it starts, would otherwise answer in the next test: a
+    // knight's portrait there found the gear gates of a game that was no more.
+    vellgard::ServiceLocator::WithdrawAll();
+    vellgard::ServiceLocator::EnableFteMgr(false);
     engine::scene::clear();
     vellgard::Datas::free();
     vellgard::Strings::free();
