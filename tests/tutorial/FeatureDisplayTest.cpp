@@ -235,6 +235,30 @@ TEST_F(FeatureDisplay, TheWidgetInTheHandIsDrawnAgainAboveTheMaskUntilTheHandIsE
   EXPECT_FALSE(display().TopObjPairInfo()) << "an empty hand lets the pair go";
 }
 
+// On a tall phone a slot that keeps its shape is drawn square by its menu. Drawn again above the mask, it stays as its
+// menu drew it, and the frame around it is square too, rather than squeezed a second time into a flat box.
+TEST_F(FeatureDisplay, ASlotThatKeepsItsShapeIsRingedAsItsMenuDrawsItOnATallPhone) {
+  engine::Screen::setSize(1080, 2340);
+  WatchedLabel& slot = add<WatchedLabel>({100, 400, 64, 64});
+  slot.keepsShape = true;
+  slot.SetNeedScreenRect(true);
+  frames();
+  const Rect square = slot.ScreenRect();
+  ASSERT_NEAR(square.width, square.height, 0.5f) << "its menu draws it square";
+  display().ShowBGMask(true);
+  const auto border = display().CreateHighLightBorder(Ref<UIObject>(&slot));
+  ASSERT_TRUE(border);
+  driver->drawing = true;
+  for (int frame = 0; frame < 4; ++frame) {
+    frames();
+    EXPECT_EQ(slot.ScreenRect(), square) << "frame " << frame;
+    const Rect ring = border->border->rect;
+    EXPECT_NEAR(ring.width, square.width + 30, 0.5f) << "frame " << frame;
+    EXPECT_NEAR(ring.height, square.height + 30, 0.5f) << "frame " << frame;
+  }
+  EXPECT_EQ(slot.rect, (Rect{100, 400, 64, 64}));
+}
+
 TEST_F(FeatureDisplay, DeletedWidgetsAreDrawnUntilTheNextUpdateAndClearForgetsTheSharedOnes) {
   Label& target = traced({10, 10, 50, 50});
   const auto arrow = display().CreateGuideArrow(dataFor(target));

@@ -30,6 +30,14 @@ void drawPixels(const Ref<UIObject>& widget) {
   if (widget) widget->Draw();
 }
 
+// A widget that keeps its shape on a tall phone is drawn at its own size about the middle of where the finger meets
+// it: the menu's fold has made that place squatter than the widget, and the widget would keep the squat shape.
+Rect laidOutAs(const UIObject& widget, const Rect& own, const Rect& laidOut) {
+  if (!widget.keepsShape || widget.keepsShapeAbout.width != 0 || widget.keepsShapeAbout.height != 0) return laidOut;
+  const Vec2 middle = laidOut.center();
+  return {middle.x - own.width / 2, middle.y - own.height / 2, own.width, own.height};
+}
+
 }  // namespace
 
 NewFteDisplayMgr& NewFteDisplayMgr::Instance() { return PerSession<NewFteDisplayMgr>::get(); }
@@ -203,7 +211,7 @@ void NewFteDisplayMgr::drawAtScreenPlace(UIObject& widget) const {
       const engine::Mat4 moved = glm::translate(engine::Mat4(1), Vec3(pixels.position(), 0));
       Gui::setMatrix(glm::translate(glm::scale(moved, Vec3(scale, 1)), Vec3(-laidOut.position(), 0)));
     }
-    widget.rect = laidOut;
+    widget.rect = laidOutAs(widget, own, laidOut);
     widget.Draw();
     widget.rect = own;
   }
