@@ -7,6 +7,9 @@
 namespace realm {
 namespace {
 
+/// Where the kingdoms that no device plays wait for the service's players tied to them.
+constexpr char kLinkedKingdoms[] = "gameCenter:";
+
 Json& bindings(World& world) { return world.shared("gameCenterPlayers"); }
 
 /// Whether the service vouches that the sender is its player of this id: an id alone is no more than a name.
@@ -77,6 +80,23 @@ void gameCenter::bindOnSignUp(const Call& call, Player& player) {
     call.world.player(other.get<int>()).own("gameCenter") = nullptr;
   tied[id] = player.id();
   player.own("gameCenter") = {{"id", id}, {"alias", call.form.textOr("gcNickAuth")}};
+}
+
+bool gameCenter::leavesLinkedKingdom(const Call& call, int world) {
+  if (!call.form.textOr("gcuid").empty() || !call.form.textOr("gcUidAuth").empty()) return false;
+  Player* kingdom = call.world.playerOfDevice(call.form.textOr("mobileid"), world);
+  return kingdom && !boundPlayer(*kingdom).first.empty();
+}
+
+bool gameCenter::leaveLinkedKingdom(const Call& call, int world) {
+  if (!leavesLinkedKingdom(call, world)) return false;
+  const std::string device = call.form.textOr("mobileid");
+  Player& kingdom = *call.world.playerOfDevice(device, world);
+  // Filed under the service's player, the kingdom keeps its world for when he carries it to a device again.
+  Json& devices = call.world.shared("accounts");
+  devices[World::deviceInWorld(kLinkedKingdoms + boundPlayer(kingdom).first, world)] = kingdom.id();
+  devices.erase(World::deviceInWorld(device, world));
+  return true;
 }
 
 std::optional<int> gameCenter::linkedPlayer(const Call& call) {

@@ -14,6 +14,12 @@ namespace realm::gameCenter {
 void bindOnSignUp(const Call& call, Player& player);
 /// The ruler tied to the service's player that the sender proves to be ("gcuid"), if any.
 std::optional<int> linkedPlayer(const Call& call);
+/// Whether a request leaves the device's kingdom in this world to the service's player tied to it: it names no service
+/// player at all, as once the phone's owner has turned from that player's kingdom to one of his own.
+bool leavesLinkedKingdom(const Call& call, int world);
+/// The sign-up of such a request: the kingdom waits under its service player for his next sign-in, and the device no
+/// longer plays it. Whether there was one to leave.
+bool leaveLinkedKingdom(const Call& call, int world);
 /// The service's player tied to this ruler, and his name there; both empty when none is.
 std::pair<std::string, std::string> boundPlayer(Player& player);
 /// A claimed quest that earns an achievement lists it among those that the phone has still to report to its service.

@@ -66,7 +66,10 @@ bool isNewStart(Scenario scenario) { return scenario == Scenario::Fresh || scena
 /// Only a new start goes through the story and the choice of a race.
 Json playerStatus(Call& call) {
   const std::string& device = call.form.text("mobileid");
-  const Player* player = call.world.playerOfDevice(device, signUpWorld(call));
+  const int world = signUpWorld(call);
+  // A kingdom that the sign-up will leave to its service player is no longer the device's.
+  const Player* player =
+      gameCenter::leavesLinkedKingdom(call, world) ? nullptr : call.world.playerOfDevice(device, world);
   return {{"isRegRace", player != nullptr || !isNewStart(call.world.scenario())},
           {"race", player ? player->race() : kDefaultRace},
           {"mobileid", device}};
@@ -88,10 +91,12 @@ Json signUp(Call& call) {
   if (const auto linked = gameCenter::linkedPlayer(call); linked && !playsPlayer(world, device, *linked))
     worldNumber = carryCharacters(world, *linked, device);
   require(worldExists(worldNumber), "the realm has no such world", Refusal::Malformed);
+  const bool leftLinked = gameCenter::leaveLinkedKingdom(call, worldNumber);
   const bool isNew = world.playerOfDevice(device, worldNumber) == nullptr;
   if (isNew) {
-    // The first world takes anybody; another one only a player who asked to begin a character there.
-    require(worldNumber == kWorldId || call.form.flag("switchworld"), "no character in that world yet",
+    // The first world takes anybody; another one only a player who asked to begin a character there, or whose device
+    // has just left its kingdom there to the service's player tied to it.
+    require(worldNumber == kWorldId || call.form.flag("switchworld") || leftLinked, "no character in that world yet",
             Refusal::NotAllowed);
     // A character in another world starts anew, in the tutorial when the realm's own players do.
     const Scenario scenario = worldNumber == kWorldId               ? world.scenario()

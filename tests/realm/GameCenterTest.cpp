@@ -37,7 +37,25 @@ TEST_F(GameCenter, AnIdTiesARulerAndFindsHimAgainOnlyWithTheServicesProof) {
   EXPECT_EQ(signUpWith("two", "gcuid=G17&gcSignature=" + proofOf("G18")), other);
   EXPECT_EQ(signUpWith("two", "gcuid=G17&gcSignature=" + proofOf("G17")), playerId_);
   // From then on the device plays him, with or without the service.
-  EXPECT_EQ(signUpWith("two", "gcuid="), playerId_);
+  EXPECT_EQ(signUpWith("two", "gcuid=G17"), playerId_);
+}
+
+// A phone that names no service player at all has turned from the linked kingdom to one of its own, in any world;
+// the linked kingdom waits for its service player, in its own world.
+TEST_F(GameCenter, ADeviceThatNamesNoServicePlayerLeavesTheLinkedKingdomToHim) {
+  signUpWith("one", "gcUidAuth=G17&gcSignature=" + proofOf("G17"));
+  const int own = signUpWith("one", "gcuid=");
+  EXPECT_NE(own, playerId_);
+  EXPECT_EQ(signUpWith("one", "gcuid="), own) << "the new kingdom is the device's own";
+  EXPECT_EQ(tiedTo("G17"), playerId_);
+  EXPECT_EQ(signUpWith("one", "gcuid=G17&gcSignature=" + proofOf("G17")), playerId_);
+
+  const int second = signUpWith("one", "worldid=2&switchworld=1&gcUidAuth=G20&gcSignature=" + proofOf("G20"));
+  const int ownSecond = signUpWith("one", "worldid=2&gcuid=");
+  EXPECT_NE(ownSecond, second) << "no switch of worlds is asked for to start anew where the linked kingdom was";
+  const Json back = post("signup.php", "race=1&mobileid=three&gcuid=G20&gcSignature=" + proofOf("G20"));
+  EXPECT_EQ(back.at("tvuid"), second);
+  EXPECT_EQ(back.at("worldid").at(0), 2);
 }
 
 TEST_F(GameCenter, TyingAnIdAgainUndoesTheOlderTies) {
