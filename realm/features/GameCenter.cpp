@@ -9,6 +9,23 @@ namespace {
 
 /// Where the kingdoms that no device plays wait for the service's players tied to them.
 constexpr char kLinkedKingdoms[] = "gameCenter:";
+/// Where a device's own kingdoms wait while it plays the kingdom of a service player in their place.
+constexpr char kGuestKingdoms[] = "guestOf:";
+
+std::string guestKey(const std::string& device, int world) {
+  return World::deviceInWorld(kGuestKingdoms + device, world);
+}
+
+/// The device's own kingdom in the world, tied to no service player: the one it plays, or the one that waits for it.
+std::optional<int> guestOf(World& world, const std::string& device, int number) {
+  if (Player* played = world.playerOfDevice(device, number); played && gameCenter::boundPlayer(*played).first.empty())
+    return played->id();
+  // One that has been tied to a service player since it began to wait is his now, and no longer the device's.
+  const Json& waiting = at(world.shared("accounts"), guestKey(device, number));
+  if (!waiting.is_number() || !gameCenter::boundPlayer(world.player(waiting.get<int>())).first.empty())
+    return std::nullopt;
+  return waiting.get<int>();
+}
 
 Json& bindings(World& world) { return world.shared("gameCenterPlayers"); }
 
@@ -25,8 +42,7 @@ Json check(Call& call) {
   const Json& bound = at(bindings(call.world), id);
   Json answer{{"exists", !id.empty() && !bound.is_null()}};
   if (!bound.is_null()) answer["tvuid"] = bound;
-  Player* guest = call.world.playerOfDevice(call.form.textOr("mobileid"));
-  answer["guestexists"] = guest != nullptr && at(guest->own("gameCenter"), "id").is_null();
+  answer["guestexists"] = guestOf(call.world, call.form.textOr("mobileid"), kWorldId).has_value();
   return answer;
 }
 
@@ -95,8 +111,28 @@ bool gameCenter::leaveLinkedKingdom(const Call& call, int world) {
   // Filed under the service's player, the kingdom keeps its world for when he carries it to a device again.
   Json& devices = call.world.shared("accounts");
   devices[World::deviceInWorld(kLinkedKingdoms + boundPlayer(kingdom).first, world)] = kingdom.id();
-  devices.erase(World::deviceInWorld(device, world));
+  // The device's own kingdom comes back to it, if it had one there; otherwise the sign-up starts one.
+  const std::optional<int> own = guestOf(call.world, device, world);
+  devices.erase(guestKey(device, world));
+  if (own)
+    devices[World::deviceInWorld(device, world)] = *own;
+  else
+    devices.erase(World::deviceInWorld(device, world));
   return true;
+}
+
+void gameCenter::keepGuestKingdoms(const Call& call) {
+  const std::string device = call.form.textOr("mobileid");
+  Json& devices = call.world.shared("accounts");
+  std::vector<std::pair<int, int>> own;
+  for (const auto& [key, id] : devices.items()) {
+    const int number = key == device                    ? kWorldId
+                       : key.starts_with(device + "@w") ? std::atoi(key.c_str() + device.size() + 2)
+                                                        : 0;
+    if (number > 0 && id.is_number() && boundPlayer(call.world.player(id.get<int>())).first.empty())
+      own.emplace_back(number, id.get<int>());
+  }
+  for (const auto& [number, id] : own) devices[guestKey(device, number)] = id;
 }
 
 std::optional<int> gameCenter::linkedPlayer(const Call& call) {

@@ -17,9 +17,12 @@ std::optional<int> linkedPlayer(const Call& call);
 /// Whether a request leaves the device's kingdom in this world to the service's player tied to it: it names no service
 /// player at all, as once the phone's owner has turned from that player's kingdom to one of his own.
 bool leavesLinkedKingdom(const Call& call, int world);
-/// The sign-up of such a request: the kingdom waits under its service player for his next sign-in, and the device no
-/// longer plays it. Whether there was one to leave.
+/// The sign-up of such a request: the kingdom waits under its service player for his next sign-in, and the device plays
+/// its own kingdom there again, or none, so that the sign-up starts one. Whether there was one to leave.
 bool leaveLinkedKingdom(const Call& call, int world);
+/// Before the sender's device plays the kingdom of the service's player that he proves to be: the device's own
+/// kingdoms, tied to no service player, wait for the device to turn back to them.
+void keepGuestKingdoms(const Call& call);
 /// The service's player tied to this ruler, and his name there; both empty when none is.
 std::pair<std::string, std::string> boundPlayer(Player& player);
 /// A claimed quest that earns an achievement lists it among those that the phone has still to report to its service.

@@ -88,8 +88,10 @@ Json signUp(Call& call) {
   require(!device.empty(), "a device id is needed", Refusal::Malformed);
   int worldNumber = signUpWorld(call);
   // A device whose game-service player is linked to another ruler goes on as that ruler, in his world.
-  if (const auto linked = gameCenter::linkedPlayer(call); linked && !playsPlayer(world, device, *linked))
+  if (const auto linked = gameCenter::linkedPlayer(call); linked && !playsPlayer(world, device, *linked)) {
+    gameCenter::keepGuestKingdoms(call);
     worldNumber = carryCharacters(world, *linked, device);
+  }
   require(worldExists(worldNumber), "the realm has no such world", Refusal::Malformed);
   const bool leftLinked = gameCenter::leaveLinkedKingdom(call, worldNumber);
   const bool isNew = world.playerOfDevice(device, worldNumber) == nullptr;

@@ -38,6 +38,9 @@ TEST_F(GameCenter, AnIdTiesARulerAndFindsHimAgainOnlyWithTheServicesProof) {
   EXPECT_EQ(signUpWith("two", "gcuid=G17&gcSignature=" + proofOf("G17")), playerId_);
   // From then on the device plays him, with or without the service.
   EXPECT_EQ(signUpWith("two", "gcuid=G17"), playerId_);
+  // Its own kingdom waits meanwhile: turned from the linked one, the device plays it again.
+  EXPECT_EQ(post("gameCenterCheck.php", "mobileid=two&gcUidAuth=G99").at("guestexists"), true);
+  EXPECT_EQ(signUpWith("two", "gcuid="), other);
 }
 
 // A phone that names no service player at all has turned from the linked kingdom to one of its own, in any world;
