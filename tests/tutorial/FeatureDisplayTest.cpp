@@ -345,6 +345,31 @@ TEST_F(GuideDialog, ATapOnTheDialogItselfEndsItAtOnce) {
   EXPECT_GE(done, 1);
 }
 
+// The arrow and the play button that a step asks for come once the words are out, and only those; words too many for
+// the dialog in the middle font are set in the small one.
+TEST_F(GuideDialog, TheArrowAndThePlayButtonComeAfterTheWordsAsTheStepAsks) {
+  const auto dialog = display().ShowDialog(true);
+  ASSERT_TRUE(dialog && dialog->playBtn && dialog->nextTextPageBtn && dialog->prevTextPageBtn);
+  auto data = makeShared<NewFteDisplayData>();
+  data->hasDialog = true;
+  data->hasPlayButton = true;
+  dialog->Data(data);
+  dialog->SetDialogueContent("Play a round with me.");
+  EXPECT_EQ(dialog->guiderContent->font, FontType::Font_Middl);
+  dialog->StartTextAdvancedAnim();
+  driver->drawing = true;
+  run(0.5);
+  EXPECT_FALSE(dialog->playBtn->isVisible()) << "not while the words are typed";
+  run(1);
+  EXPECT_TRUE(dialog->playBtn->isVisible());
+  EXPECT_FALSE(dialog->nextTextPageBtn->isVisible());
+  EXPECT_FALSE(dialog->prevTextPageBtn->isVisible());
+  std::string many;
+  for (int line = 0; line < 12; ++line) many += "A line of the steward's long tale of the realm. ";
+  dialog->SetDialogueContent(many);
+  EXPECT_EQ(dialog->guiderContent->font, FontType::Font_Min);
+}
+
 TEST_F(GuideDialog, AnUnknownLayoutLeavesTheDialogWhereItIs) {
   const auto dialog = open("Hello", "Sideways");
   EXPECT_EQ(dialog->rect.y, 672);
