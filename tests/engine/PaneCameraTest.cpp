@@ -246,17 +246,19 @@ children:
     const Rect eighth = expected({32, 950, 576, 96}, {0, -spare});
     if (spare > 0) EXPECT_EQ(tapAt(eighth.center()), "row8");
   }
-  // Once the list goes, as a siege's troops give way to a line, the page stays whole in the middle and the card takes
-  // its own height again, rather than covering the header above it.
+  // Once the list goes, as a siege's troops give way to a line, the card takes its own height again under the header,
+  // rather than covering it, and the two still start under the head while the foot keeps to the bottom.
   useScreen({1080, 2340});
   page.findDescendant("list")->setActive(false);
   frames();
-  expectAt("header", expected({22, 186, 596, 50}, {0, 0}), "backdrop");
-  expectAt("card", expected({22, 240, 596, 620}, {0, 0}), "backdrop");
+  const float spare = (2340 - 960 * 1080 / 640.f) / 2;
+  expectAt("header", expected({22, 186, 596, 50}, {0, -spare}), "backdrop");
+  expectAt("card", expected({22, 240, 596, 620}, {0, -spare}), "backdrop");
+  expectAt("foot", expected({40, 870, 100, 70}, {0, spare}), "backdrop");
 }
 
-// A page without a list, and with nothing in the bottom quarter, keeps under the head with all that it holds; one that
-// reaches into the bottom quarter stays whole in the middle, its foot with it.
+// A page without a list starts under the head with all that it holds, as a menu does, but for its foot, what lies
+// wholly in the bottom quarter, which keeps to the bottom: the height left over parts them, not the head and the page.
 TEST_F(PaneCameraTest, APageThatStaysWholeWithoutAListKeepsUnderTheHead) {
   Node& page = templates::build(Data::parse(R"(
 type: PaneWidget
@@ -265,6 +267,7 @@ components: [{type: PaneStaysWhole}]
 children:
   title: {type: PaneButton, rect: [22, 190, 596, 200], components: [{type: ClickCounter}]}
   foot: {type: PaneButton, active: false, rect: [40, 870, 100, 70], components: [{type: ClickCounter}]}
+  reach: {type: PaneButton, active: false, rect: [22, 420, 596, 380], components: [{type: ClickCounter}]}
 )",
                                             "page"),
                                 root.findDescendant("backdrop"));
@@ -273,8 +276,12 @@ children:
   expectAt("title", expected({22, 190, 596, 200}, {0, -spare}), "backdrop");
   page.findDescendant("foot")->setActive(true);
   frames();
-  expectAt("title", expected({22, 190, 596, 200}, {0, 0}), "backdrop");
-  expectAt("foot", expected({40, 870, 100, 70}, {0, 0}), "backdrop");
+  expectAt("title", expected({22, 190, 596, 200}, {0, -spare}), "backdrop");
+  expectAt("foot", expected({40, 870, 100, 70}, {0, spare}), "backdrop");
+  // What reaches into the bottom quarter from above it keeps with the title under the head.
+  page.findDescendant("reach")->setActive(true);
+  frames();
+  expectAt("reach", expected({22, 420, 596, 380}, {0, -spare}), "backdrop");
 }
 
 // A pop-up over such a page, on a panel of its own, is laid out by itself: it stays whole in the middle, rather than

@@ -122,17 +122,13 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
   };
   visit(visit, page);
   if (best) return best;
-  // A page without one keeps under the head with all that it holds, unless it reaches into the bottom quarter, or is
-  // itself a card over the whole view: then it stays whole in the middle, its lines on the card.
+  // A page without one starts under the head, as a menu does, with all that it holds but what lies wholly in its
+  // bottom quarter, such as a row of buttons or a ticker, which keeps to the bottom edge: the height left over lies
+  // between them rather than above the page. A page that is itself a card over the whole view stays whole in the
+  // middle, its lines on the card.
   const PaneWidget& own = *page.get<PaneWidget>();
   if (own.style.normal.background || own.style.normal.fill) return std::nullopt;
-  std::optional<Extent> held;
-  for (Node* child : page.children())
-    if (const auto bounds = child->active() ? PaneWidget::boundsOf(*child, page) : std::nullopt)
-      held = held ? Extent{glm::min(held->min, bounds->min), glm::max(held->max, bounds->max)} : *bounds;
-  if (!held || held->transformed(designed).max.y > fit_.view.min.y + fit_.view.size().y * 0.75f) return std::nullopt;
-  constexpr float below = std::numeric_limits<float>::infinity();
-  return Spread{nullptr, below, below};
+  return Spread{nullptr, -std::numeric_limits<float>::infinity(), fit_.view.min.y + fit_.view.size().y * 0.75f};
 }
 
 std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread) {
