@@ -39,6 +39,13 @@ void askToConfirm(const std::string& text, GameMain::Action confirmed) {
                           {});
 }
 
+/// The settings' page of the service, if it is in front, shows who is signed in now.
+void refreshGameCenterPage() {
+  if (!MenuMgr::exists()) return;
+  if (const auto settings = MenuMgr::Instance().getMenu("PlayerSetting").as<PlayerSetting>())
+    settings->refreshGameCenterPage();
+}
+
 }  // namespace
 
 void GameMain::GameCenter_AuthSuccess(const std::string& json) {
@@ -54,6 +61,8 @@ void GameMain::GameCenter_AuthSuccess(const std::string& json) {
     Datas::SetGameCenterAlias(alias);
   }
   if (playerId == Datas::GetGameCenterPlayerId()) Datas::SetGameCenterSignature(identity["Signature"].toText());
+  // A sign-in may end while the player already looks at the page.
+  refreshGameCenterPage();
   if (isBound) return GameCenterHelper::SyncGameCenter();
 
   GameCenterHelper::SetEnable(false);
@@ -73,6 +82,7 @@ void GameMain::GameCenter_AuthERROR(const std::string&) {
   Datas::SetGameCenterPlayerId("");
   Datas::SetGameCenterAlias("");
   Datas::SetGameCenterSignature("");
+  refreshGameCenterPage();
 }
 
 void GameMain::CheckGameCenterIdForBind(Action callback, const std::string& playerIdAuth,
@@ -99,9 +109,6 @@ void GameMain::CheckGameCenterIdForBind(Action callback, const std::string& play
   });
 }
 
-void GameMain::logoutGameServices(const std::string&) {
-  if (const auto settings = MenuMgr::Instance().getMenu("PlayerSetting").as<PlayerSetting>())
-    settings->refreshGameCenterPage();
-}
+void GameMain::logoutGameServices(const std::string&) { refreshGameCenterPage(); }
 
 }  // namespace vellgard
