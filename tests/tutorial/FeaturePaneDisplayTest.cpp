@@ -187,18 +187,24 @@ class FeaturePaneStep : public PaneScene {
     engine::resources::unmount("panes");
     PaneScene::TearDown();
   }
+
+  /// The step that drags the pane's handle onto its slot, over the tutorial's layer; it counts in `done`.
+  std::shared_ptr<ActionDragIndicatorVista> dragHandleOntoSlot() {
+    auto action = std::make_shared<ActionDragIndicatorVista>(NewFteDisplayData::BuildFromJson(JSONParse::Parse(
+        fmt::format(R"({{"GuideAction": "GuideDragDrop", "IsVistaFte": true, "TraceUIObject": "{0}.handle",
+                        "TraceDragDroppedTargetObj": "{0}.slot", "HasDragIndicator": true}})",
+                    Views::Common::nameOf(kPane)))));
+    action->SetDoneDelegate([this](FteStepAction&) { ++done; });
+    NewFteDisplayMgrVista::Instance().EnableScreenMask(true);
+    NewFteDisplayMgrVista::Instance().Active(true);
+    return action;
+  }
+
+  int done = 0;
 };
 
 TEST_F(FeaturePaneStep, ADragStepBegunBeforeItsPaneOpensShowsItsIndicatorOnceThePaneIsThere) {
-  const std::string pane(Views::Common::nameOf(kPane));
-  int done = 0;
-  auto action = std::make_shared<ActionDragIndicatorVista>(NewFteDisplayData::BuildFromJson(JSONParse::Parse(
-      fmt::format(R"({{"GuideAction": "GuideDragDrop", "IsVistaFte": true, "TraceUIObject": "{0}.handle",
-                      "TraceDragDroppedTargetObj": "{0}.slot", "HasDragIndicator": true}})",
-                  pane))));
-  action->SetDoneDelegate([&](FteStepAction&) { ++done; });
-  NewFteDisplayMgrVista::Instance().EnableScreenMask(true);
-  NewFteDisplayMgrVista::Instance().Active(true);
+  const auto action = dragHandleOntoSlot();
   action->Begin(7);
   step(30);
   EXPECT_FALSE(action->TraceVistaObj());
@@ -212,15 +218,7 @@ TEST_F(FeaturePaneStep, ADragStepBegunBeforeItsPaneOpensShowsItsIndicatorOnceThe
 // Over its target the dragged object lights the target's glow, and only there; let go elsewhere it brings the hand
 // back and the step waits.
 TEST_F(FeaturePaneStep, TheTargetGlowsWhileTheObjectIsOverItAndALetGoElsewhereShowsTheHandAgain) {
-  const std::string pane(Views::Common::nameOf(kPane));
-  int done = 0;
-  auto action = std::make_shared<ActionDragIndicatorVista>(NewFteDisplayData::BuildFromJson(JSONParse::Parse(
-      fmt::format(R"({{"GuideAction": "GuideDragDrop", "IsVistaFte": true, "TraceUIObject": "{0}.handle",
-                      "TraceDragDroppedTargetObj": "{0}.slot", "HasDragIndicator": true}})",
-                  pane))));
-  action->SetDoneDelegate([&](FteStepAction&) { ++done; });
-  NewFteDisplayMgrVista::Instance().EnableScreenMask(true);
-  NewFteDisplayMgrVista::Instance().Active(true);
+  const auto action = dragHandleOntoSlot();
   menus().PushVistaMenuPane(kPane);
   action->Begin(7);
   step(60);
