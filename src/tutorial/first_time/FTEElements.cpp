@@ -123,7 +123,13 @@ Rect FTELight::holeRect() const {
 }
 
 void FTELight::focusCamera(float cx, float by) { standOn(rect, cx, by); }
-void FTEActionButton::focusCamera(float cx, float by) { standOn(rect, cx, by); }
+// The city is drawn at the screen's height, its own shape kept, while this layer stretches to the screen: on a tall
+// phone a plot takes more of the design screen's width than on the design phone, and the frame widens with it.
+void FTEActionButton::focusCamera(float cx, float by) {
+  if (widthOnPlot == 0) widthOnPlot = rect.width;
+  rect.width = widthOnPlot * UIConstants::vertRatio / UIConstants::horizRatio;
+  standOn(rect, cx, by);
+}
 
 FTEBlueNextButton::FTEBlueNextButton() {
   constexpr Rect kUsualRect{0, 0, 120, 59};

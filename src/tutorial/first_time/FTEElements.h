@@ -64,9 +64,14 @@ class FTELight : public SimpleLabel {
   bool autoRect = false;
 };
 
+/// The touch area of a step, and the lit frame around it; one that a step stands on a plot of the city keeps the
+/// plot's shape, which the city draws alike on every screen.
 class FTEActionButton : public SimpleButton {
  public:
   void focusCamera(float cx, float by) override;
+
+ private:
+  float widthOnPlot = 0;
 };
 
 class FTEBlueNextButton : public SimpleButton {
