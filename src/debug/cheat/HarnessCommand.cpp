@@ -1,6 +1,7 @@
 #include "debug/cheat/HarnessCommand.h"
 
 #include "core/Text.h"
+#include "debug/harness/AllianceWar_Debug.h"
 #include "debug/harness/GameMain_Debug.h"
 #include "engine/runtime/Task.h"
 #include "net/http/LoomNet.h"
@@ -33,10 +34,16 @@ std::optional<std::string> HarnessCommand::Excute(const std::string& arguments) 
       scene = "Scenes/HarnessEndless";
     } else if (words[i] == "war") {
       scene = "Scenes/HarnessAllianceWar";
+      if (i + 1 < words.size())
+        if (const auto phase = AllianceWarDebugSeed::Parse(words[i + 1])) {
+          AllianceWar_Debug::prepare(*phase);
+          ++i;
+        }
     } else if (words[i] == "gearskills") {
       scene = "Scenes/HarnessGearSkill";
     } else {
-      throw CheatFailure("harness takes connect, a server, endless, war and gearskills, not " + words[i]);
+      throw CheatFailure("harness takes connect, a server, endless, war and its phase, and gearskills, not " +
+                         words[i]);
     }
   }
   if (launch.needConnectServ && launch.server.empty()) launch.server = serverInUse();

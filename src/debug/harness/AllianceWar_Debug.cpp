@@ -96,6 +96,7 @@ std::string_view AllianceWarDebugSeed::NameOf(State state) {
 // The test stage.
 
 void AllianceWar_Debug::Init() {
+  if (const auto phase = std::exchange(pending, std::nullopt)) state = *phase;
   GameMain_Debug::Init();
   AllianceWarController::Instance().SetIsNetDebug(true);
   QueryState();

@@ -38,6 +38,9 @@ class AllianceWar_Debug : public GameMain_Debug {
  public:
   using State = AllianceWarDebugState;
 
+  /// The phase that the next test stage of the war starts in, in place of its scene's; the tester's command sets it.
+  static void prepare(State phase) { pending = phase; }
+
   void Init() override;
   void UpdateSecond() override;
   void QueryState();
@@ -46,6 +49,7 @@ class AllianceWar_Debug : public GameMain_Debug {
   State state = State::Invalid;
 
  private:
+  static inline std::optional<State> pending;
   State oldState = State::Invalid;
 };
 
