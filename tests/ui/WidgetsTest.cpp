@@ -82,29 +82,32 @@ TEST_F(WidgetsTest, ATypedPageIsAlwaysOneThatExists) {
   }
 }
 
-// Only the buttons that lead to another page look and act pressable; greying out and back keeps that.
+// Only the buttons that lead to another page look and act pressable, Go among them; greying out and back keeps that.
 TEST_F(WidgetsTest, APagersButtonsAreDimmedWhereTheyLeadNowhere) {
   auto& navigator = engine::templates::instantiate<Input2Page>("Prefabs/widgets/Input2Page");
   navigator.Init();
   const auto dimmed = [&] {
     return std::vector{navigator.btn_l2->GetDisabled(), navigator.btn_l1->GetDisabled(),
-                       navigator.btn_r1->GetDisabled(), navigator.btn_r2->GetDisabled()};
+                       navigator.btn_r1->GetDisabled(), navigator.btn_r2->GetDisabled(), navigator.b_go->GetDisabled()};
   };
-  for (const auto& [current, total, expected] : {std::tuple{1, 1, std::vector{true, true, true, true}},
-                                                 {1, 3, {true, true, false, false}},
-                                                 {2, 3, {false, false, false, false}},
-                                                 {3, 3, {false, false, true, true}},
-                                                 {0, 0, {true, true, true, true}}}) {
+  for (const auto& [current, total, expected] : {std::tuple{1, 1, std::vector{true, true, true, true, true}},
+                                                 {1, 3, {true, true, false, false, false}},
+                                                 {2, 3, {false, false, false, false, false}},
+                                                 {3, 3, {false, false, true, true, false}},
+                                                 {0, 0, {true, true, true, true, true}}}) {
     navigator.setPages(current, total);
     EXPECT_EQ(dimmed(), expected) << current << " of " << total;
   }
   navigator.setPages(2, 3);
   navigator.setAllGray();
   navigator.setPages(2, 3);
-  EXPECT_EQ(dimmed(), std::vector(4, true));
+  EXPECT_EQ(dimmed(), std::vector(5, true));
   navigator.setToNormal();
   navigator.setPages(1, 3);
-  EXPECT_EQ(dimmed(), (std::vector{true, true, false, false}));
+  EXPECT_EQ(dimmed(), (std::vector{true, true, false, false, false}));
+  navigator.setPages(1, 1);
+  navigator.setToNormal();
+  EXPECT_TRUE(navigator.b_go->GetDisabled());
 }
 
 TEST_F(WidgetsTest, ASliderKeepsAHugeValueExactUntilTheFingerMoves) {

@@ -123,8 +123,8 @@ void RankColumns::layOut(bool crossWorld, bool seriesDay) const {
 
 VG_DESCRIBE(EventDetailRank) {
   VG_FIELDS(l_ClickTip, titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3,
-            titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag, rankList, rankItem,
-            ec_Btn4Page, toolBarRank, goToMapButton);
+            titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag, noRanks, rankList,
+            rankItem, ec_Btn4Page, toolBarRank, goToMapButton);
 }
 
 RankColumns EventDetailRank::columns() const {
@@ -150,6 +150,7 @@ void EventDetailRank::Init() {
   ec_Btn4Page->pageChangedHandler = guard([this](int page) { pageChanged(page); });
   columns().captions();
   l_ClickTip->txt = text("EventCenter.CheckRewards");
+  if (noRanks) noRanks->txt = text("EventCenter.NoRanks");
   Refresh();
   goToMapButton->OnClick = guard([this] { goToDragon(); });
 }
@@ -175,10 +176,10 @@ void EventDetailRank::Refresh() {
 
 void EventDetailRank::showRows(const std::vector<Hash>* rows) {
   if (rows) {
-    rankList->SetData(*rows);
-    rankList->ResetPos();
+    bindRows(*rows);
   } else {
     rankList->Clear();
+    if (noRanks) noRanks->SetVisible(true);
   }
   if (eventData->allianceOrIndividual == kAllianceEvent) {
     toolBarRank->SetVisible(true);
@@ -251,9 +252,13 @@ void EventDetailRank::pageChanged(int page) {
 
 void EventDetailRank::onPage(int cur, int total, const std::vector<Hash>* rows) {
   setPage(cur, total);
-  if (!rows) return;
-  rankList->SetData(*rows);
+  if (rows) bindRows(*rows);
+}
+
+void EventDetailRank::bindRows(const std::vector<Hash>& rows) {
+  rankList->SetData(rows);
   rankList->ResetPos();
+  if (noRanks) noRanks->SetVisible(rows.empty());
 }
 
 void EventDetailRank::goToDragon() {

@@ -56,6 +56,8 @@ class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
 
   Ref<Label> l_ClickTip, titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3,
       titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag;
+  /// Stands in the list while it has no rank to show, as before a contest has counted anyone.
+  Ref<Label> noRanks;
   Ref<ScrollList> rankList;
   Ref<ListItem> rankItem;
   Ref<Input2Page> ec_Btn4Page;
@@ -73,6 +75,7 @@ class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
   void boardChanged(int index);
   void pageChanged(int page);
   void onPage(int cur, int total, const std::vector<Hash>* rows);
+  void bindRows(const std::vector<Hash>& rows);
   void goToDragon();
   RankColumns columns() const;
 };

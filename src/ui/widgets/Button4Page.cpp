@@ -121,6 +121,11 @@ void Input2Page::setUsable(bool usable) {
   dimEnds();
 }
 
+void Input2Page::dimEnds() {
+  Button4Page::dimEnds();
+  if (!greyedOut && b_go) b_go->SetDisabled(totalPage <= 1);
+}
+
 void Input2Page::setAllComponentVisible(bool flag) {
   it_page->SetVisible(flag);
   b_go->SetVisible(flag);

@@ -48,7 +48,7 @@ class Button4Page : public UIObject {
   void goToPage(std::int64_t page);
   /// Dims the buttons that lead nowhere from the shown page: back and first on the first, forward and last on the
   /// last. A greyed-out navigator keeps them all dimmed.
-  void dimEnds();
+  virtual void dimEnds();
 
   bool greyedOut = false;
 };
@@ -76,6 +76,10 @@ class Input2Page : public Button4Page {
   void setAllGray() { setUsable(false); }
   void setToNormal() { setUsable(true); }
   void setAllComponentVisible(bool flag);
+
+ protected:
+  /// Go dims with the ends while there is no other page to go to.
+  void dimEnds() override;
 
  private:
   void setUsable(bool usable);
