@@ -18,6 +18,30 @@ void placeUnder(Node& node, Node* parent) {
   node.setParent(parent);
 }
 
+void spanFrame(PaneWidget& frame, float top, float bottom) {
+  Node& node = frame.node();
+  const float scale = node.localScale().y;
+  if (scale <= 0 || top <= bottom) return;
+  const float topBefore = frame.extent().max.y;
+  frame.size.y = (top - bottom) / scale;
+  const float topAfter = frame.extent().max.y;
+  Vec3 place = node.localPosition();
+  place.y = top - topAfter * scale;
+  node.setLocalPosition(place);
+  for (Node* child : node.children()) {
+    Vec3 at = child->localPosition();
+    at.y += topAfter - topBefore;
+    child->setLocalPosition(at);
+  }
+}
+
+void fitFrameAround(PaneWidget& frame, Node& content, float headRoom, float footRoom) {
+  const Node* space = frame.node().parent();
+  if (!space) return;
+  if (const auto bounds = PaneWidget::boundsOf(content, *space))
+    spanFrame(frame, bounds->max.y + headRoom, bounds->min.y - footRoom);
+}
+
 namespace {
 
 float leftOf(const PaneWidget& widget) { return widget.node().localPosition().x + widget.extent().min.x; }

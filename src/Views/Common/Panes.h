@@ -29,4 +29,13 @@ void placeUnder(Node& node, Node* parent);
 /// narrows or widens instead of moving its right edge, so that it stops short of what stands beside it.
 void placeAfterText(const PaneLabel& caption, PaneLabel& follower, std::string_view gap, bool keepRightEdge = false);
 
+/// Lets a dialog's frame span from `top` down to `bottom`, in its parent's space (y up), as a pop-up takes the height
+/// of what it shows; the frame's own children, such as its heading and close button, keep their places from its top.
+void spanFrame(PaneWidget& frame, float top, float bottom);
+
+/// Fits a dialog's frame around the widgets on or below `content`, a node beside it: its top `headRoom` above the
+/// highest of them, for the heading that the frame carries, and its bottom `footRoom` below the lowest. A content
+/// without widgets leaves the frame as it is.
+void fitFrameAround(PaneWidget& frame, Node& content, float headRoom, float footRoom);
+
 }  // namespace vellgard

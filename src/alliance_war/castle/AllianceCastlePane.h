@@ -2,6 +2,8 @@
 // its name, place, levels, experience and the needs of the next level, and the donations that raise it.
 #pragma once
 
+#include <optional>
+
 #include "Views/Common/Panes.h"
 #include "Views/Common/TabViewController.h"
 #include "Views/Common/VistaMenuPane.h"
@@ -91,9 +93,14 @@ class BuildPopView : public VistaPaneBase {
 
  private:
   void hookClose();
+  /// The frame takes the height of the name page while that is in, and its own again for the list of wilds.
+  void fitFrameToBuildPage();
+  void restoreFrame();
 
   Ref<UiTweenMoveRect> tileSelect, buildPage;
-  Ref<PaneWidget> noTileWidget;
+  Ref<PaneWidget> noTileWidget, frame;
+  /// Where the template put the frame's top and bottom, once the name page has asked for another height.
+  std::optional<std::pair<float, float>> frameSpan;
   Ref<PaneLabel> charLimit;
 };
 

@@ -21,7 +21,7 @@ VG_DESCRIBE(MapTileListItem) {
   VG_MESSAGES(OnClick);
 }
 VG_DESCRIBE(BuildPopView) {
-  VG_FIELDS(cityName, tileSelect, buildPage, noTileWidget, charLimit);
+  VG_FIELDS(cityName, tileSelect, buildPage, noTileWidget, charLimit, frame);
   VG_MESSAGES(PushBuildPage, PopBuildPage, OnClose);
 }
 VG_DESCRIBE(DonatePopView) {
@@ -153,12 +153,14 @@ void BuildPopView::PushBuildPage() {
   tileSelect->MoveOut();
   buildPage->node().setActive(true);
   buildPage->MoveIn();
+  fitFrameToBuildPage();
 }
 
 void BuildPopView::PopBuildPage() {
   tileSelect->node().setActive(true);
   tileSelect->MoveIn();
   buildPage->MoveOut();
+  restoreFrame();
 }
 
 void BuildPopView::OnClose() {
@@ -166,6 +168,24 @@ void BuildPopView::OnClose() {
   buildPage->ResetPosition();
   tileSelect->node().setActive(true);
   buildPage->node().setActive(false);
+  restoreFrame();
+}
+
+// The name page is short: the frame closes in around it, its heading as high above the question as on the list's
+// page, and its bottom as far below the buttons as the other name dialogs keep theirs.
+void BuildPopView::fitFrameToBuildPage() {
+  constexpr float kHeadRoom = 100, kFootRoom = 44;
+  if (!frame) return;
+  if (!frameSpan) {
+    const engine::Extent box = frame->extent();
+    const float y = frame->node().localPosition().y, scale = frame->node().localScale().y;
+    frameSpan = {y + box.max.y * scale, y + box.min.y * scale};
+  }
+  fitFrameAround(*frame, buildPage->node(), kHeadRoom, kFootRoom);
+}
+
+void BuildPopView::restoreFrame() {
+  if (frame && frameSpan) spanFrame(*frame, frameSpan->first, frameSpan->second);
 }
 
 // The donate pop-up.
