@@ -351,6 +351,13 @@ void GearSkillEnhancement::OnPanelClick(StonePanel* panel) {
 
 void GearSkillEnhancement::ShowTip(StonePanel* panel) {
   if (NewFteMgr::Instance().IsDoingFte() || !tip) return;
+  // The tip stands by the card that it explains, so that the other cards stay in sight, and clear of the menu's head.
+  if (panel && mount) {
+    constexpr float kMargin = 8, kBelowHead = 90;
+    const Rect& slot = panel->rect;
+    tip->PlaceBy({mount->rect.x + slot.x, mount->rect.y + slot.y, slot.width, slot.height},
+                 {kMargin, kBelowHead, rect.width - 2 * kMargin, rect.height - kBelowHead - kMargin});
+  }
   tip->Show();
   if (!panel) return;
   currentPanel = panel;

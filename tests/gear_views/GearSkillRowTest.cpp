@@ -186,21 +186,46 @@ TEST_F(GearSkillRow, TheSkillTipReadsEachTroopsLineFromTheLeftWhateverItsTemplat
   tip.Skill(skill(3101));  // Might of the Infantry: every foot unit
   const auto targets = GearManager::GetTargets(3101);
   ASSERT_TRUE(targets);
-  std::size_t troops = 0, lines = 0;
+  std::vector<float> troopRows, lineRows;
   for (const auto& widget : tip.Widgets()) {
     if (auto* troop = dynamic_cast<TargetLabel*>(widget.get())) {
-      ++troops;
+      troopRows.push_back(troop->rect.y);
       ASSERT_TRUE(troop->NameLabel());
       EXPECT_EQ(troop->NameLabel()->mystyle.text.align, engine::Align::Left) << troop->NameLabel()->txt;
-    } else if (auto* text = dynamic_cast<Label*>(widget.get()); text && text->rect.x >= 435) {
-      ++lines;
+    } else if (auto* text = dynamic_cast<Label*>(widget.get()); text && text->rect.x > 0) {  // not the band
+      lineRows.push_back(text->rect.y);
       EXPECT_EQ(text->mystyle.text.align, engine::Align::Left) << text->txt;
-      EXPECT_FLOAT_EQ(text->rect.y, 50 + 40 * float((lines - 1) / 2)) << text->txt;
     }
+    // Everything that the tip holds lies on its band, which is no larger than what it holds.
+    EXPECT_GE(widget->rect.x, 0);
+    EXPECT_GE(widget->rect.y, 0);
+    EXPECT_LE(widget->rect.yMax(), tip.rect.height);
   }
-  EXPECT_EQ(troops, targets->size());
-  EXPECT_EQ(lines, 2 * targets->size()) << "an attribute and its value for each troop";
+  EXPECT_EQ(troopRows.size(), targets->size());
+  ASSERT_EQ(lineRows.size(), 2 * targets->size()) << "an attribute and its value for each troop";
+  for (std::size_t i = 0; i < lineRows.size(); ++i)
+    EXPECT_FLOAT_EQ(lineRows[i], troopRows[i / 2]) << "level with its troop";
+  EXPECT_LT(tip.rect.width, 640);
+  EXPECT_LT(tip.rect.height, 300);
   tip.OnPopOver();
+}
+
+// A tip stands above what it explains where there is room, else beside it, else below it, and always on the screen.
+TEST_F(GearSkillRow, ATipStandsByWhatItExplainsWithinItsRoom) {
+  const engine::Rect room{8, 90, 624, 862};
+  const engine::Rect card{80, 284, 118, 430}, lastCard{446, 284, 118, 430}, thirdCard{324, 284, 118, 430};
+  const Vec2 low{540, 180}, tall{540, 190}, narrow{200, 400};
+  for (const auto& [anchor, size, expected, where] :
+       {std::tuple{thirdCard, low, engine::Rect{92, 98, 540, 180}, "above, kept on the screen"},
+        {card, narrow, {204, 299, 200, 400}, "beside, to the right"},
+        {lastCard, narrow, {240, 299, 200, 400}, "beside, to the left"},
+        {card, tall, {8, 720, 540, 190}, "below"},
+        {engine::Rect{20, 100, 600, 800}, tall, {50, 90, 540, 190}, "over the top, where it fits nowhere else"}}) {
+    const engine::Rect placed = TipBar::PlaceBy(anchor, size, room);
+    EXPECT_EQ(std::tuple(placed.x, placed.y, placed.width, placed.height),
+              std::tuple(expected.x, expected.y, expected.width, expected.height))
+        << where;
+  }
 }
 
 TEST_F(GearSkillRow, TheSkillTipGrowsInAndShrinksAwayBeforeItGoes) {
@@ -227,13 +252,13 @@ TEST_F(GearSkillRow, TheSkillTipGrowsInAndShrinksAwayBeforeItGoes) {
   tip.Show();
   EXPECT_LT(drawnWidth(), 100) << "it starts small";
   run(60);
-  EXPECT_FLOAT_EQ(drawnWidth(), 640);
+  EXPECT_FLOAT_EQ(drawnWidth(), tip.rect.width);
   tip.Hide();
   run(2);
   ASSERT_TRUE(tip.IsShow()) << "still there while it shrinks";
   const float shrinking = drawnWidth();
   EXPECT_GT(shrinking, 0);
-  EXPECT_LT(shrinking, 640);
+  EXPECT_LT(shrinking, tip.rect.width);
   run(60);
   EXPECT_FALSE(tip.IsShow());
   EXPECT_TRUE(tip.Widgets().empty()) << "its lines go with it";

@@ -16,8 +16,10 @@ namespace vellgard {
 namespace {
 
 constexpr int kTroopLevel = 7, kTroopType = 11;
-/// Where a line of the skill tip puts the attribute and its value, and the room kept before each.
-constexpr float kAttributeX = 435, kValueX = 550, kGap = 8;
+/// The skill tip: the margin about what it holds, its picture, and where each line puts the troop, the attribute and
+/// its value, with the room kept before each.
+constexpr float kPad = 12, kPicture = 100, kLineHeight = 32;
+constexpr float kTroopX = kPad + kPicture + 14, kAttributeX = 405, kValueX = 520, kGap = 8;
 
 /// A copy of a template widget, kept in `created` so that its owner can release it.
 template <class T>
@@ -200,25 +202,34 @@ void ArmSkillTip::Skill(const Shared<ArmSkill>& shown) {
   release();
   const auto targets = GearManager::GetTargets(shown).value_or(std::vector<int>{});
   num = int(targets.size());
+  const std::string attribute = attributeName(GearManager::GetIconSkill(shown));
+  const std::string value = arm ? GearManager::GetSkillData(arm, shown, shown->Stone()) : std::string();
+  // The tip is as tall as its picture or its lines, whichever is taller, and as wide as its values reach.
+  const float linesHeight = kLineHeight * float(num);
+  const float firstLine = kPad + std::max(0.f, (kPicture - linesHeight) / 2);
+  const float valueWidth = label && num > 0 ? label->GetWidth(value) : 0;
+  size = {std::ceil(kValueX + valueWidth + kPad), kPad * 2 + std::max(kPicture, linesHeight)};
+  rect.width = size.x;
+  rect.height = size.y;
   if (label) {
     Label& backing = copyInto(created, *label);
-    backing.rect = {0, 0, 640, 300};
+    backing.rect = {0, 0, size.x, size.y};
     backing.mystyle.normal.background =
         TextureMgr::instance().LoadTexture("black_Translucent", TextureType::DECORATION);
     backing.mystyle.border = engine::Insets{8, 8, 8, 8};
   }
   if (skillLabel) {
     ArmSkillLabel& picture = copyInto(created, *skillLabel);
-    picture.rect = {30, 30, 115, 115};
+    picture.rect = {kPad, kPad + std::max(0.f, (linesHeight - kPicture) / 2), kPicture, kPicture};
     picture.Init();
     picture.Skill(shown);
     picture.Active(true);
   }
   for (int i = 0; i < num; ++i) {
-    const float y = 50 + 40 * float(i);
+    const float y = firstLine + kLineHeight * float(i);
     if (targetLabel) {
       TargetLabel& troop = copyInto(created, *targetLabel);
-      troop.SetRect({160, y, 115, 38});
+      troop.SetRect({kTroopX, y, 115, kLineHeight});
       troop.Init();
       troop.DrawName(true);
       troop.ID(targets[std::size_t(i)]);
@@ -238,17 +249,17 @@ void ArmSkillTip::Skill(const Shared<ArmSkill>& shown) {
       made.mystyle.text.fit = fit;
       made.mystyle.text.minSize = std::min(made.mystyle.text.minSize, 11.f);
       made.SetTextColor(Color::white());
-      made.rect = {x, y, width, 40};
+      made.rect = {x, y, width, kLineHeight};
       made.txt = std::move(text);
     };
     // The attribute has the room up to its value, and a long one, as in French, shrinks into it; the value runs on.
-    line(kAttributeX, kValueX - kGap - kAttributeX, attributeName(GearManager::GetIconSkill(shown)),
-         engine::Fit::Shrink);
-    line(kValueX, 30, arm ? GearManager::GetSkillData(arm, shown, shown->Stone()) : std::string(),
-         engine::Fit::Overflow);
+    line(kAttributeX, kValueX - kGap - kAttributeX, attribute, engine::Fit::Shrink);
+    line(kValueX, std::max(valueWidth, 30.f), value, engine::Fit::Overflow);
   }
   skill = shown;
 }
+
+void ArmSkillTip::PlaceBy(const Rect& card, const Rect& room) { rect = TipBar::PlaceBy(card, size, room); }
 
 void ArmSkillTip::OnOutFinish() {
   SetVisible(false);

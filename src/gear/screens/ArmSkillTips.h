@@ -78,7 +78,10 @@ class ArmSkillTip : public TipBar {
   Rect CreateRect() const override { return {0, 330, 640, 300}; }
   void OnOutFinish() override;
   void TheArm(const Shared<Arm>& shown) { arm = shown; }
+  /// Fills the tip for the skill and gives it the size of what it shows.
   void Skill(const Shared<ArmSkill>& shown);
+  /// Stands the tip by the card of the skill that it explains, within `room`, clear of the other cards.
+  void PlaceBy(const Rect& card, const Rect& room);
   /// What the bar draws for the skill it holds, back to front.
   const std::vector<Ref<UIObject>>& Widgets() const { return created; }
 
@@ -93,6 +96,7 @@ class ArmSkillTip : public TipBar {
   Shared<ArmSkill> skill;
   Shared<Arm> arm;
   int num = 0;
+  Vec2 size{640, 300};
 };
 
 /// A list row with a rule under it that keeps a skill and its troops.

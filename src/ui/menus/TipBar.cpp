@@ -1,5 +1,7 @@
 #include "ui/menus/TipBar.h"
 
+#include <algorithm>
+
 #include "ui/animation/GUIAnimationManager.h"
 
 namespace vellgard {
@@ -42,6 +44,21 @@ void TipBar::DrawScaled(const std::function<void()>& content) {
   Gui::transformAround(rect.center(), 0, Vec2(m_scale));
   const WidgetGroup group(*this);
   content();
+}
+
+Rect TipBar::PlaceBy(const Rect& anchor, Vec2 size, const Rect& room, float gap) {
+  const auto within = [&](float at, float length, float from, float extent) {
+    return std::clamp(at, from, std::max(from, from + extent - length));
+  };
+  const float acrossX = within(anchor.x + (anchor.width - size.x) / 2, size.x, room.x, room.width);
+  const float acrossY = within(anchor.y + (anchor.height - size.y) / 2, size.y, room.y, room.height);
+  const float above = anchor.y - gap - size.y, below = anchor.yMax() + gap;
+  const float right = anchor.xMax() + gap, left = anchor.x - gap - size.x;
+  if (above >= room.y) return {acrossX, above, size.x, size.y};
+  if (right + size.x <= room.xMax()) return {right, acrossY, size.x, size.y};
+  if (left >= room.x) return {left, acrossY, size.x, size.y};
+  if (below + size.y <= room.yMax()) return {acrossX, below, size.x, size.y};
+  return {acrossX, room.y, size.x, size.y};
 }
 
 void TipBar::Show() {

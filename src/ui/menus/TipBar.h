@@ -27,6 +27,11 @@ class TipBar : public UIObject {
   void LineIn();
   void LineOut();
 
+  /// Where a tip of `size` stands to explain `anchor` and leave what lies beside the anchor in sight: above it where
+  /// there is room, else beside it, to the right or the left, else below it, `gap` away and lined up with its middle;
+  /// kept within `room`, over the anchor's top only when it fits nowhere else.
+  static Rect PlaceBy(const Rect& anchor, Vec2 size, const Rect& room, float gap = 6);
+
   /// Seconds before it hides itself; 0 or less keeps it.
   double stopTime = 0;
   float initInSpeed = 0.1f, initOutSpeed = 0.1f, scaleAcc = 6;
