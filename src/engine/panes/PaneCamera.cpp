@@ -33,16 +33,14 @@ Rect intersection(const Rect& a, const Rect& b) {
   return toRect({min, glm::max(min, glm::min(a.position() + a.size(), b.position() + b.size()))});
 }
 
+Vec2 hostMoved{0};
+
 }  // namespace
 
 VG_DESCRIBE(PaneKeepToEdges) {}
 VG_DESCRIBE(PaneStaysWhole) {}
 VG_DESCRIBE(PaneKeepsShape) {}
 VG_DESCRIBE(PaneCamera) { VG_FIELDS(manualHeight, aspect, keepsShape, viewport, automatic, guiDepth); }
-
-namespace {
-Vec2 hostMoved{0};
-}  // namespace
 
 PaneHostMoved::PaneHostMoved(Vec2 pixels) : outer_(std::exchange(hostMoved, pixels)) {}
 PaneHostMoved::~PaneHostMoved() { hostMoved = outer_; }
@@ -163,7 +161,9 @@ void PaneCamera::passOverHidden(Node& node) {
 void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges, const Spread* spread) {
   // `outer.toPixels` maps the node as the view would lie on a viewport of its own shape.
   Mat4 designed = outer.toPixels;
-  toEdges = toEdges || (fit_.extra != Vec2(0) && node.get<PaneKeepToEdges>());
+  // A pop-up on a panel of its own stays whole in the middle, as pop-ups do: its heading and buttons keep to its frame.
+  const bool ownEdges = fit_.extra != Vec2(0) && node.get<PaneKeepToEdges>();
+  toEdges = ownEdges || (toEdges && !(node.get<PanePanel>() && laysOutAlone(node)));
   std::optional<Spread> page;
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
     widget->passedOver();
