@@ -48,7 +48,7 @@ void SelectWorldListItem::OnDataChanged() {
   append(*labelLevel, account->level);
   append(*labelMight, Global::NumFormat(account->might));
   append(*labelCityCount, account->cityCount);
-  append(*labelAlliance, account->allianceName.empty() ? Datas::getArString("Common.None") : account->allianceName);
+  append(*labelAlliance, account->allianceName.empty() ? Datas::getArString("Alliance.None") : account->allianceName);
   append(*labelName, account->displayName);
   labelWorldName->text = account->worldName;
 }

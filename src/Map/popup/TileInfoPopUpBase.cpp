@@ -75,7 +75,7 @@ void TileInfoPopUpBase::getDetailInfo() {
   detailInfo.y = slotInfo["yCoord"].toText();
   detailInfo.province = Datas::getArString("provinceName.p" + slotInfo["tileProvinceId"].toText());
   detailInfo.allianceDip = Datas::getArString("Alliance.relationNeutral");
-  detailInfo.allianceName = Datas::getArString("Common.None");
+  detailInfo.allianceName = Datas::getArString("Alliance.None");
   detailInfo.tileCityId = slotInfo["tileCityId"].toInt();
   detailInfo.allianceId = slotInfo["tileAllianceId"].toInt();
 
