@@ -16,6 +16,13 @@ std::string guestKey(const std::string& device, int world) {
   return World::deviceInWorld(kGuestKingdoms + device, world);
 }
 
+/// Whether the request names no service player while the device plays a kingdom tied to one.
+bool leavesLinkedKingdom(const Call& call, int world) {
+  if (!call.form.textOr("gcuid").empty() || !call.form.textOr("gcUidAuth").empty()) return false;
+  Player* kingdom = call.world.playerOfDevice(call.form.textOr("mobileid"), world);
+  return kingdom && !gameCenter::boundPlayer(*kingdom).first.empty();
+}
+
 /// The device's own kingdom in the world, tied to no service player: the one it plays, or the one that waits for it.
 std::optional<int> guestOf(World& world, const std::string& device, int number) {
   if (Player* played = world.playerOfDevice(device, number); played && gameCenter::boundPlayer(*played).first.empty())
@@ -98,10 +105,12 @@ void gameCenter::bindOnSignUp(const Call& call, Player& player) {
   player.own("gameCenter") = {{"id", id}, {"alias", call.form.textOr("gcNickAuth")}};
 }
 
-bool gameCenter::leavesLinkedKingdom(const Call& call, int world) {
-  if (!call.form.textOr("gcuid").empty() || !call.form.textOr("gcUidAuth").empty()) return false;
-  Player* kingdom = call.world.playerOfDevice(call.form.textOr("mobileid"), world);
-  return kingdom && !boundPlayer(*kingdom).first.empty();
+Player* gameCenter::kingdomOfDevice(const Call& call, int world) {
+  const std::string device = call.form.textOr("mobileid");
+  Player* played = call.world.playerOfDevice(device, world);
+  if (!leavesLinkedKingdom(call, world)) return played;
+  const std::optional<int> own = guestOf(call.world, device, world);
+  return own ? &call.world.player(*own) : nullptr;
 }
 
 bool gameCenter::leaveLinkedKingdom(const Call& call, int world) {

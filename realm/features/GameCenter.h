@@ -14,9 +14,10 @@ namespace realm::gameCenter {
 void bindOnSignUp(const Call& call, Player& player);
 /// The ruler tied to the service's player that the sender proves to be ("gcuid"), if any.
 std::optional<int> linkedPlayer(const Call& call);
-/// Whether a request leaves the device's kingdom in this world to the service's player tied to it: it names no service
-/// player at all, as once the phone's owner has turned from that player's kingdom to one of his own.
-bool leavesLinkedKingdom(const Call& call, int world);
+/// A request that names no service player at all leaves the device's kingdom in this world to the service's player
+/// tied to it, as once the phone's owner has turned from that player's kingdom to one of his own. The kingdom that its
+/// sign-up plays there: the device's, or after such a turn the device's own again; none when one is to start.
+Player* kingdomOfDevice(const Call& call, int world);
 /// The sign-up of such a request: the kingdom waits under its service player for his next sign-in, and the device plays
 /// its own kingdom there again, or none, so that the sign-up starts one. Whether there was one to leave.
 bool leaveLinkedKingdom(const Call& call, int world);

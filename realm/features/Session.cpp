@@ -66,10 +66,8 @@ bool isNewStart(Scenario scenario) { return scenario == Scenario::Fresh || scena
 /// Only a new start goes through the story and the choice of a race.
 Json playerStatus(Call& call) {
   const std::string& device = call.form.text("mobileid");
-  const int world = signUpWorld(call);
-  // A kingdom that the sign-up will leave to its service player is no longer the device's.
-  const Player* player =
-      gameCenter::leavesLinkedKingdom(call, world) ? nullptr : call.world.playerOfDevice(device, world);
+  // The kingdom that the sign-up will play, which need not be the one the device plays now.
+  const Player* player = gameCenter::kingdomOfDevice(call, signUpWorld(call));
   return {{"isRegRace", player != nullptr || !isNewStart(call.world.scenario())},
           {"race", player ? player->race() : kDefaultRace},
           {"mobileid", device}};

@@ -32,7 +32,7 @@ TEST_F(GameCenter, AnIdTiesARulerAndFindsHimAgainOnlyWithTheServicesProof) {
   signUpWith("one", "gcUidAuth=G17&gcNickAuth=Ada&gcSignature=" + proofOf("G17"));
   EXPECT_EQ(tiedTo("G17"), playerId_);
 
-  const int other = signUp("two");
+  const int other = post("signup.php", "race=2&mobileid=two").at("tvuid");
   EXPECT_EQ(signUpWith("two", "gcuid=G17"), other);
   EXPECT_EQ(signUpWith("two", "gcuid=G17&gcSignature=" + proofOf("G18")), other);
   EXPECT_EQ(signUpWith("two", "gcuid=G17&gcSignature=" + proofOf("G17")), playerId_);
@@ -40,6 +40,8 @@ TEST_F(GameCenter, AnIdTiesARulerAndFindsHimAgainOnlyWithTheServicesProof) {
   EXPECT_EQ(signUpWith("two", "gcuid=G17"), playerId_);
   // Its own kingdom waits meanwhile: turned from the linked one, the device plays it again.
   EXPECT_EQ(post("gameCenterCheck.php", "mobileid=two&gcUidAuth=G99").at("guestexists"), true);
+  // Asked before the sign-up, as the race of the kingdom to come.
+  EXPECT_EQ(send("getPlayerStatus.php", "mobileid=two&gcuid=").at("race"), 2);
   EXPECT_EQ(signUpWith("two", "gcuid="), other);
 }
 
