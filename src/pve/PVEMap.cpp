@@ -98,15 +98,8 @@ void PVEMap::setToDefaultState() {
 
 void PVEMap::set2FirstShow() {
   if (levelIds.empty()) return;
-  locked = false;
+  setToDefaultState();
   showFadeIn = true;
-  if (const auto first = levelAt(0)) {
-    first->showState = renderState::hilight;
-    first->ScoreDetail.lid = first->Id;
-    _CurLevel = first;
-  }
-  if (const auto second = levelAt(1)) second->showState = renderState::locked;
-  if (levelIds.size() < 3) showBossAvatar = true;
   unlockAnimDone = true;
 }
 
