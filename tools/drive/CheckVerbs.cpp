@@ -331,6 +331,26 @@ VG_VERB(above,
   throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper, top->yMax(), lower, bottom->y));
 }
 
+VG_VERB(ends,
+        "ends PATH PATH within N: the first widget, such as a frame, ends at most N units below the end of the second, "
+        "such as the last of the lines that it holds, so that no empty band lies at its foot") {
+  const std::string &outer = step.word(0), &inner = step.word(1);
+  if (step.size() != 4 || step.word(2) != "within") throw UsageFailure("ends takes two widgets and within N");
+  const float most = std::stof(step.word(3));
+  std::optional<engine::Rect> frame, last;
+  const bool right = driver.runUntil(
+      [&] {
+        frame = findWidget(outer);
+        last = findWidget(inner);
+        return frame && last && frame->yMax() >= last->yMax() - kInsideSlack && frame->yMax() - last->yMax() <= most;
+      },
+      kSecondsToGo * 5);
+  if (right) return;
+  if (!frame || !last) throw Failure(fmt::format("{} is not on screen", frame ? inner : outer));
+  throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} below the end of {} at {:.0f}", outer, frame->yMax(),
+                            frame->yMax() - last->yMax(), inner, last->yMax()));
+}
+
 VG_VERB(apart,
         "apart \"TEXT\" PATH|\"TEXT\" [by N]: the letters of the text that is or contains TEXT keep off every "
         "widget that the path reaches, such as the buttons drawn over a list's rows, or off the letters of the second "

@@ -24,6 +24,8 @@ namespace vellgard {
 namespace {
 
 constexpr int kBog = 0, kPlain = 50, kCity = 51;
+/// How far a frame without buttons reaches below its last line.
+constexpr float kUnderLines = 30;
 constexpr float kNameWidth = 360, kNameBesideButton = 290, kNameBesidePicks = 170;
 /// The line of the two glories: from the player's, at its least this wide, to the alliance's end.
 constexpr float kGloryLeft = 80, kGloryWidth = 150, kGloryLineEnd = 440, kGloryGap = 6;
@@ -89,6 +91,7 @@ void TileInfoPopUp::OnCreate() {
   nc.soundOn = false;
   nc.push(comUIObj1.get());
   bottomBtn2OrgX = bottomBtn2->rect.x;
+  frameHeight = rect.height;
   visible = false;
 }
 
@@ -146,6 +149,8 @@ void TileInfoPopUp::resetFrame() {
   nc.pop3Root();
   originalBookMark.clear();
   bottomBtn2->rect.x = bottomBtn2OrgX;
+  rect.height = bgLabel->rect.height = frameHeight;
+  bootomLine->SetVisible(true);
   bookmarkBtn->SetVisible(true);
   for (const auto& button : {topRightBtn, inviteBtn, bottomBtn1, bottomBtn2, label1Btn, nextBtn, btnAddEnergy})
     button->SetVisible(false);
@@ -253,6 +258,10 @@ void TileInfoPopUp::bog() {
   bogDescLabel->txt = detailInfo.desc;
   bogDescLabel->SetVisible(true);
   bookmarkBtn->SetVisible(false);
+  // Nothing can be done on a bog, so the frame ends under what it says, with no band kept for buttons.
+  const float said = topLine->rect.y + bogDescLabel->rect.y + bogDescLabel->GetTxtHeight();
+  rect.height = bgLabel->rect.height = std::min(frameHeight, said + kUnderLines);
+  bootomLine->SetVisible(false);
 }
 
 void TileInfoPopUp::showLines(std::initializer_list<std::string> lines) {

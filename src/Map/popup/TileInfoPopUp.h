@@ -112,6 +112,8 @@ class TileInfoPopUp : public TileInfoPopUpBase {
 
   NavigatorController nc;
   float bottomBtn2OrgX = 0;
+  /// The frame's height as laid out, with room for the buttons under its lines.
+  float frameHeight = 0;
   std::string originalBookMark;  ///< The tile's name.
   Bookmark::Tags tags{};
   Shared<City> waitingBuildCity;
