@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "events/EventCenter.h"
 #include "events/center/EventCenterUiHelper.h"
+#include "events/detail/EventDetailRank.h"
 #include "events/detail/SpendNGetCtrl.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
@@ -217,7 +218,9 @@ void EventDetailRewardClaim::Refresh() {
   }
   if (spendAndGet) btn_Prize->SetVisible(false);
   if (description->visible) description->SetTextColor(EventCenterUiHelper::GetTextColor(eventData));
-  if (festival) festival->FollowClaim(description->visible || btn_Prize->visible);
+  const bool shown = description->visible || btn_Prize->visible;
+  if (festival) festival->FollowClaim(shown);
+  if (ranking) ranking->FollowClaim(shown);
 }
 
 void EventDetailRewardClaim::Claim() {

@@ -10,6 +10,7 @@
 
 namespace vellgard {
 
+class EventDetailRank;
 class SpendNGetCtrl;
 
 /// The event on show, as the event center holds it; none when the detail names an unknown event.
@@ -62,8 +63,9 @@ class EventDetailRewardClaim : public UIObject, public IEventDataUpdateDelegate 
   Ref<Button> btn_Prize;
   Ref<Label> description;
   eventCenter::EventRecord eventData;
-  /// A festival's body, which rises into the claim's room while the claim shows nothing.
+  /// A festival's body, or an event's ranking, which rises into the claim's room while the claim shows nothing.
   Ref<SpendNGetCtrl> festival;
+  Ref<EventDetailRank> ranking;
 
  private:
   void Refresh();

@@ -123,8 +123,8 @@ void RankColumns::layOut(bool crossWorld, bool seriesDay) const {
 
 VG_DESCRIBE(EventDetailRank) {
   VG_FIELDS(l_ClickTip, titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3,
-            titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag, noRanks, rankList,
-            rankItem, ec_Btn4Page, toolBarRank, goToMapButton);
+            titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag, listFrame, noRanks,
+            rankList, rankItem, ec_Btn4Page, toolBarRank, goToMapButton);
 }
 
 RankColumns EventDetailRank::columns() const {
@@ -151,8 +151,32 @@ void EventDetailRank::Init() {
   columns().captions();
   l_ClickTip->txt = text("EventCenter.CheckRewards");
   if (noRanks) noRanks->txt = text("EventCenter.NoRanks");
+  for (const Ref<UIObject>& part :
+       std::initializer_list<Ref<UIObject>>{titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2,
+                                            splitLine3, titleSeriesPoint, toolBarRank, listFrame, noRanks, rankList})
+    if (part) risers.emplace_back(part, part->rect);
+  initialised = true;
+  liftIntoClaim();
   Refresh();
   goToMapButton->OnClick = guard([this] { goToDragon(); });
+}
+
+void EventDetailRank::FollowClaim(bool shown) {
+  if (shown == claimShown) return;
+  claimShown = shown;
+  if (!initialised) return;
+  liftIntoClaim();
+  Refresh();
+}
+
+void EventDetailRank::liftIntoClaim() {
+  const float lift = claimShown ? 0 : kClaimRoom;
+  for (const auto& [part, rect] : risers) {
+    part->rect.y = rect.y - lift;
+    // The list and its ground keep their foot, over the player's own line; the empty line stays in their middle.
+    if (part == listFrame || part == rankList) part->rect.height = rect.height + lift;
+    if (part == noRanks) part->rect.y += lift / 2;
+  }
 }
 
 void EventDetailRank::setPage(int cur, int total) { ec_Btn4Page->setPages(std::max(cur, 1), std::max(total, 1)); }

@@ -53,11 +53,15 @@ class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
   static bool CheckHasPrize(int rewardType);
   /// A day of a series that the event center knows: its places earn series points.
   static bool IsSeriesDay(const eventCenter::EventCenterData& event);
+  /// The line of the prize's claim above the ranking: while it shows nothing, the column titles and the list rise
+  /// into its room, so that no empty band parts them from the banner.
+  void FollowClaim(bool shown);
+  static constexpr float kClaimRoom = 80;
 
   Ref<Label> l_ClickTip, titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3,
       titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag;
   /// Stands in the list while it has no rank to show, as before a contest has counted anyone.
-  Ref<Label> noRanks;
+  Ref<Label> noRanks, listFrame;
   Ref<ScrollList> rankList;
   Ref<ListItem> rankItem;
   Ref<Input2Page> ec_Btn4Page;
@@ -78,6 +82,12 @@ class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
   void bindRows(const std::vector<Hash>& rows);
   void goToDragon();
   RankColumns columns() const;
+  /// Moves the column titles and the top of the list up by `kClaimRoom` while the claim shows nothing.
+  void liftIntoClaim();
+
+  bool claimShown = true, initialised = false;
+  /// Where the template puts what rises: the heads of the columns and the list, with its ground and empty line.
+  std::vector<std::pair<Ref<UIObject>, Rect>> risers;
 };
 
 }  // namespace vellgard

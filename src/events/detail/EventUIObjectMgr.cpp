@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "events/center/EventCenterUiHelper.h"
 #include "events/detail/EventDetailObjects.h"
+#include "events/detail/EventDetailRank.h"
 #include "events/detail/SpendNGetCtrl.h"
 
 namespace vellgard::eventCenter {
@@ -29,9 +30,16 @@ void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const Eve
   } else {
     const auto suffixed = [&](const char* name) { return AddSuffix(eligible, isSeries, name); };
     add(parent, suffixed(Part::EventDetailEventTitle));
-    add(parent, suffixed(Part::EventDetailRewardClaim));
-    add(parent,
-        suffixed(record->eventType == Kind::EVENT_BRIMHOLT ? Part::EventDetailRankBrimholt : Part::EventDetailRank));
+    const Ref<UIObject> claim = CreateEventUIObject(suffixed(Part::EventDetailRewardClaim), parent);
+    const Ref<UIObject> rank = CreateEventUIObject(
+        suffixed(record->eventType == Kind::EVENT_BRIMHOLT ? Part::EventDetailRankBrimholt : Part::EventDetailRank),
+        parent);
+    // The ranking of one who may take part rises into the claim's room while that shows nothing; for one who may
+    // not, the card of who may stands there.
+    if (const auto claimBlock = claim.as<EventDetailRewardClaim>(); claimBlock && eligible)
+      claimBlock->ranking = rank.as<EventDetailRank>();
+    AddUIObjectToComposedUI(parent, claim);
+    AddUIObjectToComposedUI(parent, rank);
     if (timeBar) add(parent, suffixed(Part::EventDetailTimeBar));
   }
   if (!EventCenterUiHelper::EventShowCriteria(record)) return;
