@@ -152,30 +152,26 @@ void AttackTroopPane::ResetPanePos() {
 void AttackTroopPane::Hide() {
   HideAttackDetailPane();
   ResetPanePos();
-  UnRegisterUIHandler();
-  VistaPaneBase::Hide();
+  AllianceWarPaneBase::Hide();
 }
 
 void AttackTroopPane::HideImmediately() {
-  UnRegisterUIHandler();
   if (mAttackDetailPane) mAttackDetailPane->HideImmediately();
-  VistaPaneBase::HideImmediately();
+  AllianceWarPaneBase::HideImmediately();
 }
 
 void AttackTroopPane::HideAndClean() {
-  UnRegisterUIHandler();
   if (mAttackDetailPane) mAttackDetailPane->HideAndClean();
   Views::Common::VistaItemCacheManager::Instance().ClearCache(
       Views::Common::VistaItemCacheManager::CacheType::ItemAllianceAttacker);
-  VistaPaneBase::HideAndClean();
+  AllianceWarPaneBase::HideAndClean();
 }
 
 void AttackTroopPane::CleanImmediately() {
-  UnRegisterUIHandler();
   if (mAttackDetailPane) mAttackDetailPane->CleanImmediately();
   Views::Common::VistaItemCacheManager::Instance().ClearCache(
       Views::Common::VistaItemCacheManager::CacheType::ItemAllianceAttacker);
-  VistaPaneBase::CleanImmediately();
+  AllianceWarPaneBase::CleanImmediately();
 }
 
 }  // namespace vellgard

@@ -193,15 +193,13 @@ void ComingAttackDetailPane::RecycleTroopItems() {
 void ComingAttackDetailPane::HideAndClean() {
   VistaItemCacheManager::Instance().ClearCache(CacheType::ItemResearch);
   VistaItemCacheManager::Instance().ClearCache(CacheType::ItemTroop);
-  UnRegisterUIHandler();
-  VistaPaneBase::HideAndClean();
+  AllianceWarPaneBase::HideAndClean();
 }
 
 void ComingAttackDetailPane::CleanImmediately() {
   VistaItemCacheManager::Instance().ClearCache(CacheType::ItemResearch);
   VistaItemCacheManager::Instance().ClearCache(CacheType::ItemTroop);
-  UnRegisterUIHandler();
-  VistaPaneBase::CleanImmediately();
+  AllianceWarPaneBase::CleanImmediately();
 }
 
 }  // namespace vellgard

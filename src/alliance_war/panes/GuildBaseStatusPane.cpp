@@ -76,8 +76,7 @@ void GuildBaseStatusPane::Hide() {
   reinforceUnitPane->Hide();
   attackerPane->Hide();
   HideRewardPane();
-  UnRegisterUIHandler();
-  VistaPaneBase::Hide();
+  AllianceWarPaneBase::Hide();
 }
 
 void GuildBaseStatusPane::HideImmediately() {
@@ -85,8 +84,7 @@ void GuildBaseStatusPane::HideImmediately() {
   reinforceUnitPane->HideImmediately();
   attackerPane->HideImmediately();
   if (mRewardPane) mRewardPane->HideImmediately();
-  UnRegisterUIHandler();
-  VistaPaneBase::HideImmediately();
+  AllianceWarPaneBase::HideImmediately();
 }
 
 // The pane itself stays; only what it made goes.
@@ -95,8 +93,7 @@ void GuildBaseStatusPane::HideAndClean() {
   reinforceUnitPane->HideAndClean();
   attackerPane->HideAndClean();
   HideAndCleanRewardPane();
-  UnRegisterUIHandler();
-  VistaPaneBase::Hide();
+  AllianceWarPaneBase::Hide();
 }
 
 void GuildBaseStatusPane::CleanImmediately() {
@@ -104,8 +101,7 @@ void GuildBaseStatusPane::CleanImmediately() {
   reinforceUnitPane->CleanImmediately();
   attackerPane->CleanImmediately();
   if (mRewardPane) mRewardPane->CleanImmediately();
-  UnRegisterUIHandler();
-  VistaPaneBase::CleanImmediately();
+  AllianceWarPaneBase::CleanImmediately();
 }
 
 AllianceWarRewardPane* GuildBaseStatusPane::RewardPane() {

@@ -269,26 +269,22 @@ bool GuildHonorRankPane::OnBackButton() {
 
 void GuildHonorRankPane::Hide() {
   if (mRewardDetailPane) mRewardDetailPane->Hide();
-  UnRegisterUIHandler();
-  VistaPaneBase::Hide();
+  AllianceWarPaneBase::Hide();
 }
 
 void GuildHonorRankPane::HideImmediately() {
   if (mRewardDetailPane) mRewardDetailPane->HideImmediately();
-  UnRegisterUIHandler();
-  VistaPaneBase::HideImmediately();
+  AllianceWarPaneBase::HideImmediately();
 }
 
 void GuildHonorRankPane::HideAndClean() {
   if (mRewardDetailPane) mRewardDetailPane->HideAndClean();
-  UnRegisterUIHandler();
-  VistaPaneBase::HideAndClean();
+  AllianceWarPaneBase::HideAndClean();
 }
 
 void GuildHonorRankPane::CleanImmediately() {
   if (mRewardDetailPane) mRewardDetailPane->CleanImmediately();
-  UnRegisterUIHandler();
-  VistaPaneBase::CleanImmediately();
+  AllianceWarPaneBase::CleanImmediately();
 }
 
 void GuildHonorRankPane::SetCurPage(int page) {

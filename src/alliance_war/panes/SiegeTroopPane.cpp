@@ -248,21 +248,18 @@ void SiegeTroopPane::DelMyTroopItem() {
 void SiegeTroopPane::Hide() {
   OnShowState(false, mHaveJoined);
   RecycleItems();
-  UnRegisterUIHandler();
-  VistaPaneBase::Hide();
+  AllianceWarPaneBase::Hide();
 }
 
 void SiegeTroopPane::HideAndClean() {
   VistaItemCacheManager::Instance().ClearCache(CacheType::ItemAllianceSiege);
   OnShowState(false, mHaveJoined);
-  UnRegisterUIHandler();
-  VistaPaneBase::HideAndClean();
+  AllianceWarPaneBase::HideAndClean();
 }
 
 void SiegeTroopPane::CleanImmediately() {
   VistaItemCacheManager::Instance().ClearCache(CacheType::ItemAllianceSiege);
-  UnRegisterUIHandler();
-  VistaPaneBase::CleanImmediately();
+  AllianceWarPaneBase::CleanImmediately();
 }
 
 }  // namespace vellgard
