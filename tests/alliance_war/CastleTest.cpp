@@ -8,6 +8,7 @@
 #include "core/JSONParse.h"
 #include "gamedata/Strings.h"
 #include "tests/support/Sandbox.h"
+#include "ui/widgets/Button4Page.h"
 
 namespace vellgard {
 namespace {
@@ -118,9 +119,9 @@ TEST(CastleViewStateTest, PicturesFollowTheLevelInThrees) {
 }
 
 TEST(IncomingAttackTest, AttacksArePagedByTwentyAndCountDownInHours) {
-  EXPECT_EQ(AttackTroopPane::pagesFor(0), 1);
-  EXPECT_EQ(AttackTroopPane::pagesFor(20), 1);
-  EXPECT_EQ(AttackTroopPane::pagesFor(21), 2);
+  EXPECT_EQ(pagesFor(0, AttackTroopPane::kPerPage), 1);
+  EXPECT_EQ(pagesFor(20, AttackTroopPane::kPerPage), 1);
+  EXPECT_EQ(pagesFor(21, AttackTroopPane::kPerPage), 2);
   const AlliWarDataClass::CommingAttackData alone{.arrivalTime = 9'980,
                                                   .marchType = 14,
                                                   .attackerUserName = "Ann",

@@ -11,6 +11,7 @@
 #include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/constants/World.h"
+#include "ui/widgets/Button4Page.h"
 
 namespace vellgard {
 
@@ -81,17 +82,15 @@ void AttackTroopPane::OnReqAttackerTroops(const std::vector<AlliWarDataClass::Co
 
 void AttackTroopPane::InitData(const std::vector<AlliWarDataClass::CommingAttackData>& troopData) {
   mComingTroopData = troopData;
-  MaxPage = pagesFor(static_cast<int>(troopData.size()));
+  MaxPage = pagesFor(troopData.size(), kPerPage);
   comingAttackNumLab->text = Datas::getArString("Allw.IncomingCount", {static_cast<int>(troopData.size())});
   ShowPage(1);
 }
 
 void AttackTroopPane::ShowPage(int page) {
   troopsScrollView->Clear();
-  const int first = (page - 1) * kPerPage;
-  const int last = page < MaxPage ? page * kPerPage : static_cast<int>(mComingTroopData.size());
-  for (int index = std::max(0, first); index < last && index < int(mComingTroopData.size()); ++index) {
-    Node& row = troopsScrollView->AddItem(Value::box(mComingTroopData[index]));
+  for (const auto& attack : pageOf(mComingTroopData, page, kPerPage)) {
+    Node& row = troopsScrollView->AddItem(Value::box(attack));
     if (auto* attacker = row.get<ItemAllianceAttacker>())
       attacker->showDetailCallBack = guard([this](const auto& data) { ShowAttackDetail(data); });
   }

@@ -40,7 +40,6 @@ class AttackTroopPane : public AllianceWarPaneBase {
 
  public:
   static constexpr int kPerPage = 20;
-  static int pagesFor(int attacks) { return std::max(1, (attacks + kPerPage - 1) / kPerPage); }
 
   void Init() override;
   void Show() override;
