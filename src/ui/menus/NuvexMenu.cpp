@@ -51,6 +51,8 @@ void NuvexMenu::Init() {
 void NuvexMenu::OnPush(const Value&) {
   CheckIphoneXAdapter();
   Active = true;
+  // A menu that is kept between its showings heard nothing of the gems spent or won while it was away.
+  if (menuHead) menuHead->updateGold();
   if (setDefautlFrame) applyDefaultFrame();
   PlayModalOpen();
 }
