@@ -149,7 +149,8 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
       laid.baseline = glyph->position.y - laid.at.y;
       const auto index = static_cast<std::size_t>(glyph - layout->glyphs.begin());
       const auto line = std::ranges::upper_bound(layout->lines, index, {}, &engine::TextLayout::Line::glyphsEnd);
-      if (line != layout->lines.end()) laid.anchor = line->anchor + Vec2{0, shift};
+      // The anchor is a point of the box already, as the place's top left is once shifted.
+      if (line != layout->lines.end()) laid.anchor = line->anchor;
     }
     laid.at += Vec2{padding.left, padding.top};
     laid.anchor += Vec2{padding.left, padding.top};
