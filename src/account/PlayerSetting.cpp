@@ -19,6 +19,7 @@
 #include "engine/device/Device.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/MenuSupport.h"
 #include "ui/menus/SubMenu.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
@@ -234,14 +235,24 @@ void PlayerSetting::DrawMask() {
   mask.Draw();
 }
 
+Rect PlayerSetting::shownFrame() const {
+  const Ref<SubMenu> page = GetTopSubMenu();
+  if (!page || curState != Slide::None || page->contentEnd() <= 0) return frameRect;
+  Rect frame = frameRect;
+  frame.height = menus::heightUnderContent(page->rect.y + page->contentEnd() - frameRect.y, frameRect.height);
+  return frame;
+}
+
 void PlayerSetting::DrawBackground() {
-  const GuiGroup sheet(frameRect.inset(kPaperInset));
+  const Rect frame = shownFrame();
+  const GuiGroup sheet(frame.inset(kPaperInset));
   bgStartY = 0;
-  DrawMiddleBg(frameRect.width);
+  DrawMiddleBg(frame.width);
 }
 
 void PlayerSetting::drawBody() {
   Super::drawBody();
+  frameLabel.rect = shownFrame();
   frameLabel.Draw();
   if (btnClose) btnClose->Draw();
 }

@@ -138,6 +138,8 @@ class PlayerSetting : public ComposedMenu {
   };
   std::optional<Layout> laid;
   SimpleLabel frameLabel, mask;
+  /// The frame as drawn now: a page at rest that ends short of it has it end under what the page shows.
+  Rect shownFrame() const;
 };
 
 }  // namespace vellgard

@@ -65,10 +65,16 @@ void SoundSubMenu::Init(ComposedMenu* parent) {
     row->b_switch->OnClick(row->b_switch->clickParam);
 }
 
+bool SoundSubMenu::hasInstantRow() { return GameMain::getSeed().child("popInstantPurchase").toInt() == 1; }
+
+float SoundSubMenu::cardHeight() const { return hasInstantRow() ? kLongListHeight : kLongListHeight - kShortListShift; }
+
+float SoundSubMenu::contentEnd() const { return l_bg ? l_bg->rect.y + cardHeight() : 0; }
+
 void SoundSubMenu::DrawItem() {
-  const bool instantRow = GameMain::getSeed().child("popInstantPurchase").toInt() == 1;
+  const bool instantRow = hasInstantRow();
   if (l_bg) {
-    l_bg->rect.height = instantRow ? kLongListHeight : kLongListHeight - kShortListShift;
+    l_bg->rect.height = cardHeight();
     l_bg->Draw();
   }
   if (btnBack) btnBack->Draw();

@@ -19,6 +19,8 @@ class SoundSubMenu : public SubMenu {
 
   /// Whether the preference is switched on: stored as 1, and 1 when missing.
   static bool isOn(std::string_view key);
+  /// The card of the rows ends the page.
+  float contentEnd() const override;
 
   Ref<Label> l_bg;
   Ref<SoundItem> item1, item2, item3, item4, item5;
@@ -27,6 +29,10 @@ class SoundSubMenu : public SubMenu {
   void DrawItem() override;
 
  private:
+  /// Whether the realm asks before an instant finish, so that its row shows.
+  static bool hasInstantRow();
+  float cardHeight() const;
+
   float item4Top = 0, item5Top = 0;
 };
 

@@ -24,8 +24,6 @@ namespace vellgard {
 namespace {
 
 constexpr int kBog = 0, kPlain = 50, kCity = 51;
-/// How far a frame without buttons reaches below its last line.
-constexpr float kUnderLines = 30;
 constexpr float kNameWidth = 360, kNameBesideButton = 290, kNameBesidePicks = 170;
 /// The line of the two glories: from the player's, at its least this wide, to the alliance's end.
 constexpr float kGloryLeft = 80, kGloryWidth = 150, kGloryLineEnd = 440, kGloryGap = 6;
@@ -260,7 +258,7 @@ void TileInfoPopUp::bog() {
   bookmarkBtn->SetVisible(false);
   // Nothing can be done on a bog, so the frame ends under what it says, with no band kept for buttons.
   const float said = topLine->rect.y + bogDescLabel->rect.y + bogDescLabel->GetTxtHeight();
-  rect.height = bgLabel->rect.height = std::min(frameHeight, said + kUnderLines);
+  rect.height = bgLabel->rect.height = menus::heightUnderContent(said, frameHeight);
   bootomLine->SetVisible(false);
 }
 

@@ -1,11 +1,20 @@
 #include "ui/menus/MenuSupport.h"
 
+#include <algorithm>
+
 #include "app/GameMain.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/InputBox.h"
 #include "ui/widgets/InputText.h"
 
 namespace vellgard::menus {
+
+namespace {
+
+/// How far a frame without buttons reaches below what it holds.
+constexpr float kUnderContent = 30;
+
+}  // namespace
 
 void playOpenSound() { SoundMgr::instance().PlayEffect("modal_open"); }
 
@@ -16,6 +25,10 @@ void endTextInput() {
 
 void hideTilePopup() {
   if (GameMain::exists()) GameMain::instance().hideTileInfoPopup();
+}
+
+float heightUnderContent(float contentEnd, float laidHeight) {
+  return std::min(laidHeight, contentEnd + kUnderContent);
 }
 
 }  // namespace vellgard::menus

@@ -8,5 +8,8 @@ void playOpenSound();
 void endTextInput();
 /// Closes the world map's tile pop-up, if the game has one.
 void hideTilePopup();
+/// The height of a frame, from its top, that ends a little under what it holds, which ends `contentEnd` below that
+/// top: never taller than `laidHeight`, the height it was laid out with and keeps room for buttons in.
+float heightUnderContent(float contentEnd, float laidHeight);
 
 }  // namespace vellgard::menus

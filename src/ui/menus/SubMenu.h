@@ -16,6 +16,9 @@ class SubMenu : public NuvexMenu {
   virtual void Init(ComposedMenu* parent);
   /// What the page's own back button does.
   virtual void DefaultBack(const Value& param);
+  /// Where the last of what the page shows ends, below the page's top, so that a frame around it can end there;
+  /// 0 for a page that fills its frame.
+  virtual float contentEnd() const { return 0; }
 
   Ref<Button> btnBack;  ///< Optional: the head's back button also pops the page.
   Ref<ComposedMenu> m_parent;
