@@ -16,7 +16,10 @@
 #include "core/JSONParse.h"
 #include "core/Keys.h"
 #include "engine/content/Bundle.h"
+#include "engine/content/Resources.h"
 #include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Store.h"
 #include "engine/render/PlainPng.h"
 #include "engine/text/TextLayout.h"
 #include "gamedata/CSVReader.h"
@@ -41,6 +44,9 @@
 #include "net/socket/SystemHandlers.h"
 #include "purchases/AmazonPayment.h"
 #include "purchases/stores/GooglePlayPayment.h"
+#include "realm/Content.h"
+#include "realm/server/Envelope.h"
+#include "realm/server/Packets.h"
 #include "tutorial/feature/NewFteConditions.h"
 #include "tutorial/feature/NewFteData.h"
 
@@ -287,6 +293,68 @@ void readPicture(const std::string& bytes) {
   engine::png::readPlain({reinterpret_cast<const std::uint8_t*>(bytes.data()) + 2, bytes.size() - 2}, side(0), side(1));
 }
 
+/// The settings file in the data folder, as a damaged or planted one would leave it, with the pending purchases that
+/// the store keeps in it. A setting written after it must read back whole, or the next start loses every setting.
+void readPreferences(const std::string& bytes) {
+  namespace preferences = engine::preferences;
+  const std::filesystem::path file = engine::device::dataFolder() / "preferences";
+  std::filesystem::remove(file.string() + ".damaged");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  preferences::reload();
+  preferences::getInt("PracticeStore.lastOrder");
+  preferences::getFloat("volume");
+  engine::store::openPurchases();
+  engine::store::lastBought();
+  const std::string probe = bytes.substr(0, bytes.size() / 2);
+  preferences::setString(probe, bytes);
+  preferences::reload();
+  if (preferences::getString(probe) != bytes) std::abort();
+  preferences::clear();
+}
+
+/// A request's body as a client posts it to the realm, opened by the rules of an endpoint that the first byte chooses:
+/// one that goes unsigned, one signed in the clear and one enciphered; and its fields read as the handlers read them.
+void readRequest(const std::string& bytes) {
+  if (bytes.empty()) return;
+  static const realm::Content content(engine::resources::root(), {});
+  static const realm::Envelope envelope(content);
+  static constexpr std::string_view kEndpoints[] = {"payments.php", "sendChat.php", "castle.php"};
+  const realm::Form form = envelope.open(kEndpoints[std::uint8_t(bytes[0]) % 3], std::string_view(bytes).substr(1));
+  const auto attempt = [](auto work) {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  };
+  for (const auto& [name, value] : form.fields()) {
+    attempt([&] { form.number(name, -5, 500); });
+    attempt([&] { form.amount(name); });
+    attempt([&] { form.amounts(name); });
+    form.numberOr(name, 0);
+    form.flag(name);
+    realm::letters(value);
+    realm::trimmed(value);
+  }
+  form.numbered("u");
+}
+
+/// A packet that a client sends either of the realm's sockets: its envelope, and the message that its opcode names,
+/// which a relayed chat line is written out again from: what is written must read back the same.
+void readPacket(const std::string& bytes) {
+  using namespace realm::packets;
+  const realm::Json envelope = decode("PBPacket", bytes);
+  const int opcode = static_cast<int>(realm::integer(envelope, "Opcode"));
+  const std::string data = realm::text(realm::at(envelope, "Data"));
+  for (const Channel channel : {Channel::Push, Channel::Chat}) {
+    try {
+      const std::string type = typeOf(channel, opcode);
+      const realm::Json message = decode(type, data);
+      if (decode(type, encode(type, message)) != message) std::abort();
+    } catch (const std::invalid_argument&) {
+    }
+  }
+}
+
 Reader chosenReader() {
   const std::map<std::string, Reader> readers{{"json", readJson},
                                               {"csv", readCsv},
@@ -310,7 +378,10 @@ Reader chosenReader() {
                                               {"system", readSystem},
                                               {"mailanswer", readMailAnswer},
                                               {"replay", readReplay},
-                                              {"translation", readTranslation}};
+                                              {"translation", readTranslation},
+                                              {"preferences", readPreferences},
+                                              {"request", readRequest},
+                                              {"packet", readPacket}};
   const char* name = std::getenv("READER");
   return readers.at(name ? name : "json");
 }
