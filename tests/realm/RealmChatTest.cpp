@@ -321,7 +321,10 @@ TEST_F(RealmChat, RelaysARenameOnlyFromItsPlayerAndUnderTheNameThatTheRealmHolds
   const std::string frames = listener.receive(heard.size());
   ASSERT_EQ(frames.size(), heard.size());
   const Json envelope = packets::decode("PBPacket", frames.substr(4));
-  EXPECT_EQ(packets::decode("wrs_rename.rename", text(realm::at(envelope, "Data")))["nick"], ownName);
+  const Json notice = packets::decode("wrs_rename.rename", text(realm::at(envelope, "Data")));
+  // A notice that named the other player would rename him, in every listener's chat, to the speaker's name.
+  EXPECT_EQ(notice["playerid"], playerId_);
+  EXPECT_EQ(notice["nick"], ownName);
 }
 
 TEST_F(RealmChat, TellsTheWorldOfANoticeAsALineOfNobodysThatTheClientMarksAsSuch) {
