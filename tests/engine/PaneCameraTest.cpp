@@ -268,6 +268,7 @@ children:
   title: {type: PaneButton, rect: [22, 190, 596, 200], components: [{type: ClickCounter}]}
   foot: {type: PaneButton, active: false, rect: [40, 870, 100, 70], components: [{type: ClickCounter}]}
   reach: {type: PaneButton, active: false, rect: [22, 420, 596, 380], components: [{type: ClickCounter}]}
+  onReach: {type: PaneButton, active: false, rect: [40, 740, 100, 40], components: [{type: ClickCounter}]}
 )",
                                             "page"),
                                 root.findDescendant("backdrop"));
@@ -278,10 +279,14 @@ children:
   frames();
   expectAt("title", expected({22, 190, 596, 200}, {0, -spare}), "backdrop");
   expectAt("foot", expected({40, 870, 100, 70}, {0, spare}), "backdrop");
-  // What reaches into the bottom quarter from above it keeps with the title under the head.
+  // What reaches into the bottom quarter from above it keeps with the title under the head, and so does a line on it
+  // that lies wholly in the quarter: the foot begins below it.
   page.findDescendant("reach")->setActive(true);
+  page.findDescendant("onReach")->setActive(true);
   frames();
   expectAt("reach", expected({22, 420, 596, 380}, {0, -spare}), "backdrop");
+  expectAt("onReach", expected({40, 740, 100, 40}, {0, -spare}), "reach");
+  expectAt("foot", expected({40, 870, 100, 70}, {0, spare}), "backdrop");
 }
 
 // A pop-up over such a page, on a panel of its own, is laid out by itself: it stays whole in the middle, rather than

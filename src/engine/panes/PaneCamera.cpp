@@ -120,13 +120,20 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
   };
   visit(visit, page);
   if (best) return best;
-  // A page without one starts under the head, as a menu does, with all that it holds but what lies wholly in its
-  // bottom quarter, such as a row of buttons or a ticker, which keeps to the bottom edge: the height left over lies
-  // between them rather than above the page. A page that is itself a card over the whole view stays whole in the
-  // middle, its lines on the card.
+  // A page without one starts under the head, as a menu does, with all that it holds but its foot, which keeps to the
+  // bottom edge: the height left over lies between them rather than above the page. The foot, such as a row of buttons
+  // or a ticker, lies wholly in the bottom quarter and below all the rest, so that a line on a card that reaches into
+  // the quarter stays on the card. A page that is itself a card over the whole view stays whole in the middle, its
+  // lines on the card.
   const PaneWidget& own = *page.get<PaneWidget>();
   if (own.style.normal.background || own.style.normal.fill) return std::nullopt;
-  return Spread{nullptr, -std::numeric_limits<float>::infinity(), fit_.view.min.y + fit_.view.size().y * 0.75f};
+  const float quarter = fit_.view.min.y + fit_.view.size().y * 0.75f;
+  float foot = quarter;
+  for (Node* child : page.children())
+    if (const auto bounds = child->active() ? PaneWidget::boundsOf(*child, page) : std::nullopt)
+      if (const Extent pixels = bounds->transformed(designed); pixels.min.y < quarter - 1)
+        foot = std::max(foot, pixels.max.y);
+  return Spread{nullptr, -std::numeric_limits<float>::infinity(), foot};
 }
 
 std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread) {

@@ -18,8 +18,9 @@ class PaneKeepToEdges : public Component {
 /// upright scrolling list gives the list the height left over: what stands above the list, or within its height,
 /// keeps to the top, what stands below it to the bottom, and the list, with each widget that frames it, grows by the
 /// height between. A page
-/// without one starts under the head with all that it holds, as a menu does, but for what lies wholly in its bottom
-/// quarter, which keeps to the bottom; one that is itself a card over the view stays centred, whole. A pop-up on a
+/// without one starts under the head with all that it holds, as a menu does, but for its foot, what lies wholly in its
+/// bottom quarter below all the rest, which keeps to the bottom; one that is itself a card over the view stays
+/// centred, whole. A pop-up on a
 /// panel of its own over the page, or a page within it that stays whole too, is laid out by itself.
 class PaneStaysWhole : public Component {
   VG_CLASS(PaneStaysWhole, Component)
@@ -138,7 +139,7 @@ class PaneCamera : public Component {
     /// None on a page without a list, which keeps under the head but for its foot.
     const PaneWidget* list;
     /// The list's top and bottom, in pixels, as the page would be drawn whole and centred; on a page without a list,
-    /// no top, and the top of the view's bottom quarter, where its foot begins.
+    /// no top, and where its foot begins: within the view's bottom quarter, below all the rest of the page.
     float top, bottom;
   };
 
@@ -147,7 +148,7 @@ class PaneCamera : public Component {
   void collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges, const Spread* spread);
   static void passOverHidden(Node& node);
   /// The list that shows most of itself on `page`, whose widgets `designed` takes to pixels; on a page without one, no
-  /// list, with what lies wholly in the bottom quarter below it and the rest above; none on a card over the view.
+  /// list, with its foot below it and the rest above; none on a card over the view.
   std::optional<Spread> spreadOf(Node& page, const Mat4& designed) const;
   /// Where `widget` of a spread page goes: up or down with its edge, or growing with the list.
   std::optional<Mat4> placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread);
