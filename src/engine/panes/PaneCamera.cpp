@@ -120,11 +120,8 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
   };
   visit(visit, page);
   if (best) return best;
-  // A page without one starts under the head, as a menu does, with all that it holds but its foot, which keeps to the
-  // bottom edge: the height left over lies between them rather than above the page. The foot, such as a row of buttons
-  // or a ticker, lies wholly in the bottom quarter and below all the rest, so that a line on a card that reaches into
-  // the quarter stays on the card. A page that is itself a card over the whole view stays whole in the middle, its
-  // lines on the card.
+  // Without one, the page starts under the head as a menu does, but for its foot (wholly in the bottom quarter, below
+  // all the rest: a row of buttons, not a line on a card reaching into it), kept to the bottom; a card stays whole.
   const PaneWidget& own = *page.get<PaneWidget>();
   if (own.style.normal.background || own.style.normal.fill) return std::nullopt;
   const float quarter = fit_.view.min.y + fit_.view.size().y * 0.75f;
