@@ -122,6 +122,15 @@ void MountManager::RegistView(IMountManagerListener& listener) {
     mListeners.push_back({&listener, engine::Lifeline(&listener.life_)});
 }
 
+void MountManager::IMountManagerListener::hearMounts(bool on) {
+  if (on == hearing_) return;
+  if (on)
+    Instance().RegistView(*this);
+  else if (HaveInstance())
+    Instance().UnRegistView(*this);
+  hearing_ = on;
+}
+
 void MountManager::UnRegistView(IMountManagerListener& listener) {
   std::erase_if(mListeners, [&](const auto& held) { return held.get() == &listener || !held.get(); });
 }

@@ -79,9 +79,14 @@ class MountManager : public engine::Tracked, public IGameTimeUpdate {
     virtual void NotifySellTroop(bool /*isSuccess*/, std::int64_t /*getSoulNum*/) {}
     virtual void OnUpdateGameTime(std::int64_t /*gameTime*/) {}
 
+    /// Hears the manager from now on, or no more; asked twice, it does it once. Leaving does nothing once the
+    /// session has let the manager go.
+    void hearMounts(bool on);
+
    private:
     friend class MountManager;
     engine::Tracked life_;  ///< So that a screen which is gone without unregistering is simply skipped.
+    bool hearing_ = false;
   };
 
   /// How the mount feature reaches the knights and the troops.

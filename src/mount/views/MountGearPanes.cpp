@@ -301,17 +301,11 @@ VG_DESCRIBE(MountGearDetailPane) {
   VG_MESSAGES(OnBackBtnAction);
 }
 
-void MountGearDetailPane::listen(bool on) {
-  if (on == listening || !MountManager::HaveInstance()) return;
-  on ? mounts().RegistView(*this) : mounts().UnRegistView(*this);
-  listening = on;
-}
-
 void MountGearDetailPane::Init(int mountUid, std::function<void()> onBackBtn) {
   mOnBackBtnAction = std::move(onBackBtn);
   mountGearDetailCom->InitMountInfo(mountUid);
   initialized = true;
-  listen(true);
+  hearMounts(true);
 }
 
 void MountGearDetailPane::OnBackBtnAction() {
@@ -319,10 +313,10 @@ void MountGearDetailPane::OnBackBtnAction() {
 }
 
 void MountGearDetailPane::OnEnable() {
-  if (initialized) listen(true);
+  if (initialized) hearMounts(true);
 }
 
-void MountGearDetailPane::OnDisable() { listen(false); }
+void MountGearDetailPane::OnDisable() { hearMounts(false); }
 
 void MountGearDetailPane::NotifyUpgradeMountGear(bool isSuccess, int uniqueId, int mountGearId, int mountGearLv) {
   if (isSuccess) mountGearDetailCom->NotifyUpgradeMountGear(uniqueId, mountGearId, mountGearLv);

@@ -105,10 +105,8 @@ class MountGearDetailPane : public Component, public MountManager::IMountManager
   void OnDisable() override;
 
  private:
-  void listen(bool on);
-
   std::function<void()> mOnBackBtnAction;
-  bool listening = false, initialized = false;
+  bool initialized = false;
 };
 
 }  // namespace vellgard::Views::Mount

@@ -94,14 +94,10 @@ void MountListCtrl::Init(bool canEquip, int equipKnightId, MountUidAction onClic
   }
   InitScrollListsData();
   if (!mRareTabBtns.empty()) mRareTabBtns.front()->ForceClick();
-  if (!registered) mounts().RegistView(*this);
-  registered = true;
+  hearMounts(true);
 }
 
-void MountListCtrl::Close() {
-  if (registered && MountManager::HaveInstance()) mounts().UnRegistView(*this);
-  registered = false;
-}
+void MountListCtrl::Close() { hearMounts(false); }
 
 void MountListCtrl::OnDestroy() { Close(); }
 

@@ -82,7 +82,6 @@ class MountListCtrl : public Component, public MountManager::IMountManagerListen
   std::vector<Ref<Common::TabViewBtnCtrl>> mRareTabBtns;
   std::vector<Ref<Common::VistaEndLessScrollView>> mEndLessScrolls;
   std::vector<std::vector<int>> mUIDLists;
-  bool registered = false;
 };
 
 class MountIconListCtrl : public Component {

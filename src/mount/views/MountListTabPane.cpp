@@ -33,8 +33,7 @@ VG_DESCRIBE(MountListTabPane) {
 void MountListTabPane::Init() {
   VistaPaneBase::Init();
   feedAllBtn->onClick.set(guard([this] { ReqFeedAllMount(); }));
-  if (!listening) mounts().RegistView(*this);
-  listening = true;
+  hearMounts(true);
 }
 
 void MountListTabPane::Show() {
@@ -116,8 +115,7 @@ bool MountListTabPane::OnBackButton() {
 }
 
 void MountListTabPane::stopListening() {
-  if (listening && MountManager::HaveInstance()) mounts().UnRegistView(*this);
-  listening = false;
+  hearMounts(false);
   if (mountListCom) mountListCom->Close();
 }
 

@@ -53,7 +53,7 @@ class MountListTabPane : public Common::VistaPaneBase,
   void DoCurSoulAnimation(std::int64_t soulReduce);
   void stopListening();
 
-  bool mInited = false, listening = false;
+  bool mInited = false;
   Common::PaneInputBlock inputBlock;
   int inputBlocks = 0;
 };

@@ -21,18 +21,12 @@ VG_DESCRIBE(MountDetailPane) {
   VG_MESSAGES(OnBackBtnAction);
 }
 
-void MountDetailPane::listen(bool on) {
-  if (on == listening || !MountManager::HaveInstance()) return;
-  on ? mounts().RegistView(*this) : mounts().UnRegistView(*this);
-  listening = on;
-}
-
 void MountDetailPane::Init(int mountUid, std::function<void()> onBackBtn) {
   mOnBackBtnAction = std::move(onBackBtn);
   mountDetailCom->Init(mountUid);
   const auto mount = mounts().GetMountByUniqueId(mountUid);
   InitMountList(mountUid, mount ? mount->rareLv : 1);
-  listen(true);
+  hearMounts(true);
 }
 
 void MountDetailPane::InitMountList(int defaultSelectUid, int defaultRareLv) {
@@ -54,12 +48,12 @@ void MountDetailPane::OnBackBtnAction() {
 
 void MountDetailPane::OnEnable() {
   if (!mIsMountListInit) return;
-  listen(true);
+  hearMounts(true);
   // Souls won on another tab meanwhile may pay for the feed now, and the mount has gone on growing hungry.
   mountDetailCom->UpdateFullDegree();
 }
 
-void MountDetailPane::OnDisable() { listen(false); }
+void MountDetailPane::OnDisable() { hearMounts(false); }
 
 void MountDetailPane::NotifyMountListInit(bool isSuccess) {
   if (isSuccess) mountListCom->InitScrollListsData();
@@ -147,8 +141,7 @@ void MountDetailPopMenu::OnInitWithData(const Value& param) {
   if (const auto* data = param.find<MountDetailPopMenuData>()) {
     mountDetailCom->Init(data->mountUid);
     mUnEquipWillPopMenu = data->unEquipWillPopMenu;
-    if (!listening) mounts().RegistView(*this);
-    listening = true;
+    hearMounts(true);
   }
   VistaPaneBase::OnInitWithData(param);
 }
@@ -158,28 +151,23 @@ void MountDetailPopMenu::Show() {
   CoHelper::Instance().StartCo(mountDetailCom->DelayEnableUnEquip(1));
 }
 
-void MountDetailPopMenu::stopListening() {
-  if (listening && MountManager::HaveInstance()) mounts().UnRegistView(*this);
-  listening = false;
-}
-
 void MountDetailPopMenu::Hide() {
-  stopListening();
+  hearMounts(false);
   VistaPaneBase::Hide();
 }
 
 void MountDetailPopMenu::HideImmediately() {
-  stopListening();
+  hearMounts(false);
   VistaPaneBase::HideImmediately();
 }
 
 void MountDetailPopMenu::HideAndClean() {
-  stopListening();
+  hearMounts(false);
   VistaPaneBase::HideAndClean();
 }
 
 void MountDetailPopMenu::CleanImmediately() {
-  stopListening();
+  hearMounts(false);
   VistaPaneBase::CleanImmediately();
 }
 

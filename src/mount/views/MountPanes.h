@@ -36,10 +36,9 @@ class MountDetailPane : public Component, public MountManager::IMountManagerList
 
  private:
   void MoveOn(bool isSuccess, int uniqueId, int rareLv);
-  void listen(bool on);
 
   std::function<void()> mOnBackBtnAction;
-  bool mIsMountListInit = false, listening = false;
+  bool mIsMountListInit = false;
 };
 
 class MountDetailPopMenu : public Common::VistaPaneBase, public MountManager::IMountManagerListener {
@@ -69,11 +68,10 @@ class MountDetailPopMenu : public Common::VistaPaneBase, public MountManager::IM
   void OnUpdateGameTime(std::int64_t gameTime) override;
 
  private:
-  void stopListening();
   /// The shown mount has left the stables: there is nothing more to show.
   void OnMountGone(int uniqueId);
 
-  bool mUnEquipWillPopMenu = false, listening = false;
+  bool mUnEquipWillPopMenu = false;
 };
 
 class MountEquipMenu : public Common::VistaMenuPane {

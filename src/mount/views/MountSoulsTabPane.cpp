@@ -44,14 +44,12 @@ void MountSoulsTabPane::SetChoosedTotal(std::int64_t total) {
 void MountSoulsTabPane::Show() {
   VistaPaneBase::Show();
   if (!initialized) Init();
-  if (!listening) mounts().RegistView(*this);
-  listening = true;
+  hearMounts(true);
   InitUI();
 }
 
 void MountSoulsTabPane::stopListening() {
-  if (listening && MountManager::HaveInstance()) mounts().UnRegistView(*this);
-  listening = false;
+  hearMounts(false);
   StopAllAnimation();
 }
 

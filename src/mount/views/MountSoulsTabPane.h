@@ -59,7 +59,6 @@ class MountSoulsTabPane : public Common::VistaPaneBase, public MountManager::IMo
   std::vector<TroopToConvert> mTroopsInfo;
   Choice mChoosedTroopNumDic;
   std::int64_t mChoosedTotal = 0, mTotalNum = 0, mSoulCanGet = 0;
-  bool listening = false;
 };
 
 }  // namespace vellgard::Views::Stables
