@@ -121,6 +121,39 @@ TEST(HeightFold, DrawingHittingAndPointingFollowTheMap) {
   EXPECT_EQ(plain.drawnPixels(designed), designed);
 }
 
+// A page that shares out its own height, and keeps nothing of it, as a tab of a pop-up that keeps its height, stands
+// where the menu around it puts it: it is drawn, hit and met by the finger through the menu's map.
+TEST(HeightFold, APageThatKeepsNothingFollowsTheMapAroundIt) {
+  Screen::setSize(int(kTall.x), int(kTall.y));
+  DrawList::current().reset(kTall);
+  GuiHeights heights, page;
+  const Rect barBox{0, 795, 640, 165}, stoneBox{126, 43, 100, 100};
+  const auto inPage = [&](const std::function<void()>& inside) {
+    return [&, inside] {
+      const GuiGroup group(barBox);
+      const GuiShareHeight shared(page, barBox.height);
+      inside();
+    };
+  };
+  Rect alone, paged;
+  drawMenu(heights, {GuiEventType::Repaint}, [] {});
+  drawMenu(heights, {GuiEventType::Repaint}, [&] {
+    const GuiGroup group(barBox);
+    alone = Gui::toScreen(stoneBox);
+  });
+  drawMenu(heights, {GuiEventType::Repaint}, inPage([&] { paged = Gui::toScreen(stoneBox); }));
+  EXPECT_NEAR(paged.y, alone.y, 0.5f);
+  EXPECT_NEAR(paged.height, alone.height, 0.5f);
+  EXPECT_NEAR(paged.height, paged.width, 0.5f) << "not stretched as the screen is";
+
+  Vec2 pointer{};
+  drawMenu(heights, {GuiEventType::MouseDown, paged.center()}, inPage([&] { pointer = Gui::pointer(); }));
+  EXPECT_NEAR(pointer.x, 176, 0.1f);
+  EXPECT_NEAR(pointer.y, 93, 0.1f);
+  EXPECT_NEAR(Gui::unfoldPixel(paged.center()).y / (kTall.y / kDesign.y), 795 + 93, 0.1f)
+      << "the finger outside the passes meets the menu's map, not the page's";
+}
+
 // What matches the finger while a painting is under way, before the screen that folds has painted again, as a
 // gesture that a widget's drawing dispatches, meets the map that the finger met outside the pass.
 TEST(HeightFold, TheFingerMeetsOneMapAllThroughAFrame) {

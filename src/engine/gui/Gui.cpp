@@ -95,7 +95,8 @@ const Affine& toFold() {
 const Lift& liftFor(const Rect& rect) {
   if (client.lastLift && client.lastLift->first == rect) return client.lastLift->second;
   const GuiShareHeight::Active& fold = *client.folding;
-  const Rect box = toFold().bounds(rect);
+  // A page whose own map moves nothing is lifted in the coordinates of the screen around it whose map does.
+  const Rect box = (client.folding == client.fold ? toFold() : after(fold.toFold, client.toPixels)).bounds(rect);
   const HeightFold::Span span = fold.fold->span(box.y, box.yMax());
   // The squash, which moves heights alone, put straight onto the way into the screen's coordinates.
   const Affine& in = fold.toFold;
@@ -211,6 +212,7 @@ void guifold::share(const GuiShareHeight::Active* screen, const GuiShareHeight::
 }
 
 const GuiShareHeight::Active* guifold::sharing() { return client.fold; }
+const GuiShareHeight::Active* guifold::folding() { return client.folding; }
 
 bool Gui::folding() { return client.folding; }
 

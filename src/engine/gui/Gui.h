@@ -272,7 +272,8 @@ class GuiShareHeight {
  private:
   GuiHeights& heights_;
   Active active_;
-  const Active* outer_;
+  /// The screen around this one that shares its height out, and the one whose map folds what is drawn there.
+  const Active *outer_, *outerFolding_;
 };
 
 /// Puts the matrix, and the squeeze that keeps shapes with it, back at the end of its scope.

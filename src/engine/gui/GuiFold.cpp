@@ -23,9 +23,10 @@ struct PaintedFold {
 PaintedFold screenFold, paintingFold;
 bool screenFolds = false, paintingFolds = false;
 
-/// Names a screen that shares its height out, with whether its map moves anything.
-void share(const GuiShareHeight::Active* screen) {
-  guifold::share(screen, screen && screen->fold->folds() ? screen : nullptr);
+/// Names a screen that shares its height out, with whether its map moves anything. One whose map moves nothing, within
+/// a screen whose map does, such as a page in a pop-up that keeps its height, is drawn and hit through the outer map.
+void share(const GuiShareHeight::Active* screen, const GuiShareHeight::Active* outerFolding) {
+  guifold::share(screen, screen && screen->fold->folds() ? screen : outerFolding);
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ Rect GuiHeights::designPixels(const Rect& pixels) const {
 }
 
 GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height, const std::function<void()>& layOut)
-    : heights_(heights), outer_(guifold::sharing()) {
+    : heights_(heights), outer_(guifold::sharing()), outerFolding_(guifold::folding()) {
   const Vec2 stretch = glm::abs(Gui::stretch());
   const Vec2 shape(height, stretch.x > 0 ? stretch.y / stretch.x : 1);
   constexpr float kSameShape = 1e-4f;
@@ -119,10 +120,11 @@ GuiShareHeight::GuiShareHeight(GuiHeights& heights, float height, const std::fun
   active_.toFold = active_.base.inverse();
   heights.gathering_.clear();
   active_.gathering = &heights.gathering_;
-  share(&active_);
+  share(&active_, outerFolding_);
   if (!Gui::isRepaint()) return;
   if (!heights.fold_.folds()) {
-    paintingFolds = false;
+    // The finger meets the outer map, which named itself as it began, where there is one.
+    if (!outerFolding_) paintingFolds = false;
     return;
   }
   paintingFold.map = heights.fold_;
@@ -143,7 +145,7 @@ GuiShareHeight::~GuiShareHeight() {
     // A tap that the screen took may have switched what it shows, as a tab does.
     heights_.stale_ = true;
   }
-  share(outer_);
+  guifold::share(outer_, outerFolding_);
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine::guifold {
 void share(const GuiShareHeight::Active* screen, const GuiShareHeight::Active* folding);
 /// The screen that shares its height out around what is drawn, if any.
 const GuiShareHeight::Active* sharing();
+/// The screen whose map moves what is drawn, if any: the one that shares its height out, or, where its map moves
+/// nothing, one around it whose map does.
+const GuiShareHeight::Active* folding();
 /// The matrix and the origin together, from the current coordinates to pixels.
 const Affine& toPixels();
 /// From the current coordinates to those of the screen that shares its height out, around what is drawn.
