@@ -23,6 +23,9 @@
 namespace vellgard {
 namespace {
 
+/// The gap between a list and the page control under it.
+constexpr float kAbovePager = 6;
+
 EmailMenu* shown = nullptr;
 
 std::string T(std::string_view key) { return Datas::getArString(key); }
@@ -199,8 +202,13 @@ void EmailMenu::showRows(int tab, int rows, int page) {
   const auto& list = listOf(tab);
   indexes_.clear();
   for (int i = 0; i < rows; ++i) indexes_.push_back(i);
+  const int pages = Message::getInstance().CountPage(boxOf(tab));
+  g_hasPages = pages > 1;
+  // The list reaches down to the bottom bar, and makes room above it for the page control when there are pages.
+  list->rect.height = (g_hasPages ? btnPageTurn->rect.y - kAbovePager : bgBottom->rect.y) - list->rect.y;
   try {
     list->SetData(indexes_);
+    list->AutoLayout();
     list->UpdateItems(true);
   } catch (const std::exception& failure) {
     LoomNet::reportErrorToServer("EmailMenu", {}, "Client Exception", failure.what(), false);
@@ -208,8 +216,6 @@ void EmailMenu::showRows(int tab, int rows, int page) {
     return;
   }
   g_hasEmail = rows > 0;
-  const int pages = Message::getInstance().CountPage(boxOf(tab));
-  g_hasPages = pages > 1;
   if (g_hasPages) btnPageTurn->setData(page, pages);
   resetTipAndAlert();
 }
