@@ -29,7 +29,7 @@ constexpr std::int64_t kSoon = 2;
 bool isOn(const Hash& push, const char* key) { return push.child(key).toInt() == 1; }
 
 std::string text(std::string_view key, std::initializer_list<Value> arguments) {
-  return Global::Format(Datas::getArString(key), arguments);
+  return Datas::getArString(key, arguments);
 }
 
 }  // namespace

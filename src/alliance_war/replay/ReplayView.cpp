@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Views/Common/VistaInput.h"
+#include "app/Datas.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/runtime/Templates.h"
@@ -16,7 +17,7 @@ void tell(Node& node, const char* event) {
 }
 
 std::string localized(std::string_view key, std::initializer_list<Value> arguments = {}) {
-  return Global::Format(Common::VistaMediator::GetLocalizedString(key), arguments);
+  return Datas::getArString(key, arguments);
 }
 
 }  // namespace

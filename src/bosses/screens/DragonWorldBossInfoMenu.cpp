@@ -62,8 +62,7 @@ void DragonWorldBossInfoMenu::OnPush(const Value& param) {
   attackBuffBtn->txt = Datas::getArString("turntable.dragonslayer.button");
   const Hash city = GameMain::instance().GetCityInfo(GameMain::instance().getCurCityId());
   const bool front = Dragons::instance().IsFrontAttack(x, y, city.child("a2").toInt(), city.child("a3").toInt());
-  direction->txt = Text::replaceAll(
-      Datas::getArString(front ? "DragonSlayer.Location_Text1" : "DragonSlayer.Location_Text2"), "{0}", name);
+  direction->txt = Datas::getArString(front ? "DragonSlayer.Location_Text1" : "DragonSlayer.Location_Text2", {name});
 }
 
 void DragonWorldBossInfoMenu::showState(int status) {

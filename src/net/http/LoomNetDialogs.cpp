@@ -31,7 +31,7 @@ std::string fillNumbered(std::string_view key, std::initializer_list<std::string
 }
 
 std::string fillBraces(std::string_view key, std::string_view value) {
-  return Text::replaceAll(Datas::getArString(key), "{0}", value);
+  return Datas::getArString(key, {std::string(value)});
 }
 
 /// `feedback` is "kind-id-amount".
