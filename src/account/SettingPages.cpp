@@ -113,7 +113,16 @@ void MapSwitchMenu::Init(ComposedMenu* parent) {
   });
 }
 
-void MapSwitchMenu::showNotice() { labelNotice->txt = Datas::getArString("Settings.VisualSettingsChangeNotice"); }
+// The notice's box shrinks to its lines, so that the frame, which ends under it, keeps no band below them.
+void MapSwitchMenu::showNotice() {
+  labelNotice->txt = Datas::getArString("Settings.VisualSettingsChangeNotice");
+  labelNotice->AutoHeight();
+}
+
+float MapSwitchMenu::contentEnd() const {
+  if (labelNotice && !labelNotice->txt.empty()) return labelNotice->rect.yMax();
+  return gfx_bg ? gfx_bg->rect.yMax() : 0;
+}
 
 // The day and night row stays out of reach: the city never shows it.
 void MapSwitchMenu::DrawItem() {

@@ -43,6 +43,8 @@ class MapSwitchMenu : public SubMenu {
  public:
   using SubMenu::Init;
   void Init(ComposedMenu* parent) override;
+  /// The rows end the page, or the notice under them once a change waits for the next start.
+  float contentEnd() const override;
 
   Ref<Label> map_bg, gfx_bg, dayNight_bg, labelNotice;
   Ref<SoundItem> itemMap, itemGfx, itemDayNight;
