@@ -261,7 +261,7 @@ void SubEmailInbox::OnAccept() {
   if (alliance.IsChancellor()) {
     if (!alliance.hasGetAllianceInfo()) return alliance.reqAllianceInfo(guard([this](const Value&) { OnAccept(); }));
     if (alliance.myAlliance() && alliance.myAlliance()->membersCount >= 2) {
-      layOutQuestion(540, 260, "AllianceInfo.Resign", "Common.Cancel");
+      layOutQuestion(380, 100, "AllianceInfo.Resign", "Common.Cancel");
       return menus.PushConfirmDialog(
           T("AllianceInfo.ResignDescription"), T("AllianceInfo.LeaveAlliance"),
           [] { MenuMgr::Instance().PushMenuForTap("AssignLeaderMenu"); }, nullptr, true);
