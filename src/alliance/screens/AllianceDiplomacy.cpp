@@ -113,9 +113,7 @@ void Info2_DipSet::resultLoaded(const Alliances& list) {
 
 void Info2_DipSet::pageChangedHandler(int page) {
   show_list = pageOf(all_list, page, PAGE_NUM);
-  scroll_list->Clear();
-  scroll_list->SetData(show_list);
-  scroll_list->ResetPos();
+  scroll_list->ShowAnew(show_list);
 }
 
 void Info2_DipSet::checkChange(bool ticked) {
@@ -190,9 +188,7 @@ void Info2_DipView::filterChange() {
 
 void Info2_DipView::pageChangedHandler(int page) {
   show_list = pageOf(filter_list, page, PAGE_NUM);
-  scroll_list->Clear();
-  scroll_list->SetData(show_list);
-  scroll_list->ResetPos();
+  scroll_list->ShowAnew(show_list);
   b4g->setPages(page, pagesFor(filter_list.size(), PAGE_NUM));
 }
 

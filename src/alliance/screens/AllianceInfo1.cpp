@@ -170,9 +170,7 @@ void AllianceInfo1::alc_gotoPage(int page) {
 }
 
 void AllianceInfo1::alc_listload(const Hash& answer, const std::vector<Shared<AllianceVO>>& alliances) {
-  alc_sv_scroll->Clear();
-  alc_sv_scroll->SetData(alliances);
-  alc_sv_scroll->ResetPos();
+  alc_sv_scroll->ShowAnew(alliances);
   alc_l_warning->visible = alliances.empty();
   alc_sv_b4g->setPages(std::max(answer.child("currentPage").toInt(), 1),
                        std::max(answer.child("noOfPages").toInt(), 1));

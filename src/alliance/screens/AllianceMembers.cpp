@@ -120,9 +120,7 @@ void AllianceMembers::pageChangedHandler(int page) {
 void AllianceMembers::pageLoaded(int current, int total, const Alliance::Members& members) {
   b4g->setPages(std::max(current, 1), std::max(total, 1));
   curPage = std::max(current, 1);
-  scroll_list->Clear();
-  scroll_list->SetData(members);
-  scroll_list->ResetPos();
+  scroll_list->ShowAnew(members);
 }
 
 void AllianceMembers::indexChangedFunc(int index) {

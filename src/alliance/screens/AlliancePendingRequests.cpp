@@ -45,17 +45,13 @@ void Info2_Pending::refresh() {
 void Info2_Pending::pageChangedHandler(int page) {
   show_list = pageOf(all_list, page, PAGE_NUM);
   for (const auto& joiner : show_list) joiner->selected = false;
-  scroll_list->Clear();
-  scroll_list->SetData(show_list);
-  scroll_list->ResetPos();
+  scroll_list->ShowAnew(show_list);
   calclNums();
 }
 
 void Info2_Pending::checkChange(bool ticked) {
   for (const auto& joiner : show_list) joiner->selected = ticked;
-  scroll_list->Clear();
-  scroll_list->SetData(show_list);
-  scroll_list->ResetPos();
+  scroll_list->ShowAnew(show_list);
   calclNums();
 }
 

@@ -69,9 +69,7 @@ VG_DESCRIBE(AllianceReportCon) {
 
 void AllianceReportCon::list_loaded(int current, int total, const std::vector<Hash>& rows) {
   b4g->setPages(std::max(current, 1), std::max(total, 1));
-  scroll_list->Clear();
-  scroll_list->SetData(rows);
-  scroll_list->ResetPos();
+  scroll_list->ShowAnew(rows);
   const bool empty = total == 0;
   scroll_list->visible = b4g->visible = !empty;
   l_empty->visible = empty;

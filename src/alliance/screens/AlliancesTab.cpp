@@ -151,9 +151,7 @@ void AlliancesTab::SetSelfAllianceGloryValue(const Hash& self) {
 }
 
 void AlliancesTab::alc_listload(const Hash& answer, const Alliances& records) {
-  scroll->Clear();
-  scroll->SetData(records);
-  scroll->ResetPos();
+  scroll->ShowAnew(records);
   l_warning->txt = searchStr.empty() ? text("Alliance.NO_Alliances") : text("GetAllianceSearchResults.NoResults");
   l_warning->visible = records.empty();
   b4g->setPages(std::max(answer.child("currentPage").toInt(), 1), std::max(answer.child("noOfPages").toInt(), 1));

@@ -66,9 +66,7 @@ bool Info2_Leaders::leaderSort(const Alliance::Member& a, const Alliance::Member
 void Info2_Leaders::showLeaders() {
   list = Alliance::getInstance().allianceOfficers();
   std::ranges::stable_sort(list, leaderSort);
-  scroll_list->Clear();
-  scroll_list->SetData(list);
-  scroll_list->ResetPos();
+  scroll_list->ShowAnew(list);
 }
 
 void Info2_Leaders::Update() {

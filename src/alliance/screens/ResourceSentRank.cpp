@@ -57,9 +57,7 @@ void ResourceSentRank::pageLoaded(int cur, int total, const std::vector<Alliance
   b4g->setToNormal();
   b4g->setPages(cur, total);
   curPage = cur;
-  rank_scroll->Clear();
-  rank_scroll->SetData(list);
-  rank_scroll->ResetPos();
+  rank_scroll->ShowAnew(list);
 }
 
 void ResourceSentRank::Update() {

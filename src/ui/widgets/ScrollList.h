@@ -45,6 +45,13 @@ class ScrollList : public UIObject, public Scroller {
   void SetData(const Range& data) {
     SetData(makeShared<DataList>(toDataList(data)));
   }
+  /// Rows made anew for other data, scrolled back to the top: what a list shows for a new page or search.
+  template <std::ranges::range Range>
+  void ShowAnew(const Range& data) {
+    Clear();
+    SetData(data);
+    ResetPos();
+  }
   void pushData(Value data);
   void shiftData();
   void ClearData() { m_data->clear(); }
