@@ -21,6 +21,9 @@ void UserSetting::initIgnoredUsers(const Hash& seed) {
     isGetIgnoreUserList_ = false;
     return;
   }
+  // The seed holds the whole table: one taken again in the same game replaces it rather than adding rows twice.
+  ignoreUserList_.clear();
+  ignoreUserHash_.clear();
   for (const Hash& entry : ignored.values()) {
     const Hash id = entry.child("ignoreUserId");
     ignoreUserHash_[id.toText()] = 1;

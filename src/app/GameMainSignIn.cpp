@@ -6,6 +6,7 @@
 #include "account/CommunityController.h"
 #include "account/DayNightSwitch.h"
 #include "account/GfxSwitch.h"
+#include "account/UserSetting.h"
 #include "account/bridge/NativeCaller.h"
 #include "alliance/AllianceExtInfo.h"
 #include "app/Datas.h"
@@ -339,6 +340,9 @@ void GameMain::getSeedOk(const Hash& answer) {
   if (auto* museum = ServiceLocator::GetMuseum()) museum->init(seed);
   InitUserInfo();
   IsTranslate(seed);
+  // Chat files what it hears from its first poll and the socket's first line on, while the start may still wait on
+  // the player (the privacy policy after a sign-in): the ignored must be known before either.
+  UserSetting::getInstance().initIgnoredUsers(seed);
   if (!Datas::bChatSocket) InitHttpChat();
   InitSocket();
   seedLastModels(seed);

@@ -6,7 +6,6 @@
 #include "Map/scout/Scout.h"
 #include "account/AnalyticsManager.h"
 #include "account/Player.h"
-#include "account/UserSetting.h"
 #include "account/bridge/NativeCaller.h"
 #include "alliance/Alliance.h"
 #include "alliance/Embassy.h"
@@ -192,7 +191,6 @@ void GameMain::finishInit() {
   resgisterRestartFunc(UnregisterBuildingControllerDelegates);
   CheckOTAResources([this] { loadLevel(Datas::Instance().scencelevel()); });
   bLogin = Datas::getTorvaneId() != 0;
-  UserSetting::getInstance().initIgnoredUsers(seed);
   ChatNotices::instance().InitChatNotices();
   saleNotices::instance().InitsaleNotices();
   PVEManager::instance().syncEnergySeed();

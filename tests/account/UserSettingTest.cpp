@@ -54,6 +54,12 @@ TEST_F(UserSettingTest, TheSeedsIgnoreListMakesTheListLoadedAndItsPlayersIgnored
     EXPECT_EQ(rows(list), (std::vector<std::pair<int, std::string>>{{1002, "Osric"}}));
   });
   EXPECT_TRUE(answered);
+  // A seed taken again replaces the table: no row twice, and nobody it no longer lists stays ignored.
+  lists.initIgnoredUsers(
+      JSONParse::Parse(R"({"ignoreList": {"u1003": {"ignoreUserId": 1003, "displayName": "Brenna"}}})"));
+  EXPECT_EQ(rows(lists.ignoreUserList()), (std::vector<std::pair<int, std::string>>{{1003, "Brenna"}}));
+  EXPECT_TRUE(lists.isIgnoredUser(1003));
+  EXPECT_FALSE(lists.isIgnoredUser(1002));
 }
 
 }  // namespace
