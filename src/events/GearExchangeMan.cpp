@@ -172,9 +172,7 @@ std::map<int, std::string> GearExchangeMan::GenerateIdStrMap(const SelectMap& se
 void GearExchangeMan::ShowConfirmDialog(std::function<void()> onOK) {
   MenuMgr& menus = MenuMgr::Instance();
   const Ref<ConfirmDialog> dialog = menus.getConfirmDialog();
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setShortLayout();
   dialog->setButtonText(Datas::getArString("Common.Continue"), Datas::getArString("Common.Cancel"));
   menus.PushConfirmDialog(
       Datas::getArString("GearExchange.NoticeExchange"), "",

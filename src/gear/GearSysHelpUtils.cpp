@@ -129,9 +129,7 @@ Ref<ConfirmDialog> GearSysHelpUtils::PopupDefaultDialog(const std::string& title
   MenuMgr& menus = MenuMgr::Instance();
   const Ref<ConfirmDialog> dialog = menus.getConfirmDialog();
   if (!dialog) return dialog;
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setShortLayout();
   menus.PushConfirmDialog(content, title, {}, {});
   dialog->SetCancelAble(isOkCancel);
   dialog->setDefaultButtonText();

@@ -175,9 +175,7 @@ void PVEManager::useEnergyitem(int type, int itemId, std::function<void()> okCal
 void PVEManager::openBuyLadderWarCoolDown(std::function<void()> onPaid) {
   auto& menus = MenuMgr::Instance();
   const auto dialog = menus.getConfirmGemDialog();
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setShortLayout();
   const int price = LadderWar::instance().ResetAttackGems();
   menus.PushConfirmGemDialog("LadderWarCool", "", ClickAction([price, onPaid] {
                                if (Payment::instance().CheckGems(price) && onPaid) onPaid();

@@ -324,9 +324,7 @@ void AllianceInfo2::IM_leaveAlliance() {
   const auto dialog = menus.getConfirmDialog();
   // Every answer here is a few lines, the chancellor's as a member's: the dialog is as tall as they are, with no
   // empty band above its buttons.
-  dialog->setTitleY(60);
-  dialog->setLayout(600, 380);
-  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setShortLayout();
   if (model.IsChancellor() && avo && avo->membersCount > 1) {
     // The dialog stays under the choice of a successor, so its Cancel closes it.
     dialog->setButtonText(text("AllianceInfo.Resign"), text("Common.Cancel"));

@@ -31,9 +31,7 @@ constexpr int kNullSkill = Constant::Gear::NullSkillID;
 void ask(const std::string& key, ClickAction ok = {}) {
   auto& menus = MenuMgr::Instance();
   if (const auto dialog = menus.getConfirmDialog()) {
-    dialog->setLayout(600, 380);
-    dialog->setTitleY(60);
-    dialog->setContentRect(70, 140, 0, 100);
+    dialog->setShortLayout();
   }
   menus.PushConfirmDialog(Datas::getArString(key), "", std::move(ok), nullptr);
   if (const auto dialog = menus.getConfirmDialog()) dialog->setDefaultButtonText();

@@ -239,14 +239,12 @@ bool SubEmailInbox::isInvitationFromOther() const {
   return !g_isSystemUser && g_userId != 0 && g_userId != Datas::Instance().tvuid();
 }
 
-/// The shared question as an invitation asks it: its height, the height of its text and its two answers.
-void SubEmailInbox::layOutQuestion(float height, float textHeight, const char* yes, const char* no) {
+/// The shared question as an invitation asks it, short, with its two answers.
+void SubEmailInbox::layOutQuestion(const char* yes, const char* no) {
   const auto dialog = MenuMgr::Instance().getConfirmDialog();
   if (!dialog) return;
   dialog->setButtonText(T(yes), T(no));
-  dialog->setLayout(600, height);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, textHeight);
+  dialog->setShortLayout();
 }
 
 void SubEmailInbox::OnAccept() {
@@ -261,14 +259,14 @@ void SubEmailInbox::OnAccept() {
   if (alliance.IsChancellor()) {
     if (!alliance.hasGetAllianceInfo()) return alliance.reqAllianceInfo(guard([this](const Value&) { OnAccept(); }));
     if (alliance.myAlliance() && alliance.myAlliance()->membersCount >= 2) {
-      layOutQuestion(380, 100, "AllianceInfo.Resign", "Common.Cancel");
+      layOutQuestion("AllianceInfo.Resign", "Common.Cancel");
       return menus.PushConfirmDialog(
           T("AllianceInfo.ResignDescription"), T("AllianceInfo.LeaveAlliance"),
           [] { MenuMgr::Instance().PushMenuForTap("AssignLeaderMenu"); }, nullptr, true);
     }
   }
   if (alliance.MyAllianceId() == 0) return RealAccept();
-  layOutQuestion(380, 100, "Common.Yes", "Common.No");
+  layOutQuestion("Common.Yes", "Common.No");
   menus.PushConfirmDialog(T("Alliance.AlreadyInAlliance"), "", guard([this] {
                             MenuMgr::Instance().PopMenu();
                             RealAccept();

@@ -79,7 +79,7 @@ class SubEmailInbox : public BaseSubEmail {
   static std::set<std::string>& voidInvitations();
   bool isInvitationFromOther() const;
   void RealAccept();
-  void layOutQuestion(float height, float textHeight, const char* yes, const char* no);
+  void layOutQuestion(const char* yes, const char* no);
   bool g_isSystemUser = false;
 };
 

@@ -141,9 +141,7 @@ void LeagueBoardLadderWarMarch::buttonSendTroops() {
   if (war.IsTroopLoss() != 0 || war.IsChangeDefTroop() != 0) return LadderWarUIData::instance().excuteMarch();
   auto& menus = MenuMgr::Instance();
   const auto dialog = menus.getConfirmDialog();
-  dialog->setLayout(600, 380);
-  dialog->setTitleY(60);
-  dialog->setContentRect(70, 140, 0, 100);
+  dialog->setShortLayout();
   menus.PushConfirmDialog(
       Datas::getArString("Ladder.Text2"), "", [] { LadderWarUIData::instance().excuteMarch(); }, nullptr, true);
 }
