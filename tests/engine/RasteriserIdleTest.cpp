@@ -36,7 +36,10 @@ TEST_F(RasteriserTest, WhatACoverHidesLeavesTheGpuThoughNoFrameIsDrawn) {
 /// Once no program has been made for a while the driver's compiler lets go of what it keeps between compiles; the
 /// programs made before draw as they did, and one made after is compiled afresh.
 TEST_F(RasteriserTest, TheShaderCompilerGoesWhenIdleAndComesBackForTheNextProgram) {
-  Rasteriser drawn(0.05);
+  // The span is long beside one frame, even a sanitized one on a loaded machine, so that the frame that compiles does
+  // not outlast it and let the compiler go before the test has looked.
+  constexpr double kSpan = 0.5;
+  Rasteriser drawn(kSpan);
   const auto frame = [&](Effect effect) {
     list.reset(Vec2(kSide));
     list.picture(framed, {0, 0, 100, 100});
@@ -46,7 +49,7 @@ TEST_F(RasteriserTest, TheShaderCompilerGoesWhenIdleAndComesBackForTheNextProgra
   };
   frame(Effect::Grey);
   ASSERT_TRUE(gl::compilerHeld());
-  for (int still = 0; still < 5 && gl::compilerHeld(); ++still) {
+  for (int still = 0; still < 40 && gl::compilerHeld(); ++still) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     drawn.draw(list, glm::ivec2(kSide));
   }
