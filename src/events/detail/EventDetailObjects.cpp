@@ -8,7 +8,6 @@
 #include "core/Global.h"
 #include "events/EventCenter.h"
 #include "events/center/EventCenterUiHelper.h"
-#include "events/detail/EventDetailRank.h"
 #include "events/detail/SpendNGetCtrl.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Button.h"
@@ -219,8 +218,12 @@ void EventDetailRewardClaim::Refresh() {
   if (spendAndGet) btn_Prize->SetVisible(false);
   if (description->visible) description->SetTextColor(EventCenterUiHelper::GetTextColor(eventData));
   const bool shown = description->visible || btn_Prize->visible;
-  if (festival) festival->FollowClaim(shown);
-  if (ranking) ranking->FollowClaim(shown);
+  for (const Ref<UIObject>& part : followers)
+    if (auto* follower = dynamic_cast<ClaimFollower*>(part.get())) follower->FollowClaim(shown);
+}
+
+void EventDetailRewardClaim::AddFollower(const Ref<UIObject>& part) {
+  if (dynamic_cast<ClaimFollower*>(part.get())) followers.push_back(part);
 }
 
 void EventDetailRewardClaim::Claim() {

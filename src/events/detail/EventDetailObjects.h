@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "events/EventCenterData.h"
 #include "events/detail/EventUIObjectMgr.h"
@@ -10,7 +11,6 @@
 
 namespace vellgard {
 
-class EventDetailRank;
 class SpendNGetCtrl;
 
 /// The event on show, as the event center holds it; none when the detail names an unknown event.
@@ -63,12 +63,14 @@ class EventDetailRewardClaim : public UIObject, public IEventDataUpdateDelegate 
   Ref<Button> btn_Prize;
   Ref<Label> description;
   eventCenter::EventRecord eventData;
-  /// A festival's body, or an event's ranking, which rises into the claim's room while the claim shows nothing.
-  Ref<SpendNGetCtrl> festival;
-  Ref<EventDetailRank> ranking;
+  /// Adds a part that rises into the claim's room while the claim shows nothing: a festival's body, or the ranking of
+  /// one who may take part. A part that is no `ClaimFollower` is passed over.
+  void AddFollower(const Ref<UIObject>& part);
 
  private:
   void Refresh();
+
+  std::vector<Ref<UIObject>> followers;
 };
 
 class EventDetailTimeBar : public UIObject, public IEventDataUpdateDelegate {

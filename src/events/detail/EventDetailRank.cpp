@@ -161,16 +161,14 @@ void EventDetailRank::Init() {
   goToMapButton->OnClick = guard([this] { goToDragon(); });
 }
 
-void EventDetailRank::FollowClaim(bool shown) {
-  if (shown == claimShown) return;
-  claimShown = shown;
+void EventDetailRank::ClaimMoved() {
   if (!initialised) return;
   liftIntoClaim();
   Refresh();
 }
 
 void EventDetailRank::liftIntoClaim() {
-  const float lift = claimShown ? 0 : kClaimRoom;
+  const float lift = ClaimLift();
   for (const auto& [part, rect] : risers) {
     part->rect.y = rect.y - lift;
     // The list and its ground keep their foot, over the player's own line; the empty line stays in their middle.

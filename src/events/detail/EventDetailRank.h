@@ -40,7 +40,7 @@ struct RankColumns {
   void layOut(bool crossWorld, bool seriesDay = false) const;
 };
 
-class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
+class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate, public ClaimFollower {
   VG_CLASS(EventDetailRank, ComposedUIObj)
 
  public:
@@ -53,10 +53,6 @@ class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
   static bool CheckHasPrize(int rewardType);
   /// A day of a series that the event center knows: its places earn series points.
   static bool IsSeriesDay(const eventCenter::EventCenterData& event);
-  /// The line of the prize's claim above the ranking: while it shows nothing, the column titles and the list rise
-  /// into its room, so that no empty band parts them from the banner.
-  void FollowClaim(bool shown);
-  static constexpr float kClaimRoom = 80;
 
   Ref<Label> l_ClickTip, titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2, splitLine3,
       titleSeriesPoint, tipsOnLeaderboard, myRank, myName, myScore, mySeriesPoint, bgFlag;
@@ -82,10 +78,11 @@ class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate {
   void bindRows(const std::vector<Hash>& rows);
   void goToDragon();
   RankColumns columns() const;
-  /// Moves the column titles and the top of the list up by `kClaimRoom` while the claim shows nothing.
+  /// Moves the column titles and the top of the list up into the claim's room while the claim shows nothing.
   void liftIntoClaim();
+  void ClaimMoved() override;
 
-  bool claimShown = true, initialised = false;
+  bool initialised = false;
   /// Where the template puts what rises: the heads of the columns and the list, with its ground and empty line.
   std::vector<std::pair<Ref<UIObject>, Rect>> risers;
 };

@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "events/center/EventCenterUiHelper.h"
 #include "events/detail/EventDetailObjects.h"
-#include "events/detail/EventDetailRank.h"
 #include "events/detail/SpendNGetCtrl.h"
 
 namespace vellgard::eventCenter {
@@ -25,7 +24,7 @@ void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const Eve
     festival = add(parent, Part::EventDetailSpendNGet);
     if (timeBar) add(parent, Part::EventDetailTimeBarSpendNGet);
     const Ref<UIObject> claim = CreateEventUIObject(Part::EventDetailRewardClaimSpendNGet, parent);
-    if (const auto claimBlock = claim.as<EventDetailRewardClaim>()) claimBlock->festival = festival.as<SpendNGetCtrl>();
+    if (const auto claimBlock = claim.as<EventDetailRewardClaim>()) claimBlock->AddFollower(festival);
     AddUIObjectToComposedUI(parent, claim);
   } else {
     const auto suffixed = [&](const char* name) { return AddSuffix(eligible, isSeries, name); };
@@ -37,7 +36,7 @@ void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const Eve
     // The ranking of one who may take part rises into the claim's room while that shows nothing; for one who may
     // not, the card of who may stands there.
     if (const auto claimBlock = claim.as<EventDetailRewardClaim>(); claimBlock && eligible)
-      claimBlock->ranking = rank.as<EventDetailRank>();
+      claimBlock->AddFollower(rank);
     AddUIObjectToComposedUI(parent, claim);
     AddUIObjectToComposedUI(parent, rank);
     if (timeBar) add(parent, suffixed(Part::EventDetailTimeBar));

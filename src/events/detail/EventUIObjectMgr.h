@@ -17,6 +17,30 @@ class IEventDataUpdateDelegate {
   virtual void onDataUpdatedDelegate(int eventId) = 0;
 };
 
+/// A part of the detail page under the line of the prize's claim, which the template leaves room for: while the claim
+/// shows nothing, the part rises into that room, so that no empty band parts it from the banner.
+class ClaimFollower {
+ public:
+  static constexpr float kClaimRoom = 80;
+
+  virtual ~ClaimFollower() = default;
+  /// Tells whether the claim shows anything; a change moves the part.
+  void FollowClaim(bool shown) {
+    if (shown == claimShown) return;
+    claimShown = shown;
+    ClaimMoved();
+  }
+  /// How far the part rises now.
+  float ClaimLift() const { return claimShown ? 0 : kClaimRoom; }
+
+ protected:
+  /// Places the part again after the claim has changed.
+  virtual void ClaimMoved() = 0;
+
+ private:
+  bool claimShown = true;
+};
+
 namespace eventCenter {
 
 class EventUIObjectMgr {

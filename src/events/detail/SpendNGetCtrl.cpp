@@ -96,12 +96,6 @@ void SpendNGetCtrl::FollowCriteria(float cardBottom) {
   OnDataUpdate();
 }
 
-void SpendNGetCtrl::FollowClaim(bool shown) {
-  if (shown == claimShown) return;
-  claimShown = shown;
-  OnDataUpdate();
-}
-
 void SpendNGetCtrl::Init() {
   Super::Init();
   OnDataUpdate();

@@ -36,7 +36,10 @@ class SpendNGetRewardItemCtrl : public ListItem {
   eventCenter::SpendNGetReward reward;
 };
 
-class SpendNGetCtrl : public ComposedUIObj, public IEventHandler, public IEventDataUpdateDelegate {
+class SpendNGetCtrl : public ComposedUIObj,
+                      public IEventHandler,
+                      public IEventDataUpdateDelegate,
+                      public ClaimFollower {
   VG_CLASS(SpendNGetCtrl, ComposedUIObj)
 
  public:
@@ -55,12 +58,6 @@ class SpendNGetCtrl : public ComposedUIObj, public IEventHandler, public IEventD
   static float CriteriaHeight(const eventCenter::EventCenterData& event);
   /// Places the view right under the card of who may take part, which ends at `cardBottom`.
   void FollowCriteria(float cardBottom);
-  /// The line of the prize's claim under the banner, which the template leaves room for: while it shows nothing, the
-  /// view and the criteria above it rise into that room.
-  void FollowClaim(bool shown);
-  /// How far they rise now.
-  float ClaimLift() const { return claimShown ? 0 : kClaimRoom; }
-  static constexpr float kClaimRoom = 80;
 
   Ref<MilestoneCtrl> milestone;
   Ref<ScrollList> rewardList;
@@ -75,7 +72,8 @@ class SpendNGetCtrl : public ComposedUIObj, public IEventHandler, public IEventD
   Rect eligibleRect;
   /// Where the criteria card above the view ends, once it has fitted its lines.
   float criteriaBottom = 0;
-  bool claimShown = true;
+  /// The view and the criteria above it rise together.
+  void ClaimMoved() override { OnDataUpdate(); }
 };
 
 }  // namespace vellgard
