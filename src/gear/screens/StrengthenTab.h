@@ -162,6 +162,7 @@ class StrengthenTab : public ArmTabContent, public GestureArea, public FteDragSo
   void PlayTrail(const char* name, const UIObject* from, const UIObject* to);
   bool MaxLevelRefusal();
   bool OreRefusal();
+  bool NoHammerRefusal(const StrengthenItem& item);
   std::vector<StrengthenItem*> entries() const;
 
   Shared<Arm> data;

@@ -42,7 +42,7 @@ void StrengthenTab::OnHammerGesture(Type type, StrengthenItem* item) {
   const bool busy = protocolState == protocolStateSended || isHammerAniming;
   switch (type) {
     case Type::LongPress:
-      if (!hammer || dragDropedHammer || busy) return;
+      if (!hammer || dragDropedHammer || busy || NoHammerRefusal(*item)) return;
       BeginDrag(*item, DragDropEvent::Begin);
       PlaySelectItemAnim();
       SetStrengthenSuccessRate(item);
@@ -59,7 +59,7 @@ void StrengthenTab::OnHammerGesture(Type type, StrengthenItem* item) {
       return OnDragDropEvent(struck ? DragDropEvent::Done : DragDropEvent::Canceled);
     }
     case Type::DoubleClicked:
-      if (!hammer || !data || busy || MaxLevelRefusal() || OreRefusal()) return;
+      if (!hammer || !data || busy || NoHammerRefusal(*item) || MaxLevelRefusal() || OreRefusal()) return;
       ReleaseInstantiateItems();
       BeginDrag(*item, DragDropEvent::Done);
       return;
@@ -71,6 +71,14 @@ void StrengthenTab::OnHammerGesture(Type type, StrengthenItem* item) {
 bool StrengthenTab::MaxLevelRefusal() {
   if (!data->IsMaxLevel()) return false;
   ShowToastText(Datas::getArString("Gear.MaxLvNoUpgrade"));
+  return true;
+}
+
+/// A hammer the player has none of is not taken up, as a tap on it is not: it neither leaves the list nor shows its
+/// odds on the bar, for no blow could carry it.
+bool StrengthenTab::NoHammerRefusal(const StrengthenItem& item) {
+  if (item.IsCanUse()) return false;
+  ShowToastText(Datas::getArString("Gear.TipsOfNoHammer"));
   return true;
 }
 
