@@ -53,7 +53,9 @@ VG_VERB(see, "see TARGET...: each is on screen, or comes within a few seconds") 
   forEachTarget(step, [&](const Target& target) { target.await(driver); });
 }
 
-VG_VERB(absent, "absent TARGET...: none is on screen, or it goes within a second") {
+VG_VERB(absent,
+        "absent TARGET...: none is on screen, or it goes within a second; \"TEXT\" in front only looks in front of "
+        "the shade behind a dialog") {
   forEachTarget(step, [&](const Target& target) {
     if (!driver.runUntil([&] { return !target.find(); }, kSecondsToGo))
       throw Failure(fmt::format("\"{}\" is on screen", target.name()));
@@ -247,13 +249,14 @@ VG_EXTENSION(Containments);
 
 }  // namespace
 
-VG_VERB(inside,
-        "inside PATH PATH [always]: the first widget, such as a button, is drawn wholly within the second, such as its "
-        "card, or with screen for the second, none of it laid out past an edge of the screen; with by N, at least N "
-        "units in "
-        "from each of its sides (or the screen's); with always, also in "
-        "every frame drawn from then on until the game quits where both are on screen, not "
-        "only once things rest") {
+VG_VERB(
+    inside,
+    "inside PATH PATH [always]: the first widget, such as a button, is drawn wholly within the second, such as its "
+    "card, or with screen for the second, none of it laid out past an edge of the screen; with by N, at least N "
+    "units in "
+    "from each of its sides (or the screen's), units as seen, whichever way the screen stretches; with always, also in "
+    "every frame drawn from then on until the game quits where both are on screen, not "
+    "only once things rest") {
   const std::string &inner = step.word(0), &outer = step.word(1);
   const bool always = step.size() > 2 && step.word(2) == "always";
   const bool margin = step.size() == 4 && step.word(2) == "by";
@@ -261,7 +264,10 @@ VG_VERB(inside,
     throw UsageFailure("inside ends in always or by N, or after its two widgets");
   if (margin) {
     // As far in from each side of the second as its neighbours stand, such as a caption from its card's edge.
-    const float by = std::stof(step.word(3));
+    // Counted in units as seen: on a screen that stretches the design one way, such as a tall phone's upright, a
+    // margin along that way spans fewer of its units, as a card that keeps its shape does.
+    const engine::Vec2 unit = toPixels(engine::Vec2(1));
+    const engine::Vec2 by = std::stof(step.word(3)) * std::min(unit.x, unit.y) / unit;
     std::optional<engine::Rect> part, whole;
     const bool right = driver.runUntil(
         [&] {
@@ -269,12 +275,12 @@ VG_VERB(inside,
           part = outer == "screen" ? findWidgetLaidOut(inner) : findWidget(inner);
           whole =
               outer == "screen" ? std::optional(engine::Rect{0, 0, kDesignWidth, kDesignHeight}) : findWidget(outer);
-          return part && whole && part->x >= whole->x + by && part->y >= whole->y + by &&
-                 part->xMax() <= whole->xMax() - by && part->yMax() <= whole->yMax() - by;
+          return part && whole && part->x >= whole->x + by.x && part->y >= whole->y + by.y &&
+                 part->xMax() <= whole->xMax() - by.x && part->yMax() <= whole->yMax() - by.y;
         },
         kSecondsToGo * 5);
     if (!part || !whole) throw Failure(fmt::format("{} is not on screen", part ? outer : inner));
-    if (!right) throw Failure(runsOut(inner, *part, outer, *whole) + fmt::format(", {} units in", by));
+    if (!right) throw Failure(runsOut(inner, *part, outer, *whole) + fmt::format(", {} units in", step.word(3)));
     return;
   }
   if (outer == "screen") {

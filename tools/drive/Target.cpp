@@ -36,8 +36,9 @@ void prefer(std::vector<SeenText>& texts, const std::function<bool(const SeenTex
   if (std::any_of(texts.begin(), texts.end(), passes)) std::erase_if(texts, std::not_fn(passes));
 }
 
-std::vector<SeenText> bestMatches(const std::string& text) {
+std::vector<SeenText> bestMatches(const std::string& text, bool inFront = false) {
   std::vector<SeenText> texts = visibleTexts(text);
+  if (inFront) std::erase_if(texts, [](const SeenText& seen) { return seen.dimmed; });
   prefer(texts, [](const SeenText& seen) { return !seen.dimmed; });
   prefer(texts, [&](const SeenText& seen) { return seen.whole; });
   return texts;
@@ -87,6 +88,15 @@ Target::Target(const Step& step, std::size_t& next) : kind_(Kind::Path), name_(s
   } else if ((ordinal_ = readOrdinal(step.word(next)))) {
     ++next;
   }
+  if (next + 1 < step.size() && !step.quoted(next) && step.word(next) == "in" && step.word(next + 1) == "front") {
+    if (kind_ != Kind::Text) throw UsageFailure("only a text is looked for in front");
+    inFront_ = true;
+    next += 2;
+  }
+  if (next < step.size() && !step.quoted(next) && step.word(next) == "low") {
+    low_ = true;
+    ++next;
+  }
 }
 
 std::vector<Rect> Target::candidates() const {
@@ -101,19 +111,28 @@ std::vector<Rect> Target::candidates() const {
     case Kind::Path:
       return findWidgets(name_);
     case Kind::Text:
-      for (const SeenText& seen : bestMatches(name_)) places.push_back(seen.place);
+      for (const SeenText& seen : bestMatches(name_, inFront_)) places.push_back(seen.place);
       break;
   }
   return places;
 }
 
 std::optional<Vec2> Target::find() const {
+  const std::optional<Rect> place = findPlace();
+  if (!place || !low_) return place ? std::optional(place->center()) : std::nullopt;
+  // A few units as seen, whichever way the screen stretches the design: the narrower scale of the two counts.
+  constexpr float kAboveEdge = 3;
+  const Vec2 unit = toPixels(Vec2(1));
+  return Vec2(place->center().x, place->yMax() - kAboveEdge * std::min(unit.x, unit.y) / unit.y);
+}
+
+std::optional<Rect> Target::findPlace() const {
   std::vector<Rect> places = candidates();
   if (places.empty() || ordinal_ > places.size()) return std::nullopt;
   if (ordinal_ > 0) {
     const auto readingOrder = [](const Rect& r) { return std::pair(std::round(r.center().y), r.x); };
     std::sort(places.begin(), places.end(), [&](auto& a, auto& b) { return readingOrder(a) < readingOrder(b); });
-    return places[ordinal_ - 1].center();
+    return places[ordinal_ - 1];
   }
   if (!under_.empty()) {
     // A column's cell: below the heading, and across some of its width. The nearest one down wins.
@@ -125,11 +144,10 @@ std::optional<Vec2> Target::find() const {
              heading.x >= place.x + place.width;
     });
     if (places.empty()) return std::nullopt;
-    return std::min_element(places.begin(), places.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; })
-        ->center();
+    return *std::min_element(places.begin(), places.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
   }
   // A text in front is drawn last; of the widgets a path reaches, the first found is the one it always meant.
-  if (near_.empty()) return (kind_ == Kind::Path ? places.front() : places.back()).center();
+  if (near_.empty()) return kind_ == Kind::Path ? places.front() : places.back();
   const std::vector<SeenText> anchors = bestMatches(near_);
   if (anchors.empty()) return std::nullopt;
   // The candidate in the anchor's own row or card comes first, and then the nearest.
@@ -139,12 +157,12 @@ std::optional<Vec2> Target::find() const {
     return std::pair(sharedHolder(drawn, place, anchor), distanceInRows(place, anchor));
   };
   const auto nearer = [&](const Rect& a, const Rect& b) { return rank(a) < rank(b); };
-  return std::min_element(places.begin(), places.end(), nearer)->center();
+  return *std::min_element(places.begin(), places.end(), nearer);
 }
 
 bool Target::dimmed() const {
   if (kind_ != Kind::Text) return false;
-  const std::vector<SeenText> texts = bestMatches(name_);
+  const std::vector<SeenText> texts = bestMatches(name_, inFront_);
   return !texts.empty() && texts.back().dimmed;
 }
 
@@ -161,6 +179,7 @@ Vec2 Target::await(Driver& driver) const {
   if (!near_.empty()) message += fmt::format(" near \"{}\"", near_);
   if (!under_.empty()) message += fmt::format(" under \"{}\"", under_);
   if (ordinal_ > 0) message += fmt::format(" {} times", ordinal_);
+  if (inFront_) message += " in front";
   if (kind_ == Kind::Path) {
     message += "; these widgets are:";
     for (const SeenWidget& widget : visibleWidgets()) message += " " + widget.path;

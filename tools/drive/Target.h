@@ -11,7 +11,9 @@ namespace drive {
 /// A place on the screen as a step names it: `"Text"`, `Menu.field`, `picture NAME` or `X Y`. A text, picture or path
 /// that shows several times, as a field of every row, can be followed by `2nd`, in reading order, by
 /// `near "Other text"`, or by `under "Heading"`: below that text and across part of its width, as a table's cell lies
-/// in its column.
+/// in its column. After that, `in front` keeps only the texts that nothing translucent covers, such as the shade behind
+/// a dialog, rather than the screen behind it; and `low` names the place just above the lower edge of what it finds,
+/// as a finger that only just catches a button, a few units as seen on any screen.
 class Target {
  public:
   /// Reads from the argument at `next`, and moves it past the target.
@@ -28,6 +30,7 @@ class Target {
  private:
   enum class Kind { Text, Picture, Path, Point };
   std::vector<engine::Rect> candidates() const;
+  std::optional<engine::Rect> findPlace() const;
   bool dimmed() const;
 
   Kind kind_;
@@ -35,6 +38,7 @@ class Target {
   engine::Vec2 point_{};
   std::size_t ordinal_ = 0;  ///< 0 for the one in front.
   std::string near_, under_;
+  bool inFront_ = false, low_ = false;
 };
 
 }  // namespace drive

@@ -165,7 +165,9 @@ void typeText(Driver& driver, const std::string& text) {
 
 }  // namespace
 
-VG_VERB(tap, "tap TARGET: \"Text\" [2nd | near \"Other\" | under \"Heading\"], Menu.field, picture NAME or X Y") {
+VG_VERB(tap,
+        "tap TARGET: \"Text\" [2nd | near \"Other\" | under \"Heading\"] [in front], Menu.field, picture NAME or X "
+        "Y, then [low] for just above its lower edge") {
   std::size_t next = 0;
   const Vec2 point = reach(driver, step, next);
   if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
