@@ -330,10 +330,11 @@ void EventCenter::reqGetSpendNGetPrize(const std::string& eventId, int rewardInd
   if (milestonesClaimed.contains(claim)) return;
   LoomNet::reqSpendNGetEventPrize(
       {"claim", eventId, rewardIndex},
-      guard([this, claim, rewardIndex, resultFunc = std::move(resultFunc)](const Hash& answer) {
+      guard([this, eventId, claim, rewardIndex, resultFunc = std::move(resultFunc)](const Hash& answer) {
         if (!ok(answer)) return;
         milestonesClaimed.insert(claim);
-        if (const auto record = GetCurrentEventCenterData(); record && record->spendNGet)
+        // The player may have opened another event since: the claim is of the event that it names.
+        if (const auto record = GetEventCenterData(Global::INT32(Value(eventId))); record && record->spendNGet)
           record->spendNGet->ReduceClaimCount(rewardIndex);
         claimed(answer, resultFunc, true);
       }));
