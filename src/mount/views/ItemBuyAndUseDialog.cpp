@@ -93,8 +93,9 @@ void ItemBuyAndUse::Init(int itemId, const GUICommon::ShopItem& shopInfo, int ow
   // What the mount can still take, in whole items, and never more than are owned.
   const std::int64_t need = ItemExp == 0 ? INT32_MAX : std::int64_t(std::ceil(float(needExp) / float(ItemExp)));
   maxUse = int(std::clamp<std::int64_t>(std::min<std::int64_t>(ownCnt, need), 0, INT32_MAX));
+  // The slider never runs below one, so a mash bought one at a time says 1 at both ends, not the 0 owned.
   minLab->text = "1";
-  maxLab->text = Global::NumFormat(maxUse);
+  maxLab->text = Global::NumFormat(std::max(maxUse, 1));
   const auto advance = MountAdvanceGDS::Instance().GetMountAdvanceGDS(mountid, star);
   if (isAdvanceItem(advance, itemId)) {
     for (Node* node : {&minLab->node(), &maxLab->node(), &buyBtn->node(), &useBtn->node()}) node->setActive(false);
