@@ -285,6 +285,8 @@ void ChatMenu::rebuildPrivateList() {
   privateScrollView->AutoLayout();
   privateScrollView->MoveToBottom();
   privateAlert->SetVisible(false);
+  // The rows just counted what is new, so showing the tab has nothing to add to it.
+  init_NewPrivate = true;
   UpdatePrivateListNum();
   g_needUpdatePrivate = false;
 }
