@@ -119,8 +119,8 @@ for name, shape, paint in (("nature_icon_hero", "laurel-crown", "gold"), ("natur
                            ("nature_icon_lifdebuff", "broken-heart", "purple"),
                            ("nature_icon_crit", "sword-wound", "orange")):
     icons[name] = {"glyph": shape, "palette": "cream", "backing": paint, "shape": "round", "size": 48}
-svg(f"{FOLDER}/lv_bar", 48, 48, circle(24, 24, 21, "url(#palette-gold)", stroke=INK, stroke_width=3) +
-    '<lettering text="Lv" x="24" y="31" size="19" fill="#3b2413"/>')
+svg(f"{FOLDER}/lv_bar", 48, 48, circle(24, 24, 21, "url(#palette-gold)", stroke=INK, stroke_width=3),
+    caption="Common.Lv", caption_at="middle")
 
 # A suit's two tiers, lit and dim.
 for tier in (1, 2):

@@ -1,6 +1,6 @@
 """The picture, name and description of every item, and the layers from which crests are put together."""
 from bake import svg, write_yaml
-from items import ITEMS, MYSTERY
+from items import CAPTIONS, ITEMS, MYSTERY
 
 ATLAS = "Atlas/icon_item"
 CREST_BACKINGS = {"b0_4": "red", "a0_4": "blue", "c0_4": "green", "a0_5": "teal", "b0_5": "orange", "c0_5": "purple",
@@ -36,3 +36,6 @@ for id, item in ITEMS.items():
         strings[f"itemDescMyst.i{id}"] = (f"Always inside:\n{listed(item.row['contents'])}\n\n"
                                           f"And one of these:\n{listed(item.row['chance'])}")
 write_yaml("strings/item_catalogue.yaml", strings)
+# What the icons that name a length of time write over themselves, in each language.
+write_yaml("strings/icon_captions.yaml", {key: english for key, (english, _) in sorted(CAPTIONS.items())})
+write_yaml("strings/fr/icon_captions.yaml", {key: french for key, (_, french) in sorted(CAPTIONS.items())})

@@ -28,12 +28,15 @@ def read_yaml(path):
     return yaml.safe_load((CONTENT / path).read_text())
 
 
-def svg(path, width, height, body, border=None, sheet=None, scale=None, repeat=False, wide=False):
-    """Emits a picture. `border` is its nine-slice border: one number, or (left, top, right, bottom)."""
+def svg(path, width, height, body, border=None, sheet=None, scale=None, repeat=False, wide=False, caption=None,
+        caption_at=None):
+    """Emits a picture. `border` is its nine-slice border: one number, or (left, top, right, bottom). `caption` is the
+    key of a string that the game writes over it in the player's language, across its foot or, with `caption_at`
+    "middle", in its middle."""
     if isinstance(border, (tuple, list)):
         border = " ".join(map(str, border))
     data = {"border": border, "sheet": sheet, "scale": scale, "repeat": "true" if repeat else None,
-            "wide": "true" if wide else None}
+            "wide": "true" if wide else None, "caption": caption, "caption-at": caption_at}
     attributes = "".join(f' data-{name}="{value}"' for name, value in data.items() if value)
     write(f"{path}.svg", f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
                          f'viewBox="0 0 {width} {height}"{attributes}>{body}</svg>')

@@ -55,6 +55,24 @@ def tag(seconds):
     return f"{count:g}{unit[0]}"
 
 
+def french_tag(seconds):
+    count, unit = in_units(seconds)
+    if unit == "hour" and count != int(count):
+        return f"{int(count)} h {round((count - int(count)) * 60):02}"
+    return f"{count:g} {dict(day='j', hour='h', minute='min')[unit]}"
+
+
+# The captions that the game writes over icons in the player's language, by key: each in English and in French.
+CAPTIONS = {}
+
+
+def caption_of(seconds):
+    """The caption of an icon that names a length of time, as "7d" in English and "7 j" in French."""
+    key = f"IconCaption.s{seconds}"
+    CAPTIONS[key] = (tag(seconds), french_tag(seconds))
+    return key
+
+
 def short(amount):
     return f"{amount / 1e6:g}M" if amount >= 1e6 else f"{amount / 1e3:g}k" if amount >= 1e3 else str(amount)
 
@@ -66,7 +84,7 @@ def hourglasses():
     for id, minutes, price, owner in kinds:
         seconds = minutes * 60
         look = icon("hourglass" if id < 97 else "sands-of-time", "blue" if id < 97 else "purple",
-                    "bronze" if id < 3 else "silver" if id < 5 else "gold", text=tag(seconds))
+                    "bronze" if id < 3 else "silver" if id < 5 else "gold", caption=caption_of(seconds))
         item(id, SPEED, price, f"{owner} Hourglass", f"Takes {span(seconds)} off a construction, research, training or march.",
              look, minutes=minutes)
     for id, percent, price, name in ((96, 25, 20, "Swift Spurs"), (95, 50, 45, "Winged Spurs")):
@@ -76,7 +94,7 @@ def hourglasses():
               (1440, 120, "Restoring Elixir"), (4320, 330, "Saint's Balm"), (10080, 720, "Water of Life"))
     for id, (minutes, price, name) in enumerate(salves, 71):
         item(id, SPEED, price, name, f"Takes {span(minutes * 60)} off the treatment of wounded troops.",
-             icon("health-potion", "green", "cream" if id < 74 else "gold", text=tag(minutes * 60)), minutes=minutes)
+             icon("health-potion", "green", "cream" if id < 74 else "gold", caption=caption_of(minutes * 60)), minutes=minutes)
 
 
 def production():
@@ -88,7 +106,7 @@ def production():
         for step, seconds, price, grade in ((3, 8 * HOUR, 5, "Lesser "), (1, DAY, 10, ""), (2, 7 * DAY, 50, "Greater ")):
             item(100 + 10 * resource + step, PRODUCT, price, grade + boost,
                  f"Raises your {name.lower()} production for {span(seconds)}.",
-                 icon(glyph, "green", palette, text=tag(seconds), badge="upgrade"), seconds=seconds)
+                 icon(glyph, "green", palette, caption=caption_of(seconds), badge="upgrade"), seconds=seconds)
         for step, amount, price, load in ((1, 1_000, 2, "Sack"), *sizes):
             item(1000 + 10 * resource + step, PRODUCT, price, f"{load} of {name}",
                  f"Adds {amount:,} {name.lower()} to this city.",
@@ -137,14 +155,14 @@ def boosts():
         lengths = ((HOUR, 10, "Sprig"), (8 * HOUR, 40, "Garland"), (DAY, 90, "Wreath"), (3 * DAY, 240, "Circlet"), (7 * DAY, 500, "Crown"))
         for id, (seconds, price, form) in enumerate(lengths, first):
             item(id, COMBAT, price * percent // 50, f"{metal} Laurel {form}", f"Battles bring {percent}% more glory for {span(seconds)}.",
-                 icon("laurel-crown", "green", metal.lower(), text=tag(seconds)), shop=seconds in (HOUR, DAY), percent=percent, seconds=seconds)
+                 icon("laurel-crown", "green", metal.lower(), caption=caption_of(seconds)), shop=seconds in (HOUR, DAY), percent=percent, seconds=seconds)
     for id, (seconds, price, name) in enumerate(((8 * HOUR, 15, "Iron"), (DAY, 35, "Steel"), (3 * DAY, 90, "Silver"), (7 * DAY, 180, "Royal")), 951):
         item(id, GENERAL, price, f"{name} Vault Seal", f"Keeps your castar safe from raiders for {span(seconds)}.",
-             icon("padlock", "teal", text=tag(seconds)), seconds=seconds)
+             icon("padlock", "teal", caption=caption_of(seconds)), seconds=seconds)
     for id, seconds, price, name in ((901, 12 * HOUR, 30, "Dove of Peace"), (902, 8 * HOUR, 20, "Herald's Dove"),
                                      (903, 3 * DAY, 150, "Dove of Truce"), (904, 7 * DAY, 320, "Dove of Accord")):
         item(id, COMBAT, price, name, f"Nobody can attack or scout your cities for {span(seconds)}.",
-             icon("peace-dove", "blue", "white", text=tag(seconds)), shop=id != 902, seconds=seconds)
+             icon("peace-dove", "blue", "white", caption=caption_of(seconds)), shop=id != 902, seconds=seconds)
     item(931, COMBAT, 30, "Cloak of Mist", "Hides your cities from scouts for 24 hours. Bought at the watchtower.",
          icon("cloak", "grey", "silver"), shop=False, bag=0, seconds=DAY)
 
@@ -427,8 +445,8 @@ for add in (hourglasses, production, boosts, troops, treasures, knights, skill_b
 for (_, _, skin, _, terms), backing in zip(skins.offered_castles(), ("red", "gold", "green", "blue", "teal", "purple")):
     for id, days, price in terms:
         item(id, GENERAL, price, f"{skin} ({days} days)", f"Your castle wears this skin for {days} days.",
-             icon("castle", backing, "cream", text=f"{days}d"))
+             icon("castle", backing, "cream", caption=caption_of(days * DAY)))
 for number, (skin, emblem, backing, _) in skins.MARCHES.items():
     for id, days, price in skins.grants(skins.FIRST_MARCH_ITEM, number - 1):
         item(id, GENERAL, price, f"{skin} ({days} days)", f"This city's marches wear this skin for {days} days.",
-             icon(emblem, backing, "silver", text=f"{days}d"))
+             icon(emblem, backing, "silver", caption=caption_of(days * DAY)))

@@ -139,4 +139,27 @@ TEST_F(BakeTest, TheEngineFindsAPictureWhereTheBakePutIt) {
   EXPECT_EQ(index.named("empty").middle().a, 0);
 }
 
+/// An icon's caption, or a picture's, ends its line of the index, for the game to write over it; the lettering of
+/// `text` stays in the picture.
+TEST_F(BakeTest, ACaptionGoesIntoTheIndexBesideItsPicture) {
+  put("art/definitions.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><defs><linearGradient id="palette-gold">)"
+                             R"(<stop stop-color="#fc0"/></linearGradient></defs></svg>)");
+  put("Art/badges.icons.yaml",
+      "folder: Atlas/badges\n"
+      "icons:\n"
+      "  timed: {glyph: dot, caption: IconCaption.s60}\n"
+      "  lettered: {glyph: dot, text: '5'}\n");
+  put("Art/disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" data-caption="Common.Lv" )"
+                      R"(data-caption-at="middle"><circle cx="5" cy="5" r="5"/></svg>)");
+  ASSERT_EQ(bake(), "");
+  const auto captionOf = [&](std::string_view path) {
+    const std::string text = made("pictures.index");
+    const std::size_t line = text.find(fmt::format("\t{}\t", path));
+    return line == std::string::npos ? "no line" : text.substr(line, text.find('\n', line) - line);
+  };
+  EXPECT_THAT(captionOf("atlas/badges/timed"), testing::EndsWith("\tIconCaption.s60"));
+  EXPECT_THAT(captionOf("art/disc"), testing::EndsWith("\tCommon.Lv middle"));
+  EXPECT_THAT(captionOf("atlas/badges/lettered"), testing::Not(HasSubstr("Caption")));
+}
+
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/gui/Captions.h"
 #include "engine/gui/Codecs.h"
 #include "engine/gui/Theme.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Scene.h"
+#include "engine/text/TextLayout.h"
 #include "engine/window/App.h"
 
 namespace engine {
@@ -145,6 +148,49 @@ TEST_F(GuiTest, AHeldReleaseKeepsItsPressUntilTheLayerTakesItOrANewPressComes) {
   frame();
   EXPECT_EQ(first, 1);
   EXPECT_EQ(Gui::pressed(), nullptr);
+}
+
+/// A picture's caption is written over its foot, or its middle, through the reader, wherever the whole picture is drawn
+/// as it is; not over a part of it, nor over a glow of it.
+TEST_F(GuiTest, APicturesCaptionIsWrittenOverItInTheReadersWords) {
+  captions::setReader([](const std::string& key) { return key == "Days.7" ? "7 j" : "?"; });
+  const auto picture = [](std::string caption, bool middle) {
+    return Picture(Picture::Frame{.texture = Texture::fromPixels(1, 1, {255, 255, 255, 255}),
+                                  .size = {100, 100},
+                                  .caption = std::move(caption),
+                                  .captionInMiddle = middle});
+  };
+  struct Case {
+    Picture picture;
+    Paint paint;
+    const char* written;  ///< None where nothing is.
+    float lowest;         ///< The least height of the middle of its letters, in the picture's box of 100.
+  };
+  const Case cases[] = {{picture("Days.7", false), {}, "7 j", 60},
+                        {picture("Days.7", true), {.color = {1, 1, 1, 0.5f}}, "7 j", 20},
+                        {picture("", false), {}, nullptr, 0},
+                        {picture("Days.7", false), {.part = {0, 0, 0.5f, 1}}, nullptr, 0},
+                        {picture("Days.7", false), {.effect = Effect::Additive}, nullptr, 0}};
+  for (const Case& each : cases) {
+    scene::clear();
+    draw([&] { Gui::picture({200, 100, 100, 100}, each.picture, each.paint); });
+    App::frame(0.05);
+    std::vector<const DrawList::TextShape*> texts;
+    for (const DrawList::Command& command : DrawList::current().commands())
+      if (const auto* text = std::get_if<DrawList::TextShape>(&command.shape)) texts.push_back(text);
+    if (!each.written) {
+      EXPECT_TRUE(texts.empty()) << each.picture.caption();
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0]->layout->plainText, each.written);
+    const Rect bounds = texts[0]->layout->bounds.moved(texts[0]->origin);
+    EXPECT_GE(bounds.center().y, 100 + each.lowest);
+    EXPECT_LE(bounds.y + bounds.height, 200.5f);
+    EXPECT_NEAR(bounds.center().x, 250, 1);
+    EXPECT_FLOAT_EQ(texts[0]->paint.color.a, each.paint.color.a) << "the letters fade with the picture";
+  }
+  captions::setReader({});
 }
 
 TEST(Theme, EveryStyleBuilds) {

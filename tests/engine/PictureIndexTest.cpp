@@ -80,6 +80,26 @@ TEST(PictureIndex, ReadsWhatTheBakeWritesAndRefusesWhatIsDamaged) {
   }
 }
 
+/// A picture's line may end with the key of its caption, and "middle" where it stands in the middle; of two lines of
+/// one path the last counts, with or without one.
+TEST(PictureIndex, ReadsTheCaptionsThatEndTheirLines) {
+  PictureIndex index(
+      "sheet\tsheets/a.png\t64 32 0\n"
+      "picture\tui/hourglass\t0 0 8 8 8 8 0 0 0 0 ecdcb780\tIconCaption.s60\n"
+      "picture\tui/disc\t8 0 8 8 8 8 0 0 0 0\tCommon.Lv middle \n"
+      "picture\tui/once\t0 8 8 8 8 8 0 0 0 0\tIconCaption.s60\n"
+      "picture\tui/plain\t8 8 8 8 8 8 0 0 0 0\n"
+      "picture\tui/once\t0 8 8 8 8 8 0 0 0 0\n",
+      anySheet);
+  EXPECT_EQ(index.atPath("ui/hourglass").caption(), "IconCaption.s60");
+  EXPECT_FALSE(index.atPath("ui/hourglass").captionInMiddle());
+  EXPECT_EQ(index.atPath("ui/hourglass").middle(), Color::rgb(0xecdcb7, float(0x80) / 255));
+  EXPECT_EQ(index.named("disc").caption(), "Common.Lv");
+  EXPECT_TRUE(index.named("disc").captionInMiddle());
+  EXPECT_EQ(index.atPath("ui/plain").caption(), "");
+  EXPECT_EQ(index.atPath("ui/once").caption(), "") << "its last line has none";
+}
+
 /// An index names thousands of pictures, of which a screen shows a few: each takes little more than its path.
 TEST(PictureIndex, HoldsThousandsOfEntriesCompactly) {
   std::string text = "sheet\tsheets/icons.png\t2048 2048 0\n";

@@ -59,7 +59,7 @@ std::string drawGlyphs(const Source& file, const Recipe& recipe, bool onBacking)
   usual.size = (onBacking ? kGlyphOnBacking : kGlyphAlone) * recipe.get("scale", 1.f);
   usual.rotate = recipe.get("rotate", 0.f);
   usual.flip = recipe.get("flip", false);
-  if (recipe.find("text")) {
+  if (recipe.find("text") || recipe.find("caption")) {
     usual.size *= 0.84f;
     usual.y -= 8;
   }
@@ -87,8 +87,8 @@ std::string drawGlyphs(const Source& file, const Recipe& recipe, bool onBacking)
 }
 
 std::string drawBadge(const Recipe& recipe) {
-  const Layer badge{recipe.text("badge"), recipe.text("badgePalette", "silver"), 76, recipe.find("text") ? 24.f : 76.f,
-                    28};
+  const bool lettered = recipe.find("text") || recipe.find("caption");
+  const Layer badge{recipe.text("badge"), recipe.text("badgePalette", "silver"), 76, lettered ? 24.f : 76.f, 28};
   return fmt::format(
              R"svg(<circle cx="{}" cy="{}" r="18.5" fill="#24150a" stroke="url(#palette-brass)" stroke-width="2"/>)svg",
              badge.x, badge.y) +
@@ -104,9 +104,13 @@ std::string drawText(const Recipe& recipe) {
 
 std::string drawIcon(const Source& file, const Recipe& recipe, const std::string& sheet) {
   const bool onBacking = recipe.text("backing", "none") != "none";
+  // A caption is the key of a string that the game writes over the picture in the player's language, where the
+  // lettering of `text` would stand: for words and units, which a picture cannot say in every language.
+  const std::string caption =
+      recipe.find("caption") ? fmt::format(R"( data-caption="{}")", recipe.text("caption")) : "";
   std::string svg = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {1} {1}" data-sheet="{2}">)",
-      recipe.get("size", kUsualSize), kBox, sheet);
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {1} {1}" data-sheet="{2}"{3}>)",
+      recipe.get("size", kUsualSize), kBox, sheet, caption);
   if (onBacking) svg += drawBacking(recipe);
   svg += drawGlyphs(file, recipe, onBacking);
   if (recipe.find("badge")) svg += drawBadge(recipe);
@@ -117,7 +121,7 @@ std::string drawIcon(const Source& file, const Recipe& recipe, const std::string
 void checkSettings(const Source& file, const YAML::Node& settings) {
   if (settings.IsMap())
     file.allowKeys(settings, {"glyph", "palette", "backing", "rim", "shape", "size", "scale", "rotate", "flip", "badge",
-                              "badgePalette", "text"});
+                              "badgePalette", "text", "caption"});
 }
 
 }  // namespace

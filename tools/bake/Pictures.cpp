@@ -75,6 +75,10 @@ void Pictures::add(const Source& file) {
   picture.svg = painter.withDefinitions(file.bytes);
   picture.key = digest(kRevision + picture.svg);
   picture.border = fourSides(root.takeText("data-border", "0"));
+  picture.caption = root.takeText("data-caption");
+  if (root.takeText("data-caption-at") == "middle") picture.caption += " middle";
+  if (picture.caption.find_first_of("\t\r\n") != std::string::npos)
+    throw std::runtime_error("data-caption is the key of a string, on one line");
   picture.repeats = root.takeText("data-repeat") == "true";
   picture.group = lowerCase(root.takeText("data-sheet"));
   picture.sheetSide = root.takeText("data-wide") == "true" ? kLargestSide : kSheetSide;
@@ -200,8 +204,9 @@ Products Pictures::products(const std::function<bool(const std::string&)>& wante
   std::map<size_t, std::string> linesBySheet;
   for (size_t i = 0; i < listed.size(); ++i) {
     const auto& [path, p] = listed[i];
-    linesBySheet[p->sheet] += fmt::format("picture\t{}\t{} {} {} {} {} {} {} {}\n", *path, p->x, p->y, p->width,
-                                          p->height, p->designWidth, p->designHeight, p->border, middles[i]);
+    linesBySheet[p->sheet] +=
+        fmt::format("picture\t{}\t{} {} {} {} {} {} {} {}{}{}\n", *path, p->x, p->y, p->width, p->height,
+                    p->designWidth, p->designHeight, p->border, middles[i], p->caption.empty() ? "" : "\t", p->caption);
   }
   Products products;
   std::string index;

@@ -22,6 +22,7 @@ class Pictures {
     std::string group;
     int sheetSide = 0;
     std::string border;
+    std::string caption;  ///< the key of the string that the game writes over it, if any
     float designWidth = 0;
     float designHeight = 0;
     int width = 0;

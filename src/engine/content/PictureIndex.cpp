@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -100,7 +101,10 @@ void PictureIndex::readLine(std::string_view line) {
   const auto damaged = [&] { return ContentError(fmt::format("the picture index is damaged at {}", path)); };
   if (pathEnd == std::string_view::npos) throw damaged();
   const std::string_view kind = line.substr(0, kindEnd);
-  Numbers numbers(line.substr(pathEnd + 1));
+  // A picture's line may end with a tab and the key of the caption that the game writes over it.
+  const std::string_view rest = line.substr(pathEnd + 1);
+  const std::size_t captionAt = rest.find('\t');
+  Numbers numbers(rest.substr(0, captionAt));
   if (kind == "sheet") {
     Sheet& sheet = sheets_.emplace_back(Sheet{std::string(path)});
     int repeats = 0;
@@ -118,8 +122,23 @@ void PictureIndex::readLine(std::string_view line) {
       throw damaged();
     // The colour of its middle ends the line where the bake wrote one.
     entry.middle = numbers.hex().value_or(0);
+    readCaption(path, captionAt == std::string_view::npos ? std::string_view() : rest.substr(captionAt + 1));
   }
   if (sheets_.empty() || sheets_.back().size.x < 1 || sheets_.back().size.y < 1) throw damaged();
+}
+
+void PictureIndex::readCaption(std::string_view path, std::string_view caption) {
+  while (!caption.empty() && std::isspace(static_cast<unsigned char>(caption.back()))) caption.remove_suffix(1);
+  if (caption.empty()) {
+    const auto found = captions_.find(path);
+    if (found != captions_.end()) captions_.erase(found);
+    return;
+  }
+  // The key, and "middle" after it for a caption that stands in the middle of the picture.
+  constexpr std::string_view kMiddle = " middle";
+  const bool middle = caption.ends_with(kMiddle);
+  if (middle) caption.remove_suffix(kMiddle.size());
+  captions_.insert_or_assign(std::string(path), Caption{std::string(caption), middle});
 }
 
 PictureIndex& PictureIndex::builtIn() {
@@ -153,6 +172,10 @@ Picture PictureIndex::pictureOf(std::size_t at) {
                        .size = entry.size,
                        .border = entry.border,
                        .middle = Color::rgb(entry.middle >> 8, float(entry.middle & 0xff) / 255)};
+  if (const auto caption = captions_.find(pathOf(entry)); caption != captions_.end()) {
+    frame.caption = caption->second.key;
+    frame.captionInMiddle = caption->second.middle;
+  }
   return made_.emplace(static_cast<std::uint32_t>(at), Picture(std::move(frame))).first->second;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,8 +55,16 @@ class PictureIndex {
     std::uint32_t middle = 0;  ///< As "rrggbbaa" reads; 0 where the index does not tell it.
   };
 
+  /// A picture's caption: the key of the string written over it, and whether it stands in the middle.
+  struct Caption {
+    std::string key;
+    bool middle = false;
+  };
+
   /// One line of the index, a sheet or a picture on the sheet above it. Throws where it is damaged.
   void readLine(std::string_view line);
+  /// What ends a picture's line after its numbers, if anything: of the lines of one path, the last counts.
+  void readCaption(std::string_view path, std::string_view caption);
   std::string_view pathOf(const Entry& entry) const {
     return std::string_view(paths_).substr(entry.path, entry.pathLength);
   }
@@ -69,6 +78,8 @@ class PictureIndex {
   /// Of the entries, by the last part of their paths, and of one name in the order of their paths.
   std::vector<std::uint32_t> byName_;
   std::unordered_map<std::uint32_t, Picture> made_;  ///< Of the entries, the pictures handed out.
+  /// By path, of the few pictures that have one.
+  std::map<std::string, Caption, std::less<>> captions_;
 };
 
 /// A folder of pictures, whose frames go by their bare names.

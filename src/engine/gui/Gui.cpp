@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
+#include "engine/gui/Captions.h"
 #include "engine/gui/ContentLayout.h"
 #include "engine/gui/GuiClicks.h"
 #include "engine/gui/GuiFold.h"
@@ -338,9 +339,7 @@ void Gui::setTooltip(std::string tooltip) { currentTooltip = std::move(tooltip);
 Gui::Id Gui::pressed() { return pressedControl; }
 void Gui::setPressed(Id id) { pressedControl = id; }
 
-void Gui::holdRelease() {
-  if (currentEvent.type == GuiEventType::MouseUp) releaseHoldAsked = true;
-}
+void Gui::holdRelease() { releaseHoldAsked |= currentEvent.type == GuiEventType::MouseUp; }
 
 bool Gui::releaseHeld() { return heldRelease.has_value(); }
 std::optional<GuiEvent> Gui::takeHeldRelease() { return std::exchange(heldRelease, std::nullopt); }
@@ -372,7 +371,10 @@ Vec2 Gui::fromScreen(Vec2 pixel) {
 bool Gui::isVisible(const Rect& rect) { return canvas().clip().box.overlaps(toScreen(rect)); }
 
 void Gui::picture(const Rect& rect, const Picture& picture, const Paint& paint) {
-  if (isRepaint()) canvas(rect).picture(picture, keptInShape(rect, picture, paint), tinted(paint));
+  if (!isRepaint()) return;
+  const Rect drawn = keptInShape(rect, picture, paint);
+  canvas(rect).picture(picture, drawn, tinted(paint));
+  captions::draw(drawn, picture, paint);
 }
 
 Rect Gui::pictureDrawnIn(const Rect& rect, const Picture& picture, const Paint& paint) {

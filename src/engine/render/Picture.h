@@ -22,6 +22,11 @@ class Picture {
     Insets border;        ///< Nine-slice border in design units; none stretches the whole picture.
     /// The average colour of its middle, inside the border, with straight alpha; clear where it is not known.
     Color middle{0, 0, 0, 0};
+    /// The key of a text that is written over the picture wherever it is drawn whole, in the reader's language: the
+    /// figure and unit of an icon, which no picture can say in every language. Empty for none.
+    std::string caption;
+    /// Where the caption stands: across the foot of the picture, under its emblem, or in its middle, as on a disc.
+    bool captionInMiddle = false;
   };
 
   Picture() = default;
@@ -46,6 +51,8 @@ class Picture {
   float height() const { return size().y; }
   Insets border() const { return frame().border; }
   Color middle() const { return frame().middle; }
+  const std::string& caption() const { return frame().caption; }
+  bool captionInMiddle() const { return frame().captionInMiddle; }
 
   bool operator==(const Picture&) const = default;
   /// The same for equal pictures.
