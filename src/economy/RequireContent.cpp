@@ -75,9 +75,27 @@ void RequireItem::offerShortcut(const Requirement& requirement) {
   }
 }
 
-VG_DESCRIBE(RequireContent) { VG_FIELDS(l_bg, scroll, MAX_SHOW, maxHeight); }
+void RequireItem::lowerTo(float y) {
+  const float by = y - lowered;
+  if (by == 0) return;
+  for (UIObject* part : std::initializer_list<UIObject*>{icon, title, l_need, l_have, l_met, l_gobtn})
+    if (part) part->rect.y += by;
+  lowered = y;
+}
 
-void RequireContent::Init() { scroll->Init(); }
+VG_DESCRIBE(RequireContent) { VG_FIELDS(l_bg, scroll, MAX_SHOW, maxHeight, fillsRoom); }
+
+void RequireContent::Init() {
+  if (laidRowDist == 0) laidRowDist = scroll->rowDist;
+  scroll->Init();
+}
+
+namespace {
+
+/// How much further apart than laid out the rows of a table that fills its room may stand.
+constexpr float kMostSpread = 1.5f;
+
+}  // namespace
 
 void RequireContent::showRequire(Requirements requirements, bool autoSize) {
   constexpr float kBottomMargin = 6;
@@ -85,8 +103,14 @@ void RequireContent::showRequire(Requirements requirements, bool autoSize) {
   req_ok = Utility::areRequimentsAllOk(requireMentItems);
 
   const int rows = int(requireMentItems.size());
+  if (laidRowDist == 0) laidRowDist = scroll->rowDist;
+  scroll->rowDist = laidRowDist;
+  const float roomBelow = maxHeight - scroll->rect.y - kBottomMargin;
+  // A few rows share out the room down to what stands below the table, rather than leave a band of it bare.
+  if (fillsRoom && rows > 0 && !autoSize && rows * laidRowDist < roomBelow)
+    scroll->rowDist = int(std::min(roomBelow / float(rows), kMostSpread * float(laidRowDist)));
   const float allRows = float(rows * scroll->rowDist);
-  const float room = std::min(float(MAX_SHOW * scroll->rowDist), maxHeight - scroll->rect.y - kBottomMargin);
+  const float room = std::min(float(MAX_SHOW * scroll->rowDist), roomBelow);
   scroll->rect.height = autoSize ? allRows : std::min(allRows, room);
   scrolls = scroll->rect.height < allRows;
   rect.height = l_bg->rect.height = scroll->rect.y + scroll->rect.height + kBottomMargin;
@@ -97,6 +121,9 @@ void RequireContent::showRequire(Requirements requirements, bool autoSize) {
   if (scrolls) std::ranges::stable_partition(requireMentItems, std::not_fn(&Requirement::ok));
   scroll->SetData(requireMentItems);
   scroll->ResetPos();
+  const float lower = float(scroll->rowDist - laidRowDist) / 2;
+  for (const Ref<ListItem>& item : scroll->Items())
+    if (const Ref<RequireItem> row = item.as<RequireItem>()) row->lowerTo(lower);
 }
 
 void RequireContent::Clear() {

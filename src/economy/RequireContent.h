@@ -14,9 +14,13 @@ class RequireItem : public ListItem {
   VG_CLASS(RequireItem, ListItem)
 
   void SetRowData(const Value& data) override;
+  /// What the row shows, but its rule along the top, stands `y` below where it was laid out: in the middle of a row
+  /// that its table spreads further apart.
+  void lowerTo(float y);
 
  private:
   void offerShortcut(const Requirement& requirement);
+  float lowered = 0;
 
   Ref<Label> l_need, l_have, l_met;
   Ref<Button> l_gobtn;
@@ -43,12 +47,16 @@ class RequireContent : public UIObject {
   bool req_ok = true;
   int MAX_SHOW = 8;
   float maxHeight = UIConstants::SCREEN_HEIGHT;
+  /// Fewer rows than `maxHeight` holds stand further apart, so that the table reaches down to what follows it.
+  bool fillsRoom = false;
 
  private:
   Ref<Label> l_bg;
   Ref<ScrollList> scroll;
   Requirements requireMentItems;
   bool scrolls = false;
+  /// The rows' distance as laid out, before a table that fills its room spreads them.
+  int laidRowDist = 0;
 };
 
 }  // namespace vellgard

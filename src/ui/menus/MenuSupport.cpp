@@ -6,6 +6,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/widgets/InputBox.h"
 #include "ui/widgets/InputText.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace vellgard::menus {
 
@@ -29,6 +30,11 @@ void hideTilePopup() {
 
 float heightUnderContent(float contentEnd, float laidHeight) {
   return std::min(laidHeight, contentEnd + kUnderContent);
+}
+
+float shortenToRows(ScrollList& list, float laidHeight, int rows) {
+  list.rect.height = std::min(laidHeight, float(std::max(1, rows) * list.rowDist));
+  return laidHeight - list.rect.height;
 }
 
 }  // namespace vellgard::menus
