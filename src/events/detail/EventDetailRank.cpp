@@ -150,7 +150,6 @@ void EventDetailRank::Init() {
   ec_Btn4Page->pageChangedHandler = guard([this](int page) { pageChanged(page); });
   columns().captions();
   l_ClickTip->txt = text("EventCenter.CheckRewards");
-  if (noRanks) noRanks->txt = text("EventCenter.NoRanks");
   for (const Ref<UIObject>& part :
        std::initializer_list<Ref<UIObject>>{titleRank, titleName, titleScore, titleWorld, splitLine1, splitLine2,
                                             splitLine3, titleSeriesPoint, toolBarRank, listFrame, noRanks, rankList})
@@ -197,6 +196,9 @@ void EventDetailRank::Refresh() {
 }
 
 void EventDetailRank::showRows(const std::vector<Hash>* rows) {
+  // An empty ranking waits for its first score while the contest runs; once it is over, nobody will come.
+  if (noRanks)
+    noRanks->txt = text(GameMain::unixtime() < eventData->endTime ? "EventCenter.NoRanks" : "EventCenter.NoneRanked");
   if (rows) {
     bindRows(*rows);
   } else {
