@@ -92,6 +92,11 @@ void ComposeObj::handleSend() {
 void ComposeObj::handleResult(const Hash& answer) {
   if (!answer.child("ok").toBool()) return;
   MenuMgr::Instance().PushMessage(T("ToastMsg.SentMailSuccess"));
+  // The letter is fetched into the Sent box at once, where its writer goes to look for it, rather than with the next
+  // refresh that announces it.
+  Message::getInstance().DownLoadOutboxs([] {
+    if (const auto open = MenuMgr::Instance().openMenu("EmailMenu").as<EmailMenu>()) open->mailArrived();
+  });
   EmailMenu* menu = EmailMenu::getInstance();
   if (menu && menu->isInSubMenu())
     menu->PopSubMenu();
