@@ -156,6 +156,7 @@ Json attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount g
   fighters.push_back({.id = "wall", .attacks = false, .type = 2, .before = wallBefore, .after = wallAfter});
   castle["hp"] = wallAfter;
   if (wallAfter == 0 && wallBefore > 0) castle["rebuildTime"] = world.now() + 3'600;
+  tellCastleChanged(world, static_cast<int>(integer(castle, "allianceId")));
   const Amount honour = (wallBefore - wallAfter) / 10;
   addHonour(attacker, honour, 0, honour);
   const Json body{

@@ -282,6 +282,7 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
   if (castle) {
     (*castle)["hp"] = wallAfter;
     if (wallAfter == 0 && wallBefore > 0) (*castle)["rebuildTime"] = world.now() + kRebuild;
+    tellCastleChanged(world, static_cast<int>(integer(*castle, "allianceId")));
   }
   const Amount allianceHonour = (wallBefore - wallAfter) / 10;
   std::vector<Fighter> fighters;

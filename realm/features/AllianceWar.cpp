@@ -111,6 +111,7 @@ Json buildCastle(Call& call) {
   require(integer(account) >= kBuildCostPoints, "the alliance has too few points", 9189);
   add(account, -kBuildCostPoints);
   const Json& castle = standCastle(call.world, id, name, wild);
+  tellCastleChanged(call.world, id);
   return {{"xCoord", castle["x"]}, {"yCoord", castle["y"]}};
 }
 
@@ -143,6 +144,7 @@ Json upgradeCastle(Call& call) {
     levelUp = true;
   }
   alliancePoints::earn(player, used * kPointsPerMarble);
+  tellCastleChanged(call.world, allianceOf(player));
   return {{"data", {{"itemUse", used}, {"isLevelUp", levelUp}, {"curlvep", exp}}}, {"updateSeed", player.updateSeed()}};
 }
 

@@ -7,6 +7,8 @@
 namespace realm::allianceWar {
 namespace {
 
+/// The push connection's notice, and its kind that tells of the alliance's castle.
+constexpr int kNoticeOpcode = 100, kCastleNotice = 4;
 constexpr int kSiegeChances = 2, kAttackChances = 3, kAttackChancePrice = 50;
 constexpr Time kSiegeChanceInterval = 4 * 3'600, kAttackChanceInterval = 2 * 3'600;
 
@@ -156,6 +158,15 @@ void tellMembers(World& world, int allianceId, int msgcode, Json message) {
                             {"mtype", 0},
                             {"mdata", message}});
   }
+}
+
+void tellCastleChanged(World& world, int allianceId) {
+  if (allianceId == 0) return;
+  Json figures{{"allianceId", allianceId}};
+  if (const Json* castle = castleOf(world, allianceId))
+    for (const char* key : {"level", "exp", "hp"}) figures[key] = integer(*castle, key);
+  const Json notice{{"type", kCastleNotice}, {"data", Json{{"data", figures}}.dump()}};
+  for (const int member : membersOf(world, allianceId)) world.push(member, kNoticeOpcode, notice);
 }
 
 Json siegeSeedOf(Player& player) {

@@ -86,6 +86,20 @@ TEST(MsgNotifyController, SetsTheFlagOfTheNoticeOnly) {
   EXPECT_EQ(flags.GetNewRed_RallyTeamNotify() + flags.GetNewRed_SpecialNotify(), 0);
 }
 
+TEST(MsgNotifyController, PassesTheNoticesOfOtherKindsToWhoeverHearsThem) {
+  MsgNotifyController notices;
+  std::vector<std::pair<int, std::string>> heard;
+  const int ticket =
+      notices.onNotice.add([&](int type, const Hash& data) { heard.emplace_back(type, data.child("exp").toText()); });
+  notices.OkMsgNotifyList(notice(4, R"({"data":{"level":2,"exp":110}})"));
+  notices.OkMsgNotifyList(notice(1, "ignored"));
+  notices.OkMsgNotifyList(notice(0, R"({"data":{"tips":1}})"));
+  notices.onNotice.remove(ticket);
+  notices.OkMsgNotifyList(notice(4, R"({"data":{"exp":120}})"));
+  EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{4, "110"}, {1, ""}}));
+  EXPECT_EQ(notices.GetNewRed_RallyTeamNotify(), 1);
+}
+
 class PushSocket : public testing::Test {
  protected:
   void SetUp() override {

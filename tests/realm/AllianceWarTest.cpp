@@ -6,8 +6,11 @@
 #include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/March.h"
+#include "realm/server/Packets.h"
+#include "realm/server/SocketServer.h"
 #include "realm/world/Tile.h"
 #include "tests/realm/AllianceWarRealm.h"
+#include "tests/realm/SocketPeer.h"
 
 namespace realm {
 namespace {
@@ -228,6 +231,52 @@ TEST_F(War, MarbleRaisesTheCastleUntilItsHighestLevel) {
   play([&](World& world) { (*allianceWar::castleOf(world, oak_))["level"] = 5; });
   EXPECT_EQ(refusal(give()), "9416");
   play([&](World& world) { EXPECT_EQ(world.playerOfDevice("bert")->items(4081), 10) << "nothing taken"; });
+}
+
+// Every member's open castle screen hears of the castle as it changes, on the push connection: built, given to,
+// raised. The rulers of another alliance hear nothing of it.
+TEST_F(War, MembersHearOfTheirCastleAsItChanges) {
+  const std::string heartbeat = packets::frame(packets::Heartbeat, {});
+  const auto listen = [&](const char* device) {
+    auto peer = std::make_unique<Peer>(realm_->console().sockets().pushPort());
+    peer->send(packets::frame(packets::SignUp,
+                              packets::encode("new_wrs_packet.signup", {{"playerid", std::stoi(idOf(device))}})) +
+               heartbeat);
+    EXPECT_EQ(peer->receive(heartbeat.size()), heartbeat);
+    return peer;
+  };
+  // What the connection brings before the echo of a heartbeat sent now: the castle's figures of each of its notices,
+  // among the bosses' news and the rest.
+  const auto heard = [&](Peer& peer) {
+    peer.send(heartbeat);
+    Json figures = Json::array();
+    for (std::string frame = peer.receiveFrame(); frame.size() > 4 && frame != heartbeat; frame = peer.receiveFrame()) {
+      const Json envelope = packets::decode("PBPacket", std::string_view(frame).substr(4));
+      if (integer(envelope, "Opcode") != 100) continue;
+      const Json notice = packets::decode("PBMsgNotify.PBMsgNotify", text(envelope["Data"]));
+      if (integer(notice, "type") == 4) figures.push_back(Json::parse(text(notice["data"])).value("data", Json()));
+    }
+    return figures;
+  };
+  const auto ann = listen("ann"), bert = listen("bert"), cora = listen("cora");
+
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  const Json built{{"allianceId", oak_}, {"level", 1}, {"exp", 0}, {"hp", 20'000}};
+  EXPECT_EQ(heard(*ann), Json::array({built}));
+  EXPECT_EQ(heard(*bert), Json::array({built})) << "a member hears of the castle that his chancellor built";
+
+  play([&](World& world) {
+    world.playerOfDevice("bert")->addItems(4081, 100);
+    allianceRecord(world, oak_)["level"] = 2;
+  });
+  for (int gift = 1; gift <= 10; ++gift)
+    ASSERT_EQ(refusal(postFrom("bert", "allianceCastle.php", "_ac=upgrade")), "ok");
+  const Json gifts = heard(*ann);
+  ASSERT_EQ(gifts.size(), 10U) << "once for each gift";
+  EXPECT_EQ(gifts[0], (Json{{"allianceId", oak_}, {"level", 1}, {"exp", 10}, {"hp", 20'000}}));
+  EXPECT_EQ(gifts[9], (Json{{"allianceId", oak_}, {"level", 2}, {"exp", 100}, {"hp", 40'000}})) << "raised";
+  EXPECT_EQ(heard(*bert), gifts) << "the giver's other devices hear it too";
+  EXPECT_EQ(heard(*cora), Json::array());
 }
 
 TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {

@@ -190,10 +190,11 @@ VG_VERB(unposted, "unposted ENDPOINT [FIELD=VALUE...]: no such request came, bes
     throw Failure("it was posted: " + Json(seen->request.fields).dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-VG_VERB(resent, "resent ENDPOINT: its last two requests were the same bytes") {
+VG_VERB(resent, "resent ENDPOINT [FIELD=VALUE...]: its last two such requests were the same bytes") {
+  const realm::Request pattern = patternOf(step);
   std::vector<std::string> bodies;
   for (const auto& seen : host().requests())
-    if (seen.request.endpoint == step.word(0)) bodies.push_back(seen.request.body);
+    if (seen.request.matches(pattern)) bodies.push_back(seen.request.body);
   if (bodies.size() < 2) throw Failure(fmt::format("it was posted {} times", bodies.size()));
   if (bodies.back() != bodies[bodies.size() - 2]) throw Failure("the two requests differ");
 }

@@ -8,6 +8,7 @@
 #include "alliance_war/castle/AllianceReinforceController.h"
 #include "app/Datas.h"
 #include "core/Text.h"
+#include "net/socket/MsgNotifyController.h"
 #include "ui/menus/ErrorMgr.h"
 
 namespace vellgard {
@@ -52,6 +53,59 @@ void AllianceCastleMenuPane::Init() {
 void AllianceCastleController::Show() {
   Super::Show();
   if (view) view->node().setActive(isModelInitOK);
+  hearCastleNews();
+}
+
+void AllianceCastleController::Hide() {
+  stopHearingCastleNews();
+  Super::Hide();
+}
+
+void AllianceCastleController::HideAndClean() {
+  stopHearingCastleNews();
+  Super::HideAndClean();
+}
+
+void AllianceCastleController::HideImmediately() {
+  stopHearingCastleNews();
+  Super::HideImmediately();
+}
+
+void AllianceCastleController::CleanImmediately() {
+  stopHearingCastleNews();
+  Super::CleanImmediately();
+}
+
+// The menu pane that holds it cleans it with itself, without a word to it.
+void AllianceCastleController::OnDestroy() {
+  stopHearingCastleNews();
+  Super::OnDestroy();
+}
+
+void AllianceCastleController::hearCastleNews() {
+  if (newsTicket) return;
+  newsTicket = MsgNotifyController::instance().onNotice.add(guard([this](int type, const Hash& figures) {
+    if (type == MsgNotifyController::kAllianceCastleNotice) OnCastleNews(figures);
+  }));
+}
+
+void AllianceCastleController::stopHearingCastleNews() {
+  if (const auto ticket = std::exchange(newsTicket, std::nullopt))
+    MsgNotifyController::instance().onNotice.remove(*ticket);
+}
+
+// The member's own gift is told him too, and its answer may come before the news: the pane has nothing to ask then.
+void AllianceCastleController::OnCastleNews(const Hash& figures) {
+  if (model && !ShowsCastleAsTold(*model, figures)) model->RequestCastleInfo();
+}
+
+bool AllianceCastleController::ShowsCastleAsTold(const ICastleBriefModel& model, const Hash& figures) {
+  const auto castle = model.GetCastleInfoData();
+  const auto level = model.GetCurrentLevelInfo();
+  if (!castle || !level || !figures.has("level")) return false;
+  // At the highest level the model keeps no marble: nothing more can be given.
+  const bool sameMarble = !model.GetNextLevelInfo() || castle->currentExp == figures.child("exp").toInt();
+  return level->level == figures.child("level").toInt() && sameMarble && level->wallHp == figures.child("hp").toInt();
 }
 
 void AllianceCastleController::Init() {

@@ -168,7 +168,17 @@ class AllianceCastleController : public VistaPaneBase {
 
  public:
   void Show() override;
+  void Hide() override;
+  void HideAndClean() override;
+  void HideImmediately() override;
+  void CleanImmediately() override;
+  void OnDestroy() override;
   void Init() override;
+  /// The realm tells that the castle has changed: given to, built, raised or struck. The pane asks for it again,
+  /// unless it shows it as told already.
+  void OnCastleNews(const Hash& figures);
+  /// Whether the model holds the castle at the level, marble and wall that the news names.
+  static bool ShowsCastleAsTold(const ICastleBriefModel& model, const Hash& figures);
   void RequestBuildCastle();
   void RequestDonateMarble();
   void OnBuildCastleOK(const MapTileData& tile);
@@ -192,6 +202,11 @@ class AllianceCastleController : public VistaPaneBase {
   void RefreshView(const AllianceCastleViewObject& vo);
   /// Hides and cleans the castle's menu pane that holds this one; outside one, this pane alone.
   void closeMenuPane();
+  /// While it is shown the pane hears the realm's news of the castle.
+  void hearCastleNews();
+  void stopHearingCastleNews();
+
+  std::optional<int> newsTicket;
 
   Ref<CastleBriefModel> model;
   Ref<AllianceCastleView> view;

@@ -60,10 +60,20 @@ void CastleBriefModelGame::Reset() {
   donateBundleCount = 0;
 }
 
+bool CastleBriefModelGame::IsAnsweredBeforeShown() const {
+  const std::uint64_t turn = LoomNet::answerTurn();
+  return turn != 0 && turn < shownTurn;
+}
+
+void CastleBriefModelGame::NoteShown() { shownTurn = std::max(shownTurn, LoomNet::answerTurn()); }
+
+// An answer overtaken by one posted after it is dropped whole, so that the marble shown never goes back.
 void CastleBriefModelGame::RequestInitOK(const Hash& answer) {
+  if (IsAnsweredBeforeShown()) return;
   if (!_Global::GetBoolean(answer.child("ok"))) return OnInitFailed();
   const Hash data = answer.child("data");
   if (!data) return;
+  NoteShown();
   Reset();
   maxLevel = number(data, "maxLevel");
   gainHpRatio = number(data, "marble2pep");
@@ -188,19 +198,23 @@ void CastleBriefModelGame::RequestDonateMarble() {
 }
 
 // An answer that tells nothing of the donation is taken as one that failed: the pane that waits for it gets its
-// touches back and asks for the castle again.
+// touches back and asks for the castle again. One that an answer posted after it has overtaken still takes the
+// marble from the bag, but leaves the castle as the newer answer told it.
 void CastleBriefModelGame::OnDonateReqOK(const Hash& answer) {
   const Hash data = answer.child("data");
   if (!data) return OnDonateFailed();
   const int used = number(data, "itemUse");
   if (used > 0) MyItems::instance().subtractItem(GetDonateItemId(), used);
   bool stale = false;
-  if (data.child("isLevelUp").toBool()) {
-    currentLevelInfo = nextLevelInfo;
-    stale = true;
-  } else if (castleInfoData) {
-    stale = IsOutOfDateAfterGift(number(data, "curlvep"));
-    castleInfoData->currentExp = number(data, "curlvep");
+  if (!IsAnsweredBeforeShown()) {
+    if (data.child("isLevelUp").toBool()) {
+      currentLevelInfo = nextLevelInfo;
+      stale = true;
+    } else if (castleInfoData) {
+      stale = IsOutOfDateAfterGift(number(data, "curlvep"));
+      castleInfoData->currentExp = number(data, "curlvep");
+    }
+    NoteShown();
   }
   if (stale) RequestCastleInfo();
   OnDonateOK();

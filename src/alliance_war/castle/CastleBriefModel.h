@@ -134,6 +134,10 @@ class CastleBriefModelGame : public CastleBriefModel {
   bool IsOutOfDateAfterGift(int castleExp) const;
 
  private:
+  /// Whether the answer read now was posted before the one whose figures the model holds, and so tells of the castle
+  /// as it stood before them: the realm applies posts in their order, but their answers may come in any.
+  bool IsAnsweredBeforeShown() const;
+  void NoteShown();
   void Reset();
   void ParseCastleInfoData(const Hash& data);
   static Shared<CastleLevelInfo> ParseLevelInfo(const Hash& level);
@@ -146,6 +150,8 @@ class CastleBriefModelGame : public CastleBriefModel {
   std::optional<std::vector<MapTileData>> mapTileData;
   std::optional<std::vector<RequirementData>> requirementList;
   float donateBundleCount = 0;
+  /// The place among the game's posts of the newest answer whose figures the model holds.
+  std::uint64_t shownTurn = 0;
 };
 
 /// Sample answers, set on the template, for laying the pane out.

@@ -5,6 +5,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "net/socket/MsgNotifyController.h"
 
 namespace vellgard {
 
@@ -22,6 +23,14 @@ bool AllianceWarPaneBase::UnRegisterUIHandler() {
   UnSetInitNetReqFunc();
   for (const auto& stop : std::exchange(hearings_, {})) stop();
   return std::exchange(IsEvtRegisted, false);
+}
+
+void AllianceWarPaneBase::hearCastleNews(std::function<void(const Hash&)> callback) {
+  Subscribers<int, const Hash&>& notices = MsgNotifyController::instance().onNotice;
+  const int ticket = notices.add(guard([callback = std::move(callback)](int type, const Hash& figures) {
+    if (type == MsgNotifyController::kAllianceCastleNotice) callback(figures);
+  }));
+  hearings_.push_back([ticket] { MsgNotifyController::instance().onNotice.remove(ticket); });
 }
 
 void AllianceWarPaneBase::InitNetRequestEnd() {

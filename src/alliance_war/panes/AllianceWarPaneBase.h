@@ -47,6 +47,8 @@ class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager
     event.add({this, name, guard(std::move(callback))});
     hearings_.push_back([&event, this, name] { event.remove(this, name); });
   }
+  /// Hears the realm's news that the alliance's castle has changed, with its figures, as `hear` hears an event.
+  void hearCastleNews(std::function<void(const Hash&)> callback);
   /// A pane of the siege hears the siege's answer, its changes of state and the war's clock.
   template <class Pane>
   void hearSiege(Pane& pane) {

@@ -52,6 +52,10 @@ bool GuildBaseStatusPane::RegisterUIHandler() {
   hear(events().onReqCastleInfo, "castle", [this](const auto& data) { OnReqCastleInfo(data); });
   hear(events().onUpdateSecond, "second", [this](std::int64_t time) { OnUpdateSecond(time); });
   hear(events().onUpdateSeed_ReportView, "report", [this](const auto& report) { OnUpdateSeed_ReportView(report); });
+  // The chancellor has built the castle meanwhile: the pane learns of it, and offers the siege and the way to it.
+  hearCastleNews([this](const Hash&) {
+    if (mCastleInited && !isHaveCastle) ReqCastleInfo();
+  });
   return true;
 }
 

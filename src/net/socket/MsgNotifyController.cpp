@@ -16,6 +16,15 @@ int tipsOf(const PBMsgNotify::PBMsgNotify& notice) {
   return data["tips"].toInt();
 }
 
+/// What a notice of another kind tells: nothing when its data cannot be read, which does not stop the packets after it.
+Hash dataOf(const PBMsgNotify::PBMsgNotify& notice) {
+  try {
+    return JSONParse::Parse(notice.data()).child("data");
+  } catch (const JsonSyntaxError&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 MsgNotifyController& MsgNotifyController::instance() { return PerSession<MsgNotifyController>::get(); }
@@ -29,6 +38,8 @@ void MsgNotifyController::OkMsgNotifyList(const Payload& result) {
     newRed_SpecialNotify = tipsOf(notice);
   else if (notice.type() == kWebShop)
     newRed_WebShopNotify = tipsOf(notice);
+  else
+    onNotice(notice.type(), dataOf(notice));
 }
 
 }  // namespace vellgard
