@@ -31,6 +31,8 @@ std::string T(const std::string& key) { return Datas::getArString(key); }
 constexpr int kWorldLevel = 5;
 constexpr int kResultPadding = 24;
 constexpr float kCaptionGap = 10;
+/// Where the moon's words end on a phone of the design's shape, from where they start there and their width.
+constexpr float kRewardNameRight = 960.f / 640.f * 121.5f - 15 + 450;
 
 struct NamedColor {
   const char* name;
@@ -177,6 +179,9 @@ void MoonRuneTab::OnEnter(NuvexMenu& parent) {
   const float width = float(std::max(1, engine::Screen::width()));
   baseRectX = float(engine::Screen::height()) / width * 121.5f - 15;
   for (const Ref<Label>& label : {timeRemainingTxt, timeRemainingTime, rewardName}) label->rect.x = baseRectX;
+  // The moon grows with a taller screen and the words beside it start further right, so they keep the right edge
+  // that they have on the phone of the design's shape and wrap sooner rather than run off the screen.
+  rewardName->rect.width = std::max(0.f, kRewardNameRight - baseRectX);
   if (const Ref<MainChrom> hud = GameMain::hud()) hud->HideMoonModel();
   for (const auto& row : rows)
     if (row) engine::destroyNodeOf(row.get());
