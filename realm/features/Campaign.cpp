@@ -68,8 +68,11 @@ Json useKeys(Call& call, Kind kind) {
   Player& player = call.player();
   requireOpen(player, kind);
   Json& progress = progressOf(player, kind);
-  const int mapId = call.form.number("mid");
-  require(mapId == integer(progress, "keyMap"), "this map collects no keys", kMapLocked);
+  // A key used from the bag names no map (0): it goes to the map that collects keys now.
+  const int keyMap = static_cast<int>(integer(progress, "keyMap"));
+  const int named = call.form.has("mid") ? call.form.number("mid") : 0;
+  const int mapId = named != 0 ? named : keyMap;
+  require(mapId != 0 && mapId == keyMap, "this map collects no keys", kMapLocked);
   const int needed = keysNeeded(player, kind, mapId);
   Json& keys = make(progress, keyOf("maps.", mapId) + ".keys");
   require(integer(keys) < needed, "the keys are complete");
@@ -88,7 +91,10 @@ Json useKeys(Call& call, Kind kind) {
     player.spendGems(price);
     keys = needed;
   }
-  return {{"collected_keys", integer(keys)}, {"mid", mapId}, {"updateSeed", player.updateSeed()}};
+  return {{"collected_keys", integer(keys)},
+          {"mid", mapId},
+          {"currentMaxMapId", mapId},
+          {"updateSeed", player.updateSeed()}};
 }
 
 Json unlockMap(Call& call, Kind kind) {

@@ -178,10 +178,18 @@ TEST_F(CampaignRules, KeysOpenTheNextMapOnlyOnceTheMapIsWon) {
   const Json used = post("pveKey.php", "mobileid=one&mid=1003&item=381");
   EXPECT_EQ(used["collected_keys"], 1);
   EXPECT_EQ(post("pveKey.php", "mobileid=one&mid=1002&item=381")["error_code"], "9303");
+  // A fragment used from the bag names no map, or map 0, and goes to the map that collects keys, which it tells.
+  play([&](World& world) { world.player(playerId_).addItems(381, 2); });
+  for (const char* form : {"mobileid=one&item=381", "mobileid=one&item=381&gem=0&mid=0"}) {
+    const Json fromBag = post("pveKey.php", form);
+    ASSERT_EQ(fromBag["ok"], true) << form << " " << fromBag.dump();
+    EXPECT_EQ(fromBag["currentMaxMapId"], 1003) << form;
+  }
   const Amount gems = this->gems();
   const Json bought = post("pveKey.php", "mobileid=one&mid=1003&gem=40");
   ASSERT_EQ(bought["ok"], true) << bought.dump();
   EXPECT_EQ(bought["collected_keys"], 4);
+  EXPECT_EQ(bought["currentMaxMapId"], 1003);
   EXPECT_EQ(this->gems(), gems - 40);
   EXPECT_EQ(post("campaignUnlockMap.php", "mobileid=one&map_id=1003")["error_code"], "9307");
 }
