@@ -337,9 +337,11 @@ VG_VERB(above,
   throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper, top->yMax(), lower, bottom->y));
 }
 
-VG_VERB(ends,
-        "ends PATH PATH within N: the first widget, such as a frame, ends at most N units below the end of the second, "
-        "such as the last of the lines that it holds, so that no empty band lies at its foot") {
+VG_VERB(
+    ends,
+    "ends PATH PATH within N: the first widget, such as a frame, ends at most N units below the end of the second, "
+    "such as the last of the lines that it holds, or of the lowest that the path reaches, such as a list's rows, so "
+    "that no empty band lies at its foot") {
   const std::string &outer = step.word(0), &inner = step.word(1);
   if (step.size() != 4 || step.word(2) != "within") throw UsageFailure("ends takes two widgets and within N");
   const float most = std::stof(step.word(3));
@@ -347,7 +349,9 @@ VG_VERB(ends,
   const bool right = driver.runUntil(
       [&] {
         frame = findWidget(outer);
-        last = findWidget(inner);
+        last.reset();
+        for (const engine::Rect& reached : findWidgets(inner))
+          if (!last || reached.yMax() > last->yMax()) last = reached;
         return frame && last && frame->yMax() >= last->yMax() - kInsideSlack && frame->yMax() - last->yMax() <= most;
       },
       kSecondsToGo * 5);

@@ -116,6 +116,10 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
       if (shown.x * shown.y <= most) continue;
       most = shown.x * shown.y;
       best = Spread{list, pixels.min.y, pixels.max.y};
+      if (!list->growsToRows) continue;
+      const auto rows = list->contentBounds();
+      const float rowsHeight = rows ? rows->transformed(designed * PaneWidget::spaceMatrix(*child, page)).size().y : 0;
+      best->grows = rowsHeight - pixels.size().y;
     }
   };
   visit(visit, page);
@@ -140,10 +144,14 @@ std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& de
   const bool below = pixels.min.y >= spread.bottom - 1;
   const bool isList = &widget == spread.list, scrolls = dynamic_cast<const PaneScrollView*>(&widget);
   if (isList || (!scrolls && pixels.min.y <= spread.top + 1 && pixels.max.y >= spread.bottom - 1)) {
-    const float growth = 2 * fit_.extra.y / glm::length(Vec3(designed[1]));
+    const float grows = std::min(2 * fit_.extra.y, spread.grows);
+    const float growth = grows / glm::length(Vec3(designed[1]));
     if (widget.growth() != growth) widget.setGrowth(growth);
     if (std::find(grown_.begin(), grown_.end(), &widget) == grown_.end()) grown_.emplace_back(&widget);
     grownNow_.push_back(&widget);
+    // Growing about its middle by less than the height left over, a list keeps its top, and its card theirs, under
+    // what stands above them.
+    if (grows < 2 * fit_.extra.y) return glm::translate(Mat4(1), Vec3(0, grows / 2 - fit_.extra.y, 0));
     // What the list holds scrolls with it; what frames the list is placed piece by piece.
     return isList ? std::optional(Mat4(1)) : std::nullopt;
   }

@@ -141,6 +141,9 @@ class PaneCamera : public Component {
     /// The list's top and bottom, in pixels, as the page would be drawn whole and centred; on a page without a list,
     /// no top, and where its foot begins: within the view's bottom quarter, below all the rest of the page.
     float top, bottom;
+    /// The most pixels that the list may grow by: for a list that grows only to its rows, what they need beyond its
+    /// height, less than nothing where they do not fill it.
+    float grows = std::numeric_limits<float>::infinity();
   };
 
   /// `placed` is the move that a widget above has made for itself and its children; `toEdges` whether one above keeps

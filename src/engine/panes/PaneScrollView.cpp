@@ -45,7 +45,7 @@ void measureContent(Node& at, const Node& space, bool includeInactive, std::opti
 
 }  // namespace
 
-VG_DESCRIBE(PaneScrollView) { VG_FIELDS(movement, dragEffect, restrictWithinPanel, scrollBar); }
+VG_DESCRIBE(PaneScrollView) { VG_FIELDS(movement, dragEffect, restrictWithinPanel, growsToRows, scrollBar); }
 
 PaneScrollView::PaneScrollView() { clips = touchable = true; }
 

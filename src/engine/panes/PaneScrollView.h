@@ -18,6 +18,10 @@ class PaneScrollView : public PanePanel {
   Movement movement = Movement::Vertical;
   DragEffect dragEffect = DragEffect::MomentumAndSpring;
   bool restrictWithinPanel = true;
+  /// On a page that stays whole over a tall screen, the list takes no more of the height left over than its rows
+  /// need, and ends under them with the card that frames it, as a short list of a few lines should: what stands
+  /// below still keeps to the bottom.
+  bool growsToRows = false;
   Ref<PaneScrollBar> scrollBar;
   std::function<void()> onDragFinished;
 
