@@ -258,8 +258,9 @@ children:
 }
 
 // A short list that grows only to its rows, as the few needs of a castle's next level, ends under them with the card
-// that frames it, on a tall phone where it would take the height left over, and keeps under the header; the foot still
-// keeps to the bottom. On a phone of the design's shape nothing moves.
+// that frames it, on a tall phone where it would take the height left over, and keeps under the header; what stands
+// below the list on the card follows it up, while the foot keeps to the bottom. On a phone of the design's shape
+// nothing moves.
 TEST_F(PaneCameraTest, AListThatGrowsOnlyToItsRowsEndsUnderThemWithItsCard) {
   templates::build(Data::parse(R"(
 type: PaneWidget
@@ -267,19 +268,20 @@ rect: [0, 0, 640, 960]
 components: [{type: PaneStaysWhole}]
 children:
   header: {type: PaneButton, rect: [22, 186, 596, 50], components: [{type: ClickCounter}]}
-  card: {type: PaneButton, rect: [22, 240, 596, 620], components: [{type: ClickCounter}]}
+  card: {type: PaneButton, rect: [22, 240, 596, 560], components: [{type: ClickCounter}]}
   list:
     type: PaneScrollView
-    rect: [32, 250, 576, 600]
+    rect: [32, 250, 576, 500]
     growsToRows: true
     children:
       grid:
         type: PaneGrid
-        rect: [0, 0, 576, 600]
+        rect: [0, 0, 576, 500]
         cell: [576, 98]
         children:
           row1: {type: PaneButton, rect: [0, 0, 576, 96], components: [{type: ClickCounter}]}
           row2: {type: PaneButton, rect: [0, 0, 576, 96], components: [{type: ClickCounter}]}
+  note: {type: PaneButton, rect: [40, 755, 100, 40], components: [{type: ClickCounter}]}
   foot: {type: PaneButton, rect: [40, 870, 100, 70], components: [{type: ClickCounter}]}
 )",
                                "page"),
@@ -287,11 +289,13 @@ children:
   for (const Vec2 size : {Vec2(1080, 2340), Vec2(640, 960)}) {
     useScreen(size);
     const float spare = (screen.y - 960 * std::min(screen.x / 640, screen.y / 960)) / 2;
-    // The rows take 194 of the list's 600: the card is as much shorter.
-    const float card = spare > 0 ? 620 - (600 - 194) : 620;
+    // The rows take 194 of the list's 500: the card is as much shorter, and the note as much higher.
+    const float shorter = spare > 0 ? 500 - 194 : 0;
     expectAt("header", expected({22, 186, 596, 50}, {0, -spare}), "backdrop");
-    expectAt("card", expected({22, 240, 596, card}, {0, -spare}), "backdrop");
+    expectAt("note", expected({40, 755 - shorter, 100, 40}, {0, -spare}), "card");
     EXPECT_EQ(tapAt(expected({32, 349, 576, 96}, {0, -spare}).center()), "row2") << size.x;
+    EXPECT_EQ(tapAt(expected({300, 800 - shorter - 3, 10, 1}, {0, -spare}).center()), "card") << size.x;
+    EXPECT_EQ(tapAt(expected({300, 800 - shorter + 3, 10, 1}, {0, -spare}).center()), "backdrop") << size.x;
     expectAt("foot", expected({40, 870, 100, 70}, {0, spare}), "backdrop");
   }
 }

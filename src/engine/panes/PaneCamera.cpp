@@ -116,13 +116,20 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
       if (shown.x * shown.y <= most) continue;
       most = shown.x * shown.y;
       best = Spread{list, pixels.min.y, pixels.max.y};
-      if (!list->growsToRows) continue;
-      const auto rows = list->contentBounds();
-      const float rowsHeight = rows ? rows->transformed(designed * PaneWidget::spaceMatrix(*child, page)).size().y : 0;
-      best->grows = rowsHeight - pixels.size().y;
+      // An empty list keeps its room, for what says that it is empty.
+      if (const auto rows = list->growsToRows ? list->contentBounds() : std::nullopt)
+        best->grows = rows->transformed(designed * PaneWidget::spaceMatrix(*child, page)).size().y - pixels.size().y;
     }
   };
   visit(visit, page);
+  if (best && std::isfinite(best->grows)) {
+    // What frames the list ends where its rows do, and carries along what stands below the list within it.
+    for (const PaneWidget* widget : page.getAllInTree<PaneWidget>())
+      if (const Extent pixels = laidOut(*widget).transformed(designed * PaneWidget::spaceMatrix(widget->node(), page));
+          widget != best->list && !fit_.spans(pixels) && pixels.min.y <= best->top + 1 &&
+          pixels.max.y >= best->bottom - 1)
+        best->framedTo = std::max(best->framedTo, pixels.max.y);
+  }
   if (best) return best;
   // Without one, the page starts under the head as a menu does, but for its foot (wholly in the bottom quarter, below
   // all the rest: a row of buttons, not a line on a card reaching into it), kept to the bottom; a card stays whole.
@@ -143,22 +150,31 @@ std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& de
   const Extent pixels = laidOut(widget).transformed(designed);
   const bool below = pixels.min.y >= spread.bottom - 1;
   const bool isList = &widget == spread.list, scrolls = dynamic_cast<const PaneScrollView*>(&widget);
+  // A backdrop over the whole view covers the whole screen, however short a list that grows only to its rows ends.
+  if (!isList && std::isfinite(spread.grows) && fit_.spans(pixels)) return fit_.stretch;
   if (isList || (!scrolls && pixels.min.y <= spread.top + 1 && pixels.max.y >= spread.bottom - 1)) {
     const float grows = std::min(2 * fit_.extra.y, spread.grows);
     const float growth = grows / glm::length(Vec3(designed[1]));
     if (widget.growth() != growth) widget.setGrowth(growth);
     if (std::find(grown_.begin(), grown_.end(), &widget) == grown_.end()) grown_.emplace_back(&widget);
     grownNow_.push_back(&widget);
-    // Growing about its middle by less than the height left over, a list keeps its top, and its card theirs, under
-    // what stands above them.
-    if (grows < 2 * fit_.extra.y) return glm::translate(Mat4(1), Vec3(0, grows / 2 - fit_.extra.y, 0));
+    // Growing about its middle by less than the height left over, a list keeps its top, and a card its own, under
+    // what stands above them; what a card holds is placed piece by piece.
+    const bool holds = !widget.node().children().empty();
+    if (grows < 2 * fit_.extra.y && (isList || !holds))
+      return glm::translate(Mat4(1), Vec3(0, grows / 2 - fit_.extra.y, 0));
     // What the list holds scrolls with it; what frames the list is placed piece by piece.
     return isList ? std::optional(Mat4(1)) : std::nullopt;
   }
   // What framed the list that grew before, such as one in another tab, takes its own height again.
   if (widget.growth() != 0) widget.setGrowth(0);
-  // Another list among them keeps its height, and what it holds scrolls with it.
-  return glm::translate(Mat4(1), Vec3(0, below ? fit_.extra.y : -fit_.extra.y, 0));
+  // Another list among them keeps its height, and what it holds scrolls with it. What stands below the list within
+  // its card follows the card's foot.
+  const bool framed = below && pixels.max.y <= spread.framedTo + 1;
+  const float move = framed  ? std::min(2 * fit_.extra.y, spread.grows) - fit_.extra.y
+                     : below ? fit_.extra.y
+                             : -fit_.extra.y;
+  return glm::translate(Mat4(1), Vec3(0, move, 0));
 }
 
 // What a widget that fades to nothing holds is not drawn, but its widgets still watch what they show.

@@ -144,6 +144,9 @@ class PaneCamera : public Component {
     /// The most pixels that the list may grow by: for a list that grows only to its rows, what they need beyond its
     /// height, less than nothing where they do not fill it.
     float grows = std::numeric_limits<float>::infinity();
+    /// Where the lowest widget that frames such a list ends, as laid out: what stands below the list above that
+    /// follows the list's foot.
+    float framedTo = -std::numeric_limits<float>::infinity();
   };
 
   /// `placed` is the move that a widget above has made for itself and its children; `toEdges` whether one above keeps
