@@ -153,6 +153,8 @@ class PaneCamera : public Component {
   /// to the edges; `spread` the page that stays whole above, where it has a list to grow.
   void collect(Node& node, Shown outer, std::optional<Mat4> placed, bool toEdges, const Spread* spread);
   static void passOverHidden(Node& node);
+  /// A pop-up over a page, on a panel of its own, or a page of its own within it: the page around it leaves it be.
+  static bool laysOutAlone(const Node& node);
   /// The list that shows most of itself on `page`, whose widgets `designed` takes to pixels; on a page without one, no
   /// list, with its foot below it and the rest above; none on a card over the view.
   std::optional<Spread> spreadOf(Node& page, const Mat4& designed) const;
