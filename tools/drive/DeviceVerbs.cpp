@@ -1,7 +1,10 @@
 // Lets several people take turns on one realm, each with a device of their own.
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
 #include "realm/Json.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Verb.h"
@@ -27,13 +30,26 @@ class Devices : public Extension {
     const auto place = std::distance(fs::directory_iterator(folder_ / kShelf, none), fs::directory_iterator());
     engine::device::settleUniqueId(fmt::format("5eed{:04x}{:024x}", place, 0));
   }
+  /// The next launch finds the game installed anew on the device in front.
+  static inline bool reinstall = false;
+
   void shutDown() override {
-    if (!change) return;
-    move(folder_, folder_ / kShelf / change->first);
-    move(folder_ / kShelf / change->second, folder_);
+    if (change) {
+      move(folder_, folder_ / kShelf / change->first);
+      move(folder_ / kShelf / change->second, folder_);
+    }
+    if (std::exchange(reinstall, false)) installAnew();
   }
 
  private:
+  /// The game's data goes with it; the phone keeps its id and its game service's files.
+  void installAnew() {
+    static const std::set<fs::path> kPhones{kShelf, kRealm, "device-id", "game-services"};
+    for (const fs::path& entry : std::vector<fs::path>(fs::directory_iterator(folder_), {}))
+      if (!kPhones.contains(entry.filename())) fs::remove_all(entry);
+    engine::preferences::reload();
+  }
+
   static void move(const fs::path& from, const fs::path& to) {
     for (const fs::path& folder : {from, to}) fs::create_directories(folder);
     for (const fs::path& entry : std::vector<fs::path>(fs::directory_iterator(from), {}))
@@ -50,6 +66,12 @@ VG_EXTENSION(Devices);
 VG_VERB(device,
         "device FROM TO: the next `relaunch` shelves this device as FROM, and goes on with TO, new or shelved") {
   Devices::change.emplace(step.word(0), step.word(1));
+}
+
+VG_VERB(reinstall,
+        "reinstall: the next `relaunch` finds the game removed from this device and installed again: all that it kept "
+        "is gone, and only the phone's own id and its game service's signed-in player stay") {
+  Devices::reinstall = true;
 }
 
 VG_VERB(elsewhere,

@@ -2,8 +2,9 @@
 
 #include <map>
 
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/device/Plugin.h"
-#include "engine/device/Preferences.h"
 #include "engine/device/Signature.h"
 #include "engine/runtime/Task.h"
 
@@ -12,8 +13,9 @@ namespace {
 
 constexpr char kService[] = "GameServices";
 constexpr double kComplete = 100.0;
-/// The signed-in player's id and alias, separated by a tab.
-constexpr char kLocalPlayer[] = "PracticeGameServices.player";
+/// The signed-in player's id and alias, separated by a tab, in a file of the phone's own beside the game's data: the
+/// service is the phone's, and keeps its player however the game's settings are cleared, or the game installed again.
+std::filesystem::path playerFile() { return device::dataFolder() / "game-services"; }
 
 struct Service : Tracked {
   std::string key;
@@ -69,11 +71,11 @@ void showChallenges() { plugin::call(kService, "showChallenges"); }
 void setSigningKey(std::string key) { service().key = std::move(key); }
 
 void signIn(const std::string& id, const std::string& alias) {
-  preferences::setString(kLocalPlayer, id + '\t' + alias);
+  files::writeAtomically(playerFile(), id + '\t' + alias);
 }
 
 std::optional<LocalPlayer> localPlayer() {
-  const std::string stored = preferences::getString(kLocalPlayer);
+  const std::string stored = files::read(playerFile()).value_or("");
   const std::size_t tab = stored.find('\t');
   if (tab == 0 || tab == std::string::npos) return std::nullopt;
   const std::string id = stored.substr(0, tab);

@@ -66,6 +66,7 @@ constexpr std::string_view noNetErrorMenuPHP[] = {"warmStartTracking.php", "succ
 
 constexpr std::string_view beforeGameMainPHP[] = {"getPlayerStatus.php", "getServerTime.php"};
 
+/// The game-service check among them is asked before the sign-up, which no tutorial stands in for.
 constexpr std::string_view noFTELocalServerPHP[] = {"signup.php",
                                                     "getSeed.php",
                                                     "getChat.php",
@@ -87,7 +88,8 @@ constexpr std::string_view noFTELocalServerPHP[] = {"signup.php",
                                                     "getMysteryChestList.php",
                                                     "signUpCalendar.php",
                                                     "broadcast.php",
-                                                    "getMapByte.php"};
+                                                    "getMapByte.php",
+                                                    "gameCenterCheck.php"};
 
 constexpr std::string_view WontParseServerPHP[] = {"tracking.php", "clientErrLogs.php", "paymentError.php"};
 

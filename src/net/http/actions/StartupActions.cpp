@@ -83,9 +83,10 @@ void StartupActions::CheckRaceStatus(const OkFunc& okFunc, const ErrorFunc& erro
   form.post("getPlayerStatus.php", okFunc, errorFunc);
 }
 
-void StartupActions::CheckGameCenerIdStatus(const std::string& playerId, const OkFunc& okFunc) {
+void StartupActions::CheckGameCenerIdStatus(const std::string& playerId, const OkFunc& okFunc,
+                                            const ErrorFunc& errorFunc) {
   const auto& info = Datas::Instance().getDeviceInfo();
-  ActionForm().add("m_iso", info.osName).add("gcUidAuth", playerId).post("gameCenterCheck.php", okFunc);
+  ActionForm().add("m_iso", info.osName).add("gcUidAuth", playerId).post("gameCenterCheck.php", okFunc, errorFunc);
 }
 
 void StartupActions::UpdateSeedNet(bool forceUpdate, const OkFunc& okFunc, const ErrorFunc& errorFunc) {

@@ -17,7 +17,8 @@ class StartupActions {
   static void SendMATInstallNotify(const std::string& remoteURL, const std::string& macName, const std::string& ifaName,
                                    const std::string& openUdidName);
   static void CheckRaceStatus(const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
-  static void CheckGameCenerIdStatus(const std::string& playerId, const OkFunc& okFunc = {});
+  static void CheckGameCenerIdStatus(const std::string& playerId, const OkFunc& okFunc = {},
+                                     const ErrorFunc& errorFunc = {});
   static void UpdateSeedNet(bool forceUpdate, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void ReqSellItemGds(const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void reqPopupMessage(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
