@@ -289,7 +289,8 @@ def gear():
              icon("flat-hammer", "orange", ("bronze", "steel", "silver", "gold", "gem")[tier - 1], text=f"+{odds // 100}%"),
              shop=id <= gearkinds.GEM_HAMMERS, hammer=odds)
     for star, id in gearkinds.ORES.items():
-        item(id, GENERAL, 4 * star * star, f"Star Ore of {star}", f"Strengthens arms of {star} stars.",
+        item(id, GENERAL, 4 * star * star, f"Star Ore of {star}",
+             f"Strengthens arms of {star} star{'s' if star > 1 else ''}.",
              icon("ore", "brown", ("bronze", "steel", "silver", "gold", "gem", "purple")[star - 1], text=f"{star}*"))
     item(gearkinds.RUNE, GENERAL, 30, "Polishing Rune", "Polishes the skills of an arm anew.", icon("rune-stone", "purple"))
     # One shelf for each pack of the storage that can be bought, dearer as the storage grows.
@@ -301,7 +302,7 @@ def gear():
          icon("padlock", "purple", "silver"))
     for base, (name, backing) in gearkinds.STONE_COLOURS.items():
         for grade in range(gearkinds.STONE_GRADES):
-            item(base + grade, STONE, 20 * (grade + 1) ** 2, f"{name} {'I II III IV V'.split()[grade]}",
+            item(base + grade, STONE, 20 * (grade + 1) ** 2, f"{name} Stone {'I II III IV V'.split()[grade]}",
                  "Set into an open skill slot of an arm, it raises the skill that fits it.",
                  icon("cut-diamond", backing, "gem", text="I II III IV V".split()[grade]), shop=grade < 2)
     item(gearkinds.ARMOURER_CHEST, CHEST, 120, "Armourer's Chest", "An arm for one of your knights, and star ore.",
