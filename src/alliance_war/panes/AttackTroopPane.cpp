@@ -1,5 +1,7 @@
 #include "alliance_war/panes/AttackTroopPane.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Views/Common/VistaInput.h"
@@ -82,9 +84,13 @@ void AttackTroopPane::OnReqAttackerTroops(const std::vector<AlliWarDataClass::Co
 
 void AttackTroopPane::InitData(const std::vector<AlliWarDataClass::CommingAttackData>& troopData) {
   mComingTroopData = troopData;
-  MaxPage = pagesFor(troopData.size(), kPerPage);
-  comingAttackNumLab->text = Datas::getArString("Allw.IncomingCount", {static_cast<int>(troopData.size())});
-  ShowPage(1);
+  countAndShow(1);
+}
+
+void AttackTroopPane::countAndShow(int page) {
+  MaxPage = pagesFor(mComingTroopData.size(), kPerPage);
+  comingAttackNumLab->text = Datas::getArString("Allw.IncomingCount", {static_cast<int>(mComingTroopData.size())});
+  ShowPage(std::clamp(page, 1, MaxPage));
 }
 
 void AttackTroopPane::ShowPage(int page) {
@@ -98,6 +104,9 @@ void AttackTroopPane::ShowPage(int page) {
 }
 
 void AttackTroopPane::OnUpdateSecond(std::int64_t gameTime) {
+  // A march that has reached the keep is no longer on its way: it leaves the list, and the count falls with it.
+  if (std::erase_if(mComingTroopData, [gameTime](const auto& attack) { return attack.arrivalTime <= gameTime; }) > 0)
+    countAndShow(pageBarCom->CurPage());
   for (const auto& row : troopsScrollView->GetAllItems())
     if (auto* attacker = dynamic_cast<ItemAllianceAttacker*>(row.get())) attacker->OnUpdateSecond(gameTime);
 }

@@ -47,6 +47,8 @@ class AttackTroopPane : public AllianceWarPaneBase {
   void OnReqAttackerTroops(const std::vector<AlliWarDataClass::CommingAttackData>& troops);
   void InitData(const std::vector<AlliWarDataClass::CommingAttackData>& troopData);
   void ShowPage(int page);
+  /// Counts the marches on their way again and shows that page of them, or the last one left.
+  void countAndShow(int page);
   void OnUpdateSecond(std::int64_t gameTime);
 
   /// Made on first use, and kept.
