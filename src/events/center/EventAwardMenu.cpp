@@ -2,7 +2,6 @@
 
 #include "app/Datas.h"
 #include "ui/menus/MenuMgr.h"
-#include "ui/menus/MenuSupport.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollList.h"
@@ -13,14 +12,6 @@ VG_DESCRIBE(EventAwardMenu) {
 }
 
 void EventAwardMenu::Init() {
-  if (!laidOut) {
-    laid = {rect, bg_Line->rect, prizeList->rect, btn_OK->rect};
-    laidOut = true;
-  }
-  rect = laid.frame;
-  bg_Line->rect = laid.inset;
-  prizeList->rect = laid.list;
-  btn_OK->rect = laid.ok;
   Super::Init();
   prizeList->Init(subItem);
   titleText->txt = Datas::getArString("EventCenter.PrizesPage");
@@ -35,11 +26,8 @@ void EventAwardMenu::OnPush(const Value& param) {
   const auto* prizes = param.find<std::vector<Shared<engine::Record>>>();
   if (prizes) prizeList->SetData(*prizes);
   prizeList->ResetPos();
-  // A prize or two bring the OK up under them, and the frame ends under it.
-  const float shorter = menus::shortenToRows(*prizeList, laid.list.height, prizes ? int(prizes->size()) : 0);
-  bg_Line->rect.height = laid.inset.height - shorter;
-  btn_OK->rect.y = laid.ok.y - shorter;
-  resize(0, menus::heightUnderContent(btn_OK->rect.yMax(), laid.frame.height));
+  // A prize or two bring the OK up under them.
+  endUnderRows(*prizeList, prizes ? int(prizes->size()) : 0, bg_Line, btn_OK);
 }
 
 void EventAwardMenu::Update() {

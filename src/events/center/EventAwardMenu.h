@@ -24,13 +24,6 @@ class EventAwardMenu : public PopMenu {
   Ref<Button> btn_OK;
   Ref<ScrollList> prizeList;
   Ref<ListItem> subItem;
-
- private:
-  /// The frame, the inset, the list and the button as laid out, for a long list of prizes.
-  struct {
-    Rect frame, inset, list, ok;
-  } laid;
-  bool laidOut = false;
 };
 
 }  // namespace vellgard

@@ -4,7 +4,6 @@
 #include "economy/GloryEventReward.h"
 #include "items/InventoryInfo.h"
 #include "ui/menus/MenuMgr.h"
-#include "ui/menus/MenuSupport.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollList.h"
 
@@ -13,15 +12,11 @@ namespace vellgard {
 VG_DESCRIBE(EventRankAwardPreviewMenu) { VG_FIELDS(bg_Line, description, prizeList, subItem); }
 
 void EventRankAwardPreviewMenu::Init() {
+  Super::Init();
   if (!captionKept) {
     templateCaption = description->txt;
-    laid = {rect, bg_Line->rect, prizeList->rect};
     captionKept = true;
   }
-  rect = laid.frame;
-  bg_Line->rect = laid.inset;
-  prizeList->rect = laid.list;
-  Super::Init();
   prizeList->Init(subItem);
   if (title) title->txt = Datas::getArString("EventCenter.Awards");
   if (btnClose) btnClose->OnClick = [] { MenuMgr::Instance().PopMenu(); };
@@ -45,10 +40,7 @@ void EventRankAwardPreviewMenu::showRewards(const Hash& entry, bool withGlory) {
   }
   if (!m_prizeDataList.empty()) prizeList->SetData(m_prizeDataList);
   prizeList->ResetPos();
-  // A prize or two end the frame under them, with no band of empty paper kept for a longer list.
-  const float shorter = menus::shortenToRows(*prizeList, laid.list.height, int(m_prizeDataList.size()));
-  bg_Line->rect.height = laid.inset.height - shorter;
-  resize(0, menus::heightUnderContent(bg_Line->rect.yMax(), laid.frame.height));
+  endUnderRows(*prizeList, int(m_prizeDataList.size()), bg_Line);
 }
 
 void EventRankAwardPreviewMenu::OnPush(const Value& param) {

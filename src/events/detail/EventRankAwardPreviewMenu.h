@@ -35,10 +35,6 @@ class EventRankAwardPreviewMenu : public PopMenu {
   /// What the caption says of an entry that names no rewards.
   std::string templateCaption;
   bool captionKept = false;
-  /// The frame, the inset and the list as laid out, for a long list of prizes.
-  struct {
-    Rect frame, inset, list;
-  } laid;
 };
 
 /// The prize of the winning people in a two-race event.

@@ -1,6 +1,7 @@
 #include "ui/menus/PopMenu.h"
 
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/MenuSupport.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -19,6 +20,7 @@ constexpr float kPaperInset = 7;
 VG_DESCRIBE(PopMenu) { VG_FIELDS(backLabel, frameLabel, mask, OutRectClose); }
 
 void PopMenu::Init() {
+  for (const Laid& one : laid_) (one.widget ? one.widget->rect : rect) = one.rect;
   Super::Init();
   if (btnClose) {
     btnClose->rect = {rect.width - kCloseSize - kCloseMargin, 0, kCloseSize, kCloseSize};
@@ -47,6 +49,28 @@ void PopMenu::resize(float width, float height) {
   center();
   if (btnClose) btnClose->rect.x = rect.width - btnClose->rect.width - kCloseMargin;
   resetLayout();
+}
+
+Rect PopMenu::laidOut(UIObject* widget) {
+  for (const Laid& one : laid_)
+    if (one.widget == widget) return one.rect;
+  laid_.push_back({widget, widget ? widget->rect : rect});
+  return laid_.back().rect;
+}
+
+void PopMenu::endUnderRows(ScrollList& list, int rows, UIObject* inset, UIObject* below) {
+  const float laidHeight = laidOut(nullptr).height;
+  const float shorter = menus::shortenToRows(list, laidOut(&list).height, rows);
+  float end = list.rect.yMax();
+  if (inset) {
+    inset->rect.height = laidOut(inset).height - shorter;
+    end = std::max(end, inset->rect.yMax());
+  }
+  if (below) {
+    below->rect.y = laidOut(below).y - shorter;
+    end = std::max(end, below->rect.yMax());
+  }
+  resize(0, menus::heightUnderContent(end, laidHeight));
 }
 
 void PopMenu::OnPush(const Value&) { PlayModalOpen(); }

@@ -7,6 +7,8 @@
 
 namespace vellgard {
 
+class ScrollList;
+
 class PopMenu : public NuvexMenu {
   VG_CLASS(PopMenu, NuvexMenu)
 
@@ -21,6 +23,10 @@ class PopMenu : public NuvexMenu {
   void resetLayout();
   /// Resizes and centres. A width of 0 or less keeps the current one.
   void resize(float width, float height);
+  /// Ends the frame a little under the `rows` of `list` when they are fewer than it was laid out to hold, shortening
+  /// `inset`, the frame drawn about the list, with it and moving `below`, such as an OK button, up as much: no band of
+  /// empty paper is kept for a longer list. Call it after each filling; the next push lays the pop-up out anew.
+  void endUnderRows(ScrollList& list, int rows, UIObject* inset = nullptr, UIObject* below = nullptr);
 
   Ref<Label> backLabel;
   SimpleLabel frameLabel, mask;
@@ -40,6 +46,15 @@ class PopMenu : public NuvexMenu {
   Rect withMargins(float x, float y, float width, float height) const {
     return {x, y, width == 0 ? rect.width - 2 * x : width, height};
   }
+
+ private:
+  /// Where a widget that `endUnderRows` moves, or the pop-up itself (no widget), was laid out.
+  struct Laid {
+    UIObject* widget;
+    Rect rect;
+  };
+  Rect laidOut(UIObject* widget);
+  std::vector<Laid> laid_;
 };
 
 }  // namespace vellgard
