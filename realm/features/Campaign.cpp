@@ -91,9 +91,11 @@ Json useKeys(Call& call, Kind kind) {
     player.spendGems(price);
     keys = needed;
   }
+  // The campaigns' map ids overlap, so the answer says which campaign's map the keys went to.
   return {{"collected_keys", integer(keys)},
           {"mid", mapId},
           {"currentMaxMapId", mapId},
+          {"campaignType", kind},
           {"updateSeed", player.updateSeed()}};
 }
 

@@ -238,8 +238,11 @@ void MyItems::UseRallyBossItem(int itemId) {
 }
 
 void MyItems::UsePVEKey(int itemId, bool isElitePVE, bool isEpicPVE) {
-  const auto applied = accepted([this, itemId](const Hash& answer) {
-    PVEManager::instance().UpdateCurMapKey(answer["collected_keys"].toInt(), answer["currentMaxMapId"].toInt());
+  // The map ids of the three campaigns overlap: the key's count goes to a map of the key's own campaign.
+  const int campaignType = isElitePVE ? CampaignType::Elite : isEpicPVE ? CampaignType::Epic : CampaignType::Normal;
+  const auto applied = accepted([this, itemId, campaignType](const Hash& answer) {
+    PVEManager::instance().UpdateCurMapKey(answer["collected_keys"].toInt(), answer["currentMaxMapId"].toInt(),
+                                           campaignType);
     subtractItem(itemId);
     if (ItemIds::isIn(std::array{381, 383, 385}, itemId)) toast("ToastMsg.KeyFragApplied");
     if (ItemIds::isIn(std::array{382, 384, 386}, itemId)) toast("ToastMsg.MasterKeyApplied");

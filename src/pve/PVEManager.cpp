@@ -258,6 +258,14 @@ void PVEManager::SetCurChapter(std::int64_t levelId, int type) {
 }
 
 void PVEManager::UpdateCurMapKey(int collectedKeys, int mapId) {
+  UpdateCurMapKey(collectedKeys, mapId, currentCampaignType);
+}
+
+void PVEManager::UpdateCurMapKey(int collectedKeys, int mapId, int campaignType) {
+  if (campaignType != currentCampaignType) {
+    if (const auto map = GetMapByID(mapId, campaignType)) map->curKeys = collectedKeys;
+    return;
+  }
   const auto chapter = GetPveChapter(curChapterId, currentCampaignType);
   if (!chapter) return;
   auto map = chapter->getMapbyId(mapId);

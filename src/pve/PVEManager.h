@@ -81,6 +81,9 @@ class PVEManager : public engine::Tracked {
   // Progress.
   void SetCurChapter(std::int64_t levelId, int campaignType);
   void UpdateCurMapKey(int collectedKeys, int mapId);
+  /// A key of the campaign of `campaignType`: map ids repeat from one campaign to the next, so a key of another
+  /// campaign than the current one goes to the map of its own campaign, never to the current chapter's.
+  void UpdateCurMapKey(int collectedKeys, int mapId, int campaignType);
   void activeNextChapter(int chapterId, int campaignType);
   void Unlock(const Hash& answer, PVEMap& map);
 

@@ -95,6 +95,20 @@ TEST_F(Campaign, KeysGoToTheCurrentChaptersMapOrElseToTheChapterBeforeIt) {
   manager().UpdateCurMapKey(4, 3001);  // in neither: nothing changes
   EXPECT_EQ(map(3001)->curKeys, 0);
 
+  // The elite campaign numbers its maps as the normal one does: its key, used while the normal campaign is current,
+  // goes to the elite map and leaves the normal map of the same id alone.
+  ASSERT_TRUE(Datas::Instance().SetElitePVEData(campaignJson(), true));
+  manager().InitByCampaignType(CampaignType::Elite);
+  const auto elite = manager().GetMapByID(2002, CampaignType::Elite);
+  ASSERT_NE(elite, nullptr);
+  ASSERT_NE(elite, map(2002));
+  manager().UpdateCurMapKey(1, 2002, CampaignType::Elite);
+  EXPECT_EQ(elite->curKeys, 1);
+  EXPECT_EQ(map(2002)->curKeys, 2);
+  manager().UpdateCurMapKey(3, 2002, CampaignType::Normal);  // the current kind keeps the current chapter's lookup
+  EXPECT_EQ(map(2002)->curKeys, 3);
+  EXPECT_EQ(elite->curKeys, 1);
+
   EXPECT_TRUE(manager().IsFinalMap(1, 1003, CampaignType::Normal));
   EXPECT_FALSE(manager().IsFinalMap(1, 1002, CampaignType::Normal));
   EXPECT_FALSE(manager().IsFinalMap(9, 9003, CampaignType::Normal));

@@ -184,7 +184,14 @@ TEST_F(CampaignRules, KeysOpenTheNextMapOnlyOnceTheMapIsWon) {
     const Json fromBag = post("pveKey.php", form);
     ASSERT_EQ(fromBag["ok"], true) << form << " " << fromBag.dump();
     EXPECT_EQ(fromBag["currentMaxMapId"], 1003) << form;
+    EXPECT_EQ(fromBag["campaignType"], 0) << form;
   }
+  // The elite campaign's maps bear the same ids as the normal one's: its answer says whose map it credited.
+  play([&](World& world) { world.player(playerId_).addItems(383, 1); });
+  const Json elite = post("eliteCampaignKey.php", "mobileid=one&item=383");
+  ASSERT_EQ(elite["ok"], true) << elite.dump();
+  EXPECT_EQ(elite["campaignType"], 1);
+  EXPECT_EQ(elite["currentMaxMapId"], elite["mid"]);
   const Amount gems = this->gems();
   const Json bought = post("pveKey.php", "mobileid=one&mid=1003&gem=40");
   ASSERT_EQ(bought["ok"], true) << bought.dump();
