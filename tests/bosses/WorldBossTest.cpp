@@ -169,6 +169,18 @@ TEST_F(TickerTest, LinesThatRulersWroteAndTheLeadersNameShowAsWritten) {
   EXPECT_EQ(TickerLines(parsed("[]"), nullptr).size(), 0U);
 }
 
+// The boss's own lines fill the list at random, but never say the same thing twice in a row: a ticker that does
+// reads as stuck. Lists of every kind are drawn again and again, so that a repeat would surely have come.
+TEST_F(TickerTest, TheBossNeverSaysTheSameLineTwiceInARow) {
+  for (int list = 0; list < 20; ++list) {
+    ticker.ReceiveMessages(list % 2 == 0 ? std::vector<VO::BossMessageData>{}
+                                         : std::vector<VO::BossMessageData>{{1, "chat"}});
+    ASSERT_EQ(ticker.allMessages.size(), static_cast<std::size_t>(BossMessage::kLines));
+    for (std::size_t line = 1; line < ticker.allMessages.size(); ++line)
+      EXPECT_NE(ticker.allMessages[line].msgContent, ticker.allMessages[line - 1].msgContent) << "line " << line;
+  }
+}
+
 // The leader's line names the board's first, and no one while the board shows a later page.
 TEST_F(TickerTest, TheLeadersLineNamesTheFirstOfTheBoardAndNoOneFromALaterPage) {
   using Ranks = std::vector<VO::RankInfoData>;
