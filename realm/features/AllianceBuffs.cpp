@@ -118,6 +118,7 @@ Json changeBuff(Call& call) {
     if (kind.needs) require(levelOf(alliance, kind.needs) >= level + 1, "another buff must rise first");
     spend(alliance, upgradeCost(kind, level));
     state["level"] = level + 1;
+    for (const auto& hook : alliancePoints::onRaised()) hook(call.world, id);
   } else {
     require(action == "enable", "no such action", Refusal::Malformed);
     require(kind.temporary && level > 0, "that buff cannot be activated");

@@ -81,6 +81,10 @@ bool credit(Json& alliance, Amount points) {
   return level > before;
 }
 
+void tellRaised(World& world, int allianceId) {
+  for (const auto& hook : onRaised()) hook(world, allianceId);
+}
+
 /// Today's donations of the player to his present alliance.
 Json& tally(Player& player) {
   Json& today = player.own("allianceDonations");
@@ -147,7 +151,9 @@ bool earn(Player& player, Amount points) {
   Json& member = (*alliance)["members"][std::to_string(player.id())];
   add(member["pcp"], points);
   add(member["pep"], points);
-  return credit(*alliance, points);
+  const bool rose = credit(*alliance, points);
+  if (rose) tellRaised(player.world(), allianceOf(player));
+  return rose;
 }
 
 void purchased(Player& player, Amount gems, Json& answer) {
@@ -156,6 +162,7 @@ void purchased(Player& player, Amount gems, Json& answer) {
   if (alliance == nullptr || gems <= 0) return;
   const Amount points = gems / kGemsPerPoint, shared = gems / kGemsPerMemberPoint;
   const bool rose = credit(*alliance, points);
+  if (rose) tellRaised(player.world(), allianceOf(player));
   Json& member = (*alliance)["members"][std::to_string(player.id())];
   add(member["pcp"], points);
   add(member["pep"], points);

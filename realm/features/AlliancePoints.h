@@ -2,7 +2,9 @@
 /// alliance's buffs. Whatever earns points goes through `earn`; answers and refreshes carry `pointRecord`.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "realm/Feature.h"
 
@@ -30,5 +32,11 @@ float buffShare(Player& player, const std::string& key);
 Time protectionEnd(Player& player);
 /// The alliance's level; 0 outside an alliance.
 int levelOf(World& world, int allianceId);
+/// Run as an alliance's level or one of its buffs rises, for what asks for them; add one at namespace scope, before
+/// the realm serves.
+inline std::vector<std::function<void(World&, int allianceId)>>& onRaised() {
+  static std::vector<std::function<void(World&, int)>> hooks;
+  return hooks;
+}
 
 }  // namespace realm::alliancePoints

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "realm/features/AlliancePoints.h"
 #include "realm/features/Alliances.h"
 
 namespace realm::allianceWar {
@@ -160,13 +161,45 @@ void tellMembers(World& world, int allianceId, int msgcode, Json message) {
   }
 }
 
-void tellCastleChanged(World& world, int allianceId) {
-  if (allianceId == 0) return;
+namespace {
+
+Json castleNotice(World& world, int allianceId) {
   Json figures{{"allianceId", allianceId}};
   if (const Json* castle = castleOf(world, allianceId))
     for (const char* key : {"level", "exp", "hp"}) figures[key] = integer(*castle, key);
-  const Json notice{{"type", kCastleNotice}, {"data", Json{{"data", figures}}.dump()}};
-  for (const int member : membersOf(world, allianceId)) world.push(member, kNoticeOpcode, notice);
+  return {{"type", kCastleNotice}, {"data", Json{{"data", figures}}.dump()}};
+}
+
+/// A ruler who leaves his alliance, or is turned out of it, hears that its castle is no longer his to look at, by a
+/// notice without its figures: his open castle screens ask for it, and learn that he is in no alliance.
+[[maybe_unused]] const bool leaverTold = [] {
+  onLeaving().push_back([](World& world, int allianceId, int userId) {
+    if (!castleOf(world, allianceId)) return;
+    world.push(userId, kNoticeOpcode,
+               {{"type", kCastleNotice}, {"data", Json{{"data", {{"allianceId", allianceId}}}}.dump()}});
+  });
+  return true;
+}();
+
+/// What the castle's next level asks of the alliance has changed: its screens show the needs as they now stand.
+[[maybe_unused]] const bool needsTold = [] {
+  alliancePoints::onRaised().push_back([](World& world, int allianceId) {
+    if (castleOf(world, allianceId)) tellCastleChanged(world, allianceId);
+  });
+  return true;
+}();
+
+}  // namespace
+
+void tellCastleChanged(World& world, int allianceId) {
+  if (allianceId == 0) return;
+  const Json notice = castleNotice(world, allianceId);
+  // A gift that raises the alliance too changes the castle once, for its members.
+  for (const int member : membersOf(world, allianceId))
+    if (std::ranges::none_of(world.pushes(), [&](const Push& push) {
+          return push.playerId == member && push.opcode == kNoticeOpcode && push.message == notice;
+        }))
+      world.push(member, kNoticeOpcode, notice);
 }
 
 Json siegeSeedOf(Player& player) {

@@ -60,7 +60,8 @@ std::vector<int> membersOf(World& world, int allianceId);
 /// Sends a notice of the system connection to every member of an alliance.
 void tellMembers(World& world, int allianceId, int msgcode, Json message);
 /// Tells every member of an alliance, on the push connection, that its castle has changed: marble given, the castle
-/// built or raised, its wall struck. Their open castle screens ask for it again.
+/// built or raised, its wall struck, or the alliance risen to what its next level needs. Their open castle screens ask
+/// for it again. A member already told the same figures in this request is not told them twice.
 void tellCastleChanged(World& world, int allianceId);
 
 /// The marches of the war that go to a castle on their own: an attack, or a guard of the own castle.

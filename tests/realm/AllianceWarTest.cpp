@@ -277,6 +277,19 @@ TEST_F(War, MembersHearOfTheirCastleAsItChanges) {
   EXPECT_EQ(gifts[9], (Json{{"allianceId", oak_}, {"level", 2}, {"exp", 100}, {"hp", 40'000}})) << "raised";
   EXPECT_EQ(heard(*bert), gifts) << "the giver's other devices hear it too";
   EXPECT_EQ(heard(*cora), Json::array());
+
+  // Points that raise the alliance change what the castle's next level finds met.
+  play([&](World& world) { allianceRecord(world, oak_)["points"]["acp"] = 3'490; });
+  ASSERT_EQ(refusal(postFrom("ann", "alliancePoint.php", "_ac=donate&cid=" + cityOf("ann") + "&gold=45000")), "ok");
+  EXPECT_EQ(heard(*bert), Json::array({gifts[9]})) << "once, though the castle itself is as it was";
+
+  // A member who leaves hears of the castle once more, without its figures, and then no more of it.
+  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
+  EXPECT_EQ(heard(*bert), Json::array({{{"allianceId", oak_}}}));
+  play([&](World& world) { world.playerOfDevice("ann")->addItems(4081, 10); });
+  ASSERT_EQ(refusal(postFrom("ann", "allianceCastle.php", "_ac=upgrade")), "ok");
+  EXPECT_EQ(heard(*ann).size(), 2U) << "the donation, and now her gift";
+  EXPECT_EQ(heard(*bert), Json::array());
 }
 
 TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaLocalize.h"
 #include "account/LocaleHelper.h"
@@ -84,8 +86,8 @@ void AllianceCastleController::OnDestroy() {
 
 void AllianceCastleController::hearCastleNews() {
   if (newsTicket) return;
-  newsTicket = MsgNotifyController::instance().onNotice.add(guard([this](int type, const Hash& figures) {
-    if (type == MsgNotifyController::kAllianceCastleNotice) OnCastleNews(figures);
+  newsTicket = MsgNotifyController::instance().onNotice.add(guard([this](int type, const Hash&) {
+    if (type == MsgNotifyController::kAllianceCastleNotice) OnCastleNews();
   }));
 }
 
@@ -94,18 +96,9 @@ void AllianceCastleController::stopHearingCastleNews() {
     MsgNotifyController::instance().onNotice.remove(*ticket);
 }
 
-// The member's own gift is told him too, and its answer may come before the news: the pane has nothing to ask then.
-void AllianceCastleController::OnCastleNews(const Hash& figures) {
-  if (model && !ShowsCastleAsTold(*model, figures)) model->RequestCastleInfo();
-}
-
-bool AllianceCastleController::ShowsCastleAsTold(const ICastleBriefModel& model, const Hash& figures) {
-  const auto castle = model.GetCastleInfoData();
-  const auto level = model.GetCurrentLevelInfo();
-  if (!castle || !level || !figures.has("level")) return false;
-  // At the highest level the model keeps no marble: nothing more can be given.
-  const bool sameMarble = !model.GetNextLevelInfo() || castle->currentExp == figures.child("exp").toInt();
-  return level->level == figures.child("level").toInt() && sameMarble && level->wallHp == figures.child("hp").toInt();
+// Whatever the news names, the needs of the next level may have changed with it: the alliance's level or buff.
+void AllianceCastleController::OnCastleNews() {
+  if (model) model->RequestCastleInfo();
 }
 
 void AllianceCastleController::Init() {
@@ -128,11 +121,9 @@ void AllianceCastleController::OnModelInitOK() {
   if (view) view->PopPopupsThatNoLongerFit();
 }
 
-// Refused before it could show anything, the pane has nothing to show and closes; one that has shown the castle
-// keeps it.
-void AllianceCastleController::OnModelInitFailed() {
-  if (!isModelInitOK) closeMenuPane();
-}
+// The realm refuses the castle to a ruler in no alliance, as one who has just left it or been removed from it: the
+// pane, after the dialog that says so, has nothing to show and closes, whether or not it showed the castle before.
+void AllianceCastleController::OnModelInitFailed() { closeMenuPane(); }
 
 std::optional<AllianceCastleLevelInfo> AllianceCastleController::BuildLevelInfo(const Shared<CastleLevelInfo>& info) {
   if (!info) return std::nullopt;
@@ -299,8 +290,17 @@ void AllianceCastleView::RefreshRequireScrollView(const Shared<UpgradeRequireVie
   if (require == cachedUpgradeVO) return;
   cachedUpgradeVO = require;
   if (!require || !requireScrollView) return;
+  // The castle asked for again mostly needs as many things as before: its rows take the new figures in place, and the
+  // list keeps its layout rather than showing the rows that go for a frame beside those that come.
+  const auto& rows = requireScrollView->GetAllItems();
+  const auto& wanted = require->requireList();
+  if (!rows.empty() && rows.size() == wanted.size() &&
+      std::ranges::all_of(rows, [](const auto& row) { return bool(row); })) {
+    for (std::size_t i = 0; i < rows.size(); ++i) requireScrollView->UpdateItem(Value::box(wanted[i]), *rows[i]);
+    return;
+  }
   requireScrollView->Clear();
-  for (const auto& row : require->requireList()) requireScrollView->AddItem(Value::box(row));
+  for (const auto& row : wanted) requireScrollView->AddItem(Value::box(row));
 }
 
 }  // namespace vellgard

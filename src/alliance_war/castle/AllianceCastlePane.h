@@ -174,11 +174,9 @@ class AllianceCastleController : public VistaPaneBase {
   void CleanImmediately() override;
   void OnDestroy() override;
   void Init() override;
-  /// The realm tells that the castle has changed: given to, built, raised or struck. The pane asks for it again,
-  /// unless it shows it as told already.
-  void OnCastleNews(const Hash& figures);
-  /// Whether the model holds the castle at the level, marble and wall that the news names.
-  static bool ShowsCastleAsTold(const ICastleBriefModel& model, const Hash& figures);
+  /// The realm tells that the castle has changed: given to, built, raised or struck, or its needs met. The pane asks
+  /// for it again.
+  void OnCastleNews();
   void RequestBuildCastle();
   void RequestDonateMarble();
   void OnBuildCastleOK(const MapTileData& tile);

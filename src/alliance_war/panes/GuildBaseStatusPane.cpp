@@ -52,9 +52,10 @@ bool GuildBaseStatusPane::RegisterUIHandler() {
   hear(events().onReqCastleInfo, "castle", [this](const auto& data) { OnReqCastleInfo(data); });
   hear(events().onUpdateSecond, "second", [this](std::int64_t time) { OnUpdateSecond(time); });
   hear(events().onUpdateSeed_ReportView, "report", [this](const auto& report) { OnUpdateSeed_ReportView(report); });
-  // The chancellor has built the castle meanwhile: the pane learns of it, and offers the siege and the way to it.
-  hearCastleNews([this](const Hash&) {
-    if (mCastleInited && !isHaveCastle) ReqCastleInfo();
+  // The chancellor has built the castle meanwhile, and the pane offers the siege and the way to it; or the ruler has
+  // left the alliance, whose castle the news then names without its figures, and the pane says that he is in none.
+  hearCastleNews([this](const Hash& figures) {
+    if (mCastleInited && (!isHaveCastle || !figures.has("level"))) ReqCastleInfo();
   });
   return true;
 }
