@@ -300,6 +300,26 @@ children:
   }
 }
 
+// On a screen wider than the design's a page that stays whole stays in the middle, but a shade over the whole view,
+// as the gem store's, covers the sides beyond it too, as it would on its own, rather than leaving the screen behind
+// bright and touchable there.
+TEST_F(PaneCameraTest, AShadeOfAPageThatStaysWholeCoversAWideScreen) {
+  templates::build(Data::parse(R"(
+type: PaneWidget
+rect: [0, 0, 640, 960]
+components: [{type: PaneStaysWhole}]
+children:
+  shade: {type: PaneButton, rect: [0, 0, 640, 960], components: [{type: ClickCounter}]}
+  card: {type: PaneButton, rect: [100, 300, 440, 360], components: [{type: ClickCounter}]}
+)",
+                               "page"),
+                   root.findDescendant("backdrop"));
+  useScreen({1440, 960});
+  expectAt("card", expected({100, 300, 440, 360}, {0, 0}), "shade");
+  EXPECT_EQ(tapAt({20, 480}), "shade");
+  EXPECT_EQ(tapAt({1420, 480}), "shade");
+}
+
 // A page without a list starts under the head with all that it holds, as a menu does, but for its foot, what lies
 // wholly in the bottom quarter, which keeps to the bottom: the height left over parts them, not the head and the page.
 TEST_F(PaneCameraTest, APageThatStaysWholeWithoutAListKeepsUnderTheHead) {

@@ -106,6 +106,12 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
     outer.moved = Mat4(1);
     if (placed) {
       outer.moved = *placed;
+      // A shade or backdrop over the whole view of a page that stays whole covers the whole screen, as it would on
+      // its own: on a wide screen the sides beyond the page would show the screen behind bright.
+      if (const Extent pixels = widget->extent().transformed(designed);
+          *placed == Mat4(1) && keepsShape && fit_.extra.x > 0 && node.children().empty() &&
+          pixels.min.y <= fit_.view.min.y + 1 && pixels.max.y >= fit_.view.max.y - 1 && fit_.spans(pixels))
+        outer.moved = fit_.stretch;
     } else if (keepsShape && fit_.extra != Vec2(0)) {
       const Extent pixels = widget->extent().transformed(designed);
       if (spread && laysOutAlone(node)) spread = nullptr;
