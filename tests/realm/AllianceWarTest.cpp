@@ -233,31 +233,38 @@ TEST_F(War, MarbleRaisesTheCastleUntilItsHighestLevel) {
   play([&](World& world) { EXPECT_EQ(world.playerOfDevice("bert")->items(4081), 10) << "nothing taken"; });
 }
 
-// Every member's open castle screen hears of the castle as it changes, on the push connection: built, given to,
-// raised. The rulers of another alliance hear nothing of it.
-TEST_F(War, MembersHearOfTheirCastleAsItChanges) {
-  const std::string heartbeat = packets::frame(packets::Heartbeat, {});
-  const auto listen = [&](const char* device) {
+/// Listens on the push connection as the game of a device does, for the notices of the castle.
+class CastleNews : public War {
+ protected:
+  std::unique_ptr<Peer> listen(const char* device) {
     auto peer = std::make_unique<Peer>(realm_->console().sockets().pushPort());
     peer->send(packets::frame(packets::SignUp,
                               packets::encode("new_wrs_packet.signup", {{"playerid", std::stoi(idOf(device))}})) +
-               heartbeat);
-    EXPECT_EQ(peer->receive(heartbeat.size()), heartbeat);
+               heartbeat_);
+    EXPECT_EQ(peer->receive(heartbeat_.size()), heartbeat_);
     return peer;
-  };
-  // What the connection brings before the echo of a heartbeat sent now: the castle's figures of each of its notices,
-  // among the bosses' news and the rest.
-  const auto heard = [&](Peer& peer) {
-    peer.send(heartbeat);
+  }
+  /// What the connection brings before the echo of a heartbeat sent now: the castle's figures of each of its
+  /// notices, among the bosses' news and the rest.
+  Json heard(Peer& peer) {
+    peer.send(heartbeat_);
     Json figures = Json::array();
-    for (std::string frame = peer.receiveFrame(); frame.size() > 4 && frame != heartbeat; frame = peer.receiveFrame()) {
+    for (std::string frame = peer.receiveFrame(); frame.size() > 4 && frame != heartbeat_;
+         frame = peer.receiveFrame()) {
       const Json envelope = packets::decode("PBPacket", std::string_view(frame).substr(4));
       if (integer(envelope, "Opcode") != 100) continue;
       const Json notice = packets::decode("PBMsgNotify.PBMsgNotify", text(envelope["Data"]));
       if (integer(notice, "type") == 4) figures.push_back(Json::parse(text(notice["data"])).value("data", Json()));
     }
     return figures;
-  };
+  }
+
+  const std::string heartbeat_ = packets::frame(packets::Heartbeat, {});
+};
+
+// Every member's open castle screen hears of the castle as it changes, on the push connection: built, given to,
+// raised. The rulers of another alliance hear nothing of it.
+TEST_F(CastleNews, MembersHearOfTheirCastleAsItChanges) {
   const auto ann = listen("ann"), bert = listen("bert"), cora = listen("cora");
 
   ASSERT_EQ(build("ann", kOakKeep), "ok");
@@ -290,6 +297,17 @@ TEST_F(War, MembersHearOfTheirCastleAsItChanges) {
   ASSERT_EQ(refusal(postFrom("ann", "allianceCastle.php", "_ac=upgrade")), "ok");
   EXPECT_EQ(heard(*ann).size(), 2U) << "the donation, and now her gift";
   EXPECT_EQ(heard(*bert), Json::array());
+}
+
+TEST_F(CastleNews, TheBesiegedHearOfTheirWallAsItFalls) {
+  const auto cora = listen("cora");
+  const Json row = besiegeElmhearts();
+  ASSERT_FALSE(HasFailure());
+  heard(*cora);
+  now_ = integer(row, "marchedEtaTS") + 1;
+  // The battle is fought as the realm's clock passes it, which the next request brings about.
+  postFrom("ann", "allianceCastle.php", "_ac=castleInfo");
+  EXPECT_EQ(heard(*cora), Json::array({{{"allianceId", elm_}, {"level", 1}, {"exp", 0}, {"hp", 20'000 - 100}}}));
 }
 
 TEST_F(War, ADisbandedAllianceTakesItsCastleWithIt) {
