@@ -142,7 +142,8 @@ void MyItems::ChangeName() { openProfile(0); }
 
 void MyItems::RenameCity() { openProfile(1); }
 
-void MyItems::changeNameDo(const std::string& newName) {
+void MyItems::changeNameDo(const std::string& typedName) {
+  const std::string newName(Text::trim(typedName));
   if (!checkLength(newName, "Error.err_51")) return;
   const int userId = Datas::Instance().tvuid();
   const std::string profilePath = fmt::format("players.u{}", userId);
@@ -163,17 +164,20 @@ void MyItems::changeNameDo(const std::string& newName) {
   LoomNet::ChangeName(ItemIds::kPlayerRename, currentCity(), newName, renamed, renameFailed("ChangeName"));
 }
 
-void MyItems::changeNameBuyAndDo(const std::string& newName) {
+void MyItems::changeNameBuyAndDo(const std::string& typedName) {
+  const std::string newName(Text::trim(typedName));
   if (checkLength(newName, "Error.NameNotAllowed"))
     Shop::instance().swiftBuy(ItemIds::kPlayerRename, guard([this, newName] { changeNameDo(newName); }));
 }
 
-void MyItems::setNewCityNameBuyAndDo(const std::string& newName, int cityId) {
+void MyItems::setNewCityNameBuyAndDo(const std::string& typedName, int cityId) {
+  const std::string newName(Text::trim(typedName));
   if (checkLength(newName, "Error.NameNotAllowed"))
     Shop::instance().swiftBuy(ItemIds::kCityRename, guard([=, this] { setNewCityName(newName, cityId); }));
 }
 
-void MyItems::setNewCityName(const std::string& newName, int cityId) {
+void MyItems::setNewCityName(const std::string& typedName, int cityId) {
+  const std::string newName(Text::trim(typedName));
   if (!checkLength(newName, "Error.NameNotAllowed")) return;
   if (newName == GameMain::instance().GetCityInfo(cityId)[kCityName].toText()) return;
   const auto renamed = accepted([=, this](const Hash&) {
