@@ -190,6 +190,30 @@ void JewelItemSelectionController::showButtons() {
     if (button) button->setActive(noCommonShown && any);
   for (const auto& button : commonBtn)
     if (button) button->setActive(commonShown && any);
+  centreButtons();
+}
+
+// The buttons that show close up as one row about the middle of the whole row, so that hiding some leaves no gap.
+void JewelItemSelectionController::centreButtons() {
+  std::vector<Node*> nodes;
+  for (const auto& button : colorButtons)
+    if (button) nodes.push_back(&button->node());
+  if (nodes.size() < 2) return;
+  if (homeX.size() != nodes.size()) {
+    homeX.clear();
+    for (const Node* node : nodes) homeX.push_back(node->localPosition().x);
+  }
+  const float step = homeX[1] - homeX[0];
+  const float middle = (homeX.front() + homeX.back()) / 2;
+  std::vector<Node*> shownNodes;
+  for (Node* node : nodes)
+    if (node->active()) shownNodes.push_back(node);
+  float x = middle - step * float(std::ssize(shownNodes) - 1) / 2;
+  for (Node* node : shownNodes) {
+    const Vec3 at = node->localPosition();
+    node->setLocalPosition({x, at.y, at.z});
+    x += step;
+  }
 }
 
 ItemSelectScrollViewItem* JewelItemSelectionController::liveRow(int jewelId) const {

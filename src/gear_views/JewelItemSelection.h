@@ -103,6 +103,7 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   bool ownsAny() const;
   /// The groups as `btnStatus` last set them; none while the player has no jewel to narrow the list to.
   void showButtons();
+  void centreButtons();
   /// Lights the button of the colour that the list shows, or none while a socket narrows it.
   void markColor(int type);
   void addRow(const JewelUserData& data);
@@ -119,6 +120,8 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   Filter shown = [](const JewelData&) { return true; };
   std::string whyEmpty;
   bool noCommonShown = true, commonShown = true;
+  /// Where the template puts each colour button, in order, before any is hidden.
+  std::vector<float> homeX;
 };
 
 }  // namespace vellgard
