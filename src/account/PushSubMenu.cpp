@@ -43,7 +43,11 @@ void PushSubMenu::OnPush(const Value& param) {
   for (SoundItem* row : rows()) row->b_switch->SetDisabled(global_set == 0);
   l_tip->txt = Datas::getArString(global_set != 0 ? "Settings.Notification_GlobalOn_Tip"
                                                   : "Settings.Notification_GlobalOff_Tip");
+  // The box shrinks to the lines, so that the frame, which ends under it, keeps no band below them.
+  l_tip->AutoHeight();
 }
+
+float PushSubMenu::contentEnd() const { return l_tip && !l_tip->txt.empty() ? l_tip->rect.yMax() : 0; }
 
 void PushSubMenu::OnPop() {
   Super::OnPop();

@@ -20,6 +20,8 @@ class PushSubMenu : public SubMenu {
   void OnPush(const Value& param) override;
   /// Writes changed switches into the seed and sends them, once.
   void OnPop() override;
+  /// The words under the switches end the page.
+  float contentEnd() const override;
 
   Ref<Label> l_bg, l_tip;
   Ref<SoundItem> item1, item2, item3;
