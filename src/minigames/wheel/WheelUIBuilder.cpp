@@ -31,8 +31,10 @@ Rect uvOf(const engine::Picture& picture) {
 
 }  // namespace
 
-WheelUIBuilder::WheelUIBuilder(Vec2 center)
-    : wheelCenter(center), chestCenter(center + kChestOffset), claimChestCenter(chestCenter + kClaimChestOffset) {}
+WheelUIBuilder::WheelUIBuilder(Vec2 center, float footDrop)
+    : wheelCenter(center),
+      chestCenter(center + kChestOffset),
+      claimChestCenter(chestCenter + kClaimChestOffset + Vec2(0, footDrop)) {}
 
 void WheelUIBuilder::Init(WheelPanelRenderer* panelRenderer, TexturePtr texture, const WheelUVStore* store) {
   wheelPanelRenderer = panelRenderer;

@@ -18,7 +18,8 @@ class WheelUIBuilder {
   /// How far the wheel's rim reaches from its centre: each quarter of the table is a square this wide.
   static constexpr float kWheelRadius = 220.5f;
 
-  explicit WheelUIBuilder(Vec2 wheelCenter);
+  /// `footDrop`: how far below its place on a phone of the design's shape the bonus chest stands.
+  explicit WheelUIBuilder(Vec2 wheelCenter, float footDrop = 0);
 
   void Init(WheelPanelRenderer* panelRenderer, TexturePtr wheelTexture, const WheelUVStore* uvStore);
   void InitUI();

@@ -1,7 +1,9 @@
 // How the wheel screen's widgets fit the width of the screen it is shown on.
 #include <algorithm>
 
+#include "core/Global.h"
 #include "items/ItemPic.h"
+#include "minigames/wheel/WheelController.h"
 #include "minigames/wheel/screens/WheelGameMenu.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/InputText.h"
@@ -30,6 +32,25 @@ float WheelGameMenu::layoutToWidth() {
            currentSpinTimes.get(), btnClaim.get(), claimText.get(), bottomDesText.get(), chestIcon.get()})
     if (body) body->rect.x += margin;
   return margin;
+}
+
+float WheelGameMenu::layoutToHeight() {
+  // A screen taller than the design, as a tall phone's, keeps the bonus chest's panel at its foot, with no band of
+  // bare boards below it; the wheel and what works it stay under the top bar, and the tent, keeping its shape, grows
+  // down to meet the panel. A notched phone draws all of it lower by the notch's room.
+  const float notch = Global::isIphoneX() ? WheelController::kNotchShift : 0;
+  const float extra = logicSize.y - float(WheelGameScreenAdapter::TARGET_SCREEN_HEIGHT) - notch;
+  if (extra <= 0) return 0;
+  if (Bg && bottomBg && bottomBg->rect.y > Bg->rect.y && Bg->rect.width > 0) {
+    const float scale = (bottomBg->rect.y + extra - Bg->rect.y) / (bottomBg->rect.y - Bg->rect.y);
+    const float middle = Bg->rect.x + Bg->rect.width / 2;
+    Bg->rect = {middle - Bg->rect.width * scale / 2, Bg->rect.y, Bg->rect.width * scale, Bg->rect.height * scale};
+  }
+  for (UIObject* foot : std::initializer_list<UIObject*>{
+           bgBlack1.get(), bottomBg.get(), bottomFrame.get(), bottomTitle.get(), bottomPercentBar.get(),
+           currentSpinTimes.get(), btnClaim.get(), claimText.get(), bottomDesText.get(), chestIcon.get()})
+    if (foot) foot->rect.y += extra;
+  return extra;
 }
 
 void WheelGameMenu::SetCtrlToFullWidth(UIObject& ctrl) { ctrl.rect.width = logicSize.x; }

@@ -108,6 +108,7 @@ void WheelGameMenu::OnCreate() {
 
   logicSize = WheelGameScreenAdapter::LogicScreenSize();
   const float margin = layoutToWidth();
+  footDrop = layoutToHeight();
   btnGetMore->txt = Datas::getArString("Common.GetMore");
   btnGetMore->rect.x = logicSize.x - btnGetMore->rect.width - kRightMargin;
   labelGem->rect.x = btnGetMore->rect.x - labelGem->rect.width - kRightMargin;
@@ -155,7 +156,7 @@ void WheelGameMenu::buildWheel() {
   // The subscriptions are to the controller about to be replaced: they go before it does.
   unsubscribe();
   panelRenderer = std::make_unique<WheelPanelRenderer>();
-  uiBuilder = std::make_unique<WheelUIBuilder>(wheelCenter);
+  uiBuilder = std::make_unique<WheelUIBuilder>(wheelCenter, footDrop);
   panelRenderer->Init(uiBuilder.get());
   uiBuilder->Init(panelRenderer.get(), wheelSprite->frame(WheelUVStore::UV_WHEEL_TABLE).texture(), &uvStore);
   controller = std::make_unique<WheelController>(*panelRenderer, *uiBuilder);
@@ -230,7 +231,7 @@ void WheelGameMenu::OnPush(const Value& param) {
     if (IBuildingController* city = GameMain::instance().GetBuildingController()) city->SetFullScreen(true);
 
   labelKeyHoleOpen->rect.x = wheelCenter.x - labelKeyHoleOpen->rect.width / 2;
-  labelKeyHoleOpen->rect.y = wheelCenter.y + kKeyHoleLabelDrop - labelKeyHoleOpen->rect.height / 2;
+  labelKeyHoleOpen->rect.y = wheelCenter.y + kKeyHoleLabelDrop + footDrop - labelKeyHoleOpen->rect.height / 2;
   if (const auto* given = param.find<MenuParam>()) backTexture = given->backTexture;
   gradientTexture = TextureMgr::instance().LoadTexture("Textures/UI/background/wheel_back_gradient");
 

@@ -80,6 +80,8 @@ class WheelGameMenu : public NuvexMenu {
   void enableSpinButtons(bool enabled);
   /// Fits the template to the screen's width; the body's margin from each side.
   float layoutToWidth();
+  /// How far the bonus chest's panel has moved down to the foot of a tall screen.
+  float layoutToHeight();
   void SetCtrlToFullWidth(UIObject& ctrl);
   void LayoutCtrlOnCenter(UIObject& ctrl);
   void DrawLabelShadow(Label& label, Vec2 offset);
@@ -132,6 +134,7 @@ class WheelGameMenu : public NuvexMenu {
   bool isPresenting = false, presentationCut = false;
   Picture backTexture, gradientTexture;
   Vec2 logicSize{640, 960};
+  float footDrop = 0;
 
   Shared<QVRSprite> wheelSprite, itemSprite;
   WheelUVStore uvStore;
