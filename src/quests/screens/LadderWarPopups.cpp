@@ -65,6 +65,7 @@ void LadderWarPlayerInfo::OnPush(const Value& param) {
   }
   prizeList->SetData(m_prizeDataList);
   prizeList->ResetPos();
+  endUnderRows(*prizeList, int(m_prizeDataList.size()));
   // Only the ruler still shown takes an answer, or tells a failure, without a retry that could come after the player
   // has moved on: opened again, the popup asks again.
   const auto asked = _LadderWarInfo;
