@@ -80,6 +80,8 @@ void RequireItem::lowerTo(float y) {
   if (by == 0) return;
   for (UIObject* part : std::initializer_list<UIObject*>{icon, title, l_need, l_have, l_met, l_gobtn})
     if (part) part->rect.y += by;
+  // The row grows with it, so that nothing of it is cut at its foot.
+  rect.height += 2 * by;
   lowered = y;
 }
 
