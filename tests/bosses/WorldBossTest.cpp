@@ -170,14 +170,20 @@ TEST_F(TickerTest, LinesThatRulersWroteAndTheLeadersNameShowAsWritten) {
 }
 
 // The boss's own lines fill the list at random, but never say the same thing twice in a row: a ticker that does
-// reads as stuck. Lists of every kind are drawn again and again, so that a repeat would surely have come.
+// reads as stuck. Lists of every kind are drawn again and again, so that a repeat would surely have come; an empty
+// list is the boss's alone from its first line, which must not repeat the last line of the list before it either.
 TEST_F(TickerTest, TheBossNeverSaysTheSameLineTwiceInARow) {
-  for (int list = 0; list < 20; ++list) {
-    ticker.ReceiveMessages(list % 2 == 0 ? std::vector<VO::BossMessageData>{}
-                                         : std::vector<VO::BossMessageData>{{1, "chat"}});
+  std::string lastSaid;
+  for (int list = 0; list < 60; ++list) {
+    ticker.ReceiveMessages(list % 3 == 2 ? std::vector<VO::BossMessageData>{{1, "chat"}}
+                                         : std::vector<VO::BossMessageData>{});
     ASSERT_EQ(ticker.allMessages.size(), static_cast<std::size_t>(BossMessage::kLines));
+    EXPECT_NE(ticker.allMessages.front().msgContent, lastSaid) << "list " << list;
     for (std::size_t line = 1; line < ticker.allMessages.size(); ++line)
       EXPECT_NE(ticker.allMessages[line].msgContent, ticker.allMessages[line - 1].msgContent) << "line " << line;
+    // The first list waits out the ticker's first pause before its first line; every line of each is then said.
+    for (int line = 0; line < BossMessage::kLines + 3; ++line) pass(10.5f);
+    lastSaid = ticker.allMessages.back().msgContent;
   }
 }
 

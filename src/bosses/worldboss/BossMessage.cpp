@@ -16,13 +16,14 @@ void BossMessage::ReceiveMessages(std::vector<VO::BossMessageData> newMessages, 
   hasRequired = false;
   allMessages = std::move(newMessages);
   leaderLine_ = leaderLine >= 0 && leaderLine < std::ssize(allMessages) ? leaderLine : -1;
-  // The boss's own lines fill the list, each drawn anew; one that would repeat the line before it gives way to the
-  // next of the ten, so that the ticker never says the same thing twice in a row.
+  // The boss's own lines fill the list, each drawn anew; one that would repeat the line before it, or the last line
+  // said of the list before when this one brings none, gives way to the next of the ten, so that the ticker never
+  // says the same thing twice in a row.
   const auto dialogue = [](int line) { return Datas::getArString("WorldBoss.Dialogue" + std::to_string(line)); };
   while (allMessages.size() < kLines) {
     const int drawn = engine::random::range(1, 11);
     std::string line = dialogue(drawn);
-    if (!allMessages.empty() && line == allMessages.back().msgContent) line = dialogue(drawn % 10 + 1);
+    if (line == (allMessages.empty() ? lastSaid_ : allMessages.back().msgContent)) line = dialogue(drawn % 10 + 1);
     allMessages.push_back({0, std::move(line)});
   }
   currentMessageIndex = 0;
@@ -42,6 +43,7 @@ void BossMessage::LoopRequireMessage(float frameSeconds) {
   nextRequireTime = existTime;
   if (currentMessageIndex >= 0 && currentMessageIndex < std::ssize(allMessages)) {
     const VO::BossMessageData& line = allMessages[currentMessageIndex++];
+    lastSaid_ = line.msgContent;
     AutoPopMessage(line.msgContent, line.msgType);
     return;
   }

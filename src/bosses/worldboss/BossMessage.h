@@ -31,6 +31,8 @@ class BossMessage : public engine::Component {
   bool hasRequired = false;
   /// How many lines the list keeps in view.
   int shownLines = 4;
+  /// The last line the ticker said, which the next list's first line of the boss must not repeat.
+  std::string lastSaid_;
 
   /// `leaderLine` is the place of the line that names the board's leader, if the list has one.
   void ReceiveMessages(std::vector<VO::BossMessageData> newMessages, int leaderLine = -1);
