@@ -7,6 +7,7 @@
 #include <map>
 
 #include "alliance_war/MsgHandler.h"
+#include "alliance_war/castle/CastleBriefModel.h"
 #include "alliance_war/replay/ReplayData.h"
 #include "app/Datas.h"
 #include "bosses/BossPushHandlers.h"
@@ -16,12 +17,16 @@
 #include "core/JSONParse.h"
 #include "core/Keys.h"
 #include "engine/content/Bundle.h"
+#include "engine/content/PictureIndex.h"
 #include "engine/content/Resources.h"
 #include "engine/device/Device.h"
+#include "engine/device/GameServices.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Store.h"
+#include "engine/gui/Captions.h"
 #include "engine/render/PlainPng.h"
 #include "engine/text/TextLayout.h"
+#include "fuzz/RealmReaders.h"
 #include "gamedata/CSVReader.h"
 #include "gamedata/CryptographyUtil.h"
 #include "gamedata/FileZip.h"
@@ -44,9 +49,6 @@
 #include "net/socket/SystemHandlers.h"
 #include "purchases/AmazonPayment.h"
 #include "purchases/stores/GooglePlayPayment.h"
-#include "realm/Content.h"
-#include "realm/server/Envelope.h"
-#include "realm/server/Packets.h"
 #include "tutorial/feature/NewFteConditions.h"
 #include "tutorial/feature/NewFteData.h"
 
@@ -90,6 +92,33 @@ void readCacheFile(const std::string& bytes) {
 }
 
 void readBundle(const std::string& bytes) { engine::Bundle(bytes).findPicture("icon"); }
+
+/// The index of a bundle's pictures, with the captions that some of its lines end with, and each picture that it
+/// names as a screen asks for it.
+void readPictureIndex(const std::string& bytes) {
+  engine::PictureIndex index(bytes, [](const std::string&) { return nullptr; });
+  for (std::string_view rest = bytes; !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    const std::size_t kindEnd = line.find('\t');
+    if (kindEnd == std::string_view::npos) continue;
+    const std::string_view path = line.substr(kindEnd + 1, line.find('\t', kindEnd + 1) - kindEnd - 1);
+    engine::captions::textOf(index.atPath(path));
+    index.named(path.substr(path.rfind('/') + 1));
+  }
+  index.hasFolder("icons");
+}
+
+/// The castle's answers as the castle screen reads them: the castle, then a gift of marble under "gift".
+void readCastle(const std::string& bytes) {
+  const Hash answer = JSONParse::Parse(bytes);
+  if (!answer) return;
+  engine::Node& node = engine::Node::create("castle");
+  auto& model = node.add<CastleBriefModelGame>();
+  model.RequestInitOK(answer);
+  model.OnDonateReqOK(answer.child("gift"));
+  engine::destroy(&node);
+}
 
 void readRichText(const std::string& bytes) {
   engine::TextLayout::of(bytes, {.wrap = bytes.size() % 2 == 0}, {300, 120});
@@ -312,47 +341,16 @@ void readPreferences(const std::string& bytes) {
   preferences::clear();
 }
 
-/// A request's body as a client posts it to the realm, opened by the rules of an endpoint that the first byte chooses:
-/// one that goes unsigned, one signed in the clear and one enciphered; and its fields read as the handlers read them.
-void readRequest(const std::string& bytes) {
-  if (bytes.empty()) return;
-  static const realm::Content content(engine::resources::root(), {});
-  static const realm::Envelope envelope(content);
-  static constexpr std::string_view kEndpoints[] = {"payments.php", "sendChat.php", "castle.php"};
-  const realm::Form form = envelope.open(kEndpoints[std::uint8_t(bytes[0]) % 3], std::string_view(bytes).substr(1));
-  const auto attempt = [](auto work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
-  for (const auto& [name, value] : form.fields()) {
-    attempt([&] { form.number(name, -5, 500); });
-    attempt([&] { form.amount(name); });
-    attempt([&] { form.amounts(name); });
-    form.numberOr(name, 0);
-    form.flag(name);
-    realm::letters(value);
-    realm::trimmed(value);
-  }
-  form.numbered("u");
-}
-
-/// A packet that a client sends either of the realm's sockets: its envelope, and the message that its opcode names,
-/// which a relayed chat line is written out again from: what is written must read back the same.
-void readPacket(const std::string& bytes) {
-  using namespace realm::packets;
-  const realm::Json envelope = decode("PBPacket", bytes);
-  const int opcode = static_cast<int>(realm::integer(envelope, "Opcode"));
-  const std::string data = realm::text(realm::at(envelope, "Data"));
-  for (const Channel channel : {Channel::Push, Channel::Chat}) {
-    try {
-      const std::string type = typeOf(channel, opcode);
-      const realm::Json message = decode(type, data);
-      if (decode(type, encode(type, message)) != message) std::abort();
-    } catch (const std::invalid_argument&) {
-    }
-  }
+/// The phone's game-service player, as a damaged or planted file beside the game's data would leave him. One read
+/// from it and signed in again must read back the same.
+void readServicePlayer(const std::string& bytes) {
+  namespace services = engine::gameServices;
+  std::ofstream(engine::device::dataFolder() / "game-services", std::ios::binary | std::ios::trunc) << bytes;
+  const auto player = services::localPlayer();
+  if (!player) return;
+  services::signIn(player->id, player->alias);
+  const auto again = services::localPlayer();
+  if (!again || again->id != player->id || again->alias != player->alias) std::abort();
 }
 
 Reader chosenReader() {
@@ -362,6 +360,8 @@ Reader chosenReader() {
                                               {"strings", readStrings},
                                               {"cache", readCacheFile},
                                               {"bundle", readBundle},
+                                              {"pictureindex", readPictureIndex},
+                                              {"castle", readCastle},
                                               {"text", readRichText},
                                               {"frames", readFrames},
                                               {"answer", readAnswer},
@@ -380,8 +380,10 @@ Reader chosenReader() {
                                               {"replay", readReplay},
                                               {"translation", readTranslation},
                                               {"preferences", readPreferences},
-                                              {"request", readRequest},
-                                              {"packet", readPacket}};
+                                              {"serviceplayer", readServicePlayer},
+                                              {"request", fuzzing::readRequest},
+                                              {"packet", fuzzing::readPacket},
+                                              {"campaignkey", fuzzing::readCampaignKey}};
   const char* name = std::getenv("READER");
   return readers.at(name ? name : "json");
 }
