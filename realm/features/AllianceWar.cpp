@@ -285,6 +285,9 @@ Json incomingAttacks(Call& call) {
                     {"castle", {{"lv", castleLevelOf(call.world, from)}}},
                     {"troop", troop.empty() ? Json::array() : Json::array({troop})}});
   }
+  // The defenders read the list from the top: what lands first stands first, whoever sent it.
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Json& a, const Json& b) { return integer(a, "arrivalTime") < integer(b, "arrivalTime"); });
   return {{"data", rows}};
 }
 
