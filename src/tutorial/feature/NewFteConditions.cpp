@@ -131,9 +131,11 @@ bool NewFteConditionTabIndex::IsMeetCondition() {
                                 : std::string();
   if (name == Datas::getArString("Common.EquipmentInfoTab"))
     return gear && gear->IsOpenMount() && gear->IsMountUnlocked() && shown == name;
-  if (name == Datas::getArString("Common.EquipmentEnhanceTab"))
-    return gear && gear->IsOpenSwallow() && gear->IsSwallowUnlocked() && shown == name;
+  // Each tab waits for the gates that open that same tab on the arm menu: the level-up tab opens with the swallow
+  // gates and the strengthen tab with the strengthening ones, so its guide begins the first time the tab can be used.
   if (name == Datas::getArString("Common.EquipmentLvUpTab"))
+    return gear && gear->IsOpenSwallow() && gear->IsSwallowUnlocked() && shown == name;
+  if (name == Datas::getArString("Common.EquipmentEnhanceTab"))
     return gear && gear->IsOpenStrengthen() && gear->IsStrengthenUnlocked() && shown == name;
   return shown == name;
 }
