@@ -121,7 +121,8 @@ void attackCastle(const March& march) {
     survived(fighter, guard);
     fighters.push_back(std::move(fighter));
   }
-  lose(march, std::min(attackers, guards) / 2, attackers);
+  // The attack loses half as many as the smaller side, rounded up, so that a lone soldier does not walk away unharmed.
+  lose(march, (std::min(attackers, guards) + 1) / 2, attackers);
   survived(fighters.front(), march);
   const Json report =
       attackWall(march.home(), *castle, fighters, guards, std::max<Amount>(0, guards - attackers), through);

@@ -173,6 +173,25 @@ TEST_F(War, TheBesiegedReadTheBattleInTheirMailFromTheirWall) {
   EXPECT_FALSE(seed("cora").contains("awarSiegeReport")) << "no besieger's pop-up for the besieged";
 }
 
+TEST_F(War, ALoneAttackerFallsToTheCastlesGuards) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  ASSERT_EQ(toCastle("bert", allianceWar::kReinforceCastle, 500), "ok");
+  now_ += 3'600;
+  ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 1), "ok");
+  now_ += 4 * 3'600;
+  const Json reports = postFrom("cora", "getReport.php", "maxMailId=0");
+  int attacks = 0;
+  for (const auto& [key, entry] : reports.at("arReports").items()) {
+    if (integer(entry, "marchType") != 14) continue;
+    ++attacks;
+    EXPECT_EQ(integer(entry, "boxContent.side1_hp.a0"), 1);
+    EXPECT_EQ(integer(entry, "boxContent.side1_hp.a1"), 0) << "one soldier against five hundred guards falls";
+  }
+  EXPECT_EQ(attacks, 1);
+}
+
 TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
   const auto archersAtHome = [&] {
     return ask("bert", [](Player& player) { return player.capital().troops(kArchers); });
