@@ -66,8 +66,10 @@ bool isNewStart(Scenario scenario) { return scenario == Scenario::Fresh || scena
 /// Only a new start goes through the story and the choice of a race.
 Json playerStatus(Call& call) {
   const std::string& device = call.form.text("mobileid");
-  // The kingdom that the sign-up will play, which need not be the one the device plays now.
-  const Player* player = gameCenter::kingdomOfDevice(call, signUpWorld(call));
+  // The kingdom that the sign-up will play, which need not be the one the device plays now: the one linked to the
+  // game-service player that the sender proves to be, or the device's own.
+  const std::optional<int> linked = gameCenter::linkedPlayer(call);
+  const Player* player = linked ? &call.world.player(*linked) : gameCenter::kingdomOfDevice(call, signUpWorld(call));
   return {{"isRegRace", player != nullptr || !isNewStart(call.world.scenario())},
           {"race", player ? player->race() : kDefaultRace},
           {"mobileid", device}};

@@ -98,6 +98,8 @@ class GameMain : public engine::Component {
   void playerLevelInfo(int level);
   /// The id under which this device is known to the analytics service.
   static std::string analyticsDeviceId();
+  /// The game service's name for its player, as the phone tells it.
+  static std::string gameServiceAlias(const std::string& told);
   const std::string& GetTips() const { return gametip; }
   /// Records how long start-up has taken so far.
   void getPrefStatus(const std::string& callFunc);
@@ -342,9 +344,6 @@ class GameMain : public engine::Component {
   std::optional<SignInfo> userInfo;
   bool isNewUser = false;
   bool signupOver = false;
-  /// The phone's game service asked before the sign-up, then the realm about its player.
-  enum class ServiceBeforeSignUp { NotAsked, Waiting, Checking, Told };
-  ServiceBeforeSignUp serviceBeforeSignUp = ServiceBeforeSignUp::NotAsked;
   bool initOver = false;
   /// The first level has yet to appear.
   bool comeFromLoading = false;
@@ -385,14 +384,6 @@ class GameMain : public engine::Component {
   void setLoadPercent(float percent);
   void firstRequire();
   void serverTimeOk();
-  /// A phone that keeps no account of its own, newly installed or installed again, asks its game service who is
-  /// signed in before it signs up, so that a service player with a kingdom comes back to it rather than to a new one.
-  /// False when there is nothing to ask, or it has been asked; the sign-up then goes on at once.
-  bool asksGameServiceFirst();
-  /// The service's answer before the sign-up: a player whose id the realm has linked to a kingdom is taken as the
-  /// account's, as a switch to his kingdom takes him; then the sign-up goes on.
-  void signUpAsServicePlayer(const std::string& playerId, const std::string& alias, const std::string& signature);
-  void signUpAfterService();
   void signupOk(const Hash& answer);
   void describePlayerToAnalytics(const Hash& answer);
   void playerServerInfo();

@@ -7,7 +7,6 @@
 #include "app/LocalTime.h"
 #include "core/JSONParse.h"
 #include "core/Text.h"
-#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/WebForm.h"
 #include "net/http/LoomNet.h"
@@ -21,13 +20,6 @@ namespace {
 namespace preferences = engine::preferences;
 
 constexpr int bindOffersPerId = 3;
-/// How long a sign-up waits for the phone's game service to say who is signed in.
-constexpr double serviceWaitBeforeSignUp = 5;
-
-std::string unescape(const std::string& text) {
-  const engine::WebForm form = engine::WebForm::parse("text=" + Text::replaceAll(text, "&", "%26"));
-  return *form.find("text");
-}
 
 void askToConfirm(const std::string& text, GameMain::Action confirmed) {
   MenuMgr& menus = MenuMgr::Instance();
@@ -51,62 +43,17 @@ void refreshGameCenterPage() {
 
 }  // namespace
 
-// Asked only on the iPhone, whose service tells its player when asked; it answers within moments, and the sign-up does
-// not wait for it longer than that.
-bool GameMain::asksGameServiceFirst() {
-  if (serviceBeforeSignUp != ServiceBeforeSignUp::NotAsked) return false;
-  serviceBeforeSignUp = ServiceBeforeSignUp::Told;
-  const bool keepsAccount = Datas::Instance().tvuid() != 0 || !Datas::getNaid().empty() ||
-                            !Datas::GetGameCenterPlayerId_Binded().empty() || Datas::getTorvaneId() > 0;
-  if (!engine::device::isIOS() || keepsAccount) return false;
-  serviceBeforeSignUp = ServiceBeforeSignUp::Waiting;
-  callAfter("serviceBeforeSignUp", serviceWaitBeforeSignUp, guard([this] {
-              if (serviceBeforeSignUp == ServiceBeforeSignUp::Waiting) signUpAfterService();
-            }));
-  GameCenterHelper::Authenticate();
-  return true;
-}
-
-void GameMain::signUpAfterService() {
-  const ServiceBeforeSignUp was = std::exchange(serviceBeforeSignUp, ServiceBeforeSignUp::Told);
-  if (was == ServiceBeforeSignUp::Waiting || was == ServiceBeforeSignUp::Checking) Signup();
-}
-
-// A player whom the realm does not know, or an answer that does not come, leaves the sign-up as it was: the service's
-// sign-in after the start then offers to link the kingdom, as it does on any phone.
-// Only a player taken as the account's is kept as the one signed in: any other is told again after the start, as new,
-// and is offered the link.
-void GameMain::signUpAsServicePlayer(const std::string& playerId, const std::string& alias,
-                                     const std::string& signature) {
-  const auto signUp = guard([this] { signUpAfterService(); });
-  LoomNet::CheckGameCenerIdStatus(
-      playerId, guard([=, this](const Hash& answer) {
-        if (serviceBeforeSignUp != ServiceBeforeSignUp::Checking) return;
-        if (answer["exists"].toBool() && answer["tvuid"].toInt() > 0) {
-          Datas::SetGameCenterPlayerId(playerId);
-          Datas::SetGameCenterAlias(alias);
-          Datas::SetGameCenterSignature(signature);
-          Datas::SetGameCenterPlayerId_Binded(playerId);
-          Datas::SetGameCenterAlias_Binded(alias);
-        }
-        signUp();
-      }),
-      // The sign-up has a retry of its own; a question that goes unanswered only leaves it as it would have been.
-      hearingLostAnswers([signUp](const std::string&, const std::string&) { signUp(); }));
+std::string GameMain::gameServiceAlias(const std::string& told) {
+  const engine::WebForm form = engine::WebForm::parse("text=" + Text::replaceAll(told, "&", "%26"));
+  return *form.find("text");
 }
 
 void GameMain::GameCenter_AuthSuccess(const std::string& json) {
-  const bool beforeSignUp = serviceBeforeSignUp == ServiceBeforeSignUp::Waiting;
-  if (!beforeSignUp && (NewFteMgr::Instance().IsForbidMenuEvent() || (loading && !loading->finished()))) return;
+  if (NewFteMgr::Instance().IsForbidMenuEvent() || (loading && !loading->finished())) return;
   const Hash identity = JSONParse::Parse(json);
   if (!identity.child("PlayerId")) return;
   const std::string playerId = identity["PlayerId"].toText();
-  const std::string alias = unescape(identity["Alias"].toText());
-  if (beforeSignUp) {
-    // The service has answered: the realm's answer about its player is waited for as long as any request is.
-    serviceBeforeSignUp = ServiceBeforeSignUp::Checking;
-    return signUpAsServicePlayer(playerId, alias, identity["Signature"].toText());
-  }
+  const std::string alias = gameServiceAlias(identity["Alias"].toText());
   const bool isNewId = playerId != Datas::GetGameCenterPlayerId();
   const bool isBound = playerId == Datas::GetGameCenterPlayerId_Binded();
   if (isNewId || isBound) {
@@ -136,7 +83,6 @@ void GameMain::GameCenter_AuthERROR(const std::string&) {
   Datas::SetGameCenterAlias("");
   Datas::SetGameCenterSignature("");
   refreshGameCenterPage();
-  signUpAfterService();
 }
 
 void GameMain::CheckGameCenterIdForBind(Action callback, const std::string& playerIdAuth,

@@ -210,7 +210,6 @@ void GameMain::serverTimeOk() {
 }
 
 void GameMain::Signup() {
-  if (asksGameServiceFirst()) return;
   constexpr int anyWorld = -1;
   LoomNet::signup(anyWorld, guard([this](const Hash& answer) { signupOk(answer); }),
                   // The loading screen has a retry dialog of its own for every failure.

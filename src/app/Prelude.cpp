@@ -3,6 +3,7 @@
 #include "account/AnalyticsManager.h"
 #include "account/ChooseRaceBehaviour.h"
 #include "account/DayNightSwitch.h"
+#include "account/GameCenterHelper.h"
 #include "account/GfxSwitch.h"
 #include "account/TBHook.h"
 #include "app/Datas.h"
@@ -40,6 +41,9 @@ namespace {
 
 using enum ChooseRaceBehaviour::RaceType;
 
+/// How long the start waits for the phone's game service to say who is signed in.
+constexpr double serviceWait = 5;
+
 /// Until the game root lowers it. Each step of the sign-in takes a frame, so a restart is as quick as a launch.
 constexpr int frameRate = 60;
 
@@ -76,7 +80,7 @@ void reportActivation(const Hash& answer) {
 
 VG_DESCRIBE(Prelude) {
   VG_FIELDS(wholeBg, spinner, serverPicker, chooseRacePrefab);
-  VG_MESSAGES(Release);
+  VG_MESSAGES(Release, GameCenter_AuthSuccess, GameCenter_AuthERROR);
 }
 
 void Prelude::Start() {
@@ -152,7 +156,66 @@ void Prelude::firstGetServerTimeOk(const Hash& answer) {
   GameMain::takeServerTime(answer["restime"]);
   Datas::SetLogoutStatus(0);
   reportActivation(answer);
-  checkRace();
+  if (!asksGameServiceFirst()) checkRace();
+}
+
+// A phone that keeps no account of its own, newly installed or installed again, asks its game service who is signed
+// in before it asks the realm whether it has a people: a service player linked to a kingdom goes back to it, whose
+// people is chosen already, so the story and the choice are not for him. Asked only on the iPhone, whose service tells
+// its player when asked; it answers within moments, and the start does not wait for it longer than that.
+bool Prelude::asksGameServiceFirst() {
+  if (serviceAsked != ServiceAsked::NotAsked) return false;
+  serviceAsked = ServiceAsked::Told;
+  const bool keepsAccount = Datas::Instance().tvuid() != 0 || !Datas::getNaid().empty() ||
+                            !Datas::GetGameCenterPlayerId_Binded().empty() || Datas::getTorvaneId() > 0;
+  if (!engine::device::isIOS() || keepsAccount) return false;
+  serviceAsked = ServiceAsked::Waiting;
+  status = Status::Waiting;
+  callAfter("serviceBeforeRace", serviceWait, guard([this] {
+              if (serviceAsked == ServiceAsked::Waiting) checkRaceAfterService();
+            }));
+  GameCenterHelper::Authenticate();
+  return true;
+}
+
+void Prelude::GameCenter_AuthSuccess(const std::string& json) {
+  if (serviceAsked != ServiceAsked::Waiting) return;
+  const Hash identity = JSONParse::Parse(json);
+  if (!identity.child("PlayerId")) return checkRaceAfterService();
+  // The realm's answer about the service's player is waited for as long as any request is.
+  serviceAsked = ServiceAsked::Checking;
+  takeServicePlayer(identity["PlayerId"].toText(), GameMain::gameServiceAlias(identity["Alias"].toText()),
+                    identity["Signature"].toText());
+}
+
+void Prelude::GameCenter_AuthERROR(const std::string&) {
+  if (serviceAsked == ServiceAsked::Waiting) checkRaceAfterService();
+}
+
+// Only a player whom the realm has linked to a kingdom is kept, as the account's, as a switch to his kingdom keeps
+// him: the race check and the sign-up then name him. Any other, or an answer that does not come, leaves the start as
+// it was: the service's sign-in after it offers to link the kingdom, as it does on any phone.
+void Prelude::takeServicePlayer(const std::string& playerId, const std::string& alias, const std::string& signature) {
+  const auto goOn = guard([this] { checkRaceAfterService(); });
+  LoomNet::CheckGameCenerIdStatus(
+      playerId, guard([=, this](const Hash& answer) {
+        if (serviceAsked != ServiceAsked::Checking) return;
+        if (answer["exists"].toBool() && answer["tvuid"].toInt() > 0) {
+          Datas::SetGameCenterPlayerId(playerId);
+          Datas::SetGameCenterAlias(alias);
+          Datas::SetGameCenterSignature(signature);
+          Datas::SetGameCenterPlayerId_Binded(playerId);
+          Datas::SetGameCenterAlias_Binded(alias);
+        }
+        goOn();
+      }),
+      // The race check has a retry of its own; a question that goes unanswered only leaves it as it would have been.
+      hearingLostAnswers([goOn](const std::string&, const std::string&) { goOn(); }));
+}
+
+void Prelude::checkRaceAfterService() {
+  const ServiceAsked was = std::exchange(serviceAsked, ServiceAsked::Told);
+  if (was == ServiceAsked::Waiting || was == ServiceAsked::Checking) checkRace();
 }
 
 void Prelude::checkRace() {

@@ -24,6 +24,9 @@ class Prelude : public Component {
   bool waitsForServer() const { return status == Status::ServerList && !lockServersBtn; }
   /// The loading screen takes over.
   void Release();
+  /// The phone's game service tells who is signed in, or that nobody is.
+  void GameCenter_AuthSuccess(const std::string& json);
+  void GameCenter_AuthERROR(const std::string& message);
 
   /// The device's id on a platform that has none of its own.
   std::string mID;
@@ -41,6 +44,9 @@ class Prelude : public Component {
   void requestServerTime();
   void refuseServerChoice(const std::string& message, const std::string& code);
   void firstGetServerTimeOk(const Hash& answer);
+  bool asksGameServiceFirst();
+  void takeServicePlayer(const std::string& playerId, const std::string& alias, const std::string& signature);
+  void checkRaceAfterService();
   void checkRace();
   void onRaceAnswer(const Hash& answer);
   void onRaceError(const std::string& code);
@@ -52,6 +58,9 @@ class Prelude : public Component {
   Status status = Status::Starting;
   bool lockServersBtn = false;
   bool retriedSilently = false;
+  /// The phone's game service asked before the realm, then the realm about its player.
+  enum class ServiceAsked { NotAsked, Waiting, Checking, Told };
+  ServiceAsked serviceAsked = ServiceAsked::NotAsked;
   engine::Picture wholeBg;
   Ref<LoadingLabel> spinner;
   Ref<ServerPicker> serverPicker;

@@ -63,6 +63,15 @@ TEST_F(GameCenter, ADeviceThatNamesNoServicePlayerLeavesTheLinkedKingdomToHim) {
   EXPECT_EQ(back.at("worldid").at(0), 2);
 }
 
+// Asked before the sign-up, a phone that proves to be the service's player hears of the people of the kingdom linked
+// to him, which its sign-up will play; an id alone tells of nobody's.
+TEST_F(GameCenter, ThePeopleOfALinkedKingdomGoesOnlyWithTheServicesProof) {
+  post("signup.php", "race=2&mobileid=two&gcUidAuth=G30&gcSignature=" + proofOf("G30"));
+  EXPECT_EQ(send("getPlayerStatus.php", "mobileid=three&gcuid=G30&gcSignature=" + proofOf("G30")).at("race"), 2);
+  EXPECT_EQ(send("getPlayerStatus.php", "mobileid=three&gcuid=G30").at("race"), 1);
+  EXPECT_EQ(send("getPlayerStatus.php", "mobileid=three&gcuid=G30&gcSignature=" + proofOf("G31")).at("race"), 1);
+}
+
 TEST_F(GameCenter, TyingAnIdAgainUndoesTheOlderTies) {
   signUpWith("one", "gcUidAuth=G17&gcSignature=" + proofOf("G17"));
   signUpWith("one", "gcUidAuth=G18&gcSignature=" + proofOf("G18"));

@@ -15,6 +15,7 @@
 #include "engine/device/Signature.h"
 #include "engine/device/Store.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Scene.h"
 
 namespace vellgard::PracticePhone {
 namespace {
@@ -298,8 +299,10 @@ void install() {
   });
 }
 
+// Before the game root is made, the first scene takes what the phone tells, as it asks the game service.
 void tellGame(std::string message, std::string text) {
-  engine::plugin::sendMessage("GameMain", std::move(message), std::move(text));
+  engine::plugin::sendMessage(engine::scene::find("GameMain") ? "GameMain" : "Prelude", std::move(message),
+                              std::move(text));
 }
 
 void answerSheet(const std::string& productId, const std::function<void()>& bought) {

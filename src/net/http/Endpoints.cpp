@@ -64,9 +64,10 @@ constexpr std::string_view noNetErrorMenuPHP[] = {"warmStartTracking.php", "succ
                                                   "getEmail.php",          "getPlayerStatus.php",
                                                   "getGCLeaderboard.php",  "perfstat.php"};
 
-constexpr std::string_view beforeGameMainPHP[] = {"getPlayerStatus.php", "getServerTime.php"};
+/// The game-service check among them is asked before the race check, when the phone keeps no account.
+constexpr std::string_view beforeGameMainPHP[] = {"getPlayerStatus.php", "getServerTime.php", "gameCenterCheck.php"};
 
-/// The game-service check among them is asked before the sign-up, which no tutorial stands in for.
+/// The game-service check among them is asked before the start, which no tutorial stands in for.
 constexpr std::string_view noFTELocalServerPHP[] = {"signup.php",
                                                     "getSeed.php",
                                                     "getChat.php",

@@ -80,6 +80,11 @@ void StartupActions::CheckRaceStatus(const OkFunc& okFunc, const ErrorFunc& erro
   auto& datas = Datas::Instance();
   if (datas.getTorvaneId() > 0)
     form.add("torvane_id", datas.getTorvaneId()).add("access_token", datas.getAccessToken());
+  // A game-service player that a phone with no account of its own signs in as goes with the service's proof of him,
+  // as his sign-up will, so the realm answers for the kingdom linked to him.
+  const std::string bound = Datas::GetGameCenterPlayerId_Binded();
+  if (!bound.empty() && bound == Datas::GetGameCenterPlayerId())
+    form.add("gcSignature", Datas::GetGameCenterSignature());
   form.post("getPlayerStatus.php", okFunc, errorFunc);
 }
 
