@@ -453,10 +453,15 @@ int SerializationUtils::getFileNumBySuffix(const std::string& folder, const std:
 }
 
 void SerializationUtils::deleteAll(const std::string& folder) {
+  // A link is removed as the link it is: the folder or file that it leads to may lie anywhere, and is not the tree's.
+  if (fs::is_symlink(folder)) {
+    fs::remove(folder);
+    return;
+  }
   if (!fs::is_directory(folder)) return;
   std::vector<fs::path> folders, files;
   for (const auto& entry : fs::directory_iterator(folder))
-    (entry.is_directory() ? folders : files).push_back(entry.path());
+    (entry.is_directory() && !entry.is_symlink() ? folders : files).push_back(entry.path());
   for (const fs::path& inner : folders) {
     Global::Log("dir:==>" + inner.string());
     deleteAll(inner.string());

@@ -352,6 +352,26 @@ TEST_F(MailCache, CountsFilesBySuffixAndDeletesFolderTrees) {
   EXPECT_FALSE(std::filesystem::exists(folder / "f"));
 }
 
+TEST_F(MailCache, DeletesAFolderTreeWithoutFollowingItsLinksOutOfIt) {
+  // A link in the tree to a folder or file elsewhere goes with the tree; what it leads to stays untouched.
+  std::filesystem::create_directories(folder / "outside/inner");
+  std::ofstream(folder / "outside/kept.txt") << "x";
+  std::ofstream(folder / "outside/inner/kept.dat") << "x";
+  std::filesystem::create_directories(folder / "f/sub");
+  std::ofstream(folder / "f/sub/a.dat") << "x";
+  std::filesystem::create_directory_symlink(folder / "outside", folder / "f/linked");
+  std::filesystem::create_directory_symlink(folder / "outside", folder / "f/sub/linked");
+  std::filesystem::create_symlink(folder / "outside/kept.txt", folder / "f/file-link");
+  SerializationUtils::deleteAll((folder / "f").string());
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "f")));
+  EXPECT_TRUE(std::filesystem::exists(folder / "outside/kept.txt"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "outside/inner/kept.dat"));
+  std::filesystem::create_directory_symlink(folder / "outside", folder / "g");
+  SerializationUtils::deleteAll((folder / "g").string());
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "g")));
+  EXPECT_TRUE(std::filesystem::exists(folder / "outside/inner/kept.dat")) << "a tree named by a link";
+}
+
 }  // namespace
 }  // namespace vellgard
 
