@@ -221,7 +221,13 @@ void ChatMenu::GeneratePrivateList(const Hash& received) {
       if (std::ranges::none_of(g_privateDetailList, &PrivateDetail::bNew)) g_needUpdatePrivate = false;
       return;
     }
-    if (g_privateDetailList.size() >= g_PrivateListNum) g_privateDetailList.erase(g_privateDetailList.begin());
+    // The oldest talk makes room, unless the player is reading it: what he writes there would have nowhere to go.
+    if (g_privateDetailList.size() >= g_PrivateListNum) {
+      const auto oldest = std::ranges::find_if(g_privateDetailList, [this](const PrivateDetail& talk) {
+        return !g_showPrivateDetail || privateDetail->userId != talk.userID;
+      });
+      g_privateDetailList.erase(oldest == g_privateDetailList.end() ? g_privateDetailList.begin() : oldest);
+    }
     g_privateDetailList.push_back(
         {row["username"].toText(), row["userid"].toInt(), 0, false, row["allianceName"].toText(), {}});
     found = g_privateDetailList.end() - 1;

@@ -116,6 +116,25 @@ TEST_F(PrivateTab, ALineFromTheOpenPartnerShowsAtOnceAndMarksHisTalkNewForTheLis
   EXPECT_TRUE(menu->editingConversations());
 }
 
+TEST_F(PrivateTab, AFullListMakesRoomWithTheOldestTalkThatIsNotOpen) {
+  for (int author = 2; author <= 21; ++author) menu->GeneratePrivateList(lineFrom(author, "hello"));
+  menu->rebuildPrivateList();
+  menu->OpenPrivateDetail(menu->privateList().rows().front()->privateData);
+  ASSERT_EQ(menu->conversationView().userId, 2);
+  menu->GeneratePrivateList(lineFrom(22, "a newcomer"));
+  EXPECT_EQ(menu->conversations().size(), ChatMenu::g_PrivateListNum);
+  EXPECT_EQ(partners().front(), 2) << "the talk the player is reading stays";
+  EXPECT_EQ(partners()[1], 4);
+  EXPECT_EQ(partners().back(), 22);
+  // So what the player writes in it is kept with it, and shows.
+  menu->GeneratePrivateList(ownLineTo("Lord2", "still here"));
+  EXPECT_EQ(menu->conversations().front().detailList.back()["message"].toText(), "still here");
+  EXPECT_EQ(menu->conversationView().waitingRows().back()["message"].toText(), "still here");
+  menu->BackToList(2);
+  menu->GeneratePrivateList(lineFrom(23, "another"));
+  EXPECT_EQ(partners().front(), 4) << "once closed, it is the oldest again";
+}
+
 TEST_F(PrivateTab, OnThePhoneAnOpenConversationEndsAboveTheBarWhileItsKeyboardIsUp) {
   engine::device::setPlatform(engine::device::Platform::Android);
   menu->GeneratePrivateList(lineFrom(7, "hello"));
