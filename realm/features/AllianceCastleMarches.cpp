@@ -1,6 +1,7 @@
 // Marches to a castle that are no siege: a member spends one of his own chances to attack another alliance's castle,
 // and its guards fight first; or he sends his troops to guard his alliance's castle, where they stay.
 #include <algorithm>
+#include <map>
 
 #include "realm/features/AllianceWar.h"
 #include "realm/features/AllianceWarState.h"
@@ -126,17 +127,28 @@ void attackCastle(const March& march) {
   survived(fighters.front(), march);
   const Json report =
       attackWall(march.home(), *castle, fighters, guards, std::max<Amount>(0, guards - attackers), through);
-  // Each guard's owner reads the battle from the castle's side, with what it left of his own troops.
+  // Every member of the castle's alliance reads the battle from the castle's side, under one report: a member who
+  // sent guards with what it left of his own troops, the others with all that guarded it. The castle's side wins no
+  // honour.
+  std::map<int, std::pair<Amount, Amount>> ownGuards;
   for (std::size_t index = 0; index < guarding.size(); ++index) {
-    const Fighter& guard = fighters.at(index + 1);
-    Json entry = report;
-    entry["side0PlayerId"] = guarding[index].owner().id();
-    Json& body = entry["boxContent"];
-    body.update(
-        {{"side", 0}, {"a_point", 0}, {"p_point", 0}, {"side0_hp", {{"a0", guard.before}, {"a1", guard.after}}}});
-    body["awar"].update({{"a_point", 0}, {"p_point_dc", 0}, {"p_point_km", 0}});
-    mail::fileReportFor(guarding[index].owner(), std::move(entry));
+    auto& [before, after] = ownGuards[guarding[index].owner().id()];
+    before += fighters.at(index + 1).before;
+    after += fighters.at(index + 1).after;
   }
+  std::vector<Player*> readers;
+  for (const int member : membersOf(world, static_cast<int>(integer(*castle, "allianceId"))))
+    readers.push_back(&world.player(member));
+  for (const auto& [owner, troops] : ownGuards)
+    if (std::ranges::none_of(readers, [&](Player* reader) { return reader->id() == owner; }))
+      readers.push_back(&world.player(owner));
+  mail::fileReportForEach(world, readers, report, "side0PlayerId", [&](Player& reader, Json& entry) {
+    Json& body = entry["boxContent"];
+    body.update({{"side", 0}, {"a_point", 0}, {"p_point", 0}});
+    body["awar"].update({{"a_point", 0}, {"p_point_dc", 0}, {"p_point_km", 0}});
+    if (const auto own = ownGuards.find(reader.id()); own != ownGuards.end())
+      body["side0_hp"] = {{"a0", own->second.first}, {"a1", own->second.second}};
+  });
   // Guards who fell to the last man go home with the news; the others hold on, and their owners hear what is left.
   for (const March& guard : guarding) {
     if (guard.troops().empty())

@@ -426,10 +426,17 @@ Amount mail::fileReportFor(Player& reader, Json entry) {
 }
 
 Amount mail::fileReportForEach(World& world, const std::vector<Player*>& readers, Json entry, const char* readerKey) {
+  return fileReportForEach(world, readers, std::move(entry), readerKey, [](Player&, Json&) {});
+}
+
+Amount mail::fileReportForEach(World& world, const std::vector<Player*>& readers, Json entry, const char* readerKey,
+                               const std::function<void(Player&, Json&)>& tailor) {
   const Amount id = stamp(world, entry);
   for (Player* reader : readers) {
-    entry[readerKey] = reader->id();
-    boxesOf(*reader)["report"].push_back(entry);
+    Json copy = entry;
+    copy[readerKey] = reader->id();
+    tailor(*reader, copy);
+    boxesOf(*reader)["report"].push_back(std::move(copy));
   }
   return id;
 }

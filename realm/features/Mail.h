@@ -1,6 +1,7 @@
 // Mail between players, the realm's own notices, and the reports in which marches end.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ Amount fileReportFor(Player& reader, Json entry);
 /// One report, under one id, filed with each of several readers on one side: each copy names its reader under
 /// `readerKey` (side0PlayerId or side1PlayerId), so that each reads it from his own side. Returns the report's id.
 Amount fileReportForEach(World& world, const std::vector<Player*>& readers, Json entry, const char* readerKey);
+/// Like the above, and `tailor` then fits each reader's copy to him, as to the troops that he lost of his own.
+Amount fileReportForEach(World& world, const std::vector<Player*>& readers, Json entry, const char* readerKey,
+                         const std::function<void(Player&, Json&)>& tailor);
 
 /// The head of a report on a blow against a boss that is fought from the striker's own city: the striker's city on
 /// side 1, the boss on side 0 with no player behind it, and the might it names. `fileReport` takes it once its

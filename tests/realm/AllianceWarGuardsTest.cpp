@@ -66,11 +66,51 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
     // The guards, and the castle's 800 archers, who lose as the wall does.
     EXPECT_EQ(fought(report, "s0"), (std::pair<Amount, Amount>(300 + 800, 800 * (20'000 - 700) / 20'000)));
   }
-  EXPECT_TRUE(reports("ann").empty()) << "the chancellor sent no guards";
+  // The chancellor sent no guards, but it is her alliance's castle: she reads the same battle, with all its guards.
+  const std::vector<Json> chancellor = reports("ann");
+  ASSERT_EQ(chancellor.size(), 1U);
+  EXPECT_EQ(text(chancellor[0]["side0PlayerId"]), idOf("ann"));
+  EXPECT_EQ(integer(chancellor[0], "boxContent.side"), 0);
+  EXPECT_EQ(integer(chancellor[0], "boxContent.side0_hp.a0"), 300);
+  EXPECT_EQ(integer(chancellor[0], "boxContent.p_point"), 0);
+  EXPECT_EQ(integer(chancellor[0], "marchReportId"), integer(guard[0], "marchReportId"))
+      << "one battle, one report of the castle's side, which the alliance's list shows once";
   play([&](World& world) {
     for (const March& guard : March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}))
       ADD_FAILURE() << "a guard without troops still holds the castle: march " << guard.id();
   });
+}
+
+// An attack that meets no guards strikes the wall alone, and every member of the castle's alliance reads of it from
+// the castle's side; nobody else does.
+TEST_F(War, EveryMemberReadsOfAnAttackOnAnUnguardedCastle) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  ASSERT_EQ(toCastle("cora", 14, 1'000), "ok");
+  now_ += 20 * 3'600;
+  ASSERT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 19'000);
+  const auto castleBattles = [&](const char* device) {
+    std::vector<Json> found;
+    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
+    for (const auto& [key, entry] : answer.at("arReports").items())
+      if (integer(entry, "marchType") == 14) found.push_back(entry);
+    return found;
+  };
+  for (const char* member : {"ann", "bert"}) {
+    const std::vector<Json> read = castleBattles(member);
+    ASSERT_EQ(read.size(), 1U) << member;
+    EXPECT_EQ(text(read[0]["side0PlayerId"]), idOf(member));
+    EXPECT_EQ(text(read[0]["side1PlayerId"]), idOf("cora"));
+    EXPECT_EQ(integer(read[0], "boxContent.side"), 0) << member;
+    EXPECT_EQ(integer(read[0], "boxContent.side0_hp.a0"), 0) << "no guards stood at the wall";
+    EXPECT_EQ(integer(read[0], "boxContent.awar.wall_hp.a1"), 19'000);
+    EXPECT_EQ(integer(read[0], "boxContent.a_point"), 0) << "the honour is the attacker's";
+  }
+  EXPECT_EQ(castleBattles("cora").size(), 1U) << "the attacker reads his own, once";
+  // The alliance's list of attacks on it shows the battle once.
+  const Json listed = postFrom("bert", "listReports.php", "group=a&pageNo=1&filterType=2");
+  EXPECT_EQ(listed.at("arReports").size(), 1U);
 }
 
 // A wall that an attack leaves a stone high still holds: its replay ends with an archer on it, as the report that the
