@@ -136,7 +136,10 @@ void StrengthenMatMenu::header() {
 
 void StrengthenMatMenu::fill() {
   const std::vector<int> givers = GearItemChestListGDS::instance().GetCanBuyItemList(reqItemId);
-  if (givers.empty() || !scrollList) return;
+  if (!scrollList) return;
+  // Two or three givers bring the rule and the frame's foot up under them.
+  endUnderRows(*scrollList, int(givers.size()), nullptr, seperateLine1.get());
+  if (givers.empty()) return;
   DataList rows;
   for (const int id : givers)
     rows.emplace_back(Hash{{"ID", id},
