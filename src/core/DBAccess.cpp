@@ -19,9 +19,17 @@ int bindValue(sqlite3_stmt* statement, int index, const engine::Value& value) {
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+/// A record of a batch that could not be stored is told of, and the batch ends there.
+void reportRecord(const std::exception& failure) {
+  engine::log::error("{}", failure.what());
+  LoomNet::reportErrorToServer("ExecuteNonQueryV.Exception", {}, {}, failure.what(), false);
+}
+
 }  // namespace
 
 bool DatabaseError::isCorrupt() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+
+bool DatabaseError::isFull() const { return code_ == SQLITE_FULL; }
 
 DatabaseError DatabaseError::damaged(const std::string& message) { return DatabaseError(message, SQLITE_CORRUPT); }
 
@@ -151,9 +159,12 @@ void DBAccess::runBatch(const std::string& cmdText, std::size_t rows, const std:
       statement.bind(parameters);
       statement.Read();
     }
+  } catch (const DatabaseError& failure) {
+    // A storage with no room fails every record alike: that is no fault of the record's, and goes to the caller.
+    if (failure.isFull()) throw;
+    reportRecord(failure);
   } catch (const std::exception& failure) {
-    engine::log::error("{}", failure.what());
-    LoomNet::reportErrorToServer("ExecuteNonQueryV.Exception", {}, {}, failure.what(), false);
+    reportRecord(failure);
   }
 }
 

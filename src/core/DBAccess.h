@@ -25,6 +25,8 @@ class DatabaseError : public std::runtime_error {
   int code() const { return code_; }
   /// The file is damaged, or is no database at all.
   bool isCorrupt() const;
+  /// The storage has no room left for the file to grow.
+  bool isFull() const;
   /// A damage that a reader finds in what the file holds, told as SQLite tells damage to its own structure.
   static DatabaseError damaged(const std::string& message);
 

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include "app/Datas.h"
@@ -11,6 +12,7 @@
 #include "core/DBAccess.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/runtime/Log.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
@@ -98,8 +100,23 @@ std::vector<Hash>* listOf(std::vector<Hash>& inbox, std::vector<Hash>& reports, 
 
 Message::Message() : tvuid(Datas::Instance().tvuid()) {}
 
+bool Message::hasNoRoom(const std::exception& failure) {
+  if (const auto* database = dynamic_cast<const DatabaseError*>(&failure)) return database->isFull();
+  const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
+  return file && file->code() == std::errc::no_space_on_device;
+}
+
 bool Message::priv_onDBSQLiteException(const std::exception& failure) {
   Global::Log(failure.what());
+  // A device whose storage is full keeps the game going: what could not be stored is asked for again at the next
+  // refresh, as the realm still counts it new, and the screens show what the cache holds.
+  if (hasNoRoom(failure)) {
+    // Told once, not at every count that the HUD reads while there is none.
+    static std::string told;
+    if (std::exchange(told, failure.what()) != failure.what())
+      engine::log::warning("The mail cache has no room: {}", failure.what());
+    return true;
+  }
   const auto* database = dynamic_cast<const DatabaseError*>(&failure);
   if (!database || !database->isCorrupt()) return false;
   MessageDAO::getInstance().DestroyDB();
@@ -112,7 +129,8 @@ vellgard::MessageStatistics Message::MessageStatistics() {
   try {
     return MessageDAO::getInstance().MessageStatistics();
   } catch (const std::exception& failure) {
-    priv_onDBSQLiteException(failure);
+    // A cache that there was no room to make counts nothing until there is.
+    if (priv_onDBSQLiteException(failure) && hasNoRoom(failure)) return {};
     throw;
   }
 }

@@ -61,8 +61,11 @@ class Message : public engine::Tracked {
   void TakeFlagsFromElsewhere(const Hash& flags);
 
   vellgard::MessageStatistics MessageStatistics();
-  /// True when the failure was a damaged cache file, which is then deleted and a restart offered.
+  /// True when the failure was a damaged cache file, which is then deleted and a restart offered, or one of a storage
+  /// with no room left, which leaves the cache as it is.
   bool priv_onDBSQLiteException(const std::exception& failure);
+  /// The failure is one of a storage that has no room left.
+  static bool hasNoRoom(const std::exception& failure);
 
   // Lists. Each page comes from the cache, newest first, and replaces the model's list of its box.
   /// "inbox" lists inbox and system mail; any other box the outbox.
@@ -101,13 +104,16 @@ class Message : public engine::Tracked {
   /// restart it offers, and nothing is downloaded until then.
   std::optional<vellgard::MessageStatistics> countsToDownload();
   void storeReports(const Hash& answer, const Callback& callback);
-  /// Runs a change of the cache; a damaged file leads to the restart, anything else is passed on.
+  /// Runs a change or a read of the cache; a damaged file leads to the restart, a full storage leaves the change
+  /// undone, and anything else is passed on. False when the file was found damaged: the cache then holds nothing.
   template <class Work>
-  void onCache(Work work) {
+  bool onCache(Work work) {
     try {
       work(MessageDAO::getInstance());
+      return true;
     } catch (const std::exception& failure) {
       if (!priv_onDBSQLiteException(failure)) throw;
+      return hasNoRoom(failure);
     }
   }
   /// A stored record that cannot be listed is reported and deleted alone; the rest of the page is still shown.

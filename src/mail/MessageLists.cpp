@@ -65,10 +65,9 @@ void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& r
                        const Callback& exceptionCallback) {
   const bool isInbox = boxType == "inbox";
   Hash page;
-  bool listed = false;
-  onCache([&](MessageDAO& dao) {
+  // A cache that there was no room to make lists an empty box.
+  const bool listed = onCache([&](MessageDAO& dao) {
     page = isInbox ? dao.SelectInboxMessages(pageNo, pageSize) : dao.SelectOutBoxMessages(pageNo, pageSize);
-    listed = true;
   });
   if (!listed) return;
   const Hash answer{{"message", page ? page : Hash::make()}, {"pageNo", pageNo}, {"ok", true}};
@@ -96,11 +95,7 @@ void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& r
 
 void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Callback& exceptionCallback) {
   Hash page;
-  bool listed = false;
-  onCache([&](MessageDAO& dao) {
-    page = dao.SelectReports(pageNo, pageSize);
-    listed = true;
-  });
+  const bool listed = onCache([&](MessageDAO& dao) { page = dao.SelectReports(pageNo, pageSize); });
   if (!listed || !resultFunc) return;
   g_reportHeaders.clear();
   const Hash seed = GameMain::getSeed();
