@@ -129,13 +129,19 @@ void MountListCtrl::InitScrollListsData() {
 
 void MountListCtrl::CheckHaveNoMounts() {
   const bool none = std::ranges::all_of(mUIDLists, [](const auto& ids) { return ids.empty(); });
-  if (haveNoMountHintLab) haveNoMountHintLab->node().setActive(none);
   if (contentGo) contentGo->setActive(!none);
+  if (!haveNoMountHintLab) return;
+  // A tab of a rarity that the stables lack says so, rather than showing bare paper under its tabs.
+  const std::size_t shown = std::size_t(mCurShowRare - 1);
+  const bool tabEmpty = shown < mUIDLists.size() && mUIDLists[shown].empty();
+  haveNoMountHintLab->node().setActive(none || tabEmpty);
+  haveNoMountHintLab->text = Datas::getArString(none ? "Mount.NoMounts" : "Mount.NoMountsOfRarity");
 }
 
 void MountListCtrl::OnRareTabBtn(int tab) {
   for (std::size_t i = 0; i < mEndLessScrolls.size(); ++i) mEndLessScrolls[i]->node().setActive(int(i) + 1 == tab);
   mCurShowRare = tab;
+  CheckHaveNoMounts();
 }
 
 void MountListCtrl::OnInitMountItem(Common::VistaEndLessScrollView& view, Common::ItemVistaEndLessScroll& row,
