@@ -27,7 +27,7 @@ void EventAwardMenu::OnPush(const Value& param) {
   if (prizes) prizeList->SetData(*prizes);
   prizeList->ResetPos();
   // A prize or two bring the OK up under them.
-  endUnderRows(*prizeList, prizes ? int(prizes->size()) : 0, bg_Line, btn_OK);
+  endUnderRows(*prizeList, prizes ? int(prizes->size()) : 0, bg_Line, {btn_OK.get()});
 }
 
 void EventAwardMenu::Update() {

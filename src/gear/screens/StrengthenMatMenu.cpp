@@ -138,7 +138,7 @@ void StrengthenMatMenu::fill() {
   const std::vector<int> givers = GearItemChestListGDS::instance().GetCanBuyItemList(reqItemId);
   if (!scrollList) return;
   // Two or three givers bring the rule and the frame's foot up under them.
-  endUnderRows(*scrollList, int(givers.size()), nullptr, seperateLine1.get());
+  endUnderRows(*scrollList, int(givers.size()), nullptr, {seperateLine1.get()});
   if (givers.empty()) return;
   DataList rows;
   for (const int id : givers)

@@ -39,6 +39,9 @@ class AllianceBossRewards : public PopMenu {
     listTitle->txt = Datas::getArString("Allianceboss.RewardList", {static_cast<int>(g_rewards.size())});
     scrollList->SetData(g_rewards);
     scrollList->ResetPos();
+    // A reward or two bring the count and the claim up under them.
+    endUnderRows(*scrollList, int(g_rewards.size()), listCard.get(),
+                 {scrollbackDown.get(), listTitle.get(), btnGetReward.get()});
     toCampaignMenu("EnableScrollist", false);
   }
 
@@ -66,7 +69,7 @@ class AllianceBossRewards : public PopMenu {
     toCampaignMenu("RefreshBoss", true);
   }
 
-  Ref<Label> mtitle, divideLine, lblDesc, listTitle, listItem, listFrom;
+  Ref<Label> mtitle, divideLine, lblDesc, listTitle, listItem, listFrom, listCard;
   /// Shades over the ends of the list.
   Ref<Label> scrollback, scrollbackDown;
   Ref<ScrollList> scrollList;
@@ -75,7 +78,7 @@ class AllianceBossRewards : public PopMenu {
 };
 
 VG_DESCRIBE(AllianceBossRewards) {
-  VG_FIELDS(mtitle, divideLine, lblDesc, listTitle, listItem, listFrom, scrollList, scrollback, btnGetReward,
+  VG_FIELDS(mtitle, divideLine, lblDesc, listTitle, listItem, listFrom, listCard, scrollList, scrollback, btnGetReward,
             scrollbackDown);
 }
 

@@ -58,7 +58,7 @@ Rect PopMenu::laidOut(UIObject* widget) {
   return laid_.back().rect;
 }
 
-void PopMenu::endUnderRows(ScrollList& list, int rows, UIObject* inset, UIObject* below) {
+void PopMenu::endUnderRows(ScrollList& list, int rows, UIObject* inset, std::initializer_list<UIObject*> below) {
   const float laidHeight = laidOut(nullptr).height;
   const float shorter = menus::shortenToRows(list, laidOut(&list).height, rows);
   float end = list.rect.yMax();
@@ -66,9 +66,10 @@ void PopMenu::endUnderRows(ScrollList& list, int rows, UIObject* inset, UIObject
     inset->rect.height = laidOut(inset).height - shorter;
     end = std::max(end, inset->rect.yMax());
   }
-  if (below) {
-    below->rect.y = laidOut(below).y - shorter;
-    end = std::max(end, below->rect.yMax());
+  for (UIObject* widget : below) {
+    if (!widget) continue;
+    widget->rect.y = laidOut(widget).y - shorter;
+    end = std::max(end, widget->rect.yMax());
   }
   resize(0, menus::heightUnderContent(end, laidHeight));
 }

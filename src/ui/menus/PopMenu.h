@@ -2,6 +2,8 @@
 // transition "trans_pop".
 #pragma once
 
+#include <initializer_list>
+
 #include "ui/menus/NuvexMenu.h"
 #include "ui/widgets/SimpleLabel.h"
 
@@ -24,9 +26,10 @@ class PopMenu : public NuvexMenu {
   /// Resizes and centres. A width of 0 or less keeps the current one.
   void resize(float width, float height);
   /// Ends the frame a little under the `rows` of `list` when they are fewer than it was laid out to hold, shortening
-  /// `inset`, the frame drawn about the list, with it and moving `below`, such as an OK button, up as much: no band of
-  /// empty paper is kept for a longer list. Call it after each filling; the next push lays the pop-up out anew.
-  void endUnderRows(ScrollList& list, int rows, UIObject* inset = nullptr, UIObject* below = nullptr);
+  /// `inset`, the frame drawn about the list, with it and moving what stands `below`, such as a count and an OK
+  /// button, up as much: no band of empty paper is kept for a longer list. Call it after each filling; the next push
+  /// lays the pop-up out anew.
+  void endUnderRows(ScrollList& list, int rows, UIObject* inset = nullptr, std::initializer_list<UIObject*> below = {});
 
   Ref<Label> backLabel;
   SimpleLabel frameLabel, mask;
