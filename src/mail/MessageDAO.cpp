@@ -154,6 +154,11 @@ bool MessageDAO::lacksTables() {
       if (std::ranges::any_of(table.columns, [&](const std::string& column) { return !found.contains(column); }))
         lacks = true;
     }
+    // The counters' row holds where each download goes on from: a file that lost it would count nothing for good.
+    if (!lacks) {
+      SqlReader rows = db_->ExcuteReader("SELECT count(*) FROM [header]");
+      lacks = !rows.Read() || rows[0].toInt64() == 0;
+    }
   } catch (const std::exception&) {
     // A damaged file is told apart at its first use, as every other failure of the cache is.
     CloseDB();

@@ -314,6 +314,8 @@ TEST_F(MailCache, AFileWithOtherTablesIsMadeAnew) {
       {"reports of another kind",
        {"DROP TABLE [report]", "CREATE TABLE [report] ([id] integer PRIMARY KEY, [x] text)"}},
       {"counters under other names", {"ALTER TABLE [header] RENAME COLUMN [inboxmaxid] TO [inboxMax]"}},
+      // Without its row the counters would read 0 for good, and every download would ask for the whole box again.
+      {"counters without their row", {"DELETE FROM [header]"}},
   };
   for (const auto& [kind, changes] : others) {
     SCOPED_TRACE(kind);
