@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/runtime/Log.h"
 #include "mail/SerializationUtils.h"
+#include "net/http/LoomNet.h"
 
 namespace vellgard {
 namespace {
@@ -265,32 +266,19 @@ Hash MessageDAO::selectPage(const PageQuery& query, int pageNo, int pageSize, Me
   OpenDB();
   Hash page = Hash::make();
   std::vector<engine::Value> last;
+  // The rows that cannot be read, by their own key, with why.
+  std::vector<std::pair<std::int64_t, std::string>> unreadable;
   try {
     SqlReader reader = db_->ExcuteReader(sql, parameters);
     while (reader.Read()) {
       last.clear();
       for (const std::string_view key : query.keys) last.push_back(reader[key]);
-      const int id = Global::INT32(reader["messageid"]);
-      if (box == MessageCacheType::inbox) {
-        const int isSys = Global::INT32(reader["isSys"]);
-        const std::string body = Global::GetString(reader["messageBody"]);
-        const Hash record =
-            SerializationUtils::HashObjectToHashtable(JSONParse::Parse(Global::GetString(reader["message"])));
-        if (!record) continue;
-        // The row's id is the one that marks and deletes reach, whatever a damaged body says.
-        record.setLeaf("messageId", id);
-        record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
-        record.setLeaf("isSys", isSys);
-        record.ensure("boxContent").setLeaf("messageBody", body);
-        record.setLeaf("message", body);
-        page.set(fmt::format("{}_{}", id, isSys), record);
-      } else {
-        const Hash record = SerializationUtils::BytesToHashtable(Global::GetString(reader["message"]));
-        if (!record) continue;
-        record.setLeaf(box == MessageCacheType::outbox ? "messageId" : "marchReportId", id);
-        record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
-        if (box == MessageCacheType::outbox) record.setLeaf("isSys", 0);
-        page.set(std::to_string(id), record);
+      try {
+        readRow(reader, box, page);
+      } catch (const DatabaseError&) {
+        throw;
+      } catch (const std::exception& failure) {
+        unreadable.emplace_back(reader["id"].toInt64(), failure.what());
       }
     }
   } catch (...) {
@@ -298,7 +286,45 @@ Hash MessageDAO::selectPage(const PageQuery& query, int pageNo, int pageSize, Me
     throw;
   }
   if (!last.empty()) lastPage_ = PageEnd{query.table, pageNo, pageSize, changes_, std::move(last)};
+  // A row whose flags are no numbers, or whose record is no longer in its form, would stop every page that holds it:
+  // it is told of and taken out alone, and the rest of the box still shows.
+  for (const auto& [row, why] : unreadable) {
+    LoomNet::reportErrorToServer("MessageDAO", {}, "Client Exception",
+                                 fmt::format("a stored row of [{}] cannot be read: {}", query.table, why), false);
+    const Statements drop{{fmt::format("DELETE FROM [{}] WHERE [id]=@id", query.table), {{"@id", row}}}};
+    if (box == MessageCacheType::inbox)
+      _DeleteInboxInternal(drop);
+    else if (box == MessageCacheType::outbox)
+      _DeleteOutboxInternal(drop);
+    else
+      _DeleteReportsInternal(drop);
+  }
   return page;
+}
+
+void MessageDAO::readRow(const SqlReader& reader, MessageCacheType box, const Hash& page) {
+  const int id = Global::INT32(reader["messageid"]);
+  if (box == MessageCacheType::inbox) {
+    const int isSys = Global::INT32(reader["isSys"]);
+    const std::string body = Global::GetString(reader["messageBody"]);
+    const Hash record =
+        SerializationUtils::HashObjectToHashtable(JSONParse::Parse(Global::GetString(reader["message"])));
+    if (!record) return;
+    // The row's id is the one that marks and deletes reach, whatever a damaged body says.
+    record.setLeaf("messageId", id);
+    record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
+    record.setLeaf("isSys", isSys);
+    record.ensure("boxContent").setLeaf("messageBody", body);
+    record.setLeaf("message", body);
+    page.set(fmt::format("{}_{}", id, isSys), record);
+  } else {
+    const Hash record = SerializationUtils::BytesToHashtable(Global::GetString(reader["message"]));
+    if (!record) return;
+    record.setLeaf(box == MessageCacheType::outbox ? "messageId" : "marchReportId", id);
+    record.setLeaf("messageRead", Global::INT32(reader["isRead"]));
+    if (box == MessageCacheType::outbox) record.setLeaf("isSys", 0);
+    page.set(std::to_string(id), record);
+  }
 }
 
 // Newest first; the row's own id last orders mails of one moment as the index does.

@@ -118,6 +118,8 @@ class MessageDAO : public engine::Tracked {
   };
   static const PageQuery kInboxPages, kOutboxPages, kReportPages;
   Hash selectPage(const PageQuery& query, int pageNo, int pageSize, MessageCacheType box);
+  /// Adds the row's record to the page; throws when the row cannot be read.
+  static void readRow(const SqlReader& reader, MessageCacheType box, const Hash& page);
 
   std::string databasePath_;
   std::unique_ptr<DBAccess> db_;

@@ -10,6 +10,7 @@
 #include "mail/Message.h"
 #include "mail/MessageDAO.h"
 #include "mail/SerializationUtils.h"
+#include "tests/mail/MailCacheFixture.h"
 #include "tests/mail/MailSession.h"
 #include "tests/support/ScratchDevice.h"
 
@@ -18,39 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
-
-Hash mail(int id, bool isSys = false, std::int64_t time = 0, const std::string& subject = "Hello") {
-  return JSONParse::Parse(fmt::format(
-      R"({{"messageId":{0},"message":"body {0}","boxContent":{{"messageBody":"body {0}","isInvitation":0,
-          "destination":"","displayTxt":""}},"isSysbox":{1},"unixTime":{2},"messageRead":0,"messageType":0,
-          "subject":"{3}","displayName":"Warden1002","fromUserId":1002}})",
-      id, isSys ? 1 : 0, time ? time : 1'700'000'000 + id, subject));
-}
-
-Hash report(int id, int status = 2) {
-  return JSONParse::Parse(fmt::format(
-      R"({{"marchReportId":{},"reportStatus":{},"marchType":4,"side1PlayerId":1001,"boxContent":{{"winner":1,
-          "fght":{{"s1":{{"r1":{{"u2":{{"a0":1200,"a1":1000}}}}}}}}}}}})",
-      id, status));
-}
-
-std::vector<Hash> mails(int from, int to, bool isSys = false) {
-  std::vector<Hash> records;
-  for (int id = from; id <= to; ++id) records.push_back(mail(id, isSys));
-  return records;
-}
-
-std::vector<std::string> keysOf(const Hash& page) { return page ? page.keys() : std::vector<std::string>{}; }
-
-class MailCache : public ScratchDevice {
- protected:
-  MailSession session;
-
-  MessageDAO& ready() {
-    MessageDAO::SetMessageReady();
-    return MessageDAO::getInstance();
-  }
-};
 
 TEST_F(MailCache, DoesNothingUntilReady) {
   MessageDAO& dao = MessageDAO::getInstance();
@@ -194,26 +162,6 @@ TEST_F(MailCache, AMailWithTextWhereANumberBelongsKeepsItsNumbersSound) {
   EXPECT_EQ(dao.MessageStatistics().OutboxMaxId, 8);
 }
 
-// A file whose counters are no numbers is damaged, and is told so as SQLite tells its own findings of damage.
-TEST_F(MailCache, CountersThatAreNoNumbersAreADamagedFile) {
-  MessageDAO& dao = ready();
-  dao.InsertInboxMessage(mails(1, 2), false);
-  dao.CloseDB();
-  {
-    DBAccess db;
-    db.OpenDB(dao.databasePath());
-    db.ExecuteNonQuery("UPDATE [header] SET [inboxmaxid]='x'");
-    db.CloseDB();
-  }
-  RestartEventTrigger::OnRestart();
-  try {
-    ready().MessageStatistics();
-    FAIL() << "damaged counters were read";
-  } catch (const DatabaseError& failure) {
-    EXPECT_TRUE(failure.isCorrupt()) << failure.what();
-  }
-}
-
 TEST_F(MailCache, ReadMarksDeletesAndEmptyingKeepTheHighestIds) {
   MessageDAO& dao = ready();
   dao.InsertReportMessage({report(3), report(4, 1), report(9)});
@@ -282,64 +230,6 @@ TEST_F(MailCache, ARowsOwnIdOutweighsTheIdThatItsBodySays) {
   EXPECT_EQ(dao.SelectReports(1, 10).at("5.marchReportId").toInt(), 5);
 }
 
-TEST_F(MailCache, ADamagedFileIsToldApartFromOtherFailures) {
-  MessageDAO& dao = ready();
-  const std::string path = dao.databasePath();
-  { std::ofstream(path, std::ios::trunc) << std::string(4096, 'x'); }
-  try {
-    dao.InsertInboxMessage(mails(1, 1), false);
-    FAIL() << "a damaged file stored mail";
-  } catch (const DatabaseError& failure) {
-    EXPECT_TRUE(failure.isCorrupt()) << failure.what();
-  }
-  EXPECT_FALSE(DatabaseError("The database is not open").isCorrupt());
-}
-
-TEST_F(MailCache, AFileLeftWithoutItsTablesIsMadeAnew) {
-  const std::string path = ready().databasePath();
-  RestartEventTrigger::OnRestart();
-  // What a start killed in the middle of the file's first transaction leaves.
-  { std::ofstream(path, std::ios::trunc); }
-  MessageDAO& dao = ready();
-  dao.InsertInboxMessage(mails(1, 2), false);
-  EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2);
-}
-
-// A file whose tables are not the cache's, as one that another make of the game left or one whose table lost a column,
-// is made anew as one without tables is, where every later call on it failed.
-TEST_F(MailCache, AFileWithOtherTablesIsMadeAnew) {
-  const std::vector<std::pair<const char*, std::vector<const char*>>> others = {
-      {"no inbox", {"DROP TABLE [newinbox]"}},
-      {"an inbox without its bodies", {"ALTER TABLE [newinbox] DROP COLUMN [messageBody]"}},
-      {"reports of another kind",
-       {"DROP TABLE [report]", "CREATE TABLE [report] ([id] integer PRIMARY KEY, [x] text)"}},
-      {"counters under other names", {"ALTER TABLE [header] RENAME COLUMN [inboxmaxid] TO [inboxMax]"}},
-      // Without its row the counters would read 0 for good, and every download would ask for the whole box again.
-      {"counters without their row", {"DELETE FROM [header]"}},
-  };
-  for (const auto& [kind, changes] : others) {
-    SCOPED_TRACE(kind);
-    RestartEventTrigger::OnRestart();
-    MessageDAO& sound = ready();
-    sound.InsertInboxMessage(mails(1, 2), false);
-    sound.CloseDB();
-    {
-      DBAccess db;
-      db.OpenDB(sound.databasePath());
-      for (const char* change : changes) db.ExecuteNonQuery(change);
-      db.CloseDB();
-    }
-    RestartEventTrigger::OnRestart();
-    MessageDAO& dao = ready();
-    dao.InsertInboxMessage(mails(3, 4), false);
-    dao.InsertReportMessage({report(5)});
-    EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2) << "the mail comes back from the realm";
-    EXPECT_EQ(dao.MessageStatistics().InboxMaxId, 4);
-    EXPECT_THAT(keysOf(dao.SelectInboxMessages(1, 10)), UnorderedElementsAre("3_0", "4_0"));
-    EXPECT_THAT(keysOf(dao.SelectReports(1, 10)), ElementsAre("5"));
-  }
-}
-
 TEST(MailStatistics, CountsPagesWithTheLastOnePartial) {
   for (const auto& [count, pages] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}})
     EXPECT_EQ(MessageStatistics::_CountPage(count, 10), pages) << count;
@@ -372,114 +262,6 @@ TEST_F(MailCache, DeletesAFolderTreeWithoutFollowingItsLinksOutOfIt) {
   SerializationUtils::deleteAll((folder / "g").string());
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "g")));
   EXPECT_TRUE(std::filesystem::exists(folder / "outside/inner/kept.dat")) << "a tree named by a link";
-}
-
-}  // namespace
-}  // namespace vellgard
-
-namespace vellgard {
-namespace {
-
-/// Every file under `root` but those under `skipped`, with its size and time of change.
-std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> filesUnder(
-    const std::filesystem::path& root, const std::filesystem::path& skipped) {
-  std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
-  for (auto entry = std::filesystem::recursive_directory_iterator(root);
-       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
-    if (entry->path() == skipped) {
-      entry.disable_recursion_pending();
-      continue;
-    }
-    if (entry->is_regular_file()) files[entry->path()] = {entry->file_size(), entry->last_write_time()};
-  }
-  return files;
-}
-
-TEST_F(MailCache, ADamagedOrPlantedCacheIsOnlyEverReadAndRemovedInsideTheGamesFolder) {
-  const std::filesystem::path game = folder / "game", outside = folder / "outside";
-  std::filesystem::create_directories(outside / "deeper");
-  for (const char* name : {"msgDB.sqdb", "msgDB.sqdb-journal", "deeper/msgDB.sqdb", "keep.txt"})
-    std::ofstream(outside / name) << "not the game's";
-  const auto untouched = filesUnder(folder, game);
-
-  // A sound file with statements run on it, beside it in the game's folder.
-  const auto changed = [&](std::vector<std::string> statements) {
-    return [&, statements](const std::string& sound) {
-      const std::filesystem::path scratch = game / "changed.sqdb";
-      engine::files::writeAtomically(scratch.string(), sound);
-      DBAccess db;
-      db.OpenDB(scratch.string());
-      for (const std::string& statement : statements) db.ExecuteNonQuery(statement);
-      db.CloseDB();
-      const std::string bytes = engine::files::read(scratch.string()).value();
-      std::filesystem::remove(scratch);
-      return bytes;
-    };
-  };
-  const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> damages = {
-      {"noise", [](const std::string& sound) { return std::string(sound.size(), 'x'); }},
-      {"every 97th byte flipped",
-       [](std::string sound) {
-         for (std::size_t at = 100; at < sound.size(); at += 97) sound[at] = static_cast<char>(~sound[at]);
-         return sound;
-       }},
-      {"a table gone", changed({"DROP TABLE [report]"})},
-      {"rows that spell paths and statements",
-       changed({"INSERT INTO [newinbox] VALUES (90, 90, '../outside/keep.txt', '{\"messageId\":90,\"subject\":"
-                "\"../../outside/msgDB.sqdb\",\"unixTime\":1,\"displayName\":\"x''); DROP TABLE [header];--\"}', "
-                "0, '1', 0, 0)",
-                "UPDATE [report] SET [message] = '../outside/deeper/msgDB.sqdb'"})},
-      {"a huge row",
-       changed(
-           {"INSERT INTO [newinbox] VALUES (91, 91, replace(hex(zeroblob(2000000)), '00', 'ab '), "
-            "'{\"unixTime\":1,\"pad\":\"' || replace(hex(zeroblob(4000000)), '00', 'ab') || '\"}', 0, '2', 0, 0)"})},
-      {"its first byte gone", [](const std::string& sound) { return sound.substr(1); }},
-      {"cut in half", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
-      {"its second page overwritten",
-       [](const std::string& sound) { return sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff'); }},
-      {"empty", [](const std::string&) { return std::string(); }},
-  };
-  for (const auto& [damage, spoil] : damages) {
-    SCOPED_TRACE(damage);
-    RestartEventTrigger::OnRestart();
-    engine::device::setDataFolder(game);
-    MessageDAO& dao = ready();
-    dao.InsertInboxMessage(mails(1, 30), false);
-    dao.InsertReportMessage({report(4)});
-    const std::string path = dao.databasePath();
-    ASSERT_TRUE(path.starts_with(game.string())) << path;
-    const std::string sound = engine::files::read(path).value();
-    ASSERT_GT(sound.size(), 4096u);
-    { std::ofstream(path, std::ios::binary | std::ios::trunc) << spoil(sound); }
-
-    RestartEventTrigger::OnRestart();
-    MessageDAO& damaged = ready();
-    const auto attempt = [](const std::function<void()>& use) {
-      try {
-        use();
-      } catch (const std::exception&) {
-        // A damaged file may fail any call; what matters here is where the calls reach.
-      }
-    };
-    attempt([&] { damaged.MessageStatistics(); });
-    attempt([&] { damaged.SelectInboxMessages(1, 10); });
-    attempt([&] { damaged.InsertInboxMessage(mails(31, 32), false); });
-    attempt([&] { damaged.SetReportRead(4); });
-    attempt([&] { damaged.DeleteAllOutbox(); });
-    damaged.DestroyDB();
-    EXPECT_FALSE(std::filesystem::exists(path));
-
-    EXPECT_EQ(filesUnder(folder, game), untouched);
-    for (const auto& [file, _] : filesUnder(game, {}))
-      EXPECT_TRUE(file.parent_path() == std::filesystem::path(path).parent_path()) << file;
-
-    // The next session starts an empty cache that works.
-    RestartEventTrigger::OnRestart();
-    MessageDAO& fresh = ready();
-    fresh.InsertInboxMessage(mails(1, 2), false);
-    EXPECT_EQ(fresh.MessageStatistics().AllInboxCount, 2);
-    fresh.DestroyDB();
-  }
 }
 
 }  // namespace

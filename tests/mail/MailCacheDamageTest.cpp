@@ -1,0 +1,226 @@
+// A mail cache found damaged, cut short, without its tables or rows, or with rows planted in it.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/DBAccess.h"
+#include "core/RestartEventTrigger.h"
+#include "engine/device/Files.h"
+#include "mail/Message.h"
+#include "mail/SerializationUtils.h"
+#include "tests/mail/MailCacheFixture.h"
+
+namespace vellgard {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+// A file whose counters are no numbers is damaged, and is told so as SQLite tells its own findings of damage.
+TEST_F(MailCache, CountersThatAreNoNumbersAreADamagedFile) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 2), false);
+  dao.CloseDB();
+  {
+    DBAccess db;
+    db.OpenDB(dao.databasePath());
+    db.ExecuteNonQuery("UPDATE [header] SET [inboxmaxid]='x'");
+    db.CloseDB();
+  }
+  RestartEventTrigger::OnRestart();
+  try {
+    ready().MessageStatistics();
+    FAIL() << "damaged counters were read";
+  } catch (const DatabaseError& failure) {
+    EXPECT_TRUE(failure.isCorrupt()) << failure.what();
+  }
+}
+// A stored row that cannot be read, as one whose flags are no numbers or whose record is no longer in its form, is left
+// out of its page and taken from the cache; the other rows of the box still show, and the counts follow.
+TEST_F(MailCache, ARowThatCannotBeReadIsTakenOutAlone) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 3), false);
+  dao.InsertOutBoxMessage({mail(4), mail(5)});
+  dao.InsertReportMessage({report(6), report(7)});
+  dao.CloseDB();
+  {
+    DBAccess db;
+    db.OpenDB(dao.databasePath());
+    db.ExecuteNonQuery("UPDATE [newinbox] SET [isSys]='y' WHERE [messageid]=1");
+    db.ExecuteNonQuery("UPDATE [newinbox] SET [message]='not json' WHERE [messageid]=2");
+    db.ExecuteNonQuery("UPDATE [outbox] SET [isRead]='r' WHERE [messageid]=4");
+    db.ExecuteNonQuery("UPDATE [report] SET [message]=x'0001' WHERE [messageid]=6");
+    db.CloseDB();
+  }
+  EXPECT_THAT(keysOf(dao.SelectInboxMessages(1, 10)), ElementsAre("3_0"));
+  EXPECT_THAT(keysOf(dao.SelectOutBoxMessages(1, 10)), ElementsAre("5"));
+  EXPECT_THAT(keysOf(dao.SelectReports(1, 10)), ElementsAre("7"));
+  const vellgard::MessageStatistics& counts = dao.MessageStatistics();
+  EXPECT_EQ(counts.AllInboxCount, 1);
+  EXPECT_EQ(counts.AllOutBoxCount, 1);
+  EXPECT_EQ(counts.AllReportCount, 1);
+  EXPECT_EQ(counts.InboxMaxId, 3) << "the next download still goes on from the newest";
+  EXPECT_THAT(keysOf(dao.SelectInboxMessages(1, 10)), ElementsAre("3_0"));
+}
+TEST_F(MailCache, ADamagedFileIsToldApartFromOtherFailures) {
+  MessageDAO& dao = ready();
+  const std::string path = dao.databasePath();
+  { std::ofstream(path, std::ios::trunc) << std::string(4096, 'x'); }
+  try {
+    dao.InsertInboxMessage(mails(1, 1), false);
+    FAIL() << "a damaged file stored mail";
+  } catch (const DatabaseError& failure) {
+    EXPECT_TRUE(failure.isCorrupt()) << failure.what();
+  }
+  EXPECT_FALSE(DatabaseError("The database is not open").isCorrupt());
+}
+TEST_F(MailCache, AFileLeftWithoutItsTablesIsMadeAnew) {
+  const std::string path = ready().databasePath();
+  RestartEventTrigger::OnRestart();
+  // What a start killed in the middle of the file's first transaction leaves.
+  { std::ofstream(path, std::ios::trunc); }
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 2), false);
+  EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2);
+}
+// A file whose tables are not the cache's, as one that another make of the game left or one whose table lost a column,
+// is made anew as one without tables is, where every later call on it failed.
+TEST_F(MailCache, AFileWithOtherTablesIsMadeAnew) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> others = {
+      {"no inbox", {"DROP TABLE [newinbox]"}},
+      {"an inbox without its bodies", {"ALTER TABLE [newinbox] DROP COLUMN [messageBody]"}},
+      {"reports of another kind",
+       {"DROP TABLE [report]", "CREATE TABLE [report] ([id] integer PRIMARY KEY, [x] text)"}},
+      {"counters under other names", {"ALTER TABLE [header] RENAME COLUMN [inboxmaxid] TO [inboxMax]"}},
+      // Without its row the counters would read 0 for good, and every download would ask for the whole box again.
+      {"counters without their row", {"DELETE FROM [header]"}},
+  };
+  for (const auto& [kind, changes] : others) {
+    SCOPED_TRACE(kind);
+    RestartEventTrigger::OnRestart();
+    MessageDAO& sound = ready();
+    sound.InsertInboxMessage(mails(1, 2), false);
+    sound.CloseDB();
+    {
+      DBAccess db;
+      db.OpenDB(sound.databasePath());
+      for (const char* change : changes) db.ExecuteNonQuery(change);
+      db.CloseDB();
+    }
+    RestartEventTrigger::OnRestart();
+    MessageDAO& dao = ready();
+    dao.InsertInboxMessage(mails(3, 4), false);
+    dao.InsertReportMessage({report(5)});
+    EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2) << "the mail comes back from the realm";
+    EXPECT_EQ(dao.MessageStatistics().InboxMaxId, 4);
+    EXPECT_THAT(keysOf(dao.SelectInboxMessages(1, 10)), UnorderedElementsAre("3_0", "4_0"));
+    EXPECT_THAT(keysOf(dao.SelectReports(1, 10)), ElementsAre("5"));
+  }
+}
+
+/// Every file under `root` but those under `skipped`, with its size and time of change.
+std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> filesUnder(
+    const std::filesystem::path& root, const std::filesystem::path& skipped) {
+  std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+  for (auto entry = std::filesystem::recursive_directory_iterator(root);
+       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+    if (entry->path() == skipped) {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    if (entry->is_regular_file()) files[entry->path()] = {entry->file_size(), entry->last_write_time()};
+  }
+  return files;
+}
+
+TEST_F(MailCache, ADamagedOrPlantedCacheIsOnlyEverReadAndRemovedInsideTheGamesFolder) {
+  const std::filesystem::path game = folder / "game", outside = folder / "outside";
+  std::filesystem::create_directories(outside / "deeper");
+  for (const char* name : {"msgDB.sqdb", "msgDB.sqdb-journal", "deeper/msgDB.sqdb", "keep.txt"})
+    std::ofstream(outside / name) << "not the game's";
+  const auto untouched = filesUnder(folder, game);
+
+  // A sound file with statements run on it, beside it in the game's folder.
+  const auto changed = [&](std::vector<std::string> statements) {
+    return [&, statements](const std::string& sound) {
+      const std::filesystem::path scratch = game / "changed.sqdb";
+      engine::files::writeAtomically(scratch.string(), sound);
+      DBAccess db;
+      db.OpenDB(scratch.string());
+      for (const std::string& statement : statements) db.ExecuteNonQuery(statement);
+      db.CloseDB();
+      const std::string bytes = engine::files::read(scratch.string()).value();
+      std::filesystem::remove(scratch);
+      return bytes;
+    };
+  };
+  const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> damages = {
+      {"noise", [](const std::string& sound) { return std::string(sound.size(), 'x'); }},
+      {"every 97th byte flipped",
+       [](std::string sound) {
+         for (std::size_t at = 100; at < sound.size(); at += 97) sound[at] = static_cast<char>(~sound[at]);
+         return sound;
+       }},
+      {"a table gone", changed({"DROP TABLE [report]"})},
+      {"rows that spell paths and statements",
+       changed({"INSERT INTO [newinbox] VALUES (90, 90, '../outside/keep.txt', '{\"messageId\":90,\"subject\":"
+                "\"../../outside/msgDB.sqdb\",\"unixTime\":1,\"displayName\":\"x''); DROP TABLE [header];--\"}', "
+                "0, '1', 0, 0)",
+                "UPDATE [report] SET [message] = '../outside/deeper/msgDB.sqdb'"})},
+      {"a huge row",
+       changed(
+           {"INSERT INTO [newinbox] VALUES (91, 91, replace(hex(zeroblob(2000000)), '00', 'ab '), "
+            "'{\"unixTime\":1,\"pad\":\"' || replace(hex(zeroblob(4000000)), '00', 'ab') || '\"}', 0, '2', 0, 0)"})},
+      {"its first byte gone", [](const std::string& sound) { return sound.substr(1); }},
+      {"cut in half", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
+      {"its second page overwritten",
+       [](const std::string& sound) { return sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff'); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+  };
+  for (const auto& [damage, spoil] : damages) {
+    SCOPED_TRACE(damage);
+    RestartEventTrigger::OnRestart();
+    engine::device::setDataFolder(game);
+    MessageDAO& dao = ready();
+    dao.InsertInboxMessage(mails(1, 30), false);
+    dao.InsertReportMessage({report(4)});
+    const std::string path = dao.databasePath();
+    ASSERT_TRUE(path.starts_with(game.string())) << path;
+    const std::string sound = engine::files::read(path).value();
+    ASSERT_GT(sound.size(), 4096u);
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << spoil(sound); }
+
+    RestartEventTrigger::OnRestart();
+    MessageDAO& damaged = ready();
+    const auto attempt = [](const std::function<void()>& use) {
+      try {
+        use();
+      } catch (const std::exception&) {
+        // A damaged file may fail any call; what matters here is where the calls reach.
+      }
+    };
+    attempt([&] { damaged.MessageStatistics(); });
+    attempt([&] { damaged.SelectInboxMessages(1, 10); });
+    attempt([&] { damaged.InsertInboxMessage(mails(31, 32), false); });
+    attempt([&] { damaged.SetReportRead(4); });
+    attempt([&] { damaged.DeleteAllOutbox(); });
+    damaged.DestroyDB();
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    EXPECT_EQ(filesUnder(folder, game), untouched);
+    for (const auto& [file, _] : filesUnder(game, {}))
+      EXPECT_TRUE(file.parent_path() == std::filesystem::path(path).parent_path()) << file;
+
+    // The next session starts an empty cache that works.
+    RestartEventTrigger::OnRestart();
+    MessageDAO& fresh = ready();
+    fresh.InsertInboxMessage(mails(1, 2), false);
+    EXPECT_EQ(fresh.MessageStatistics().AllInboxCount, 2);
+    fresh.DestroyDB();
+  }
+}
+
+}  // namespace
+}  // namespace vellgard
