@@ -136,8 +136,14 @@ void AssignLeaderMenu::memberLoaded(const std::vector<Hash>& records) {
   for (const Hash& record : records)
     if (record.child("userId").toInt() != Datas::Instance().tvuid()) rows.push_back(record.toValue());
   if (rows.empty()) return nobodyToTakeOver();
+  showRows(rows);
+}
+
+// A few members bring the frame up under their rows.
+void AssignLeaderMenu::showRows(const std::vector<Value>& rows) {
   scroll_list->SetData(rows);
   scroll_list->ResetPos();
+  endUnderRows(*scroll_list, int(rows.size()));
 }
 
 // The others have all left since the alliance was read, and there is nobody to hand it to. The choice and the
@@ -171,8 +177,7 @@ void AssignLeaderMenu::dropMember(int userId) {
     if (Hash::fromValue(row).child("userId").toInt() != userId) rows.push_back(row);
   if (rows.size() == scroll_list->Datas()->size()) return;
   if (rows.empty()) return nobodyToTakeOver();
-  scroll_list->SetData(rows);
-  scroll_list->ResetPos();
+  showRows(rows);
 }
 
 void AssignLeaderMenu::onLeaved() {

@@ -72,6 +72,7 @@ class AssignLeaderMenu : public PopMenu, public IEventHandler {
   void Update() override;
   void OnPopOver() override;
   void memberLoaded(const std::vector<Hash>& records);
+  void showRows(const std::vector<Value>& rows);
   void HandleItemAction(const std::string& action, const Value& record) override;
   void onLeaved();
 
