@@ -1,6 +1,7 @@
 #include "engine/panes/PaneCamera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
@@ -112,17 +113,19 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
           *placed == Mat4(1) && keepsShape && fit_.extra.x > 0 && node.children().empty() &&
           pixels.min.y <= fit_.view.min.y + 1 && pixels.max.y >= fit_.view.max.y - 1 && fit_.spans(pixels))
         outer.moved = fit_.stretch;
-    } else if (keepsShape && fit_.extra != Vec2(0)) {
+    } else if (keepsShape && (fit_.extra != Vec2(0) || spread || node.get<PaneStaysWhole>())) {
       const Extent pixels = widget->extent().transformed(designed);
       if (spread && laysOutAlone(node)) spread = nullptr;
       if (spread) {
         if ((placed = placeOnSpread(*widget, designed, *spread))) outer.moved = *placed;
       } else if (node.get<PaneStaysWhole>()) {
-        if (fit_.extra.y > 0 && (page = spreadOf(node, designed)))
+        // Where no height is left over, only a list that grows to its rows, fewer than it was laid out for, changes
+        // the page: it ends under them with its frame, on a screen of any shape.
+        if ((page = spreadOf(node, designed)) && (fit_.extra.y > 0 || std::isfinite(page->grows)))
           spread = &*page;
         else
           placed = Mat4(1);
-      } else {
+      } else if (fit_.extra != Vec2(0)) {
         outer.moved = fit_.spans(pixels) ? fit_.stretch : *(placed = fit_.place(pixels, toEdges));
       }
     }
@@ -173,11 +176,7 @@ void PaneCamera::layOut() {
   Gui::setStretchedMatrix(unit);
   squeeze_ = Gui::shapeSqueeze();
   unit_ = unit;
-  // Where no height is left over, what a spread page grew takes its own height again.
-  std::erase_if(grown_, [&](const Ref<PaneWidget>& widget) {
-    if (widget && fit_.extra.y <= 0) widget->setGrowth(0);
-    return !widget || fit_.extra.y <= 0;
-  });
+  std::erase_if(grown_, [](const Ref<PaneWidget>& widget) { return !widget; });
   const auto collectAll = [&] {
     shown_.clear();
     grownNow_.clear();

@@ -77,8 +77,9 @@ class PaneCamera : public Component {
   /// How the letters of `node` are squeezed as its camera draws them, so that its text is measured as wide as it is
   /// drawn (`GuiMeasuring`): as the menus draw theirs where no camera draws it.
   static Vec2 textSqueezeOf(const Node& node);
-  /// Whether its last paint drew anything otherwise than the view's own mapping would.
-  bool reshapes() const { return fit_.extra != Vec2(0); }
+  /// Whether its last paint drew anything otherwise than the view's own mapping would: on a screen of another shape,
+  /// or with a list that ends under its rows.
+  bool reshapes() const { return fit_.extra != Vec2(0) || !grown_.empty(); }
   /// Whether it has painted in this frame: what it last painted is on the screen, unless a menu above hides it.
   bool paintedThisFrame() const;
   /// Around the widgets at or below `node`, as they were last painted; empty when none was.
