@@ -259,8 +259,8 @@ children:
 
 // A short list that grows only to its rows, as the few needs of a castle's next level, ends under them with the card
 // that frames it, on a tall phone where it would take the height left over, and keeps under the header; what stands
-// below the list on the card follows it up, while the foot keeps to the bottom. On a phone of the design's shape
-// nothing moves.
+// below the list on the card follows it up, while the foot keeps to the bottom. On a phone of the design's shape the
+// list and its card end under the rows all the same.
 TEST_F(PaneCameraTest, AListThatGrowsOnlyToItsRowsEndsUnderThemWithItsCard) {
   templates::build(Data::parse(R"(
 type: PaneWidget
@@ -289,13 +289,14 @@ children:
   for (const Vec2 size : {Vec2(1080, 2340), Vec2(640, 960)}) {
     useScreen(size);
     const float spare = (screen.y - 960 * std::min(screen.x / 640, screen.y / 960)) / 2;
-    // The rows take 194 of the list's 500: the card is as much shorter, and the note as much higher.
-    const float shorter = spare > 0 ? 500 - 194 : 0;
+    // The rows take 194 of the list's 500: the card is as much shorter, and the note as much higher, on a phone of
+    // the design's shape as on a tall one.
+    const float shorter = 500 - 194;
     expectAt("header", expected({22, 186, 596, 50}, {0, -spare}), "backdrop");
     expectAt("note", expected({40, 755 - shorter, 100, 40}, {0, -spare}), "card");
     EXPECT_EQ(tapAt(expected({32, 349, 576, 96}, {0, -spare}).center()), "row2") << size.x;
-    EXPECT_EQ(tapAt(expected({300, 800 - shorter - 3, 10, 1}, {0, -spare}).center()), "card") << size.x;
-    EXPECT_EQ(tapAt(expected({300, 800 - shorter + 3, 10, 1}, {0, -spare}).center()), "backdrop") << size.x;
+    EXPECT_EQ(tapAt(expected({200, 800 - shorter - 3, 10, 1}, {0, -spare}).center()), "card") << size.x;
+    EXPECT_EQ(tapAt(expected({200, 800 - shorter + 3, 10, 1}, {0, -spare}).center()), "backdrop") << size.x;
     expectAt("foot", expected({40, 870, 100, 70}, {0, spare}), "backdrop");
   }
 }
