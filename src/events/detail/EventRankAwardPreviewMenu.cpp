@@ -48,8 +48,13 @@ void EventRankAwardPreviewMenu::OnPush(const Value& param) {
   m_prizeDataList.clear();
   prizeList->Clear();
   description->txt = templateCaption;
+  bg_Line->SetVisible(true);
   const Hash entry = param.as<Hash>();
-  if (!entry || !entry.has("reward")) return;
+  if (!entry || !entry.has("reward")) {
+    // A contest without prizes by rank says so in its caption alone, the frame ending under it.
+    bg_Line->SetVisible(false);
+    return endUnder(*description);
+  }
   description->txt = entry.child("reward").size() == 0 ? Datas::getArString("EventCenter.AwardsNotYetDetermined")
                                                        : rewardsCaption(entry);
   showRewards(entry, true);

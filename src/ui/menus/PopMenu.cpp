@@ -74,6 +74,10 @@ void PopMenu::endUnderRows(ScrollList& list, int rows, UIObject* inset, std::ini
   resize(0, menus::heightUnderContent(end, laidHeight));
 }
 
+void PopMenu::endUnder(const UIObject& last) {
+  resize(0, menus::heightUnderContent(last.rect.yMax(), laidOut(nullptr).height));
+}
+
 void PopMenu::OnPush(const Value&) { PlayModalOpen(); }
 
 // So that a second tap during the closing zoom does not pop the menu beneath.

@@ -30,6 +30,9 @@ class PopMenu : public NuvexMenu {
   /// button, up as much: no band of empty paper is kept for a longer list. Call it after each filling; the next push
   /// lays the pop-up out anew.
   void endUnderRows(ScrollList& list, int rows, UIObject* inset = nullptr, std::initializer_list<UIObject*> below = {});
+  /// Ends the frame a little under `last` when nothing that the pop-up was laid out to hold below it shows, such as a
+  /// list that the caption above it says is empty. The next push lays the pop-up out anew.
+  void endUnder(const UIObject& last);
 
   Ref<Label> backLabel;
   SimpleLabel frameLabel, mask;
