@@ -10,6 +10,7 @@
 #include "gear_views/GearArmTip.h"
 #include "ui/animation/AnimatedLabels.h"
 #include "ui/animation/Screenplays.h"
+#include "ui/widgets/TemplateLook.h"
 
 namespace vellgard {
 
@@ -36,13 +37,20 @@ class UpgradeResultPage : public UIObject {
   void close();
   bool CouldClose() const { return couldClose; }
 
-  Ref<Label> titleBg, desc, mightTxt, might, scrollBg;
+  /// Dims the tab about the page, in the tab's coordinates.
+  Ref<Label> shade;
+  Ref<Label> frame, titleBg, desc, mightTxt, might, scrollBg;
   Ref<ScrollView> scrollView;
   Ref<GearSkillItem> skillItem;
   Ref<Button> okBtn;
   float alphaSpeed = 2;
 
  private:
+  /// Ends the page under the skills shown, `rowsHeight` tall, when they do not fill the list's room.
+  void endUnderSkills(float rowsHeight);
+
+  /// The page and what it holds below the list's top, as laid out.
+  TemplateLook pageLook, frameLook, scrollBgLook, scrollViewLook, mightTxtLook, mightLook, okBtnLook;
   GearArmLevelUpgrade* parentPage = nullptr;
   Shared<Arm> mArm;
   int mStart = 0, mEnd = 0, mMight = 0;

@@ -13,7 +13,7 @@
 namespace vellgard {
 
 VG_DESCRIBE(UpgradeResultPage) {
-  VG_FIELDS(titleBg, desc, mightTxt, might, scrollBg, scrollView, skillItem, okBtn, alphaSpeed);
+  VG_FIELDS(shade, frame, titleBg, desc, mightTxt, might, scrollBg, scrollView, skillItem, okBtn, alphaSpeed);
 }
 
 void UpgradeResultPage::Init(GearArmLevelUpgrade* page) {
@@ -33,6 +33,7 @@ void UpgradeResultPage::SetData(const Shared<Arm>& arm, int begin, int end, int 
   mStart = begin;
   mEnd = end;
   mMight = gained;
+  float rowsHeight = 0;
   if (scrollView && skillItem) {
     scrollView->Clear();
     for (int key = begin; key < end; ++key) {
@@ -45,7 +46,9 @@ void UpgradeResultPage::SetData(const Shared<Arm>& arm, int begin, int end, int 
       row.SetVisible(true);
       row.BeginRotation();
       scrollView->addUIObject(&row);
+      rowsHeight += row.rect.height;
     }
+    endUnderSkills(rowsHeight);
     scrollView->AutoLayout();
   }
   might->txt = fmt::format("+{}", Global::NumFormat(gained));
@@ -55,6 +58,25 @@ void UpgradeResultPage::SetData(const Shared<Arm>& arm, int begin, int end, int 
   okBtn->txt = Datas::getArString("Common.OK_Button");
   mAlpha = 0;
   couldClose = false;
+}
+
+void UpgradeResultPage::endUnderSkills(float rowsHeight) {
+  pageLook.reset(*this);
+  for (auto [look, widget] : {std::pair<TemplateLook*, UIObject*>{&frameLook, frame.get()},
+                              {&scrollBgLook, scrollBg.get()},
+                              {&scrollViewLook, scrollView.get()},
+                              {&mightTxtLook, mightTxt.get()},
+                              {&mightLook, might.get()},
+                              {&okBtnLook, okBtn.get()}})
+    if (widget) look->reset(*widget);
+  // One skill, as a level-up mostly opens, keeps no room of empty paper for three more.
+  const float shorter = rowsHeight > 0 ? std::max(0.f, scrollView->rect.height - rowsHeight) : 0;
+  if (shorter <= 0) return;
+  rect.height -= shorter;
+  for (UIObject* taller : std::initializer_list<UIObject*>{frame.get(), scrollBg.get(), scrollView.get()})
+    if (taller) taller->rect.height -= shorter;
+  for (UIObject* below : std::initializer_list<UIObject*>{mightTxt.get(), might.get(), okBtn.get()})
+    if (below) below->rect.y -= shorter;
 }
 
 void UpgradeResultPage::StartAnim() {
@@ -76,9 +98,10 @@ void UpgradeResultPage::Draw() {
   if (!visible) return;
   const float before = Gui::color().a;
   Gui::setAlpha(before * std::min(mAlpha, 1.f));
+  if (shade) shade->Draw();
   const WidgetGroup group(*this);
   DrawDecor();
-  drawAll(titleBg, desc, scrollBg, scrollView, mightTxt, might, okBtn);
+  drawAll(frame, titleBg, desc, scrollBg, scrollView, mightTxt, might, okBtn);
   Gui::setAlpha(before);
 }
 
