@@ -10,11 +10,38 @@
 namespace vellgard::Views::Common {
 namespace {
 
+/// How often a pane of the two kinds below has left the screen, whatever became of it since.
+int leftScreen = 0;
+
+class LeavingPane : public VistaPaneBase {
+  VG_CLASS(LeavingPane, VistaPaneBase)
+  void OnLeaveScreen() override { ++leftScreen; }
+};
+VG_DESCRIBE(LeavingPane) {}
+
+class LeavingMenuPane : public VistaMenuPane {
+  VG_CLASS(LeavingMenuPane, VistaMenuPane)
+  void OnLeaveScreen() override { ++leftScreen; }
+};
+VG_DESCRIBE(LeavingMenuPane) {}
+
+constexpr auto kLeavingMenuPane = VistaMenuPaneName::AllianceCastleMenu;
+
 class PaneBases : public PaneScene {
  protected:
   void SetUp() override {
+    engine::resources::mount("panes", {{VistaMenuPaneNameMap::pathOf(kLeavingMenuPane) + ".yaml",
+                                        "template: Prefabs/Vista/Component/FullPane\ntype: LeavingMenuPane"}});
     setUpMenus({});
     menus().PushMenu("EmptyMenu", {}, "trans_immediate");
+    leftScreen = 0;
+  }
+  ~PaneBases() override { engine::resources::unmount("panes"); }
+
+  /// A pane that fades as it hides, so that a second way out can come while the first is under way.
+  static LeavingPane& fadingPane() {
+    return show<LeavingPane>(
+        "{type: LeavingPane, components: [{type: VistaPaneAnimationComInOut, enabled: false}], animationCom: '@'}");
   }
   template <class Pane>
   static Ref<Pane> push(VistaMenuPaneName pane) {
@@ -49,6 +76,70 @@ TEST_F(PaneBases, HooksRunOnceAndACleanedPaneNeverReportsItsHideEnd) {
   step(40);
   EXPECT_EQ(ended, 2);
   EXPECT_FALSE(kept);
+}
+
+TEST_F(PaneBases, EveryWayOffTheScreenLeavesItOnceHoweverOftenItIsTaken) {
+  const std::pair<const char*, void (*)(LeavingPane&)> ways[] = {
+      {"Hide", [](LeavingPane& pane) { pane.Hide(); }},
+      {"HideAndClean", [](LeavingPane& pane) { pane.HideAndClean(); }},
+      {"HideImmediately", [](LeavingPane& pane) { pane.HideImmediately(); }},
+      {"CleanImmediately", [](LeavingPane& pane) { pane.CleanImmediately(); }},
+      {"destroyed", [](LeavingPane& pane) { engine::destroyNodeOf(&pane); }},
+  };
+  for (const auto& [first, firstWay] : ways) {
+    for (const auto& [then, thenWay] : ways) {
+      leftScreen = 0;
+      const Ref<LeavingPane> pane = fadingPane();
+      pane->Show();
+      step(10);
+      firstWay(*pane);
+      // A fade has hardly begun.
+      step(2);
+      EXPECT_EQ(leftScreen, 1) << first;
+      if (pane) thenWay(*pane);
+      step(40);
+      if (pane) engine::destroyNodeOf(pane.get());
+      step(2);
+      EXPECT_EQ(leftScreen, 1) << first << ", then " << then;
+    }
+  }
+}
+
+TEST_F(PaneBases, APaneNeverShownNeverLeavesAndOneShownAgainLeavesAgain) {
+  Ref<LeavingPane> pane = fadingPane();
+  pane->Hide();
+  pane->HideImmediately();
+  step(40);
+  engine::destroyNodeOf(pane.get());
+  step(2);
+  EXPECT_EQ(leftScreen, 0);
+
+  pane = fadingPane();
+  pane->Show();
+  pane->Hide();
+  step(2);
+  // Back while it fades: on the screen again, and it leaves again.
+  pane->Show();
+  step(40);
+  EXPECT_TRUE(pane->IsActive());
+  EXPECT_EQ(leftScreen, 1);
+  pane->HideImmediately();
+  pane->Show();
+  pane->CleanImmediately();
+  step(2);
+  EXPECT_EQ(leftScreen, 3);
+}
+
+TEST_F(PaneBases, APaneSweptAwayWithItsHostWhileShownLeavesOnce) {
+  const Ref<LeavingMenuPane> pane = push<LeavingMenuPane>(kLeavingMenuPane);
+  step(20);
+  ASSERT_TRUE(pane && pane->IsActive());
+  EXPECT_EQ(leftScreen, 0);
+  // The host goes with the menus over the city, and destroys its panes without hiding them.
+  menus().PopMenu();
+  settle();
+  EXPECT_FALSE(pane);
+  EXPECT_EQ(leftScreen, 1);
 }
 
 TEST_F(PaneBases, AZoomCutShortShrinksBackTheWayItCame) {

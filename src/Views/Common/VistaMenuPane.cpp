@@ -105,7 +105,7 @@ void VistaPopMenuPane::Hide() {
 
 void VistaPopMenuPane::HideImmediately() {
   if (contentPane) contentPane->HideImmediately();
-  VistaItem::Hide();
+  VistaPaneBase::HideImmediately();
 }
 
 void VistaPopMenuPane::HideAndClean() {

@@ -36,6 +36,7 @@ void VistaPaneBase::Show() {
   if (!initialized) Init();
   // Shown again while it fades, it stays.
   cancelCall(kHideCall);
+  NoteOnScreen();
   VistaItem::Show();
   for (const auto& hook : std::exchange(mOnShowStart, {})) hook();
   if (animationCom) animationCom->setEnabled(true);
@@ -47,11 +48,17 @@ void VistaPaneBase::afterHideAnimation(std::string_view callName, std::function<
   callAfter(callName, animationCom->GetDuration(true), std::move(end));
 }
 
+void VistaPaneBase::leaveScreen() {
+  if (std::exchange(onScreen_, false)) OnLeaveScreen();
+}
+
 void VistaPaneBase::Hide() {
+  leaveScreen();
   afterHideAnimation(kHideCall, [this] { HideEnd(); });
 }
 
 void VistaPaneBase::HideAndClean() {
+  leaveScreen();
   afterHideAnimation("HideAndCleanEnd", [this] { HideAndCleanEnd(); });
 }
 
@@ -60,9 +67,22 @@ void VistaPaneBase::HideEnd() {
   VistaItem::Hide();
 }
 
+void VistaPaneBase::HideImmediately() {
+  leaveScreen();
+  VistaItem::Hide();
+}
+
 void VistaPaneBase::CleanImmediately() {
+  leaveScreen();
   ClearEventHook();
   VistaItem::HideAndClean();
+}
+
+// Whoever destroys a pane while it is shown, as the pane host does when it is swept away with the menus, tells it
+// nothing else.
+void VistaPaneBase::OnDestroy() {
+  leaveScreen();
+  ClearEventHook();
 }
 
 }  // namespace vellgard::Views::Common

@@ -27,17 +27,31 @@ class VistaPaneBase : public VistaItem {
   /// Where a pane reads the parameter that it was pushed with.
   virtual void OnInitWithData(const Value& obj) {}
   virtual void HideEnd();
-  virtual void HideImmediately() { VistaItem::Hide(); }
+  virtual void HideImmediately();
   virtual void HideAndCleanEnd() { VistaPaneBase::CleanImmediately(); }
   virtual void CleanImmediately();
+  /// Called once each time the pane leaves the screen, whichever way it goes: `Hide` (as its fade begins),
+  /// `HideAndClean`, `HideImmediately`, `CleanImmediately`, or its destruction while shown. A pane that hears
+  /// something while it is shown (a push notice, a model's signal, a timer) starts in `Show` and stops here, in one
+  /// place. A pane hidden twice hears it once, and one that was never shown not at all.
+  virtual void OnLeaveScreen() {}
 
-  void OnDestroy() override { ClearEventHook(); }
+  void OnDestroy() override;
+
+ protected:
+  /// From now until its next way out the pane counts as on the screen, and owes its `OnLeaveScreen`. `Show` says
+  /// so; a pane that starts to hear before it shows, such as one waiting for the answer that shows it, says so where
+  /// it starts.
+  void NoteOnScreen() { onScreen_ = true; }
 
  private:
   void afterHideAnimation(std::string_view callName, std::function<void()> end);
+  /// The pane's way out, whichever it is: `OnLeaveScreen` once for each stay.
+  void leaveScreen();
 
   std::vector<std::function<void()>> mOnShowStart;
   std::vector<std::function<void(VistaPaneBase&)>> mOnHideEnd;
+  bool onScreen_ = false;
 };
 
 }  // namespace vellgard::Views::Common

@@ -58,31 +58,7 @@ void AllianceCastleController::Show() {
   hearCastleNews();
 }
 
-void AllianceCastleController::Hide() {
-  stopHearingCastleNews();
-  Super::Hide();
-}
-
-void AllianceCastleController::HideAndClean() {
-  stopHearingCastleNews();
-  Super::HideAndClean();
-}
-
-void AllianceCastleController::HideImmediately() {
-  stopHearingCastleNews();
-  Super::HideImmediately();
-}
-
-void AllianceCastleController::CleanImmediately() {
-  stopHearingCastleNews();
-  Super::CleanImmediately();
-}
-
-// The menu pane that holds it cleans it with itself, without a word to it.
-void AllianceCastleController::OnDestroy() {
-  stopHearingCastleNews();
-  Super::OnDestroy();
-}
+void AllianceCastleController::OnLeaveScreen() { stopHearingCastleNews(); }
 
 void AllianceCastleController::hearCastleNews() {
   if (newsTicket) return;

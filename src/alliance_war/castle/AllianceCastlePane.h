@@ -168,11 +168,7 @@ class AllianceCastleController : public VistaPaneBase {
 
  public:
   void Show() override;
-  void Hide() override;
-  void HideAndClean() override;
-  void HideImmediately() override;
-  void CleanImmediately() override;
-  void OnDestroy() override;
+  void OnLeaveScreen() override;
   void Init() override;
   /// The realm tells that the castle has changed: given to, built, raised or struck, or its needs met. The pane asks
   /// for it again.

@@ -17,7 +17,14 @@ VG_DESCRIBE(AllianceWarInfoPane) {
 
 AllianceWarUIEvtManager& AllianceWarPaneBase::events() { return AllianceWarController::Instance().UIEvtManager(); }
 
-bool AllianceWarPaneBase::RegisterUIHandler() { return !std::exchange(IsEvtRegisted, true); }
+engine::Tracked& AllianceWarPaneBase::warEvents() { return AllianceWarController::Instance(); }
+
+// It hears from here, even while it waits for the answer that shows it, until it leaves.
+bool AllianceWarPaneBase::RegisterUIHandler() {
+  if (std::exchange(IsEvtRegisted, true)) return false;
+  NoteOnScreen();
+  return true;
+}
 
 bool AllianceWarPaneBase::UnRegisterUIHandler() {
   UnSetInitNetReqFunc();
@@ -61,26 +68,6 @@ void AllianceWarPaneBase::Show() {
   RegisterUIHandler();
   if (mInitNetRequestDelegate && nextInitNetReqTime < GameMain::unixtime()) return mInitNetRequestDelegate();
   VistaPaneBase::Show();
-}
-
-void AllianceWarPaneBase::Hide() {
-  UnRegisterUIHandler();
-  VistaPaneBase::Hide();
-}
-
-void AllianceWarPaneBase::HideAndClean() {
-  UnRegisterUIHandler();
-  VistaPaneBase::HideAndClean();
-}
-
-void AllianceWarPaneBase::HideImmediately() {
-  UnRegisterUIHandler();
-  VistaPaneBase::HideImmediately();
-}
-
-void AllianceWarPaneBase::CleanImmediately() {
-  UnRegisterUIHandler();
-  VistaPaneBase::CleanImmediately();
 }
 
 void AllianceWarInfoPane::Init() {

@@ -22,10 +22,8 @@ class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager
   bool IsEvtRegisted = false;
 
   void Show() override;
-  void Hide() override;
-  void HideAndClean() override;
-  void HideImmediately() override;
-  void CleanImmediately() override;
+  /// Whichever way it goes, it stops hearing the war's events.
+  void OnLeaveScreen() override { UnRegisterUIHandler(); }
   bool RegisterUIHandler() override;
   bool UnRegisterUIHandler() override;
   /// The back key closes what the pane has opened over itself, and is then taken; false when nothing is open.
@@ -41,11 +39,16 @@ class AllianceWarPaneBase : public VistaPaneBase, public AllianceWarUIEvtManager
 
  protected:
   static AllianceWarUIEvtManager& events();
+  /// What holds the war's events.
+  static engine::Tracked& warEvents();
   /// Hears `event` under `name` from now until the pane stops hearing the war's events, which takes it away again.
   template <class Event, class Callback>
   void hear(Event& event, const char* name, Callback callback) {
     event.add({this, name, guard(std::move(callback))});
-    hearings_.push_back([&event, this, name] { event.remove(this, name); });
+    // A pane destroyed as the session ends may outlast the war's events.
+    hearings_.push_back([&event, this, name, events = engine::Lifeline(&warEvents())] {
+      if (events) event.remove(this, name);
+    });
   }
   /// Hears the realm's news that the alliance's castle has changed, with its figures, as `hear` hears an event.
   void hearCastleNews(std::function<void(const Hash&)> callback);

@@ -59,6 +59,7 @@ void AllianceReplayMenuPaneImpl::RequestReplayData(const Value& param) {
   // that would not come.
   if (!PopupMgr::Instance().isLockScreen()) {
     blocking_ = true;
+    NoteOnScreen();
     MenuMgr::Instance().SetNetBlock(true);
   }
   LoomNet::shortDownload(
@@ -79,16 +80,6 @@ void AllianceReplayMenuPaneImpl::OnRequestError(const std::string& title, const 
   HideAndClean();
   release();
   ErrorMgr::instance().PushError(title, msg);
-}
-
-void AllianceReplayMenuPaneImpl::Hide() {
-  release();
-  AllianceReplayMenuPane::Hide();
-}
-
-void AllianceReplayMenuPaneImpl::OnDestroy() {
-  release();
-  AllianceReplayMenuPane::OnDestroy();
 }
 
 void AllianceReplayMenuPaneImpl::release() {

@@ -43,8 +43,8 @@ class AllianceReplayMenuPaneImpl : public vellgard::Views::AllianceWare::Replay:
   void RequestReplayData(const vellgard::Value& param) override;
   void OnRequestOK(const std::string& bytes, const std::string& text) override;
   void OnRequestError(const std::string& title, const std::string& msg) override;
-  void Hide() override;
-  void OnDestroy() override;
+  /// However the pane goes, even before it has shown, the download no longer holds the menus.
+  void OnLeaveScreen() override { release(); }
 
  private:
   /// Lifts the menus' block that the download set, once.

@@ -141,34 +141,15 @@ void MountDetailPopMenu::OnInitWithData(const Value& param) {
   if (const auto* data = param.find<MountDetailPopMenuData>()) {
     mountDetailCom->Init(data->mountUid);
     mUnEquipWillPopMenu = data->unEquipWillPopMenu;
-    hearMounts(true);
+    mShowsMount = true;
   }
   VistaPaneBase::OnInitWithData(param);
 }
 
 void MountDetailPopMenu::Show() {
   VistaPaneBase::Show();
+  if (mShowsMount) hearMounts(true);
   CoHelper::Instance().StartCo(mountDetailCom->DelayEnableUnEquip(1));
-}
-
-void MountDetailPopMenu::Hide() {
-  hearMounts(false);
-  VistaPaneBase::Hide();
-}
-
-void MountDetailPopMenu::HideImmediately() {
-  hearMounts(false);
-  VistaPaneBase::HideImmediately();
-}
-
-void MountDetailPopMenu::HideAndClean() {
-  hearMounts(false);
-  VistaPaneBase::HideAndClean();
-}
-
-void MountDetailPopMenu::CleanImmediately() {
-  hearMounts(false);
-  VistaPaneBase::CleanImmediately();
 }
 
 void MountDetailPopMenu::NotifyEquipMount(bool isSuccess, bool isUnEquip, int knightId, int uniqueId) {

@@ -51,11 +51,9 @@ class MountDetailPopMenu : public Common::VistaPaneBase, public MountManager::IM
   static engine::Color AttributeTxtColor(bool attributeActive);
 
   void OnInitWithData(const Value& param) override;
+  /// It hears the stables while it shows a mount.
   void Show() override;
-  void Hide() override;
-  void HideImmediately() override;
-  void HideAndClean() override;
-  void CleanImmediately() override;
+  void OnLeaveScreen() override { hearMounts(false); }
 
   void NotifyEquipMount(bool isSuccess, bool isUnEquip, int knightId, int uniqueId) override;
   void NotifyFeedMount(bool isSuccess, int uniqueId, std::int64_t soulReduce) override;
@@ -71,7 +69,7 @@ class MountDetailPopMenu : public Common::VistaPaneBase, public MountManager::IM
   /// The shown mount has left the stables: there is nothing more to show.
   void OnMountGone(int uniqueId);
 
-  bool mUnEquipWillPopMenu = false;
+  bool mUnEquipWillPopMenu = false, mShowsMount = false;
 };
 
 class MountEquipMenu : public Common::VistaMenuPane {

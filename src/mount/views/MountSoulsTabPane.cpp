@@ -48,29 +48,17 @@ void MountSoulsTabPane::Show() {
   InitUI();
 }
 
-void MountSoulsTabPane::stopListening() {
+void MountSoulsTabPane::OnLeaveScreen() {
   hearMounts(false);
   StopAllAnimation();
 }
 
-void MountSoulsTabPane::Hide() {
-  stopListening();
-  VistaPaneBase::Hide();
-}
-
-void MountSoulsTabPane::HideImmediately() {
-  stopListening();
-  VistaPaneBase::HideImmediately();
-}
-
 void MountSoulsTabPane::HideAndClean() {
-  stopListening();
   VistaItemCacheManager::Instance().ClearCache(kRowCache);
   VistaPaneBase::HideAndClean();
 }
 
 void MountSoulsTabPane::CleanImmediately() {
-  stopListening();
   VistaItemCacheManager::Instance().ClearCache(kRowCache);
   VistaPaneBase::CleanImmediately();
 }

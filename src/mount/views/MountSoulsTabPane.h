@@ -28,10 +28,10 @@ class MountSoulsTabPane : public Common::VistaPaneBase, public MountManager::IMo
   void SetChoosedTotal(std::int64_t total);
 
   void Show() override;
-  void Hide() override;
-  void HideImmediately() override;
   void HideAndClean() override;
   void CleanImmediately() override;
+  /// It hears the stables and plays its souls' count only while it is shown.
+  void OnLeaveScreen() override;
 
   void InitUI();
   void InitTroopInfo();
@@ -53,8 +53,6 @@ class MountSoulsTabPane : public Common::VistaPaneBase, public MountManager::IMo
   const Choice& ChoosedTroops() const { return mChoosedTroopNumDic; }
 
  private:
-  void stopListening();
-
   /// In the barracks' order.
   std::vector<TroopToConvert> mTroopsInfo;
   Choice mChoosedTroopNumDic;

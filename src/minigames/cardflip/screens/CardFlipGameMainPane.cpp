@@ -68,23 +68,11 @@ void CardFlipGameMainPane::Show() {
   controller->ReqGameInit();
 }
 
-void CardFlipGameMainPane::Hide() {
+void CardFlipGameMainPane::OnLeaveScreen() {
   if (controller) controller->UnRegistView(this);
-  Super::Hide();
-}
-
-void CardFlipGameMainPane::HideImmediately() {
-  if (controller) controller->UnRegistView(this);
-  Super::HideImmediately();
-}
-
-void CardFlipGameMainPane::HideAndClean() {
-  if (controller) controller->UnRegistView(this);
-  Super::HideAndClean();
 }
 
 void CardFlipGameMainPane::CleanImmediately() {
-  if (controller) controller->UnRegistView(this);
   ReleaseAllInput();
   Super::CleanImmediately();
 }

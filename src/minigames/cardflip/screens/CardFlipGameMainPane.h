@@ -38,10 +38,9 @@ class CardFlipGameMainPane : public Common::VistaMenuPane, public ICardFlipGameV
   Ref<engine::Node> addMatchParPrefab, turnAddPar, btnHintPrefab;
 
   void Init() override;
+  /// It hears the game while it is shown.
   void Show() override;
-  void Hide() override;
-  void HideImmediately() override;
-  void HideAndClean() override;
+  void OnLeaveScreen() override;
   void CleanImmediately() override;
   bool OnBackButton() override { return IsInputBlocked(); }
 
