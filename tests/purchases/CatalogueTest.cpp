@@ -271,6 +271,19 @@ TEST_F(CatalogueTest, AReceiptRecordIsDeletedOnlyByItsOwnName) {
   }
   recorder.delRecord(item.transactionId);
   EXPECT_TRUE(recorder.getRecords().empty());
+
+  // A record whose text names another id, or none, goes by its own name: the answer to its verification deletes it,
+  // where it stayed to be verified again at every start.
+  const std::string named(32, 'd');
+  for (const char* text :
+       {R"({"transactionId":"eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee","sku":"P.tier20"})", R"({"sku":"P.tier20"})"}) {
+    std::ofstream(recorder.path + named) << text;
+    const auto records = recorder.getRecords();
+    ASSERT_EQ(records.size(), 1u) << text;
+    EXPECT_EQ(records[0].transactionId, named) << text;
+    recorder.delRecord(records[0].transactionId);
+    EXPECT_TRUE(recorder.getRecords().empty()) << text;
+  }
 }
 
 TEST_F(CatalogueTest, AReceiptRecordIsWrittenOnceAndOneFromBeforeTrackingIdsReadsAsUntracked) {

@@ -106,6 +106,8 @@ std::optional<AmazonPaymentRecorderItem> AmazonPaymentRecorder::readRecord(const
   }
   AmazonPaymentRecorderItem item;
   for (const auto& [key, field] : kFields) item.*field = record.child(key).toText();
+  // A record goes by the name it is kept under, which its verification's answer deletes it by, whatever its text says.
+  item.transactionId = transactionId;
   return item;
 }
 
