@@ -7,6 +7,7 @@
 #include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/Mail.h"
+#include "realm/features/Rankings.h"
 
 namespace realm::allianceWar {
 namespace {
@@ -136,6 +137,15 @@ void attackCastle(const March& march) {
     before += fighters.at(index + 1).before;
     after += fighters.at(index + 1).after;
   }
+  // The guards are rulers' troops, so what falls of them, and what they fell, counts as troops killed, as in any
+  // battle between rulers; the castle's archers and its wall are no ruler's troops.
+  const Amount attackersLost = fighters.front().before - fighters.front().after;
+  Amount guardsLost = 0;
+  for (const auto& [owner, troops] : ownGuards) {
+    guardsLost += troops.first - troops.second;
+    if (guards > 0) tally(world.player(owner), Tally::TroopsKilled, attackersLost * troops.first / guards);
+  }
+  tally(march.owner(), Tally::TroopsKilled, guardsLost);
   std::vector<Player*> readers;
   for (const int member : membersOf(world, static_cast<int>(integer(*castle, "allianceId"))))
     readers.push_back(&world.player(member));

@@ -18,9 +18,18 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   EXPECT_EQ(toCastle("cora", 15, 300), "9410") << "not another alliance's castle";
   ASSERT_EQ(toCastle("bert", 15, 300), "ok");
   now_ += 20 * 3'600;  // the castle lies far from the cities
+  const auto killed = [&](const char* device) {
+    Amount all = 0;
+    play([&](World& world) { all = integer(world.playerOfDevice(device)->own("rankings"), "killed.all"); });
+    return all;
+  };
+  const Amount attackerKilled = killed("cora"), guardKilled = killed("bert");
   ASSERT_EQ(toCastle("cora", 14, 1'000), "ok");
   EXPECT_EQ(integer(seed("cora"), "awVehicleInfo.pVehicleInfo.num"), 2) << "an attack spends a chance";
   now_ += 20 * 3'600;
+  // The guards are rulers' troops: the battle counts for both rulers' troops killed, as a war day ranks them.
+  EXPECT_EQ(killed("cora") - attackerKilled, 300);
+  EXPECT_EQ(killed("bert") - guardKilled, 150);
   const Json castle = at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
   EXPECT_EQ(integer(castle, "hp"), 20'000 - 700) << "the guards stopped 300 of them";
   EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 70);
