@@ -48,10 +48,23 @@ Json save(Call& call) {
   return {{"gloryIcons", call.player().seed()["gloryIcons"] = worn}};
 }
 
+/// An empire's ruler has won glory enough for the best badge of each kind, and wears them.
+void startPlayer(Player& player) {
+  if (!player.isHuman() || player.scenario() != Scenario::Empire) return;
+  constexpr Amount kEmpireGlory = 1'250'000;
+  player.seed()["gloryValue"] = kEmpireGlory;
+  Json worn = Json::object();
+  for (const Badge& badge : kBadges)
+    if (badge.glory <= kEmpireGlory) worn[kKinds.at(static_cast<std::size_t>(badge.kind - 1))] = iconOf(badge);
+  player.seed()["gloryIcons"] = worn;
+}
+
 const Feature badges("glory badges", [](Feature& feature) {
   feature.endpoint("gloryIcon.php",
                    [](Call& call) { return call.form.textOr("action") == "save" ? save(call) : list(call.player()); });
   feature.agree = [](Player&, Agreement& agreement) { agreement.same("gloryIcons"); };
+  feature.after = {"basics"};
+  feature.newPlayer = startPlayer;
 });
 
 }  // namespace
