@@ -130,6 +130,8 @@ void ForgotPassword::DrawItem() {
   if (btnBack) btnBack->Draw();
 }
 
+float ForgotPassword::contentEnd() const { return l_bg ? l_bg->rect.yMax() : 0; }
+
 void ForgotPassword::OnResetPassword(const Value&) { sendReset(*this); }
 void ForgotPassword::ResetSuccessCallback(const Hash&) { showSent(*this); }
 void ForgotPassword::ResetFailCallback(const std::string&, const std::string&) { showFailed(*this); }

@@ -21,6 +21,8 @@ class ForgotPassword : public SubMenu {
   void Init(ComposedMenu* parent) override;
   void OnPush(const Value& param) override;
   void OnPop() override;
+  /// The card of the address, or of where the mail went, ends the page.
+  float contentEnd() const override;
 
   static bool CheckEmailFormat(const std::string& email);
   /// The text shown once the mail is on its way, with the address in colour.
