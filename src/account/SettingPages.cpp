@@ -136,6 +136,8 @@ void MapSwitchMenu::DrawItem() {
 
 VG_DESCRIBE(GiftCode) { VG_FIELDS(giftText, backLabel2, btnGiftCode, btnHelp, txtField); }
 
+float GiftCode::contentEnd() const { return backLabel2 ? backLabel2->rect.yMax() : 0; }
+
 std::string_view GiftCode::statusText(int status) {
   static constexpr std::array<std::string_view, 5> kTexts{"dialogs.giftcode.correct", "dialogs.giftcode.incorrect",
                                                           "dialogs.giftcode.used", "dialogs.giftcode.overtime",

@@ -65,6 +65,8 @@ class GiftCode : public SubMenu {
   using SubMenu::Init;
   void Init(ComposedMenu* parent) override;
   void OnPush(const Value& param) override;
+  /// The card of the code and its result ends the page.
+  float contentEnd() const override;
 
   /// The text of a result, or empty for a status that has none.
   static std::string_view statusText(int status);
