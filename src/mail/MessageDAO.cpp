@@ -108,6 +108,7 @@ std::string MessageDAO::priv_getDBDataPath() const { return (fs::path(priv_getDB
 
 void MessageDAO::_InitDb() {
   if (!isReady) return;
+  keepInsideDataFolder();
   fs::create_directories(priv_getDBDir());
   db_ = std::make_unique<DBAccess>();
   databasePath_ = priv_getDBDataPath();
@@ -141,6 +142,28 @@ void MessageDAO::_InitDb() {
     fs::remove(databasePath_, ignored);
     db_.reset();
     throw;
+  }
+}
+
+void MessageDAO::keepInsideDataFolder() const {
+  // The cache is the game's own: a link on the way to its file, or in the place of the file or its journal, planted or
+  // left by another program, would have it read and written wherever the link leads. Each such link goes, never what
+  // it leads to, and the cache is made anew inside the game's folder.
+  const fs::path root = SerializationUtils::GetiPhoneDocumentsPath();
+  const fs::path file = priv_getDBDataPath();
+  std::vector<fs::path> steps;
+  fs::path at = root;
+  for (const fs::path& part : fs::path(getDirPath()).relative_path()) {
+    if (part.empty()) continue;
+    steps.push_back(at /= part);
+  }
+  steps.push_back(file);
+  steps.push_back(file.string() + "-journal");
+  for (const fs::path& step : steps) {
+    std::error_code error;
+    if (!fs::is_symlink(step, error)) continue;
+    engine::log::warning("The mail cache's {} was a link, and is made anew", step.filename().string());
+    fs::remove(step, error);
   }
 }
 

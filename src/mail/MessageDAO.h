@@ -102,6 +102,8 @@ class MessageDAO : public engine::Tracked {
   /// Whether the file lacks a table or a column of the cache's, as one that was never given its tables or one that
   /// another make of the game left; false also when it cannot be read.
   bool lacksTables();
+  /// Takes away any link on the way to the cache's file, or in its place or its journal's.
+  void keepInsideDataFolder() const;
   void _InitMessageStatistics(bool dbopen);
   /// Runs the statements and the header statement in one transaction, then reads the counters again.
   void write(const std::vector<std::pair<std::string, SqlParameters>>& statements, const std::string& header);

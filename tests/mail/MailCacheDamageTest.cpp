@@ -222,5 +222,47 @@ TEST_F(MailCache, ADamagedOrPlantedCacheIsOnlyEverReadAndRemovedInsideTheGamesFo
   }
 }
 
+// A cache whose file, journal or folders are links, planted or left by another program, is read and written only inside
+// the game's folder: each link goes, never what it leads to, and a cache of the game's own is made in its place.
+TEST_F(MailCache, ACacheThatLinksOutOfTheGamesFolderIsMadeAnewInsideIt) {
+  const std::filesystem::path game = folder / "game", outside = folder / "outside";
+  const std::vector<std::pair<const char*, std::string>> links = {
+      {"the file", "userNew_1001/world_7/msgDB.sqdb"},
+      {"its journal", "userNew_1001/world_7/msgDB.sqdb-journal"},
+      {"its world's folder", "userNew_1001/world_7"},
+      {"its ruler's folder", "userNew_1001"},
+  };
+  for (const auto& [kind, linked] : links) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(game);
+    std::filesystem::remove_all(outside);
+    // A sound cache elsewhere, with mail of its own, which a link in the game's folder leads to.
+    RestartEventTrigger::OnRestart();
+    engine::device::setDataFolder(outside);
+    MessageDAO& other = ready();
+    other.InsertInboxMessage(mails(1, 3), false);
+    other.CloseDB();
+    RestartEventTrigger::OnRestart();
+    const auto untouched = filesUnder(outside, {});
+
+    std::filesystem::create_directories((game / linked).parent_path());
+    const std::filesystem::path target = outside / linked;
+    if (std::filesystem::is_directory(target))
+      std::filesystem::create_directory_symlink(target, game / linked);
+    else
+      std::filesystem::create_symlink(target, game / linked);
+    engine::device::setDataFolder(game);
+    MessageDAO& dao = ready();
+    EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 0) << "the mail elsewhere is not this cache's";
+    dao.InsertInboxMessage(mails(7, 8), false);
+    dao.SetMessageReaded(7, false);
+    EXPECT_THAT(keysOf(dao.SelectInboxMessages(1, 10)), UnorderedElementsAre("7_0", "8_0"));
+    dao.CloseDB();
+    EXPECT_EQ(filesUnder(outside, {}), untouched);
+    for (auto at = std::filesystem::path(dao.databasePath()); at != game; at = at.parent_path())
+      EXPECT_FALSE(std::filesystem::is_symlink(at)) << at;
+  }
+}
+
 }  // namespace
 }  // namespace vellgard
