@@ -149,20 +149,22 @@ void MessageDAO::keepInsideDataFolder() const {
   // The cache is the game's own: a link on the way to its file, or in the place of the file or its journal, planted or
   // left by another program, would have it read and written wherever the link leads. Each such link goes, never what
   // it leads to, and the cache is made anew inside the game's folder.
+  // A file where one of its folders belongs, as a damaged file system may leave, gives way to the folder likewise.
   const fs::path root = SerializationUtils::GetiPhoneDocumentsPath();
   const fs::path file = priv_getDBDataPath();
-  std::vector<fs::path> steps;
+  std::vector<std::pair<fs::path, bool>> steps;
   fs::path at = root;
-  for (const fs::path& part : fs::path(getDirPath()).relative_path()) {
-    if (part.empty()) continue;
-    steps.push_back(at /= part);
-  }
-  steps.push_back(file);
-  steps.push_back(file.string() + "-journal");
-  for (const fs::path& step : steps) {
+  for (const fs::path& part : fs::path(getDirPath()).relative_path())
+    if (!part.empty()) steps.emplace_back(at /= part, true);
+  steps.emplace_back(file, false);
+  steps.emplace_back(file.string() + "-journal", false);
+  for (const auto& [step, isFolder] : steps) {
     std::error_code error;
-    if (!fs::is_symlink(step, error)) continue;
-    engine::log::warning("The mail cache's {} was a link, and is made anew", step.filename().string());
+    const fs::file_status status = fs::symlink_status(step, error);
+    const bool link = fs::is_symlink(status), blocking = isFolder && fs::exists(status) && !fs::is_directory(status);
+    if (!link && !blocking) continue;
+    engine::log::warning("The mail cache's {} was {}, and is made anew", step.filename().string(),
+                         link ? "a link" : "a file");
     fs::remove(step, error);
   }
 }

@@ -264,5 +264,19 @@ TEST_F(MailCache, ACacheThatLinksOutOfTheGamesFolderIsMadeAnewInsideIt) {
   }
 }
 
+// A file where one of the cache's folders belongs, as a damaged file system may leave, is no way to the cache either.
+TEST_F(MailCache, AFileInThePlaceOfTheCachesFolderGivesWayToIt) {
+  for (const char* blocked : {"userNew_1001", "userNew_1001/world_7"}) {
+    SCOPED_TRACE(blocked);
+    RestartEventTrigger::OnRestart();
+    std::filesystem::remove_all(folder / "userNew_1001");
+    std::filesystem::create_directories((folder / blocked).parent_path());
+    std::ofstream(folder / blocked) << "not a folder";
+    MessageDAO& dao = ready();
+    dao.InsertInboxMessage(mails(1, 2), false);
+    EXPECT_EQ(dao.MessageStatistics().AllInboxCount, 2);
+  }
+}
+
 }  // namespace
 }  // namespace vellgard
