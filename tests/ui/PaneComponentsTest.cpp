@@ -5,6 +5,7 @@
 #include "Views/Common/VistaInputWidgets.h"
 #include "Views/Common/VistaItemCacheManager.h"
 #include "Views/Common/VistaLocalize.h"
+#include "Views/Common/VistaScrollView.h"
 #include "Views/Common/VistaSwitchers.h"
 #include "Views/Common/VistaTabContent.h"
 #include "app/Datas.h"
@@ -16,11 +17,22 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A row that sorts by its number.
+class SortedNumberRow : public VistaScrollViewItem {
+  VG_CLASS(SortedNumberRow, VistaScrollViewItem)
+  void OnDataChanged() override {}
+  int CompareTo(const VistaScrollViewItem& other) const override {
+    return itemData().as<int>() - other.itemData().as<int>();
+  }
+};
+VG_DESCRIBE(SortedNumberRow) {}
+
 class PaneComponents : public PaneScene {
  protected:
   PaneComponents() {
-    engine::resources::mount("parts",
-                             {{"Prefabs/Vista/Mount/ItemTroopConvertSoul.yaml", "type: VistaItem"}, {"Page.yaml", R"(
+    engine::resources::mount("parts", {{"Prefabs/Vista/Mount/ItemTroopConvertSoul.yaml", "type: VistaItem"},
+                                       {"SortedNumberRow.yaml", "type: SortedNumberRow"},
+                                       {"Page.yaml", R"(
 type: VistaPaneBase
 components: [{type: PaneCamera}, {type: VistaPaneAnimationComInOut, enabled: false}]
 animationCom: "@"
@@ -185,6 +197,35 @@ TEST_F(PaneComponents, AListsRowsGoBackTogetherAndReturnInTheirOrder) {
   for (VistaItem* row : taken) EXPECT_EQ(cache.TakeRow<VistaItem>(ItemMountTroopConvertSoul, &grid), row);
   EXPECT_EQ(cache.TakeRow<VistaItem>(ItemTroops, &grid), nullptr);
   cache.ClearCache(ItemMountTroopConvertSoul);
+}
+
+// A list whose count of rows changes is cleared and filled again, by an answer that comes after the list has stepped
+// in its frame: the rows that come are placed before they are drawn, not piled up where they were made for a frame.
+TEST_F(PaneComponents, AListFilledAgainAfterItsStepPlacesItsRowsBeforeTheyAreDrawn) {
+  auto& list = show<VistaScrollView>(
+      "{type: PaneScrollView, rect: [0, 0, 100, 400], components: [{type: VistaScrollView, rowTemplate: "
+      "SortedNumberRow}], "
+      "children: {grid: {type: PaneGrid, cell: [100, 40]}}}");
+  std::vector<float> places;
+  for (const int number : {1, 2, 3}) list.AddItem(number);
+  step(2);
+  for (const auto& row : list.GetAllItems()) places.push_back(row->node().localPosition().y);
+  ASSERT_EQ(places.size(), 3u);
+  ASSERT_GT(places[0], places[1]);
+  // As an answer does, within a frame, after the list has stepped.
+  Node *four = nullptr, *five = nullptr;
+  list.callAfter("refill", 0, [&] {
+    list.Clear();
+    four = &list.AddItem(4);
+    five = &list.AddItem(5);
+  });
+  for (int frame = 0; frame < 3; ++frame) {
+    step(1);
+    if (!four) continue;
+    EXPECT_EQ(four->localPosition().y, places[0]) << "frame " << frame;
+    EXPECT_EQ(five->localPosition().y, places[1]) << "frame " << frame;
+  }
+  EXPECT_EQ(list.GetItemCount(), 2);
 }
 
 TEST_F(PaneComponents, APictureButtonGetsItsFirstFaceBack) {

@@ -68,6 +68,11 @@ void VistaScrollView::Clear() {
   for (const auto& row : std::exchange(allItems, {})) engine::destroyNodeOf(row);
 }
 
+void VistaScrollView::Reposition() {
+  needReposition = true;
+  container().requestReposition();
+}
+
 void VistaScrollView::Update() {
   if (!std::exchange(needReposition, false)) return;
   OnUpdate();

@@ -55,7 +55,9 @@ class VistaScrollView : public Component {
   void Clear();
   const std::vector<Ref<VistaScrollViewItem>>& GetAllItems() const { return allItems; }
   int GetItemCount() const { return int(allItems.size()); }
-  void Reposition() { needReposition = true; }
+  /// The rows are placed before they are next drawn, even when they were added after the list stepped in this frame,
+  /// as an answer's are; what the list does besides, its placeholders and its scroll, follows at its next step.
+  void Reposition();
   /// Sorts and lays the rows out again, keeping the scroll position, as after a row's data has changed.
   void Resort() { container().requestReposition(); }
   void RepositionImmediatly() { container().reposition(); }
