@@ -69,6 +69,32 @@ TEST(CastleBriefModelTest, AGiftThatShowsTheCastleMovedOnAsksForItAgain) {
   engine::destroy(&node);
 }
 
+// A notice that tells of a gift or a blow at the castle's level is taken as it stands; any other asks for the castle.
+TEST(CastleBriefModelTest, ANoticeOfAGiftOrABlowIsTakenAndAnyOtherAsks) {
+  using News = CastleBriefModel::News;
+  Node& node = Node::create("model");
+  auto& model = node.add<CastleBriefModelGame>();
+  model.RequestInitOK(castleAnswer(2));
+  const auto news = [](const char* json) { return JSONParse::Parse(json); };
+  struct Case {
+    const char* notice;
+    News made;
+  };
+  for (const auto& [notice, made] : std::vector<Case>{
+           {R"({"allianceId":1})", News::Ask},
+           {R"({"allianceId":1,"level":1,"exp":80,"hp":20000})", News::Ask},
+           {R"({"allianceId":1,"level":2,"exp":0,"hp":40000})", News::Ask},
+           {R"({"allianceId":1,"level":1,"exp":70,"hp":20000})", News::Ask},
+           {R"({"allianceId":1,"level":1,"exp":100,"hp":20000})", News::Ask},
+           {R"({"allianceId":1,"level":1,"exp":80,"hp":15000})", News::Taken},
+           {R"({"allianceId":1,"level":1,"exp":90,"hp":15000})", News::Taken},
+       })
+    EXPECT_EQ(model.TakeCastleNews(news(notice)), made) << notice;
+  EXPECT_EQ(model.GetCastleInfoData()->currentExp, 90);
+  EXPECT_EQ(model.GetCurrentLevelInfo()->wallHp, 15000);
+  engine::destroy(&node);
+}
+
 AllianceCastleViewObject castle(int exp, int needed, int bundle, bool met, bool next = true) {
   AllianceCastleViewObject vo;
   vo.currentCastleInfo = AllianceCastleLevelInfo{.level = 1};

@@ -19,6 +19,9 @@ namespace {
 using State = AllianceCastleView::CastleViewState;
 using SubState = AllianceCastleView::CastleSubViewState;
 
+/// How long the pane gathers the castle's notices before it asks for the castle once for all of them.
+constexpr double kNewsGathering = 1;
+
 const char* nameOf(State state) { return state == State::Build ? "Build" : "Donate"; }
 
 const char* nameOf(SubState subState) {
@@ -62,8 +65,8 @@ void AllianceCastleController::OnLeaveScreen() { stopHearingCastleNews(); }
 
 void AllianceCastleController::hearCastleNews() {
   if (newsTicket) return;
-  newsTicket = MsgNotifyController::instance().onNotice.add(guard([this](int type, const Hash&) {
-    if (type == MsgNotifyController::kAllianceCastleNotice) OnCastleNews();
+  newsTicket = MsgNotifyController::instance().onNotice.add(guard([this](int type, const Hash& news) {
+    if (type == MsgNotifyController::kAllianceCastleNotice) OnCastleNews(news);
   }));
 }
 
@@ -72,9 +75,28 @@ void AllianceCastleController::stopHearingCastleNews() {
     MsgNotifyController::instance().onNotice.remove(*ticket);
 }
 
-// Whatever the news names, the needs of the next level may have changed with it: the alliance's level or buff.
-void AllianceCastleController::OnCastleNews() {
-  if (model) model->RequestCastleInfo();
+void AllianceCastleController::OnCastleNews(const Hash& news) {
+  if (!model) return;
+  switch (model->TakeCastleNews(news)) {
+    case CastleBriefModel::News::Taken:
+      return RefreshView(BuildViewObject(*model));
+    case CastleBriefModel::News::Later:
+      heldNews = news;
+      break;
+    case CastleBriefModel::News::Ask:
+      newsAsks = true;
+      break;
+  }
+  if (!isCallPending("gatheredNews")) callAfter("gatheredNews", kNewsGathering, guard([this] { gatheredNews(); }));
+}
+
+void AllianceCastleController::gatheredNews() {
+  const Hash news = std::exchange(heldNews, {});
+  const bool asks = std::exchange(newsAsks, false);
+  if (!model) return;
+  if (!asks && news && model->TakeCastleNews(news) == CastleBriefModel::News::Taken)
+    return RefreshView(BuildViewObject(*model));
+  model->RequestCastleInfo();
 }
 
 void AllianceCastleController::Init() {

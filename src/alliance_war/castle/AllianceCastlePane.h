@@ -170,9 +170,10 @@ class AllianceCastleController : public VistaPaneBase {
   void Show() override;
   void OnLeaveScreen() override;
   void Init() override;
-  /// The realm tells that the castle has changed: given to, built, raised or struck, or its needs met. The pane asks
-  /// for it again.
-  void OnCastleNews();
+  /// The realm tells that the castle has changed: given to, built, raised or struck, or its needs met. The pane shows
+  /// the figures that the notice names when they are all that changed; otherwise it asks for the castle again, once
+  /// for all the notices that come within a moment, as when many members give at once.
+  void OnCastleNews(const Hash& news);
   void RequestBuildCastle();
   void RequestDonateMarble();
   void OnBuildCastleOK(const MapTileData& tile);
@@ -200,7 +201,12 @@ class AllianceCastleController : public VistaPaneBase {
   void hearCastleNews();
   void stopHearingCastleNews();
 
+  /// The notices heard within the moment: the last one, to take once this device's answers are in, and whether one
+  /// of them asks for the castle at any rate.
+  void gatheredNews();
   std::optional<int> newsTicket;
+  Hash heldNews;
+  bool newsAsks = false;
 
   Ref<CastleBriefModel> model;
   Ref<AllianceCastleView> view;

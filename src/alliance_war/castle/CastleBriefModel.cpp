@@ -45,13 +45,35 @@ void CastleBriefModelGame::Initialize() {
 // A refusal, as of a ruler whom an officer has just removed from the alliance, shows the standard dialog and is then
 // told: a pane that waits for its first answer would otherwise stand empty. A lost answer is retried as before.
 void CastleBriefModelGame::RequestCastleInfo() {
-  LoomNet::reqWWW("allianceCastle.php", {{"_ac", "castleInfo"}},
-                  guard([this](const Hash& answer) { RequestInitOK(answer); }),
-                  afterRefusalDialog(guard([this](const std::string&, const std::string&) { OnInitFailed(); })));
+  ++postsOut;
+  LoomNet::reqWWW("allianceCastle.php", {{"_ac", "castleInfo"}}, guard([this](const Hash& answer) {
+                    --postsOut;
+                    RequestInitOK(answer);
+                  }),
+                  afterRefusalDialog(guard([this](const std::string&, const std::string&) {
+                    --postsOut;
+                    OnInitFailed();
+                  })));
+}
+
+CastleBriefModel::News CastleBriefModelGame::TakeCastleNews(const Hash& news) {
+  if (postsOut > 0) return News::Later;
+  if (!castleInfoData || !currentLevelInfo || !nextLevelInfo) return News::Ask;
+  if (!news.has("level") || !news.has("exp") || !news.has("hp")) return News::Ask;
+  if (number(news, "level") != currentLevelInfo->level) return News::Ask;
+  const int exp = number(news, "exp"), hp = number(news, "hp");
+  if (exp == castleInfoData->currentExp && hp == currentLevelInfo->wallHp)
+    return std::exchange(ownGiftTold, false) ? News::Taken : News::Ask;
+  if (exp < castleInfoData->currentExp || IsOutOfDateAfterGift(exp)) return News::Ask;
+  ownGiftTold = false;
+  castleInfoData->currentExp = exp;
+  currentLevelInfo->wallHp = hp;
+  return News::Taken;
 }
 
 void CastleBriefModelGame::Reset() {
   maxLevel = 0;
+  ownGiftTold = false;
   qualified = allowed = false;
   currentLevelInfo = nextLevelInfo = {};
   castleInfoData = {};
@@ -177,13 +199,20 @@ void CastleBriefModelGame::ParseUpgradeRequirement(const Hash& data) {
 // request layer's dialog tells of it, in words that name what the realm says is missing (the marble a bundle takes),
 // and the pane then puts itself back.
 FailureFunc CastleBriefModelGame::failed(void (CastleBriefModel::*report)() const) {
-  return afterRefusalDialog(guard([this, report](const std::string&, const std::string&) { (this->*report)(); }));
+  return afterRefusalDialog(guard([this, report](const std::string&, const std::string&) {
+    --postsOut;
+    (this->*report)();
+  }));
 }
 
 void CastleBriefModelGame::RequestBuildCastle(int tileId, const std::string& castleName) {
   const int city = GameMain::exists() ? GameMain::instance().getCurCityId() : 0;
+  ++postsOut;
   LoomNet::reqWWW("buildCastle.php", {{"cid", city}, {"tid", tileId}, {"cname", castleName}},
-                  guard([this](const Hash& answer) { OnBuildReqOK(answer); }),
+                  guard([this](const Hash& answer) {
+                    --postsOut;
+                    OnBuildReqOK(answer);
+                  }),
                   failed(&CastleBriefModel::OnBuildFailed));
 }
 
@@ -192,8 +221,11 @@ void CastleBriefModelGame::OnBuildReqOK(const Hash& answer) {
 }
 
 void CastleBriefModelGame::RequestDonateMarble() {
-  LoomNet::reqWWW("allianceCastle.php", {{"_ac", "upgrade"}},
-                  guard([this](const Hash& answer) { OnDonateReqOK(answer); }),
+  ++postsOut;
+  LoomNet::reqWWW("allianceCastle.php", {{"_ac", "upgrade"}}, guard([this](const Hash& answer) {
+                    --postsOut;
+                    OnDonateReqOK(answer);
+                  }),
                   failed(&CastleBriefModel::OnDonateFailed));
 }
 
@@ -213,6 +245,7 @@ void CastleBriefModelGame::OnDonateReqOK(const Hash& answer) {
     } else if (castleInfoData) {
       stale = IsOutOfDateAfterGift(number(data, "curlvep"));
       castleInfoData->currentExp = number(data, "curlvep");
+      ownGiftTold = true;
     }
     NoteShown();
   }

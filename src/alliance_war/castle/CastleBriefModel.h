@@ -82,6 +82,11 @@ class CastleBriefModel : public engine::Component, public ICastleBriefModel {
   void OnBuildFailed() const { onBuildFailed.raise(); }
   void OnDonateOK() const { onDonateOK.raise(); }
   void OnDonateFailed() const { onDonateFailed.raise(); }
+  /// What the model made of a notice of the castle from the realm: it took the notice's figures as all that changed;
+  /// it cannot tell until the answers still to come of its own posts are in; or the castle must be asked for again.
+  enum class News { Taken, Later, Ask };
+  /// A notice with the castle's level, marble and wall where it names them.
+  virtual News TakeCastleNews(const Hash& /*news*/) { return News::Ask; }
 
  protected:
   template <class Event>
@@ -124,6 +129,12 @@ class CastleBriefModelGame : public CastleBriefModel {
   void OnDonateReqOK(const Hash& answer);
   /// The castle stands: the world map goes to the coordinates that the answer names.
   void OnBuildReqOK(const Hash& answer);
+  /// Takes the figures of a notice that tells of a gift or a blow at the castle's level, when no answer of this
+  /// device is still to come that could show the castle as it stood before them. Any other notice, one that names
+  /// no figures, another level or the figures shown (the news lies elsewhere: in the needs of the next level), the
+  /// marble that ends the level, or a need still unmet that the change may have met, is left to an ask. The notice
+  /// of this device's own gift, whose answer showed its figures already, is taken as it comes.
+  News TakeCastleNews(const Hash& news) override;
   static std::optional<RequirementData> BuildSplitRequirement(RequireCategory category, const std::string& current,
                                                               const std::string& required);
   static bool IsBuildableTile(int tileType) { return tileType >= 10 && tileType <= 40; }
@@ -152,6 +163,10 @@ class CastleBriefModelGame : public CastleBriefModel {
   float donateBundleCount = 0;
   /// The place among the game's posts of the newest answer whose figures the model holds.
   std::uint64_t shownTurn = 0;
+  /// Posts of the castle whose answers are still to come.
+  int postsOut = 0;
+  /// The realm's notice of this device's own gift is still to come, its figures shown already.
+  bool ownGiftTold = false;
 };
 
 /// Sample answers, set on the template, for laying the pane out.
