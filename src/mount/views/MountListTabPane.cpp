@@ -33,12 +33,12 @@ VG_DESCRIBE(MountListTabPane) {
 void MountListTabPane::Init() {
   VistaPaneBase::Init();
   feedAllBtn->onClick.set(guard([this] { ReqFeedAllMount(); }));
-  hearMounts(true);
 }
 
 void MountListTabPane::Show() {
   VistaPaneBase::Show();
   if (!initialized) Init();
+  hearMounts(true);
   InitData();
 }
 
@@ -112,21 +112,6 @@ bool MountListTabPane::OnBackButton() {
     return true;
   }
   return false;
-}
-
-void MountListTabPane::stopListening() {
-  hearMounts(false);
-  if (mountListCom) mountListCom->Close();
-}
-
-void MountListTabPane::HideAndCleanEnd() {
-  stopListening();
-  VistaPaneBase::HideAndCleanEnd();
-}
-
-void MountListTabPane::CleanImmediately() {
-  stopListening();
-  VistaPaneBase::CleanImmediately();
 }
 
 // The list's animations lift their blocks through this pane, which the stables may close meanwhile, as when the

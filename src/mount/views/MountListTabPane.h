@@ -32,8 +32,8 @@ class MountListTabPane : public Common::VistaPaneBase,
   void InitFeedAllCost();
   void ReqFeedAllMount();
   bool OnBackButton() override;
-  void HideAndCleanEnd() override;
-  void CleanImmediately() override;
+  /// It hears the stables while it is shown; its list hears them for as long as it lives.
+  void OnLeaveScreen() override { hearMounts(false); }
   void OnDestroy() override;
   /// While a mount animates no pane takes touches, nor the stables' menu. Each block is paired with one lift; a lift
   /// without a block does nothing, and a pane that goes while blocked gives the input back.
@@ -51,7 +51,6 @@ class MountListTabPane : public Common::VistaPaneBase,
   void OnBackToMountList();
   void OnGearBackToMountList();
   void DoCurSoulAnimation(std::int64_t soulReduce);
-  void stopListening();
 
   bool mInited = false;
   Common::PaneInputBlock inputBlock;
