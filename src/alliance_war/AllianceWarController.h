@@ -123,8 +123,9 @@ class AllianceWarController : public SingletonComponent<AllianceWarController>, 
 
   // The siege.
   void GetSiegeInfo();
-  /// Drops the stored siege when it was stored for another alliance than the ruler's own.
-  void ForgetFormerAllianceSiege();
+  /// Drops the stored siege when it was stored for another alliance than the ruler's own, and asks for the siege of
+  /// his own, if he has one; true when it asked.
+  bool ForgetFormerAllianceSiege();
   void SiegeStateSync();
   void QuerySiegeState(std::int64_t gameTime);
   void UpdateSiegeState(std::int64_t gameTime);

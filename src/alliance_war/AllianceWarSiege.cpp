@@ -61,22 +61,30 @@ void AllianceWarController::OnReqStartSiege(const Hash& data, const std::string&
 }
 
 void AllianceWarController::GetSiegeInfo() {
-  ForgetFormerAllianceSiege();
+  if (ForgetFormerAllianceSiege()) return;
   if (!model().siege.siegeData->siegeIsValid) return ReqSiegeInfo();
   UIEvtManager().OnReqSiegeInfo(model().siege.siegeData);
 }
 
-void AllianceWarController::ForgetFormerAllianceSiege() {
+// The siege is kept with the alliance that the game believed the player in when it came. A ruler let in again while
+// the war was open got his alliance's siege before his game heard of the alliance, and a refresh that repeats the
+// same siege stamps it with nothing new: so once the alliance changes the siege is dropped and, in an alliance, asked
+// for again at once, lest the war say for a whole refresh that the alliance lays none. True when the realm was asked.
+bool AllianceWarController::ForgetFormerAllianceSiege() {
   AllianceWarModel& war = model();
   const int alliance = Alliance::getInstance().MyAllianceId();
-  if (war.siegeAllianceId == alliance) return;
+  if (war.siegeAllianceId == alliance) return false;
   war.siegeAllianceId = alliance;
-  if (!war.siege.siegeData->siegeIsValid && war.siege.SiegeStartTime == 0 && war.siege.SiegeEndTime == 0) return;
+  if (!war.siege.siegeData->siegeIsValid && war.siege.SiegeStartTime == 0 && war.siege.SiegeEndTime == 0) return false;
   Global::Log("the stored siege belongs to a former alliance: dropped");
   war.siege = {};
   notUpdateSiegeTime = 0;
   mIsSiegeStateSyncing = false;
   QuerySiegeState(now());
+  if (alliance == 0) return false;
+  mIsSiegeStateSyncing = true;
+  ReqSiegeInfo();
+  return true;
 }
 
 void AllianceWarController::SiegeStateSync() {
@@ -139,7 +147,8 @@ void AllianceWarController::OnSiegeStateChange(State state) {
 
 void AllianceWarController::OnSiegeJoin(const AlliWarDataClass::SiegeTroopData& newData) {
   Global::Log("joined: " + troopText(newData));
-  ForgetFormerAllianceSiege();
+  // The realm's answer about the new alliance's siege holds this troop already.
+  if (ForgetFormerAllianceSiege()) return;
   auto& siege = *model().siege.siegeData;
   // A troop that joins a siege that this game does not know of: another officer has laid it meanwhile. The troop
   // alone would list it under no siege, without its places, its clock or the way to join it; the realm is asked for
@@ -155,7 +164,7 @@ void AllianceWarController::OnSiegeJoin(const AlliWarDataClass::SiegeTroopData& 
 
 void AllianceWarController::OnSiegeLeft(const AlliWarDataClass::SiegeTroopData& newData) {
   Global::Log("left: " + troopText(newData));
-  ForgetFormerAllianceSiege();
+  if (ForgetFormerAllianceSiege()) return;
   auto& siege = *model().siege.siegeData;
   const auto gone = std::ranges::find_if(siege.troops, [&](const auto& troop) { return troop.sameTroop(newData); });
   if (gone != siege.troops.end()) {
