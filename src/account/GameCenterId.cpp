@@ -168,6 +168,11 @@ void GameCenterId::showChallenge(const Value&) {
   if (engine::device::isIOS()) NativeCaller::getInstance().ShowGameCenterChallenges();
 }
 
+float GameCenterId::contentEnd() const {
+  return lowestShown({lblBack.get(), btnBind.get(), btnShowLeaderboard.get(), btnShowAchievement.get(),
+                      btnShowChallenge.get(), lblLeaderboard.get(), lblAchievement.get()});
+}
+
 void GameCenterId::DrawItem() {
   for (UIObject* widget : std::initializer_list<UIObject*>{labelTitle.get(), lblBack.get(), username.get()})
     widget->Draw();

@@ -15,6 +15,8 @@ class GameCenterId : public SubMenu {
   using SubMenu::Init;
   void Init(ComposedMenu* parent) override;
   void OnPush(const Value& param) override;
+  /// The last of what the service's state shows ends the page.
+  float contentEnd() const override;
   /// Fills the page from the service's and the account's state; again after a sign-out or a link.
   void initUIViewAndTexts();
 

@@ -44,6 +44,8 @@ class TorvaneId : public SubMenu {
   void OnPush(const Value& param) override;
   void Update() override;
   void DefaultBack(const Value& param) override;
+  /// The last of the ways in ends the page.
+  float contentEnd() const override;
 
   void CreatId(const Value& param);
   void Login(const Value& param);
@@ -111,6 +113,8 @@ class LoginState : public SubMenu {
   using SubMenu::Init;
   void Init(ComposedMenu* parent) override;
   void OnPush(const Value& param) override;
+  /// The last of the buttons that show ends the page.
+  float contentEnd() const override;
 
   void changeAccount(const Value& param = {});
   void logOutOkClick();

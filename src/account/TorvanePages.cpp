@@ -99,6 +99,8 @@ void TorvaneId::DrawItem() {
   if (btnGuest->visible) btnGuest->Draw();
 }
 
+float TorvaneId::contentEnd() const { return lowestShown({btnHaveId.get(), btnGuest.get()}); }
+
 void TorvaneId::CreatId(const Value& param) {
   if (const auto settings = settingsOf(m_parent)) settings->PushSubMenu(settings->creatTorvaneIdMenu.get(), param);
   track(Create);
@@ -262,6 +264,10 @@ void LoginState::Init(ComposedMenu* parent) {
                             guard([this] { logOutOkClick(); }), nullptr, true);
   });
   btnDelete->SetVisible(GameMain::getSeed().child("logoffSwitch").toInt() == 1);
+}
+
+float LoginState::contentEnd() const {
+  return lowestShown({l_bg.get(), btnSwitch.get(), btnPartner.get(), btnDelete.get()});
 }
 
 void LoginState::OnPush(const Value& param) {

@@ -4,7 +4,16 @@
 #include "ui/menus/ComposedMenu.h"
 #include "ui/widgets/Button.h"
 
+#include <algorithm>
+
 namespace vellgard {
+
+float SubMenu::lowestShown(std::initializer_list<const UIObject*> widgets) {
+  float end = 0;
+  for (const UIObject* widget : widgets)
+    if (widget && widget->visible) end = std::max(end, widget->rect.yMax());
+  return end;
+}
 
 VG_DESCRIBE(SubMenu) { VG_FIELDS(btnBack); }
 

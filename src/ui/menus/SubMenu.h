@@ -1,6 +1,8 @@
 // A page that slides in inside a composed menu, and a plain group of widgets.
 #pragma once
 
+#include <initializer_list>
+
 #include "ui/menus/NuvexMenu.h"
 
 namespace vellgard {
@@ -19,6 +21,8 @@ class SubMenu : public NuvexMenu {
   /// Where the last of what the page shows ends, below the page's top, so that a frame around it can end there;
   /// 0 for a page that fills its frame.
   virtual float contentEnd() const { return 0; }
+  /// The lowest end of those of `widgets` that show, as a page whose last widgets depend on its state names its end.
+  static float lowestShown(std::initializer_list<const UIObject*> widgets);
 
   Ref<Button> btnBack;  ///< Optional: the head's back button also pops the page.
   Ref<ComposedMenu> m_parent;
