@@ -10,6 +10,7 @@
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Roamer.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/Target.h"
 
 namespace drive {
 namespace {
@@ -74,8 +75,11 @@ realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUr
 
 }  // namespace
 
-VG_VERB(poke, "poke X Y: a tap that does not wait for what it sets off") {
-  const Vec2 pixel = toPixels(onScreen({step.number(0), step.number(1)}));
+VG_VERB(poke, "poke TARGET: a tap that does not wait for what it sets off, on a target as `tap` names it") {
+  std::size_t next = 0;
+  const Vec2 point = Target(step, next).await(driver);
+  if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
+  const Vec2 pixel = toPixels(point);
   Input::postFingerDown(0, pixel);
   Input::postFingerUp(0, pixel);
   while (Input::pending()) driver.frame();
