@@ -42,6 +42,7 @@ void GuideDragDropped::prepare() {
   const std::string& target = displayData->dragDroppedTargetName;
   if (target.empty()) throw std::invalid_argument("A wrong or null dropped target object name!!!");
   draggingObj = traceObj;
+  if (auto* stone = dynamic_cast<StoneItem*>(draggingObj.get())) tracedStoneId = stone->Id();
   dropTargetObj = NewFteMgr::GetMenuMemberObject(target);
   if (!dropTargetObj) throw engine::NullError("Hi, do you write a wrong dropped target Name: " + target);
   auto& display = NewFteDisplayMgr::Instance();
@@ -86,7 +87,7 @@ bool GuideDragDropped::matches(UIObject& dropped) const {
   }
   if (auto* stone = dynamic_cast<StoneItem*>(&dropped)) {
     auto* dragged = dynamic_cast<StoneItem*>(draggingObj.get());
-    const bool same = !dragged || dragged->Id() == stone->Id();
+    const bool same = tracedStoneId ? *tracedStoneId == stone->Id() : !dragged || dragged->Id() == stone->Id();
     return same && (wanted.empty() || sourceName(stone->TagItem().sourceType) == wanted);
   }
   if (auto* material = dynamic_cast<StrengthenItem*>(&dropped)) {

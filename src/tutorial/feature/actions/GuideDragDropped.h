@@ -1,6 +1,8 @@
 // The step that shows how to drag the traced widget onto its target and ends when it is dropped there.
 #pragma once
 
+#include <optional>
+
 #include "tutorial/feature/actions/GUIStepAction.h"
 
 namespace vellgard {
@@ -34,6 +36,9 @@ class GuideDragDropped : public GUIStepAction {
   Ref<UIObject> dropTargetObj;
   Ref<UIObject> targetHighlightBorder;
   Ref<NewFteDragIndicator> dragIndicator;
+  /// The stone that the traced tile showed when the step began. Picking up the last of a stone empties its tile, which
+  /// the bar then fills with the next stone, so the tile itself no longer says which stone is being dragged.
+  std::optional<int> tracedStoneId;
   int beginToken = -1, doneToken = -1;
   bool prepared = false;
 };
