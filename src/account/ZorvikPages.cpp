@@ -140,6 +140,8 @@ bool ZorvikLogin::CheckFormate(const std::string& typedEmail, const std::string&
          length >= kShortestPassword && length <= kLongestPassword;
 }
 
+float ZorvikLogin::contentEnd() const { return lowestShown({l_bg.get(), btnValidate.get()}); }
+
 void ZorvikLogin::Init(ComposedMenu* parent) {
   Super::Init(parent);
   if (title) title->txt = Datas::getArString("ZorvikidModal.BindZorvikid");

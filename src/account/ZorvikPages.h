@@ -69,6 +69,8 @@ class ZorvikLogin : public SubMenu {
   void OnPop() override;
   void Update() override;
   void DefaultBack(const Value& param) override;
+  /// The button under the card of the address and password ends the page.
+  float contentEnd() const override;
 
   void UpdateEnableState();
   void Validate(const Value& param = {});
