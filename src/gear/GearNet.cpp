@@ -57,6 +57,16 @@ void answered(std::map<int, int>& inFlight, int uniqId) {
   if (const auto found = inFlight.find(uniqId); found != inFlight.end() && --found->second <= 0) inFlight.erase(found);
 }
 
+/// The bag takes back each stone that a slot gave up to what the realm holds, and gives up each that it took back.
+void giveBackStones(const std::vector<std::pair<int, int>>& changes) {
+  for (const auto& [was, now] : changes) {
+    if (GearManager::IsStoneIDLegal(now)) GearManager::AddItem(now, 1);
+    if (GearManager::IsStoneIDLegal(was)) GearManager::SubstractItem(was, 1);
+  }
+}
+
+void giveBackStones(Arm& arm) { giveBackStones(Weaponry::RestoreStones(arm)); }
+
 int currentCity() { return GameMain::exists() ? GameMain::instance().getCurCityId() : 0; }
 
 }  // namespace
@@ -213,6 +223,7 @@ void GearNet::ClearQueues() {
   resend.clear();
   mounts.clear();
   mountsInFlight.clear();
+  leaving.clear();
   time_ = 0;
 }
 
@@ -242,6 +253,7 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
         if (!life) return;
         answered(mountsInFlight, uniqId);
         if (const auto arm = sent.lock()) MountOK(arm, stones, answer.child("stones"));
+        settleLeaving(uniqId);
       },
       // A refusal puts the stones back as the realm last confirmed them, over whatever screen is up, with no dialog.
       // An answer that was lost, or could not be read, may have been taken or not: the stones stay as the player set
@@ -250,12 +262,38 @@ void GearNet::knightGearMount(const Shared<Arm>& arm) {
         if (!life) return;
         answered(mountsInFlight, uniqId);
         if (code == LoomNet::NET_ERROR || code == LoomNet::CLIENT_EXCEPTION) {
-          if (const auto arm = sent.lock()) EnMountQueue(arm);
+          // An arm that has left goes nowhere again: the bag stays as the player left it.
+          if (const auto gone = leaving.find(uniqId); gone != leaving.end()) {
+            if (!mountPending(uniqId)) leaving.erase(gone);
+          } else if (const auto arm = sent.lock()) {
+            EnMountQueue(arm);
+          }
         } else if (!mountPending(uniqId)) {
           MountError(uniqId);
+          leaving.erase(uniqId);
         }
       }),
       true, read);
+}
+
+void GearNet::ArmLeaves(const Shared<Arm>& arm) {
+  if (!arm) return;
+  std::erase_if(mounts, [&arm](const auto& queued) {
+    const auto held = queued.lock();
+    return !held || held == arm;
+  });
+  const int uniqId = arm->PlayerID();
+  if (mountPending(uniqId))
+    leaving[uniqId] = arm;
+  else
+    giveBackStones(*arm);
+}
+
+void GearNet::settleLeaving(int uniqId) {
+  const auto gone = leaving.find(uniqId);
+  if (gone == leaving.end() || mountPending(uniqId)) return;
+  giveBackStones(*gone->second);
+  leaving.erase(gone);
 }
 
 bool GearNet::mountPending(int uniqId) const {
@@ -389,10 +427,10 @@ void GearNet::MountOK(const Shared<Arm>& arm, const std::vector<int>& sent, cons
 void GearNet::MountError(int uniqId) {
   auto& gear = GearManager::Instance();
   // The realm kept its bag as it was: what the refused stones took from it, and what they put back, are undone.
-  for (const auto& [was, now] : gear.GearWeaponry().RestoreStones(uniqId)) {
-    if (GearManager::IsStoneIDLegal(now)) GearManager::AddItem(now, 1);
-    if (GearManager::IsStoneIDLegal(was)) GearManager::SubstractItem(was, 1);
-  }
+  if (const auto gone = leaving.find(uniqId); gone != leaving.end())
+    giveBackStones(*gone->second);
+  else
+    giveBackStones(gear.GearWeaponry().RestoreStones(uniqId));
   // The stone tab shows the arm again as it is.
   auto& shown = GearData::Instance();
   if (const auto arm = shown.CurrentArm(); arm && arm->PlayerID() == uniqId) shown.OnArmChanged(arm, arm);

@@ -58,6 +58,10 @@ class GearNet : public engine::Tracked {
   /// Puts back the stones of the arm whose save was refused, as the stored answer has them, and gives the bag back
   /// what the refused change had taken from it.
   void MountError(int uniqId);
+  /// An arm leaves the inventory, eaten or sold, and with it the stones that the realm confirmed in it. Stones changed
+  /// here that no save has carried yet never left or reached the realm's bag: the bag here takes them back, and their
+  /// save is not sent. A save already on its way settles the bag when its answer comes.
+  void ArmLeaves(const Shared<Arm>& arm);
   void UnlockOK(const Hash& answer);
   /// After a refused save: the knight's arms go back to what the realm last confirmed that he wears, and the arms
   /// that it had not confirmed on him go back to their confirmed wearer or to storage.
@@ -107,6 +111,10 @@ class GearNet : public engine::Tracked {
   std::deque<std::weak_ptr<Arm>> mounts;
   /// Stone saves sent and not yet answered, by unique id of the arm.
   std::map<int, int> mountsInFlight;
+  /// Arms that have left the inventory while a save of their stones was on its way, kept for its answer.
+  std::map<int, Shared<Arm>> leaving;
+  /// The last save of a departed arm's stones has its answer: what it did not carry goes back to the bag.
+  void settleLeaving(int uniqId);
   /// The revision of the list last read; empty before the first.
   std::string knownRevision;
   bool askingAgain = false;

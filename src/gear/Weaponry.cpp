@@ -158,13 +158,17 @@ bool Weaponry::CheckArmJewl(int uniqueId) {
 }
 
 std::vector<std::pair<int, int>> Weaponry::RestoreStones(int id) {
-  std::vector<std::pair<int, int>> changes;
   const auto arm = GetArm(id);
-  if (!arm || !arm->IsParseValid()) return changes;
-  const Hash stored = arm->Seed().child("s");
+  return arm ? RestoreStones(*arm) : std::vector<std::pair<int, int>>{};
+}
+
+std::vector<std::pair<int, int>> Weaponry::RestoreStones(Arm& arm) {
+  std::vector<std::pair<int, int>> changes;
+  if (!arm.IsParseValid()) return changes;
+  const Hash stored = arm.Seed().child("s");
   for (const Hash& entry : stored.values()) {
     const int position = entry.child("p").toInt() - 1;
-    const auto skill = arm->SkillAt(position);
+    const auto skill = arm.SkillAt(position);
     if (!skill) continue;
     const int was = entry.child("s").toInt(), now = skill->Stone();
     if (was == now) continue;

@@ -65,6 +65,7 @@ class Weaponry : public IParser {
   /// Puts back the skill stones of one arm as its stored entry has them, and nothing else. Gives, for each slot that
   /// changed, the stone put back and the one taken out.
   std::vector<std::pair<int, int>> RestoreStones(int id);
+  static std::vector<std::pair<int, int>> RestoreStones(Arm& arm);
   /// Writes every arm's wearer into its stored entry.
   void SynWear() const;
 

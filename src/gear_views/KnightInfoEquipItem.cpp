@@ -11,6 +11,7 @@
 #include "engine/device/Device.h"
 #include "engine/runtime/Random.h"
 #include "gear/GearManager.h"
+#include "gear/GearNet.h"
 #include "gear/GearSysController.h"
 #include "gear/GearSysHelpUtils.h"
 #include "gear/Weaponry.h"
@@ -397,7 +398,10 @@ void KnightInfoEquipItem::sell() {
   LoomNet::ReqGearSellEquip(FieldTable{{"cid", GameMain::instance().getCurCityId()}, {"uniqId", sold->PlayerID()}},
                             [sold](const Hash& answer) {
                               auto& weaponry = GearManager::Instance().GearWeaponry();
-                              if (const auto stored = weaponry.GetArm(sold->PlayerID())) weaponry.RemoveArm(stored);
+                              if (const auto stored = weaponry.GetArm(sold->PlayerID())) {
+                                GearNet::Instance().ArmLeaves(stored);
+                                weaponry.RemoveArm(stored);
+                              }
                               GearData::Instance().RemoveArm(sold);
                               MenuMgr::Instance().sendNotification("updateSellBtn");
                               MenuMgr::Instance().PushMessage(BlackSmithEquipTab::SoldText(answer["gold"]));

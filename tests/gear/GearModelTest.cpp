@@ -315,6 +315,37 @@ TEST_F(GearModel, ASaveWritesWhatItSentIntoTheStoredAnswer) {
   PerSession<MyItems>::drop();
 }
 
+// An arm eaten or sold leaves with the stones that the realm confirmed in it: a stone change that no save has carried
+// yet never reached the realm's bag, so the bag here goes back to what the realm holds, and the save is not sent.
+TEST_F(GearModel, AnArmThatLeavesBeforeItsStoneSaveGivesTheBagBackItsStones) {
+  MyItems& items = givenStonesInTheBag();
+  GearNet& net = GearNet::Instance();
+  Weaponry& weaponry = gear.GearWeaponry();
+  net.getArmsListOK(gearList());
+  const auto arm = weaponry.GetArm(11);
+  // On screen: the ruby of the first slot out to the bag and another stone in its place, a stone in the second.
+  arm->SkillAt(0)->SetStone(42099);
+  items.AddItem(42001, 1);
+  items.subtractItem(42099, 1);
+  arm->SkillAt(1)->SetStone(42300);
+  items.subtractItem(42300, 1);
+  net.EnMountQueue(arm);
+
+  net.ArmLeaves(arm);
+  weaponry.RemoveArm(arm);
+  EXPECT_EQ(net.MountsQueued(), 0u) << "no save goes for an arm that the realm no longer has";
+  EXPECT_EQ(items.countForItem(42001), 4) << "the ruby went with the arm, as the realm had it";
+  EXPECT_EQ(items.countForItem(42099), 2);
+  EXPECT_EQ(items.countForItem(42300), 1);
+
+  // An arm without unsaved stones leaves the bag alone.
+  const auto other = weaponry.GetArm(12);
+  net.ArmLeaves(other);
+  net.ArmLeaves(nullptr);
+  EXPECT_EQ(items.countForItem(42001), 4);
+  PerSession<MyItems>::drop();
+}
+
 TEST_F(GearModel, TheSaveQueuesHoldEachRecordOnceAndEndWithTheSession) {
   gear.GearKnights().Parse(seedWith(R"("knt3": {"knightId": 3}, "knt4": {"knightId": 4})"));
   GearNet& net = GearNet::Instance();

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "engine/runtime/Random.h"
 #include "gear/GearManager.h"
+#include "gear/GearNet.h"
 #include "gear/GearSysHelpUtils.h"
 #include "gear/Weaponry.h"
 #include "gear/screens/BlackSmithMenu.h"
@@ -182,6 +183,7 @@ void BlackSmithEquipTab::SellEquipmentOk(const Hash& answer) {
           UpdateListByCategoty(arm->Category());
         }
       }
+    GearNet::Instance().ArmLeaves(arm);
     weaponry().RemoveArm(arm);
     GearData::Instance().RemoveArm(arm);
   }

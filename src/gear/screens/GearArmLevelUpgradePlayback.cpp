@@ -8,6 +8,7 @@
 #include "core/TexturePath.h"
 #include "core/constants/Gear.h"
 #include "gear/GearManager.h"
+#include "gear/GearNet.h"
 #include "gear/Weaponry.h"
 #include "gear/screens/ArmPanel.h"
 #include "gear/screens/ArmSelectionGroup.h"
@@ -137,6 +138,7 @@ void GearArmLevelUpgrade::RemoveEatenItems(const std::vector<int>& ids, bool isM
   auto& weaponry = GearManager::Instance().GearWeaponry();
   for (const int id : ids) {
     const auto eaten = weaponry.GetArm(id);
+    GearNet::Instance().ArmLeaves(eaten);
     weaponry.RemoveArm(id);
     GearData::Instance().RemoveArm(eaten);
   }
