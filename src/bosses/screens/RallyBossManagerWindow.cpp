@@ -136,6 +136,8 @@ void RallyBossManagerWindow::OnInitWithData(const Value& obj) {
   if (parameters.has("isWarHall")) isWarHall = parameters["isWarHall"].toBool();
 }
 
+void RallyBossManagerWindow::OnLeaveScreen() { countdown_.stop(); }
+
 void RallyBossManagerWindow::RefreshRallyBossManagerWindowDatas(const Hash& data, int id) {
   rbmwData = nullptr;
   rbmwData = RallyBossVO::RallyBossManagerWindowData::ConvertTo_RallyBossManagerWindowData(data);
@@ -164,8 +166,9 @@ void RallyBossManagerWindow::RefreshByRallyBossManagerWindowData(const RallyBoss
   if (lbTeam)
     lbTeam->text =
         kLight + Datas::getArString("WarHall.RallyBoss_Text2", {kEnd + std::to_string(data.teamNum), data.teamMaxNum});
+  countdown_.stop();
   countdownNum = data.rallyCountdown;
-  startTask(gatheringCountdown());
+  countdown_ = startTask(gatheringCountdown());
   if (lbTarget) lbTarget->text = fmt::format("{}{}{}{},{}", kLight, T("WarHall.Team_Text1"), kEnd, boss_x, boss_y);
   if (lbTeamBonus)
     lbTeamBonus->text = kLight + Datas::getArString("WarHall.Team_buff",

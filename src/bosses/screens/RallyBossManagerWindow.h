@@ -69,6 +69,7 @@ class RallyBossManagerWindow : public Views::Common::VistaPaneBase {
 
   void Init() override;
   void OnInitWithData(const Value& obj) override;
+  void OnLeaveScreen() override;
 
   void RefreshRallyBossManagerWindowDatas(const Hash& data, int id);
   void RefreshByRallyBossManagerWindowData(const RallyBossVO::RallyBossManagerWindowData& data, int id);
@@ -88,6 +89,8 @@ class RallyBossManagerWindow : public Views::Common::VistaPaneBase {
 
  private:
   engine::Task gatheringCountdown();
+  /// The one countdown that writes the time: a refresh starts it again, and it stops when the window leaves.
+  engine::TaskHandle countdown_;
   void repositionTable();
   bool closed_ = false;
 };
