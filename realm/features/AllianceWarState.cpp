@@ -49,6 +49,15 @@ void forgetDisbanded(World& world, Json& record) {
     for (auto it = honour.begin(); it != honour.end();) it = gone(it.key()) ? honour.erase(it) : std::next(it);
 }
 
+/// A wall brought down stands whole again at its rebuild time; a wall only struck keeps what it has left.
+void rebuildFallenWalls(World& world, Json& record) {
+  for (auto& [key, castle] : record["castles"].items()) {
+    const Time rebuild = integer(castle, "rebuildTime");
+    if (integer(castle, "hp") <= 0 && rebuild >= 1 && rebuild <= world.now())
+      castle["hp"] = fullWallOf(static_cast<int>(integer(castle, "level")));
+  }
+}
+
 }  // namespace
 
 Json& state(World& world) {
@@ -60,6 +69,7 @@ Json& state(World& world) {
               {"chances", Json::object()},
               {"honour", Json::object()}};
   forgetDisbanded(world, record);
+  rebuildFallenWalls(world, record);
   return record;
 }
 

@@ -146,6 +146,32 @@ TEST_F(War, AWallLeftAStoneHighKeepsAnArcherInItsReplay) {
   EXPECT_TRUE(standing("archers")) << "the castle's side is not wiped out while its wall stands";
 }
 
+// A wall brought down lies in ruins for its rebuild time, then stands whole again for the map, the castle pane and
+// the next attack; a wall only struck keeps what it has left.
+TEST_F(War, AFallenWallStandsWholeAgainAtItsRebuildTime) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  play([&](World& world) {
+    Json& castle = *allianceWar::castleOf(world, oak_);
+    castle["hp"] = 0;
+    castle["rebuildTime"] = now_ + 3'600;
+  });
+  const auto wall = [&] {
+    return integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp");
+  };
+  EXPECT_EQ(wall(), 0);
+  EXPECT_EQ(toCastle("cora", 14, 999), "9403") << "the castle lies in ruins";
+  now_ += 3'600;
+  EXPECT_EQ(wall(), 20'000) << "whole at its rebuild time";
+  ASSERT_EQ(toCastle("cora", 14, 999), "ok");
+  now_ += 20 * 3'600;
+  EXPECT_EQ(wall(), 20'000 - 999) << "the next attack strikes the whole wall";
+  EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 99);
+  now_ += 5 * 24 * 3'600;
+  EXPECT_EQ(wall(), 20'000 - 999) << "a wall left standing mends by no time";
+}
+
 TEST_F(War, GuardsWhoOutnumberAnAttackHoldTheCastleAndHearWhatIsLeft) {
   ASSERT_EQ(build("ann", 5'001), "ok");
   ASSERT_EQ(build("cora", 5'002), "ok");
