@@ -3,6 +3,7 @@
 #include "ProtocVectors.h"
 #include "core/BuildSetting.h"
 #include "core/HashObject.h"
+#include "core/RestartEventTrigger.h"
 #include "engine/device/Device.h"
 #include "engine/net/TcpConnection.h"
 #include "engine/runtime/Log.h"
@@ -98,6 +99,19 @@ TEST(MsgNotifyController, PassesTheNoticesOfOtherKindsToWhoeverHearsThem) {
   notices.OkMsgNotifyList(notice(4, R"({"data":{"exp":120}})"));
   EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{4, "110"}, {1, ""}}));
   EXPECT_EQ(notices.GetNewRed_RallyTeamNotify(), 1);
+}
+
+TEST(MsgNotifyController, ATicketOfTheLastSessionRemovesNothingAfterASoftRestart) {
+  // A castle pane of the old session hears the news, and goes only after the restart.
+  const int oldTicket = MsgNotifyController::instance().onNotice.add([](int, const Hash&) {});
+  RestartEventTrigger::OnRestart();
+  int heard = 0;
+  const int newTicket = MsgNotifyController::instance().onNotice.add([&](int, const Hash&) { ++heard; });
+  MsgNotifyController::instance().onNotice.remove(oldTicket);
+  MsgNotifyController::instance().OkMsgNotifyList(notice(4, R"({"data":{"level":2}})"));
+  EXPECT_EQ(heard, 1);
+  MsgNotifyController::instance().onNotice.remove(newTicket);
+  RestartEventTrigger::OnRestart();
 }
 
 class PushSocket : public testing::Test {

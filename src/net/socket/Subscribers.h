@@ -1,9 +1,17 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 
 namespace vellgard {
+
+/// Tickets are never given twice in the process. A ticket kept by something of an old session, such as a pane that
+/// goes after a soft restart, then removes nothing from the event of the new session that took its place.
+inline int nextSubscriberTicket() {
+  static std::atomic<int> next = 0;
+  return next++;
+}
 
 /// The callbacks of one socket event, called in the order they were added. They may add and remove while being called.
 template <class... Args>
@@ -13,8 +21,9 @@ class Subscribers {
 
   /// Returns the ticket for `remove`.
   int add(Callback callback) {
-    callbacks_.emplace(nextTicket_, std::move(callback));
-    return nextTicket_++;
+    const int ticket = nextSubscriberTicket();
+    callbacks_.emplace(ticket, std::move(callback));
+    return ticket;
   }
 
   void remove(int ticket) { callbacks_.erase(ticket); }
@@ -25,7 +34,6 @@ class Subscribers {
 
  private:
   std::map<int, Callback> callbacks_;
-  int nextTicket_ = 0;
 };
 
 }  // namespace vellgard
