@@ -14,6 +14,10 @@ constexpr Time kDay = 86400;
 constexpr int kArrow = 7100;
 constexpr Amount kShotPrice = 1, kTenShotPrice = 9, kTenShots = 10;
 constexpr Time kFestivalLasts = 5 * kDay;
+/// The realm holds a festival every week from Thursday to the end of Sunday (the unix epoch fell on a Thursday), and
+/// hands each ruler who can play it a quiver of arrows.
+constexpr Time kWeek = 7 * kDay, kWeeklyFestivalLasts = 4 * kDay;
+constexpr Amount kQuiver = 30;
 constexpr int kHelpUnseen = 2;
 
 /// What the boxes hold, and how often: plain things in the basic game, dearer ones in the advanced.
@@ -65,8 +69,34 @@ int themeOf(Time now) {
   }
 }
 
+/// The festival is the advanced game's, so it runs for the rulers to whom that game is open.
+bool meetsGate(Player& player) {
+  return player.level() >= kAdvancedLevel && integer(player.seed(), "hasAdvanced") != 0;
+}
+
+/// When the festival that runs for this ruler now ends, or 0 when none does.
+Time festivalEnd(Player& player) {
+  const Time now = player.now();
+  const Time own = integer(player.own("gamble"), "festivalEnd");
+  if (own > now) return own;
+  const Time start = now - now % kWeek;
+  // A realm that opened in the middle of a festival has had this week's.
+  if (now - start >= kWeeklyFestivalLasts || start < own || !meetsGate(player)) return 0;
+  return start + kWeeklyFestivalLasts;
+}
+
 /// While it runs, the advanced game is the shoot game.
-bool festival(Player& player) { return integer(player.own("gamble"), "festivalEnd") > player.now(); }
+bool festival(Player& player) { return festivalEnd(player) > 0; }
+
+/// The first refresh in which a weekly festival runs for a ruler brings him its quiver.
+void handOutQuiver(Player& player, Json& answer) {
+  const Time end = festivalEnd(player);
+  Json& own = player.own("gamble");
+  if (end == 0 || end == integer(own, "festivalEnd") || integer(own, "quiverFor") == end) return;
+  own["quiverFor"] = end;
+  player.addItems(kArrow, kQuiver);
+  answer["items"] = player.seed()["items"];
+}
 
 /// The shoot game opens with its help until the ruler has taken a shot.
 void helpSeen(Player& player) {
@@ -86,7 +116,7 @@ Json settings(Call& call) {
                  {"icon", {{"a0", "i10007"}, {"a1", "i20001"}, {"a2", "i10006"}}},
                  {"itemid", kArrow},
                  {"count", kShotPrice},
-                 {"endTime", integer(player.own("gamble"), "festivalEnd")},
+                 {"endTime", festivalEnd(player)},
                  {"tokenCountFor10chains", kTenShotPrice}});
   return {{"data", data}};
 }
@@ -116,7 +146,8 @@ Json pick(Call& call) {
     player.seed()["hasFreePlay"] = "false";
     player.schedule(call.now() - call.now() % kDay + kDay, "freeGamble");
   }
-  if (advanced && integer(player.seed(), "hasAdvanced") == 2) player.seed()["hasAdvanced"] = 1;
+  // A shot is no play of the boxes: the advanced game's cheap first play waits for the festival's end.
+  if (advanced && !shot && integer(player.seed(), "hasAdvanced") == 2) player.seed()["hasAdvanced"] = 1;
 
   const auto drawOne = [&] { return advanced ? draw(player, kAdvanced) : draw(player, kBasic); };
   const int prize = drawOne();
@@ -161,10 +192,11 @@ const Feature gamble("gamble", [](Feature& feature) {
     // The richest realms are in the middle of a festival of the bow.
     if (player.scenario() == Scenario::Empire) {
       player.own("gamble")["festivalEnd"] = player.now() + kFestivalLasts;
-      player.addItems(kArrow, 30);
+      player.addItems(kArrow, kQuiver);
     }
   };
   feature.repeated = {"hasFreePlay"};
+  feature.refresh = handOutQuiver;
   feature.agree = [](Player&, Agreement& agreement) {
     // The day's free play comes back by the realm's clock, which the client learns at its next sign-in.
     for (const char* path : {"hasAdvanced", "items.i599", "items.i7100"}) agreement.same(path);
