@@ -150,8 +150,8 @@ STEPS = {
     1402: press(SMITH, "FTE.NPC_Train_2", *TROOPS_TAB, **track(1402, 1)),
     1403: press(SMITH, "FTE.NPC_Train_3", *FIRST_TROOP, **track(1403, 1)),
     1404: press(SMITH, "FTE.NPC_Train_4", *TRAIN_BUTTON, **track(1404, 1)),
-    # The order lasts five seconds; the troops are there when the wait is over. The notice stands below the order's
-    # row, and below the tab's word that nothing is in training once the order is done.
+    # The order lasts five seconds, and its end ends the wait; the troops are there when the wait is over. The notice
+    # stands below the order's row. Its own time is for a lesson taken up again here, with no order left to end.
     1405: waiting("FTE.NPC_Train_Wait", y=520) | {"nextStep": 1406, "time2Next": 7},
     1406: speaker(GUIDE, "FTE.NPC_Train_5", nextStep=1501, **track(1406, 1)),
     1501: speaker(GUIDE, "FTE.NPC_March_1", **track(1501, 1)),

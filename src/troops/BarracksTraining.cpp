@@ -10,6 +10,8 @@
 #include "troops/Barracks.h"
 #include "troops/GDS_Troop.h"
 #include "troops/TroopRules.h"
+#include "tutorial/first_time/FTEConstant.h"
+#include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
@@ -53,6 +55,9 @@ void Barracks::QueueClass::describe(SlotItem& item, const Hash&) const {
 
 void Barracks::QueueClass::onFinished(const SlotItem& item) const {
   instance().UpadateTroopList(item.itemType, item.cityId);
+  // The lesson's recruits are drilling for as long as their order runs: its end ends the lesson's wait, which would
+  // otherwise stand over a queue that is empty by then.
+  if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->waitOver(FTEConstant::Step::TRAIN_WAIT);
 }
 
 std::int64_t Barracks::trainTime(int unitId, std::int64_t quant) const {

@@ -200,6 +200,10 @@ void FTEMgr::skipFTE(int step) {
   if (step == curStep) checkNextFTE(getNextStepBy(step));
 }
 
+void FTEMgr::waitOver(int step) {
+  if (step == curStep && !isFinished()) handlerStepAction(step);
+}
+
 void FTEMgr::showFTENext(int step) {
   if (step == curStep && fteDlg) fteDlg->showNext();
 }

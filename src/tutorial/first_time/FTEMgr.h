@@ -71,6 +71,9 @@ class FTEMgr : public engine::Tracked, public IEventHandler {
   /// The screen of this step, if it is the current one, has closed by itself with nothing left for its tap to do:
   /// the tutorial goes on to the next step.
   void skipFTE(int step);
+  /// What this step, if it is the current one, waits for has happened: it goes on as its own time would have taken
+  /// it, with the step's action.
+  void waitOver(int step);
   void showFTENext(int step);
   void showFTENext(std::initializer_list<int> steps);
   void loadStep(int step);
