@@ -1,5 +1,7 @@
 #include "events/detail/EventRulesMenu.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "events/center/EventCenterDetail.h"
 #include "events/detail/EventUIObjectMgr.h"
@@ -17,6 +19,13 @@ void EventRulesMenu::Init() {
 void EventRulesMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   rulesContent->txt = param.isText() ? param.toString() : std::string();
+  // A few lines of rules end the inset and the frame under them, with no band of bare parchment kept for more.
+  if (!laidText) laidText = rulesContent->rect.height;
+  if (!laidInset) laidInset = bgLine->rect.height;
+  const float shorter = std::max(0.f, *laidText - rulesContent->GetTxtHeight());
+  rulesContent->rect.height = *laidText - shorter;
+  bgLine->rect.height = *laidInset - shorter;
+  endUnder(*bgLine);
 }
 
 VG_DESCRIBE(EventDetailTestMenu) { VG_FIELDS(eventDetail); }

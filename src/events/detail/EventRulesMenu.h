@@ -1,6 +1,8 @@
 // The pop-up that shows an event's rules, and the tester's page that composes the detail of an empty event.
 #pragma once
 
+#include <optional>
+
 #include "ui/menus/PopMenu.h"
 
 namespace vellgard {
@@ -16,6 +18,10 @@ class EventRulesMenu : public PopMenu {
   void OnPush(const Value& param) override;
 
   Ref<Label> rulesContent, bgLine;
+
+ private:
+  /// The heights of the text and its inset as laid out, which a long text keeps.
+  std::optional<float> laidText, laidInset;
 };
 
 /// Shows which detail objects an event that nobody may join is made of. It is opened by name only.
