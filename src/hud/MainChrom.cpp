@@ -230,6 +230,9 @@ void MainChrom::DrawResource() {
 }
 
 void MainChrom::DrawMainHead() {
+  // The head is not stepped while a dialog or a pop-up is in front, but it shows around and under them: its clock
+  // keeps the time of now wherever it is seen.
+  updateClock();
   drawAll(time, topBar);
   DrawResource();
   drawAll(cityBack, btnCities, l_city, redFrame, citycoord, cityName, hiddenTroopsIcon, buffObj);

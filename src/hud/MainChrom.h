@@ -203,6 +203,7 @@ class MainChrom : public NuvexMenu {
   // MainChromRefresh.cpp
   void SecondUpdate();
   void updateHead();
+  void updateClock();
   void updateResources();
   void updateCity();
   void updateEnergy();

@@ -133,9 +133,13 @@ void MainChrom::updateHead() {
   const std::string gloryValue(Text::trim(seed.child("gloryValue").toText()));
   showScore(*glory, "Glory.TabTitle", gloryValue.empty() ? "0" : gloryValue, Millions::Truncated);
 
+  updateClock();
+  updateCity();
+}
+
+void MainChrom::updateClock() {
   const std::int64_t sinceMidnight = GameMain::unixtime() % kDay;
   time->txt = fmt::format("{}:{:02}", sinceMidnight / kHour, sinceMidnight % kHour / kMinute);
-  updateCity();
 }
 
 void MainChrom::updateResources() {
