@@ -268,10 +268,13 @@ void ChestDetail::ClaimSignUpRewards(int rewardDays) {
 
 void ChestDetail::CheckIn() {
   const int day = chestId;
-  if (!ItemIds::isIn(SignUpCalendar::landingNotGetDay(), day)) return;
+  // A check-in on its way holds the block; a second tap before its answer sends nothing more.
+  if (MenuMgr::Instance().netBlock() || !ItemIds::isIn(SignUpCalendar::landingNotGetDay(), day)) return;
   const auto signedIn = [day, self = Ref(this)](const Hash& answer) {
     unblock();
-    SignUpCalendar::SignedDays().at(std::size_t(day - 1)) = 1;
+    // The realm may name a day that the month it sent does not have; that day marks nothing in the month.
+    std::vector<int>& states = SignUpCalendar::SignedDays();
+    if (day >= 1 && std::size_t(day) <= states.size()) states[std::size_t(day - 1)] = SignUpCalendar::Signed;
     SignUpCalendar::CheckIn(answer, day);
     SignUpCalendar::ClaimDailyReward(answer, day);
     if (self) self->showReceived();
