@@ -46,24 +46,22 @@ std::int64_t limitOf(int resource, int cityId) {
 
 enum class Millions { Rounded, Truncated };
 
-/// A figure too long for its line is given in millions, and from a billion on in billions, so that it never reads as
-/// thousands of millions. Glory is cut to its hundredths, never rounded up.
+/// A figure too long for its line is given in millions. Glory is cut to its hundredths of a million, never
+/// rounded up.
 void showScore(Label& line, const char* titleKey, const std::string& digits, Millions millions) {
+  constexpr double kMillion = 1e6;
   constexpr float kMargin = 20;
   constexpr std::size_t kLongestPlain = 5;
-  constexpr std::int64_t kMillion = 1'000'000, kBillion = 1'000'000'000, kHundredths = 100;
+  constexpr std::int64_t kPerHundredth = 10'000, kHundredths = 100;
   const std::int64_t score = Global::INT64(Value(digits));
   line.txt = captioned(titleKey, score < 0 ? "-" : Global::NumFormat(score));
   if (score < 0 || digits.size() <= kLongestPlain || line.GetWidth() <= line.rect.width - kMargin) return;
-  const bool inBillions = score >= kBillion;
-  const std::int64_t unit = inBillions ? kBillion : kMillion;
-  const std::string suffix = inBillions ? "b" : "m";
   if (millions == Millions::Rounded) {
-    line.txt = captioned(titleKey, Global::NumDecimal(double(score) / double(unit), 2) + suffix);
+    line.txt = captioned(titleKey, Global::NumDecimal(double(score) / kMillion, 2) + "m");
     return;
   }
-  const std::int64_t hundredths = score / (unit / kHundredths);
-  line.txt = captioned(titleKey, Global::NumDecimal(double(hundredths) / kHundredths, 2) + suffix);
+  const std::int64_t hundredths = score / kPerHundredth;
+  line.txt = captioned(titleKey, Global::NumDecimal(double(hundredths) / kHundredths, 2) + "m");
 }
 
 void setFlashing(Label& frame, bool flashing) {
