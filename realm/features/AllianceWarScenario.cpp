@@ -157,7 +157,8 @@ void rideAgainst(World& world, const Json& keep) {
   }
 }
 
-/// On arrival: the war's times, and the keep, which stands on his own wild. The rest waits for the realm's own rulers.
+/// On arrival: the war's times, and the keep that bears his name, which stands on his own wild. The rest waits for the
+/// realm's own rulers.
 void plantWar(Player& ruler) {
   if (!ruler.isHuman() || ruler.scenario() == Scenario::Fresh) return;
   const int house = allianceOf(ruler);
@@ -171,7 +172,7 @@ void plantWar(Player& ruler) {
     record["underWay"] = true;
   }
   const City last = ruler.cities().back();
-  raiseCastle(last, -1, house, "Keep of " + last.name(), kKeepLevel, ruler.byScenario<Amount>(0, 160, 260));
+  raiseCastle(last, -1, house, "Keep of " + ruler.name(), kKeepLevel, ruler.byScenario<Amount>(0, 160, 260));
   // One who comes in the days of peace finds the keep alone.
   if (isWarOpen(world) && world.now() - seasonAt(world).start >= kOpeningAttack)
     record["awaitingLords"].push_back({{"ruler", ruler.id()}, {"season", seasonAt(world).start}});

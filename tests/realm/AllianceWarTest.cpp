@@ -2,6 +2,8 @@
 // and the rewards after the war.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "realm/features/AllianceWar.h"
 #include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
@@ -368,6 +370,19 @@ TEST_F(EstablishedRealm, TheHonourRankingComesAPageAtATime) {
 
   EXPECT_EQ(integer(page("&page=99"), "page"), integer(first, "total")) << "past the end is the last page";
   EXPECT_EQ(integer(page("&page=0"), "page"), 1);
+}
+
+/// Every established ruler's House holds a keep of its own, and the map tells them apart by their rulers.
+TEST_F(EstablishedRealm, EachRulersKeepBearsHisOwnName) {
+  std::map<std::string, std::string> keeps;
+  for (const char* device : {"dan", "eve"}) {
+    signUp(device);
+    std::string ruler;
+    play([&](World& world) { ruler = world.playerOfDevice(device)->name(); });
+    keeps[device] = text(at(postFrom(device, "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo.name"));
+    EXPECT_EQ(keeps[device], "Keep of " + ruler);
+  }
+  EXPECT_NE(keeps["dan"], keeps["eve"]);
 }
 
 /// An established ruler arrives while the war runs: his alliance's keep stands on a wild of his last city; once he
