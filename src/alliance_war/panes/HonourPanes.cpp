@@ -151,11 +151,16 @@ engine::Task AllianceRankRewardPane::ResetLayout() {
   if (scrollList) scrollList->ResetPosition();
 }
 
-// It keeps its top where the table starts and its width, and reaches as far down as the last row.
+// It keeps its top where the table starts and its width, and reaches as far down as the last row: the rows, not the
+// table's own box, which is as tall as the list was laid out, so that a list of a few rows ends under them.
 void AllianceRankRewardPane::ResizeCollider() {
   if (!contentCollider || !uiTable) return;
-  const auto bounds = PaneWidget::boundsOf(uiTable->node(), uiTable->node());
-  const float height = bounds ? bounds->size().y : 0.f;
+  std::optional<engine::Extent> bounds;
+  for (Node* row : uiTable->node().children())
+    if (const auto rowBounds = PaneWidget::boundsOf(*row, uiTable->node()))
+      bounds = bounds ? engine::Extent{glm::min(bounds->min, rowBounds->min), glm::max(bounds->max, rowBounds->max)}
+                      : *rowBounds;
+  const float height = bounds ? uiTable->extent().max.y - bounds->min.y : 0.f;
   Vec3 centre = contentCollider->node().localPosition();
   centre.y += (height - contentCollider->size.y) * -0.5f;
   contentCollider->node().setLocalPosition(centre);

@@ -105,6 +105,9 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
     if (widget->takesHeight) designed = showMoreRows(*widget, designed, outer, asLaidOut);
     const auto* panel = dynamic_cast<PanePanel*>(widget);
     outer.moved = Mat4(1);
+    // A pop-up on a panel of its own that stays whole is laid out by itself over a page left where it was laid out,
+    // so that a list in it that grows to its rows still ends its frame under them.
+    if (placed && *placed == Mat4(1) && panel && node.get<PaneStaysWhole>()) placed.reset();
     if (placed) {
       outer.moved = *placed;
       // A shade or backdrop over the whole view of a page that stays whole covers the whole screen, as it would on
