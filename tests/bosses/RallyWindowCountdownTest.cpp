@@ -1,5 +1,5 @@
-// The rally's window keeps one countdown on its time: a refresh starts it again from the team's new time, and it
-// stops when the window leaves the screen.
+// The rally's window keeps one countdown on its time: a refresh starts it again from the team's new time, it
+// stops when the window leaves the screen, and an answer that comes after it left starts none.
 #include <gtest/gtest.h>
 
 #include "bosses/screens/RallyBossManagerWindow.h"
@@ -59,6 +59,18 @@ TEST_F(RallyWindowCountdownTest, TheCountdownStopsWhenTheWindowLeaves) {
     leave(window);
     EXPECT_EQ(countdowns(window), 0u) << way;
   }
+}
+
+TEST_F(RallyWindowCountdownTest, AnAnswerAfterTheWindowLeftStartsNoCountdown) {
+  RallyBossManagerWindow& window = open();
+  window.Hide();
+  // The team read again after a refused dismissal answers once the window has gone.
+  refresh(window, 600);
+  EXPECT_EQ(countdowns(window), 0u);
+  // Shown again, it counts down on the next answer.
+  window.Show();
+  refresh(window, 540);
+  EXPECT_EQ(countdowns(window), 1u);
 }
 
 }  // namespace

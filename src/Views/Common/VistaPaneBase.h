@@ -43,6 +43,8 @@ class VistaPaneBase : public VistaItem {
   /// so; a pane that starts to hear before it shows, such as one waiting for the answer that shows it, says so where
   /// it starts.
   void NoteOnScreen() { onScreen_ = true; }
+  /// Whether the pane stays on the screen: from `Show` or `NoteOnScreen` until its next way out.
+  bool IsOnScreen() const { return onScreen_; }
 
  private:
   void afterHideAnimation(std::string_view callName, std::function<void()> end);

@@ -132,7 +132,11 @@ void RallyBossManagerWindow::Init() {
 void RallyBossManagerWindow::OnInitWithData(const Value& obj) {
   const Hash parameters = obj.as<Hash>();
   if (!parameters) return;
-  if (parameters.has("bossId") && rbmwCJ) rbmwCJ->ReqGetRallyBossManagerWindowData(parameters["bossId"].toInt());
+  if (parameters.has("bossId") && rbmwCJ) {
+    // The window waits on the screen for the team it asks for, from before it shows.
+    NoteOnScreen();
+    rbmwCJ->ReqGetRallyBossManagerWindowData(parameters["bossId"].toInt());
+  }
   if (parameters.has("isWarHall")) isWarHall = parameters["isWarHall"].toBool();
 }
 
@@ -168,7 +172,8 @@ void RallyBossManagerWindow::RefreshByRallyBossManagerWindowData(const RallyBoss
         kLight + Datas::getArString("WarHall.RallyBoss_Text2", {kEnd + std::to_string(data.teamNum), data.teamMaxNum});
   countdown_.stop();
   countdownNum = data.rallyCountdown;
-  countdown_ = startTask(gatheringCountdown());
+  // An answer that comes after the window left starts no countdown: at 0 it would close whatever pane is then in front.
+  if (IsOnScreen()) countdown_ = startTask(gatheringCountdown());
   if (lbTarget) lbTarget->text = fmt::format("{}{}{}{},{}", kLight, T("WarHall.Team_Text1"), kEnd, boss_x, boss_y);
   if (lbTeamBonus)
     lbTeamBonus->text = kLight + Datas::getArString("WarHall.Team_buff",
