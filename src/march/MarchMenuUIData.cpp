@@ -95,6 +95,7 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   showCastarProTime = data.child("showCastarProTime").toBool();
   requestUser = data.child("requestUser").toText();
   rival = data.child("rival").toText();
+  fromTile = data.has("rival");
   requestId = data.child("requestId").toInt();
   warHallMyBossType = data.child("warHallMyBossType").toInt();
   warHallRallyHallJoinTeam = data.child("warHallRallyHallJoinTeam").toInt();

@@ -75,6 +75,8 @@ class MarchMenuUIData {
   std::string requestUser;
   /// The other ruler whose city, wild or troops the march attacks; empty for any other target.
   std::string rival;
+  /// The march was chosen on a world tile, which may change hands while the dialog stands open.
+  bool fromTile = false;
   /// A campaign level that the march attacks, its distance and its campaign; 0 for a march on the map.
   std::int64_t levelId = 0;
   int distance = 0;
