@@ -249,6 +249,16 @@ MyItems& givenStonesInTheBag() {
   return items;
 }
 
+/// What a player does on screen before any save: the ruby of the first slot goes back to the bag and another stone
+/// takes its place, and a stone goes into the second slot.
+void givenStonesChangedOnScreen(Arm& arm, MyItems& items) {
+  arm.SkillAt(0)->SetStone(42099);
+  items.AddItem(42001, 1);
+  items.subtractItem(42099, 1);
+  arm.SkillAt(1)->SetStone(42300);
+  items.subtractItem(42300, 1);
+}
+
 }  // namespace
 
 // A refused stone save puts back that arm's stones and nothing else: arms sold or eaten since the list came stay
@@ -261,12 +271,7 @@ TEST_F(GearModel, ARefusedStoneSaveRestoresOnlyThatArmsStonesAndTheBag) {
   weaponry.RemoveArm(15);
   weaponry.GetArm(12)->SetStarLevel(4);
   const auto arm = weaponry.GetArm(11);
-  // On screen: the ruby of the first slot back in the bag and another stone in its place, a stone in the second.
-  arm->SkillAt(0)->SetStone(42099);
-  items.AddItem(42001, 1);
-  items.subtractItem(42099, 1);
-  arm->SkillAt(1)->SetStone(42300);
-  items.subtractItem(42300, 1);
+  givenStonesChangedOnScreen(*arm, items);
   arm->SetLocked(1);
 
   GearNet::Instance().MountError(11);
@@ -323,12 +328,7 @@ TEST_F(GearModel, AnArmThatLeavesBeforeItsStoneSaveGivesTheBagBackItsStones) {
   Weaponry& weaponry = gear.GearWeaponry();
   net.getArmsListOK(gearList());
   const auto arm = weaponry.GetArm(11);
-  // On screen: the ruby of the first slot out to the bag and another stone in its place, a stone in the second.
-  arm->SkillAt(0)->SetStone(42099);
-  items.AddItem(42001, 1);
-  items.subtractItem(42099, 1);
-  arm->SkillAt(1)->SetStone(42300);
-  items.subtractItem(42300, 1);
+  givenStonesChangedOnScreen(*arm, items);
   net.EnMountQueue(arm);
 
   net.ArmLeaves(arm);

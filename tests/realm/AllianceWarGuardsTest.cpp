@@ -35,17 +35,12 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 70);
 
   // Each side reads the battle once, from its own troops.
-  const auto reports = [&](const char* device) {
-    std::vector<Json> castleBattles;
-    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
-    for (const auto& [key, entry] : answer.at("arReports").items())
-      if (integer(entry, "marchType") == 14) castleBattles.push_back(entry);
-    if (!castleBattles.empty())
-      EXPECT_EQ(text(at(answer, "arAllianceNames.a" + std::to_string(oak_))), "Oakhearts")
-          << "the castle's alliance is named for the report";
-    return castleBattles;
-  };
-  const std::vector<Json> guard = reports("bert"), attacker = reports("cora");
+  const std::vector<Json> guard = reportsOfKind("bert", allianceWar::kAttackCastle),
+                          attacker = reportsOfKind("cora", allianceWar::kAttackCastle);
+  for (const char* device : {"ann", "bert", "cora"})
+    EXPECT_EQ(text(at(postFrom(device, "getReport.php", "maxMailId=0"), "arAllianceNames.a" + std::to_string(oak_))),
+              "Oakhearts")
+        << "the castle's alliance is named for the report";
   ASSERT_EQ(guard.size(), 1U);
   ASSERT_EQ(attacker.size(), 1U);
   EXPECT_EQ(text(guard[0]["side0PlayerId"]), idOf("bert"));
@@ -76,7 +71,7 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
     EXPECT_EQ(fought(report, "s0"), (std::pair<Amount, Amount>(300 + 800, 800 * (20'000 - 700) / 20'000)));
   }
   // The chancellor sent no guards, but it is her alliance's castle: she reads the same battle, with all its guards.
-  const std::vector<Json> chancellor = reports("ann");
+  const std::vector<Json> chancellor = reportsOfKind("ann", allianceWar::kAttackCastle);
   ASSERT_EQ(chancellor.size(), 1U);
   EXPECT_EQ(text(chancellor[0]["side0PlayerId"]), idOf("ann"));
   EXPECT_EQ(integer(chancellor[0], "boxContent.side"), 0);
@@ -99,15 +94,8 @@ TEST_F(War, EveryMemberReadsOfAnAttackOnAnUnguardedCastle) {
   ASSERT_EQ(toCastle("cora", 14, 1'000), "ok");
   now_ += 20 * 3'600;
   ASSERT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 19'000);
-  const auto castleBattles = [&](const char* device) {
-    std::vector<Json> found;
-    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
-    for (const auto& [key, entry] : answer.at("arReports").items())
-      if (integer(entry, "marchType") == 14) found.push_back(entry);
-    return found;
-  };
   for (const char* member : {"ann", "bert"}) {
-    const std::vector<Json> read = castleBattles(member);
+    const std::vector<Json> read = reportsOfKind(member, allianceWar::kAttackCastle);
     ASSERT_EQ(read.size(), 1U) << member;
     EXPECT_EQ(text(read[0]["side0PlayerId"]), idOf(member));
     EXPECT_EQ(text(read[0]["side1PlayerId"]), idOf("cora"));
@@ -116,7 +104,7 @@ TEST_F(War, EveryMemberReadsOfAnAttackOnAnUnguardedCastle) {
     EXPECT_EQ(integer(read[0], "boxContent.awar.wall_hp.a1"), 19'000);
     EXPECT_EQ(integer(read[0], "boxContent.a_point"), 0) << "the honour is the attacker's";
   }
-  EXPECT_EQ(castleBattles("cora").size(), 1U) << "the attacker reads his own, once";
+  EXPECT_EQ(reportsOfKind("cora", allianceWar::kAttackCastle).size(), 1U) << "the attacker reads his own, once";
   // The alliance's list of attacks on it shows the battle once.
   const Json listed = postFrom("bert", "listReports.php", "group=a&pageNo=1&filterType=2");
   EXPECT_EQ(listed.at("arReports").size(), 1U);
@@ -132,10 +120,9 @@ TEST_F(War, AWallLeftAStoneHighKeepsAnArcherInItsReplay) {
   ASSERT_EQ(toCastle("cora", 14, 999), "ok");
   now_ += 20 * 3'600;
   EXPECT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 1);
-  std::string replay;
-  const Json reports = postFrom("cora", "getReport.php", "maxMailId=0");
-  for (const auto& [key, entry] : reports.at("arReports").items())
-    if (integer(entry, "marchType") == 14) replay = text(entry["boxContent"]["anima_id"]);
+  const std::vector<Json> attacks = reportsOfKind("cora", allianceWar::kAttackCastle);
+  ASSERT_FALSE(attacks.empty());
+  const std::string replay = text(attacks.back()["boxContent"]["anima_id"]);
   ASSERT_FALSE(replay.empty());
   const Json record = postFrom("cora", "getAnimation.php", "anid=" + replay).at("data");
   const Json& last = record["roundsdata"].back();

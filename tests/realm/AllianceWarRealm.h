@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "realm/features/AllianceWar.h"
 #include "realm/features/Alliances.h"
 #include "tests/realm/RealmClient.h"
@@ -10,6 +12,8 @@
 namespace realm {
 
 constexpr int kArchers = 6;
+/// The march kind of a siege's battle at the wall, as its reports carry it.
+constexpr int kSiegeBattle = 13;
 /// The wood on which Oakhearts build their castle.
 constexpr int kOakKeep = 5'001;
 
@@ -21,6 +25,14 @@ class EstablishedRealm : public RealmClient {
 
   Json seed(const char* device) { return postFrom(device, "getSeed.php", "tvuid=" + idOf(device)).at("seed"); }
   Json siege(const char* device) { return postFrom(device, "allianceSiege.php", "_ac=getSiege").at("data"); }
+  /// The reports of one march kind in the ruler's mail.
+  std::vector<Json> reportsOfKind(const char* device, int marchType) {
+    std::vector<Json> found;
+    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
+    for (const auto& [key, entry] : answer.at("arReports").items())
+      if (integer(entry, "marchType") == marchType) found.push_back(entry);
+    return found;
+  }
 };
 
 /// ann founds Oakhearts and takes bert in; cora founds Elmhearts, once the war that they found has ended. Both

@@ -119,11 +119,9 @@ TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
   EXPECT_FALSE(besiegers.value("delete", true)) << "bert is no officer";
   EXPECT_TRUE(besieged.value("delete", false)) << "cora leads Elmhearts";
   // His own report of the siege counts the archers that fell as the troops destroyed, as the wall's entry does.
-  Json report;
-  const Json reports = postFrom("bert", "getReport.php", "maxMailId=0");
-  for (const auto& [key, entry] : reports.at("arReports").items())
-    if (integer(entry, "marchType") == 13) report = entry;
-  ASSERT_TRUE(report.is_object());
+  const std::vector<Json> ownReports = reportsOfKind("bert", kSiegeBattle);
+  ASSERT_FALSE(ownReports.empty());
+  const Json& report = ownReports.back();
   EXPECT_GT(integer(report, "boxContent.side0_hp.a0"), integer(report, "boxContent.side0_hp.a1"));
   EXPECT_EQ(report["boxContent"]["side0_hp"], besieged["extra"]["side0_troop"]);
 
@@ -149,14 +147,7 @@ TEST_F(War, TheBesiegedReadTheBattleInTheirMailFromTheirWall) {
   ASSERT_FALSE(HasFailure());
   now_ = integer(row, "marchedEtaTS") + 1;
   ASSERT_TRUE(siege("bert").at("siege").empty()) << "the battle has been fought";
-  const auto sieges = [&](const char* device) {
-    std::vector<Json> found;
-    const Json answer = postFrom(device, "getReport.php", "maxMailId=0");
-    for (const auto& [key, entry] : answer.at("arReports").items())
-      if (integer(entry, "marchType") == 13) found.push_back(entry);
-    return found;
-  };
-  const std::vector<Json> besieged = sieges("cora");
+  const std::vector<Json> besieged = reportsOfKind("cora", kSiegeBattle);
   ASSERT_EQ(besieged.size(), 1u);
   const Json& report = besieged[0];
   EXPECT_EQ(std::to_string(integer(report, "side0PlayerId")), idOf("cora")) << "she reads it from the wall's side";
@@ -167,11 +158,11 @@ TEST_F(War, TheBesiegedReadTheBattleInTheirMailFromTheirWall) {
   EXPECT_EQ(integer(report, "boxContent.wall_hp.a0") - integer(report, "boxContent.wall_hp.a1"), 100);
   EXPECT_EQ(integer(report, "boxContent.awar.a_point"), 0) << "the castle's side wins no honour";
   // The besieger's own report tells the same battle.
-  const std::vector<Json> besieger = sieges("bert");
+  const std::vector<Json> besieger = reportsOfKind("bert", kSiegeBattle);
   ASSERT_EQ(besieger.size(), 1u);
   EXPECT_EQ(report["boxContent"]["fght"], besieger[0]["boxContent"]["fght"]);
   EXPECT_EQ(report["boxContent"]["side0_hp"], besieger[0]["boxContent"]["side0_hp"]);
-  EXPECT_TRUE(sieges("ann").empty()) << "ann sent no troops";
+  EXPECT_TRUE(reportsOfKind("ann", kSiegeBattle).empty()) << "ann sent no troops";
   EXPECT_FALSE(seed("cora").contains("awarSiegeReport")) << "no besieger's pop-up for the besieged";
 }
 
@@ -183,15 +174,10 @@ TEST_F(War, ALoneAttackerFallsToTheCastlesGuards) {
   now_ += 3'600;
   ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 1), "ok");
   now_ += 4 * 3'600;
-  const Json reports = postFrom("cora", "getReport.php", "maxMailId=0");
-  int attacks = 0;
-  for (const auto& [key, entry] : reports.at("arReports").items()) {
-    if (integer(entry, "marchType") != 14) continue;
-    ++attacks;
-    EXPECT_EQ(integer(entry, "boxContent.side1_hp.a0"), 1);
-    EXPECT_EQ(integer(entry, "boxContent.side1_hp.a1"), 0) << "one soldier against five hundred guards falls";
-  }
-  EXPECT_EQ(attacks, 1);
+  const std::vector<Json> attacks = reportsOfKind("cora", allianceWar::kAttackCastle);
+  ASSERT_EQ(attacks.size(), 1U);
+  EXPECT_EQ(integer(attacks[0], "boxContent.side1_hp.a0"), 1);
+  EXPECT_EQ(integer(attacks[0], "boxContent.side1_hp.a1"), 0) << "one soldier against five hundred guards falls";
 }
 
 TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
@@ -214,9 +200,7 @@ TEST_F(War, AMemberWhoLeavesTakesHisTroopsOutOfTheSiege) {
   now_ = integer(row, "marchedEtaTS") + 1;
   const Json castle = at(postFrom("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
   EXPECT_EQ(integer(castle, "hp"), 20'000) << "nobody was left to strike the wall";
-  const Json reports = postFrom("bert", "getReport.php", "maxMailId=0");
-  for (const auto& [key, entry] : reports.at("arReports").items())
-    EXPECT_NE(integer(entry, "marchType"), 13) << "he fought in no siege";
+  EXPECT_TRUE(reportsOfKind("bert", kSiegeBattle).empty()) << "he fought in no siege";
 }
 
 TEST_F(War, AttackChancesAreBoughtForGems) {
@@ -427,13 +411,7 @@ TEST_F(EstablishedRealm, ARulerArrivesWhileTheWarRuns) {
   EXPECT_EQ(at(incoming, "0.attackerUserName"), "Osric the Grey");
   EXPECT_EQ(at(incoming, "0.attackerAllyName"), "Greywatch Compact");
 
-  const Json reports = postFrom("dan", "getReport.php", "maxMailId=0");
-  int warReports = 0;
-  for (const auto& [key, report] : reports.at("arReports").items()) {
-    if (integer(report, "marchType") != 13 && integer(report, "marchType") != 14) continue;
-    ++warReports;
-  }
-  EXPECT_EQ(warReports, 2);
+  EXPECT_EQ(reportsOfKind("dan", kSiegeBattle).size() + reportsOfKind("dan", allianceWar::kAttackCastle).size(), 2U);
 
   // Nobody joins the siege: it ends as its troops would have set out, without a battle.
   now_ = integer(siege, "siege.marchedEtaTS") + 1;
