@@ -21,8 +21,8 @@ namespace {
 constexpr int kNoSkill = 20000000;
 constexpr int kSkillSlots = 4;
 
-void toMuseum(int eventId, const Hash& answer) {
-  if (Museum* museum = ServiceLocator::GetMuseum()) museum->OnClaimEventOk(eventId, answer);
+void toMuseum(const Shared<EventEntity>& claimed, const Hash& answer) {
+  if (Museum* museum = ServiceLocator::GetMuseum()) museum->OnClaimEventOk(claimed->id, answer, claimed);
 }
 
 }  // namespace
@@ -109,16 +109,16 @@ void GearExchangeMan::ClaimEvent(const Shared<EventEntity>& eventEntity, Answere
     if (!AreSelectedGearsEnhancedOrUpgraded(selectMap)) return ClaimGearEventAndProcess(eventEntity, callback);
     return ShowConfirmDialog([this, eventEntity, callback] { ClaimGearEventAndProcess(eventEntity, callback); });
   }
-  ClaimNormalEvent(*eventEntity, [id = eventEntity->id, callback](const Hash& answer) {
-    toMuseum(id, answer);
+  ClaimNormalEvent(*eventEntity, [eventEntity, callback](const Hash& answer) {
+    toMuseum(eventEntity, answer);
     if (callback) callback(answer);
   });
 }
 
 void GearExchangeMan::ClaimGearEventAndProcess(const Shared<EventEntity>& eventEntity, Answered callback) {
-  ClaimGearEvent(*eventEntity, selectMap, [this, id = eventEntity->id, callback](const Hash& answer) {
+  ClaimGearEvent(*eventEntity, selectMap, [this, eventEntity, callback](const Hash& answer) {
     ClearSelection();
-    toMuseum(id, answer);
+    toMuseum(eventEntity, answer);
     if (callback) callback(answer);
   });
 }

@@ -187,10 +187,14 @@ Shared<QVRSprite> MuseumImpl::loadArtifactSprite(int category) const {
   return TextureMgr::instance().GetSpriteFromSetting(std::to_string(category), TextureType::ICON_ITEM);
 }
 
-void MuseumImpl::OnClaimEventOk(int eventId, const Hash& result) {
+void MuseumImpl::OnClaimEventOk(int eventId, const Hash& result, const Shared<EventEntity>& claimed) {
   if (!result || !result.child("ok").toBool()) return;
-  const Shared<EventEntity> event = FindEventEntity(eventId);
-  // The list was fetched anew while the claim was on its way: the next fetch shows what the server counted.
+  Shared<EventEntity> event = FindEventEntity(eventId);
+  const bool dropped = !event;
+  // A fetch while the claim was on its way found the event over, but the server has paid the reward and taken the
+  // pieces all the same: the answer goes to the record that the claim was made from, so the bag and the armoury
+  // hold what the server holds.
+  if (!event && claimed && claimed->id == eventId) event = claimed;
   if (!event) return;
   bool corrected = false;
   if (result.has("batchCount") && result.child("batchCount").toInt() != event->batch) {
@@ -207,6 +211,7 @@ void MuseumImpl::OnClaimEventOk(int eventId, const Hash& result) {
       MyItems::instance().subtractItem(piece.id, int(piece.needNum * event->batch));
   }
   for (const auto& each : eventsByOrder) each->resetEvent();
+  if (dropped) event->resetEvent();
   event->resetChangeQuanlity();
   if (!corrected) MenuMgr::Instance().PushMessage(text("Common.actionSucess"));
 }

@@ -37,7 +37,8 @@ class Museum : public engine::Tracked {
   virtual int getEventNum(int /*towerType*/) const { return 0; }
   /// Whether the museum collects the item as an artifact.
   virtual bool isItemExist(int /*itemId*/) const { return false; }
-  virtual void OnClaimEventOk(int /*eventId*/, const Hash& /*result*/) {}
+  /// `claimed` is the record that the claim was made from, for an answer that comes after a fetch has dropped it.
+  virtual void OnClaimEventOk(int /*eventId*/, const Hash& /*result*/, const Shared<EventEntity>& /*claimed*/ = {}) {}
   virtual void GetEvents(int /*towerType*/, Done /*callback*/) {}
   virtual void GetArtifactCategory(int /*towerType*/, CategoriesDone /*callback*/) {}
   virtual void RefreshAllArtifactRequirePieces() {}
@@ -58,7 +59,7 @@ class MuseumImpl : public Museum {
   std::string getNoEventDes() const override { return noEventDes; }
   int getEventNum(int towerType) const override;
   bool isItemExist(int itemId) const override { return itemId >= kFirstArtifact && itemId <= kLastArtifact; }
-  void OnClaimEventOk(int eventId, const Hash& result) override;
+  void OnClaimEventOk(int eventId, const Hash& result, const Shared<EventEntity>& claimed = {}) override;
   void GetEvents(int towerType, Done callback) override;
   void GetArtifactCategory(int towerType, CategoriesDone callback) override;
   void RefreshAllArtifactRequirePieces() override;

@@ -200,6 +200,29 @@ TEST_F(MuseumModel, AGearClaimTakesTheArmsThatTheAnswerNames) {
   EXPECT_EQ(museum->FindEventEntity(1)->pieces.at(0).ownNum, 1);
 }
 
+TEST_F(MuseumModel, AClaimAnsweredAfterAFetchDroppedItsEventStillPaysAndTakesItsPieces) {
+  museum->ReadEvents(JSONParse::Parse(R"({"ok":true,"data":{"events":{"a0":{"eventId":1,"rewardItemId":2101,
+      "rewardLimit":3,"exchangings":{"a0":{"crestId":1001,"amount":2},"a1":{"crestId":30101,"amount":1}}}}}})"));
+  const Shared<EventEntity> claimed = museum->FindEventEntity(1);
+  // The tab was opened again while the claim was on its way, and the event had ended by then.
+  museum->ReadEvents(JSONParse::Parse(R"({"ok":true,"data":{"events":{}}})"));
+  ASSERT_EQ(museum->FindEventEntity(1), nullptr);
+  const Hash paid = JSONParse::Parse(R"({"ok":true,"batchCount":1,"reward":{"2101":1},
+      "consumeGear":{"30101":{"a0":205}}})");
+
+  // A record of another event is not this answer's.
+  museum->OnClaimEventOk(2, paid, claimed);
+  EXPECT_EQ(MyItems::instance().countForItem(2101), 0);
+
+  museum->OnClaimEventOk(1, paid, claimed);
+  EXPECT_EQ(MyItems::instance().countForItem(2101), 1);
+  EXPECT_EQ(MyItems::instance().countForItem(1001), 5);
+  EXPECT_EQ(GearManager::Instance().GearWeaponry().GetArm(205), nullptr);
+  EXPECT_NE(GearManager::Instance().GearWeaponry().GetArm(101), nullptr);
+  EXPECT_EQ(claimed->changedQuantity, 1);
+  EXPECT_EQ(claimed->pieces.at(0).ownNum, 5);
+}
+
 TEST_F(MuseumModel, AnEventWithGearIsClaimableOnceItsArmsAreChosen) {
   GearExchangeMan& exchange = GearExchangeMan::Instance();
   const auto needsGear = eventOf(R"({"eventId":1,"rewardItemId":2101,"rewardLimit":3,
