@@ -139,10 +139,10 @@ void PlayerInfo::Init() {
 void PlayerInfo::OnPush(const Value& param) {
   Super::OnPush(param);
   const Hash asked = param.as<Hash>();
-  ProcessGloryBadge();
   gloryCaption->SetVisible(gloryFlag);
   glorySettingButton->SetVisible(gloryFlag);
   gloryCaption->txt = caption("Glory.TabTitle");
+  ProcessGloryBadge();
   // Without a glory row, the rows above it stand in the middle of their card.
   const bool gloryRow =
       gloryFlag || std::ranges::any_of(std::array{gloryBadge1, gloryBadge2, gloryBadge3},
@@ -378,6 +378,10 @@ void PlayerInfo::ProcessGloryBadge() {
   }
   auto& textures = TextureMgr::instance();
   const std::array<Label*, 3> badges{gloryBadge1.get(), gloryBadge2.get(), gloryBadge3.get()};
+  // The badges that show stand side by side right after the caption, so a missing one leaves no gap in the row.
+  constexpr float kAfterCaption = 8, kBetweenBadges = 10;
+  float x = gloryCaption ? gloryCaption->rect.x : 0;
+  if (gloryCaption && gloryCaption->visible) x += gloryCaption->GetWidth() + kAfterCaption;
   for (std::size_t i = 0; i < badges.size(); ++i) {
     Label* badge = badges[i];
     if (!badge) continue;
@@ -387,6 +391,8 @@ void PlayerInfo::ProcessGloryBadge() {
     badge->SetTileName(names[i]);
     badge->SetSprite(textures.FetchSpriteByImageName(names[i]));
     badge->useTile = true;
+    badge->rect.x = x;
+    x += badge->rect.width + kBetweenBadges;
   }
 }
 
