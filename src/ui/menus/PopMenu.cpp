@@ -59,9 +59,22 @@ Rect PopMenu::laidOut(UIObject* widget) {
 }
 
 void PopMenu::endUnderRows(ScrollList& list, int rows, UIObject* inset, std::initializer_list<UIObject*> below) {
-  const float laidHeight = laidOut(nullptr).height;
   const float shorter = menus::shortenToRows(list, laidOut(&list).height, rows);
-  float end = list.rect.yMax();
+  endShorterBy(shorter, list.rect.yMax(), inset, below);
+}
+
+void PopMenu::endUnderRows(ScrollView& view, UIObject* inset, std::initializer_list<UIObject*> below) {
+  const float laidHeight = laidOut(&view).height;
+  const float content = view.contentLength();
+  // An empty view keeps its place, as a list of no rows keeps one.
+  view.rect.height = content > 0 ? std::min(laidHeight, content) : laidHeight;
+  view.AutoLayout();
+  endShorterBy(laidHeight - view.rect.height, view.rect.yMax(), inset, below);
+}
+
+void PopMenu::endShorterBy(float shorter, float listEnd, UIObject* inset, std::initializer_list<UIObject*> below) {
+  const float laidHeight = laidOut(nullptr).height;
+  float end = listEnd;
   if (inset) {
     inset->rect.height = laidOut(inset).height - shorter;
     end = std::max(end, inset->rect.yMax());

@@ -10,6 +10,7 @@
 namespace vellgard {
 
 class ScrollList;
+class ScrollView;
 
 class PopMenu : public NuvexMenu {
   VG_CLASS(PopMenu, NuvexMenu)
@@ -30,6 +31,8 @@ class PopMenu : public NuvexMenu {
   /// button, up as much: no band of empty paper is kept for a longer list. Call it after each filling; the next push
   /// lays the pop-up out anew.
   void endUnderRows(ScrollList& list, int rows, UIObject* inset = nullptr, std::initializer_list<UIObject*> below = {});
+  /// The same for a view of rows of any height, such as cards: it ends under all that it holds, once laid out.
+  void endUnderRows(ScrollView& view, UIObject* inset = nullptr, std::initializer_list<UIObject*> below = {});
   /// Ends the frame a little under `last` when nothing that the pop-up was laid out to hold below it shows, such as a
   /// list that the caption above it says is empty. The next push lays the pop-up out anew.
   void endUnder(const UIObject& last);
@@ -60,6 +63,8 @@ class PopMenu : public NuvexMenu {
     Rect rect;
   };
   Rect laidOut(UIObject* widget);
+  /// Moves up by `shorter` what ends under a list, and the frame under it.
+  void endShorterBy(float shorter, float listEnd, UIObject* inset, std::initializer_list<UIObject*> below);
   std::vector<Laid> laid_;
 };
 

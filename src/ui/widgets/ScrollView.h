@@ -27,6 +27,8 @@ class ScrollView : public ComposedUIObj, public Scroller {
   void AutoLayout() override;
   /// Lets the content run on `extra` past its last child, as when a child is moved down after the layout.
   void Lengthen(float extra);
+  /// How long its content runs, as last laid out, margins left out.
+  float contentLength() const { return along(windowRect.size()) - 2 * margin; }
   void Clear() { clearUIObject(); }
   /// Brings a laid-out child to the start of the view, or as near to it as the content's end allows.
   void ScrollToChild(const UIObject& child);

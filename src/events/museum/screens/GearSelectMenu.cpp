@@ -104,6 +104,8 @@ void GearSelectMenu::buildList() {
     rows.emplace_back(&row);
   }
   scrollView->AutoLayout();
+  // An arm or two bring the count and OK up under them.
+  endUnderRows(*scrollView, scrollBg.get(), {labelRequire.get(), btnOK.get()});
   scrollView->MoveToTop();  // The pop-up is kept between pieces; each opens on its first arm.
 }
 
