@@ -142,6 +142,19 @@ void SignUpCalendar::CheckIn(const Hash& /*answer*/, int day) {
   SetDailyRewardClaimed(day);
 }
 
+void SignUpCalendar::SignedIn(const Hash& answer, int day, int sentIn) {
+  if (sentIn == HeldMonth()) {
+    // The realm may name a day that the month does not have; that day marks nothing.
+    if (day >= 1 && std::size_t(day) <= signDays.size()) signDays[std::size_t(day - 1)] = Signed;
+    CheckIn(answer, day);
+  } else {
+    // The calendar turned to the next month while the answer travelled: the day signed lies in the month before, and
+    // the day of that number in this one stays as the realm sent it.
+    Datas::AddSignUpCnt();
+  }
+  ClaimDailyReward(answer, day);
+}
+
 void SignUpCalendar::SetDailyRewardClaimed(int day) {
   Global::Log(Global::Format("SetDailyRewardClaimed (day = {0}).", {day}));
   for (const Shared<SignUpChest>& reward : dailyReward) {

@@ -61,6 +61,11 @@ class SignUpCalendar {
   static bool CheckAlreadyClaimedToday();
 
   static void CheckIn(const Hash& answer, int day);
+  /// The month that the calendar holds, as year * 100 + month; a check-in notes it as it is sent.
+  static int HeldMonth() { return year * 100 + month; }
+  /// All that the answer of a check-in sent while the calendar held `sentIn` changes: the day's mark, the count of
+  /// check-ins and the reward, which is the player's whatever month has been loaded since.
+  static void SignedIn(const Hash& answer, int day, int sentIn);
   static void SetDailyRewardClaimed(int day);
   /// Adds one of each item of the day's reward and says so in a toast.
   static void ClaimDailyReward(const Hash& answer, int day);

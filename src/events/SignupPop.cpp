@@ -330,13 +330,9 @@ void SignupPop::CheckIn(int day) {
   MenuMgr& menus = MenuMgr::Instance();
   if (menus.netBlock()) return;
   LoomNet::UserCheckIn(
-      [self = Ref(this), day](const Hash& answer) {
+      [self = Ref(this), day, sentIn = SignUpCalendar::HeldMonth()](const Hash& answer) {
         unblock();
-        std::vector<int>& states = SignUpCalendar::SignedDays();
-        if (day >= 1 && static_cast<std::size_t>(day) <= states.size())
-          states[static_cast<std::size_t>(day - 1)] = SignUpCalendar::Signed;
-        SignUpCalendar::CheckIn(answer, day);
-        SignUpCalendar::ClaimDailyReward(answer, day);
+        SignUpCalendar::SignedIn(answer, day, sentIn);
         if (self) self->RefreshAfterDailySignup();
       },
       // A refusal lifts the block and no more; a lost answer is retried, for the realm may have signed the day.

@@ -270,13 +270,9 @@ void ChestDetail::CheckIn() {
   const int day = chestId;
   // A check-in on its way holds the block; a second tap before its answer sends nothing more.
   if (MenuMgr::Instance().netBlock() || !ItemIds::isIn(SignUpCalendar::landingNotGetDay(), day)) return;
-  const auto signedIn = [day, self = Ref(this)](const Hash& answer) {
+  const auto signedIn = [day, self = Ref(this), sentIn = SignUpCalendar::HeldMonth()](const Hash& answer) {
     unblock();
-    // The realm may name a day that the month it sent does not have; that day marks nothing in the month.
-    std::vector<int>& states = SignUpCalendar::SignedDays();
-    if (day >= 1 && std::size_t(day) <= states.size()) states[std::size_t(day - 1)] = SignUpCalendar::Signed;
-    SignUpCalendar::CheckIn(answer, day);
-    SignUpCalendar::ClaimDailyReward(answer, day);
+    SignUpCalendar::SignedIn(answer, day, sentIn);
     if (self) self->showReceived();
     if (const auto calendar = calendarPopUp()) calendar->RefreshAfterDailySignup();
   };
