@@ -95,16 +95,33 @@ void checkCastleMarch(City city, const MarchOrder& order) {
   spendChance(attackChances(player), world.now());
 }
 
+/// Guards stay only at a castle of their owner's alliance as it is when they arrive: a member who left it on the way
+/// has no castle there to hold.
 void guardCastle(const March& march) {
-  if (castleAt(march.owner().world(), march.target())) return march.encamp(March::Defending);
+  const Json* castle = castleAt(march.owner().world(), march.target());
+  if (castle && integer(*castle, "allianceId") == allianceOf(march.owner())) return march.encamp(March::Defending);
   march.turnHome();
 }
+
+namespace {
+
+/// Whether an attack that arrives still has a castle to strike: what was true as it set out may not be now. The war
+/// may have ended on the way, its owner may have left his alliance or joined the castle's, or another attack may have
+/// laid the castle in ruins.
+bool mayStrike(const March& march, const Json& castle) {
+  World& world = march.owner().world();
+  const int own = allianceOf(march.owner());
+  return isWarOpen(world) && own > 0 && integer(castle, "allianceId") != own &&
+         integer(castle, "rebuildTime") <= world.now();
+}
+
+}  // namespace
 
 /// The castle's guards fight first; what is left of the attack strikes the wall.
 void attackCastle(const March& march) {
   World& world = march.owner().world();
   Json* castle = castleAt(world, march.target());
-  if (!castle) return march.turnHome();
+  if (!castle || !mayStrike(march, *castle)) return march.turnHome();
   const Amount attackers = soldiersOf(march);
   Amount guards = 0;
   std::vector<March> guarding = March::encampedAt(world, march.target());

@@ -193,5 +193,42 @@ TEST_F(War, AMemberWhoLeavesCallsHisGuardsHomeFromTheCastle) {
   EXPECT_EQ(guards(), 0U) << "the castle is no longer his to hold";
 }
 
+/// What a war march was sent to do may no longer stand when it arrives: it turns home and fights nowhere.
+TEST_F(War, AMarchThatNoLongerBelongsAtTheCastleTurnsHome) {
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  const auto guards = [&] {
+    std::size_t count = 0;
+    play([&](World& world) { count = March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}).size(); });
+    return count;
+  };
+  const auto wall = [&] {
+    return integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp");
+  };
+  // A member who leaves while his guards are on their way has no castle left to hold.
+  ASSERT_EQ(toCastle("bert", allianceWar::kReinforceCastle, 300), "ok");
+  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
+  now_ += 20 * 3'600;  // the castle lies far from the cities
+  EXPECT_EQ(guards(), 0U) << "he guards no castle of another alliance";
+  // Nor does a ruler who leaves his alliance while his attack is on its way fight for it.
+  ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 500), "ok");
+  ASSERT_EQ(refusal(postFrom("cora", "allianceLeave.php", "")), "ok");
+  now_ += 20 * 3'600;
+  EXPECT_EQ(wall(), 20'000) << "an attack of nobody's alliance";
+  EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 0);
+}
+
+TEST_F(War, AnAttackThatArrivesAfterTheWarStrikesNoWall) {
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  play([&](World& world) { now_ = allianceWar::seasonAt(world).end - 60; });  // the war's last minute
+  ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 500), "ok");
+  now_ += 20 * 3'600;
+  EXPECT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 20'000);
+  EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 0);
+}
+
 }  // namespace
 }  // namespace realm
