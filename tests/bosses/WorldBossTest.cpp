@@ -187,6 +187,27 @@ TEST_F(TickerTest, TheBossNeverSaysTheSameLineTwiceInARow) {
   }
 }
 
+// A list that the realm turned down leaves the ticker on the boss's own lines, and it asks again once they run out;
+// it never stands silent on its last line. A first ask that failed is asked again at the first tick.
+TEST_F(TickerTest, AnAskTurnedDownGoesOnWithTheBossesLinesAndAsksAgainAfterThem) {
+  int asks = 0;
+  ticker.RegisterAllMessageUsed([&] { ++asks; });
+  ticker.MessagesRefused();
+  EXPECT_TRUE(ticker.allMessages.empty());
+  pass(30.5f);
+  EXPECT_EQ(asks, 1);
+  ticker.ReceiveMessages({{1, "chat"}});
+  for (int line = 0; line <= BossMessage::kLines; ++line) pass(10.5f);
+  ASSERT_EQ(asks, 2);
+  ticker.MessagesRefused();
+  ASSERT_EQ(ticker.allMessages.size(), static_cast<std::size_t>(BossMessage::kLines));
+  for (int line = 0; line < BossMessage::kLines; ++line) pass(10.5f);
+  EXPECT_EQ(asks, 2);
+  EXPECT_EQ(ticker.Shown().size(), 4U);
+  pass(10.5f);
+  EXPECT_EQ(asks, 3);
+}
+
 // The leader's line names the board's first, and no one while the board shows a later page.
 TEST_F(TickerTest, TheLeadersLineNamesTheFirstOfTheBoardAndNoOneFromALaterPage) {
   using Ranks = std::vector<VO::RankInfoData>;

@@ -29,6 +29,10 @@ void BossMessage::ReceiveMessages(std::vector<VO::BossMessageData> newMessages, 
   currentMessageIndex = 0;
 }
 
+void BossMessage::MessagesRefused() {
+  if (hasRequired) ReceiveMessages({});
+}
+
 void BossMessage::RenameLeader(const std::string& text) {
   if (leaderLine_ >= 0 && leaderLine_ >= currentMessageIndex && leaderLine_ < std::ssize(allMessages))
     allMessages[leaderLine_].msgContent = text;

@@ -39,6 +39,9 @@ class BossMessage : public engine::Component {
   /// The board has a new leader: the line that names him, while still to come, names the new one.
   void RenameLeader(const std::string& text);
   void RegisterAllMessageUsed(std::function<void()> action) { onAllMessagesUsed = std::move(action); }
+  /// The ask for a new list came to nothing: the ticker goes on with the boss's own lines and asks again when they run
+  /// out. A failed first ask leaves it to the first tick, which asks again.
+  void MessagesRefused();
   void ClearMessages() { allMessages.clear(); }
   void LoopRequireMessage(float frameSeconds);
   void AutoPopMessage(const std::string& msgContent, int msgType);

@@ -35,6 +35,10 @@ void WorldBossController::Init() {
     m.RegisterPayForChallengeSuccess(this, guard([this] { OnBuyChallengeSuccess(); }), true);
     m.RegisterPayForChallengeFailed(this, guard([this] { OnBuyChallengeFailed(); }), true);
     m.RegisterReceivedMessages(guard([this](const Hash& chats) { SetNewBossMessages(chats); }), true);
+    m.RegisterMessagesRefused(guard([this] {
+                                if (view && view->bossMessage) view->bossMessage->MessagesRefused();
+                              }),
+                              true);
     m.RegisterRefreshRankingData(guard([this](const Hash& ranking) { RefreshRankingDataAndPage(ranking); }), true);
   }
   if (view && view->roulette) {

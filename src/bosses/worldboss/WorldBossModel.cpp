@@ -138,11 +138,16 @@ void WorldBossModelJ::SendMessage_Attack(int eventId) {
 }
 
 void WorldBossModelJ::ReceiveWorldBossMessages(int eventId) {
-  LoomNet::ReceiveWorldBossMessages(guard([this](const Hash& answer) {
-                                      if (answer.child("ok").toBool())
-                                        InvokeReceivedMessages(answer.at("data.newChats"));
-                                    }),
-                                    {}, {{"eventId", eventId}, {"sid", Datas::Instance().worldid()}});
+  // A refusal is told as every other is, and then the ticker is told that no list comes.
+  LoomNet::ReceiveWorldBossMessages(
+      guard([this](const Hash& answer) {
+        if (answer.child("ok").toBool())
+          InvokeReceivedMessages(answer.at("data.newChats"));
+        else
+          InvokeMessagesRefused();
+      }),
+      afterRefusalDialog(guard([this](const std::string&, const std::string&) { InvokeMessagesRefused(); })),
+      {{"eventId", eventId}, {"sid", Datas::Instance().worldid()}});
 }
 
 void WorldBossModelJ::GoToRankingPage(int page, int eventId) {

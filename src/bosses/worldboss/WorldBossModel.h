@@ -27,6 +27,8 @@ class WorldBossModel : public engine::Component {
   TreeAction onRefreshDataFromServer, onReceivedMessages;
   Event onUpdateSeed, onPayForChanceSuccess, onPayForChanceFailed;
   TreeAction onRefreshRankingData;
+  /// The realm turned down the ask for the ticker's lines.
+  Action onMessagesRefused;
   int destnSectorIndex = -1;
   /// The code with which the realm refused the last paid spin or purchase of a chance.
   std::string refusedCode;
@@ -59,6 +61,7 @@ class WorldBossModel : public engine::Component {
   void RegisterRefreshDataFromServer(TreeAction action, bool reg) { onRefreshDataFromServer = reg ? action : nullptr; }
   void RegisterReceivedMessages(TreeAction action, bool reg) { onReceivedMessages = reg ? action : nullptr; }
   void RegisterRefreshRankingData(TreeAction action, bool reg) { onRefreshRankingData = reg ? action : nullptr; }
+  void RegisterMessagesRefused(Action action, bool reg) { onMessagesRefused = reg ? action : nullptr; }
 
   void InvokeEncouragePaySuccess() const { onEncouragePaySuccess.Invoke(); }
   void InvokeEncouragePayFailed() const { onEncouragePayFailed.Invoke(); }
@@ -72,6 +75,9 @@ class WorldBossModel : public engine::Component {
   }
   void InvokeReceivedMessages(const Hash& msgObj) const {
     if (onReceivedMessages) onReceivedMessages(msgObj);
+  }
+  void InvokeMessagesRefused() const {
+    if (onMessagesRefused) onMessagesRefused();
   }
   void InvokeRefreshRankingData(const Hash& rankingObj) const {
     if (onRefreshRankingData) onRefreshRankingData(rankingObj);
