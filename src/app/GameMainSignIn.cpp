@@ -111,7 +111,7 @@ void readClientSwitches(const Hash& answer) {
     DayNightSwitch::UpdateByServer(effects.toBool());
   }
   MessageDAO::getInstance().SetMessageReady();
-  if (answer["cleanMailbox"].toBool()) MessageDAO::getInstance().ClearAllDB();
+  if (answer["cleanMailbox"].toBool()) Message::getInstance().ClearCache();
   LoomNet::setReportNormalErrorToServer(!answer["logSwitcher"] || answer["logSwitcher"].toBool());
 }
 

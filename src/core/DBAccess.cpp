@@ -29,7 +29,11 @@ void reportRecord(const std::exception& failure) {
 
 bool DatabaseError::isCorrupt() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 
-bool DatabaseError::isFull() const { return code_ == SQLITE_FULL; }
+bool DatabaseError::isRefusedByStorage() const {
+  // A storage that cannot be written fails to open a journal (or a new file) where it is read-only.
+  return code_ == SQLITE_FULL || code_ == SQLITE_READONLY || code_ == SQLITE_CANTOPEN || code_ == SQLITE_PERM ||
+         code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED;
+}
 
 DatabaseError DatabaseError::damaged(const std::string& message) { return DatabaseError(message, SQLITE_CORRUPT); }
 
@@ -160,8 +164,9 @@ void DBAccess::runBatch(const std::string& cmdText, std::size_t rows, const std:
       statement.Read();
     }
   } catch (const DatabaseError& failure) {
-    // A storage with no room fails every record alike: that is no fault of the record's, and goes to the caller.
-    if (failure.isFull()) throw;
+    // A storage that refuses the file fails every record alike: that is no fault of the record's, and goes to the
+    // caller.
+    if (failure.isRefusedByStorage()) throw;
     reportRecord(failure);
   } catch (const std::exception& failure) {
     reportRecord(failure);

@@ -25,8 +25,9 @@ class DatabaseError : public std::runtime_error {
   int code() const { return code_; }
   /// The file is damaged, or is no database at all.
   bool isCorrupt() const;
-  /// The storage has no room left for the file to grow.
-  bool isFull() const;
+  /// The storage refuses the file for now: it has no room left for the file to grow, it can only be read, or another
+  /// program holds the file locked. Nothing of the file's own is at fault, and a later try may pass.
+  bool isRefusedByStorage() const;
   /// A damage that a reader finds in what the file holds, told as SQLite tells damage to its own structure.
   static DatabaseError damaged(const std::string& message);
 

@@ -100,21 +100,25 @@ std::vector<Hash>* listOf(std::vector<Hash>& inbox, std::vector<Hash>& reports, 
 
 Message::Message() : tvuid(Datas::Instance().tvuid()) {}
 
-bool Message::hasNoRoom(const std::exception& failure) {
-  if (const auto* database = dynamic_cast<const DatabaseError*>(&failure)) return database->isFull();
+bool Message::refusedByStorage(const std::exception& failure) {
+  if (const auto* database = dynamic_cast<const DatabaseError*>(&failure)) return database->isRefusedByStorage();
   const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
-  return file && file->code() == std::errc::no_space_on_device;
+  if (!file) return false;
+  const std::error_code code = file->code();
+  return code == std::errc::no_space_on_device || code == std::errc::read_only_file_system ||
+         code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
 }
 
 bool Message::priv_onDBSQLiteException(const std::exception& failure) {
   Global::Log(failure.what());
-  // A device whose storage is full keeps the game going: what could not be stored is asked for again at the next
-  // refresh, as the realm still counts it new, and the screens show what the cache holds.
-  if (hasNoRoom(failure)) {
-    // Told once, not at every count that the HUD reads while there is none.
+  // A device whose storage is full, read-only or holds the file locked keeps the game going: what could not be stored
+  // is asked for again at the next refresh, as the realm still counts it new, and the screens show what the cache
+  // holds.
+  if (refusedByStorage(failure)) {
+    // Told once, not at every count that the HUD reads while the cache is refused.
     static std::string told;
     if (std::exchange(told, failure.what()) != failure.what())
-      engine::log::warning("The mail cache has no room: {}", failure.what());
+      engine::log::warning("The storage refuses the mail cache: {}", failure.what());
     return true;
   }
   const auto* database = dynamic_cast<const DatabaseError*>(&failure);
@@ -129,8 +133,8 @@ vellgard::MessageStatistics Message::MessageStatistics() {
   try {
     return MessageDAO::getInstance().MessageStatistics();
   } catch (const std::exception& failure) {
-    // A cache that there was no room to make counts nothing until there is.
-    if (priv_onDBSQLiteException(failure) && hasNoRoom(failure)) return {};
+    // A cache that the storage refuses counts nothing until it lets it be.
+    if (priv_onDBSQLiteException(failure) && refusedByStorage(failure)) return {};
     throw;
   }
 }
@@ -335,6 +339,10 @@ void Message::EmptyReportMessages(const Callback& callback) {
   tellEmptied(MessageCacheType::report);
   onCache([](MessageDAO& dao) { dao.DeleteAllReports(); });
   if (callback) callback();
+}
+
+void Message::ClearCache() {
+  onCache([](MessageDAO& dao) { dao.ClearAllDB(); });
 }
 
 namespace {

@@ -55,6 +55,8 @@ class Message : public engine::Tracked {
   void EmptyInboxMessages(const Callback& callback);
   void EmptyOutboxMessages(const Callback& callback);
   void EmptyReportMessages(const Callback& callback);
+  /// Empties the whole cache, as a sign-up asks; guarded as every other change of it.
+  void ClearCache();
 
   /// What another device of the ruler's read or deleted, as a refresh tells it: box, then "m" or "r" and the id, then
   /// "read" or "deleted". This device's cache follows.
@@ -62,10 +64,11 @@ class Message : public engine::Tracked {
 
   vellgard::MessageStatistics MessageStatistics();
   /// True when the failure was a damaged cache file, which is then deleted and a restart offered, or one of a storage
-  /// with no room left, which leaves the cache as it is.
+  /// that refuses the cache for now, which leaves the cache as it is.
   bool priv_onDBSQLiteException(const std::exception& failure);
-  /// The failure is one of a storage that has no room left.
-  static bool hasNoRoom(const std::exception& failure);
+  /// The failure is one of a storage that refuses the cache for now: it has no room left, can only be read, or another
+  /// program holds the file locked.
+  static bool refusedByStorage(const std::exception& failure);
 
   // Lists. Each page comes from the cache, newest first, and replaces the model's list of its box.
   /// "inbox" lists inbox and system mail; any other box the outbox.
@@ -104,8 +107,9 @@ class Message : public engine::Tracked {
   /// restart it offers, and nothing is downloaded until then.
   std::optional<vellgard::MessageStatistics> countsToDownload();
   void storeReports(const Hash& answer, const Callback& callback);
-  /// Runs a change or a read of the cache; a damaged file leads to the restart, a full storage leaves the change
-  /// undone, and anything else is passed on. False when the file was found damaged: the cache then holds nothing.
+  /// Runs a change or a read of the cache; a damaged file leads to the restart, a storage that refuses the cache
+  /// leaves the change undone, and anything else is passed on. False when the file was found damaged: the cache then
+  /// holds nothing.
   template <class Work>
   bool onCache(Work work) {
     try {
@@ -113,7 +117,7 @@ class Message : public engine::Tracked {
       return true;
     } catch (const std::exception& failure) {
       if (!priv_onDBSQLiteException(failure)) throw;
-      return hasNoRoom(failure);
+      return refusedByStorage(failure);
     }
   }
   /// A stored record that cannot be listed is reported and deleted alone; the rest of the page is still shown.

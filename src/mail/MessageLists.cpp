@@ -65,7 +65,7 @@ void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& r
                        const Callback& exceptionCallback) {
   const bool isInbox = boxType == "inbox";
   Hash page;
-  // A cache that there was no room to make lists an empty box.
+  // A cache that the storage refuses to make or to read lists an empty box.
   const bool listed = onCache([&](MessageDAO& dao) {
     page = isInbox ? dao.SelectInboxMessages(pageNo, pageSize) : dao.SelectOutBoxMessages(pageNo, pageSize);
   });

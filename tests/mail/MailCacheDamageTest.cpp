@@ -1,9 +1,12 @@
 // A mail cache found damaged, cut short, without its tables or rows, or with rows planted in it.
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 #include "core/DBAccess.h"
 #include "core/RestartEventTrigger.h"
@@ -76,6 +79,42 @@ TEST_F(MailCache, ADamagedFileIsToldApartFromOtherFailures) {
   }
   EXPECT_FALSE(DatabaseError("The database is not open").isCorrupt());
 }
+// A storage that refuses the cache for now is no fault of the file's: one with no room left, one that can only be read
+// (where SQLite cannot open a journal, nor a new file), and one whose file another program holds locked.
+TEST_F(MailCache, AStorageThatRefusesTheCacheIsToldApartFromOtherFailures) {
+  for (const int code : {SQLITE_FULL, SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_PERM, SQLITE_BUSY, SQLITE_LOCKED})
+    EXPECT_TRUE(Message::refusedByStorage(DatabaseError("refused", code))) << code;
+  for (const int code : {0, SQLITE_ERROR, SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_MISMATCH, SQLITE_CONSTRAINT})
+    EXPECT_FALSE(Message::refusedByStorage(DatabaseError("failed", code))) << code;
+  using std::filesystem::filesystem_error;
+  for (const std::errc code :
+       {std::errc::no_space_on_device, std::errc::read_only_file_system, std::errc::permission_denied})
+    EXPECT_TRUE(Message::refusedByStorage(filesystem_error("refused", std::make_error_code(code))));
+  EXPECT_FALSE(
+      Message::refusedByStorage(filesystem_error("gone", std::make_error_code(std::errc::no_such_file_or_directory))));
+  EXPECT_FALSE(Message::refusedByStorage(std::runtime_error("the record lacks \"messageId\"")));
+}
+
+// While another program holds the file locked, a sign-up's clearing of the cache and a delete are left undone, and a
+// start reads no counts; once the lock goes, the cache holds what it held.
+TEST_F(MailCache, ACacheHeldLockedByAnotherProgramIsLeftAsItIs) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 3), false);
+  dao.CloseDB();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dao.databasePath().c_str(), &other), SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(other, sqlite3_close_v2);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_NO_THROW(Message::getInstance().ClearCache());
+  EXPECT_NO_THROW(Message::getInstance().DeleteMessageInbox(2, false, {}));
+  RestartEventTrigger::OnRestart();
+  ready();
+  EXPECT_EQ(Message::getInstance().MessageStatistics().AllInboxCount, 0) << "nothing can be read under the lock";
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(Message::getInstance().MessageStatistics().AllInboxCount, 3);
+  EXPECT_THAT(keysOf(MessageDAO::getInstance().SelectInboxMessages(1, 10)), UnorderedElementsAre("1_0", "2_0", "3_0"));
+}
+
 TEST_F(MailCache, AFileLeftWithoutItsTablesIsMadeAnew) {
   const std::string path = ready().databasePath();
   RestartEventTrigger::OnRestart();

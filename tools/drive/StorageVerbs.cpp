@@ -1,9 +1,11 @@
 // A device whose storage runs full: the databases that the game keeps there cannot grow, as on a phone with no room
-// left, while what they already hold can still be read and written over.
+// left, while what they already hold can still be read and written over. Or one whose storage can only be read, or
+// whose database another program holds locked.
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/Datas.h"
@@ -18,6 +20,14 @@ namespace fs = std::filesystem;
 /// finds the storage as full as it was, as the new process inherits it.
 constexpr char kNoRoom[] = "VELLGARD_DRIVE_NO_ROOM_UNDER";
 std::string noRoomUnder = std::getenv(kNoRoom) ? std::getenv(kNoRoom) : "";
+/// Likewise, the folder or file under which every database opens only to be read, as on a storage that is read-only.
+constexpr char kReadOnly[] = "VELLGARD_DRIVE_READ_ONLY_UNDER";
+std::string readOnlyUnder = std::getenv(kReadOnly) ? std::getenv(kReadOnly) : "";
+/// The database that another program holds locked, reads and writes alike, and that program's hold on it. A relaunch
+/// finds it locked still.
+constexpr char kLocked[] = "VELLGARD_DRIVE_LOCKED";
+std::string lockedFile = std::getenv(kLocked) ? std::getenv(kLocked) : "";
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(nullptr, sqlite3_close_v2);
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs storage;
 sqlite3_io_methods methods;
@@ -42,10 +52,17 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
   return innerMethods(file).xWrite(inner(file), data, amount, offset);
 }
 
+bool under(sqlite3_filename name, const std::string& folder) {
+  return name && !folder.empty() && std::string(name).starts_with(folder);
+}
+
 int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   File& wrapped = of(file);
   wrapped.base.pMethods = nullptr;
-  wrapped.guarded = name && !noRoomUnder.empty() && std::string(name).starts_with(noRoomUnder);
+  wrapped.guarded = under(name, noRoomUnder);
+  // As SQLite opens a file that it may not write: to be read only, and a file that is not there yet not at all.
+  if (under(name, readOnlyUnder) && (flags & SQLITE_OPEN_READWRITE))
+    flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   const int status = real->xOpen(real, name, wrapped.inner(), flags, outFlags);
   if (wrapped.inner()->pMethods) {
     methods.iVersion = wrapped.inner()->pMethods->iVersion;
@@ -103,26 +120,60 @@ void prepare() {
   sqlite3_vfs_register(&storage, 1);
 }
 
+/// Another program's hold on the file: an exclusive lock, as a writer holds it while it commits, which keeps every
+/// other connection from reading as from writing.
+void holdLock() {
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open_v2(lockedFile.c_str(), &opened, SQLITE_OPEN_READWRITE, "unix");
+  holder.reset(opened);
+  if (status != SQLITE_OK) throw Failure(fmt::format("{} cannot be opened to be locked", lockedFile));
+  if (sqlite3_exec(opened, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw Failure(fmt::format("{} cannot be locked: {}", lockedFile, sqlite3_errmsg(opened)));
+}
+
 /// Stands under every database the game opens from its start, so that the storage can fill up at any step.
 class FullStorage : public Extension {
  public:
-  void beforeLaunch(Driver&) override { prepare(); }
+  void beforeLaunch(Driver&) override {
+    prepare();
+    if (!lockedFile.empty()) holdLock();
+  }
+  void shutDown() override { holder.reset(); }
 };
 VG_EXTENSION(FullStorage);
 
 }  // namespace
 
 VG_VERB(storage,
-        "storage full PATH | storage room: no database under that folder or file of the game's data, its journals "
-        "with it, can grow any more, as on a device whose storage is full; or there is room again") {
+        "storage full PATH | storage readonly PATH | storage locked FILE | storage room: no database under that "
+        "folder or file of the game's data, its journals with it, can grow any more, as on a device whose storage is "
+        "full; or can be written at all, as on a read-only storage; or the database is held locked by another "
+        "program, which keeps the game from reading it as from writing it; or all is as it was again") {
   if (step.word(0) == "room") {
+    for (const char* name : {kNoRoom, kReadOnly, kLocked}) unsetenv(name);
     noRoomUnder.clear();
-    unsetenv(kNoRoom);
+    readOnlyUnder.clear();
+    lockedFile.clear();
+    holder.reset();
     return;
   }
-  if (step.word(0) != "full") throw UsageFailure("full or room?");
-  noRoomUnder = fs::weakly_canonical(vellgard::Datas::Instance().applicationTxtDir() + '/' + step.word(1)).string();
-  setenv(kNoRoom, noRoomUnder.c_str(), true);
+  const auto named = [&] {
+    return fs::weakly_canonical(vellgard::Datas::Instance().applicationTxtDir() + '/' + step.word(1)).string();
+  };
+  const std::string& kind = step.word(0);
+  if (kind == "full") {
+    noRoomUnder = named();
+    setenv(kNoRoom, noRoomUnder.c_str(), true);
+  } else if (kind == "readonly") {
+    readOnlyUnder = named();
+    setenv(kReadOnly, readOnlyUnder.c_str(), true);
+  } else if (kind == "locked") {
+    lockedFile = named();
+    holdLock();
+    setenv(kLocked, lockedFile.c_str(), true);
+  } else {
+    throw UsageFailure("full, readonly, locked or room?");
+  }
 }
 
 }  // namespace drive
