@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/Singleton.h"
+#include "engine/device/Files.h"
 #include "engine/runtime/Log.h"
 #include "mail/SerializationUtils.h"
 #include "net/http/LoomNet.h"
@@ -152,20 +153,19 @@ void MessageDAO::keepInsideDataFolder() const {
   // A file where one of its folders belongs, as a damaged file system may leave, gives way to the folder likewise.
   const fs::path root = SerializationUtils::GetiPhoneDocumentsPath();
   const fs::path file = priv_getDBDataPath();
-  std::vector<std::pair<fs::path, bool>> steps;
+  const auto makeAnew = [](const fs::path& step, const char* was) {
+    engine::log::warning("The mail cache's {} was {}, and is made anew", step.filename().string(), was);
+    std::error_code ignored;
+    fs::remove(step, ignored);
+  };
+  for (const fs::path& way : {file, fs::path(file.string() + "-journal")})
+    if (const auto link = engine::files::firstLink(root, way)) makeAnew(*link, "a link");
   fs::path at = root;
-  for (const fs::path& part : fs::path(getDirPath()).relative_path())
-    if (!part.empty()) steps.emplace_back(at /= part, true);
-  steps.emplace_back(file, false);
-  steps.emplace_back(file.string() + "-journal", false);
-  for (const auto& [step, isFolder] : steps) {
+  for (const fs::path& part : fs::path(getDirPath()).relative_path()) {
+    if (part.empty()) continue;
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(step, error);
-    const bool link = fs::is_symlink(status), blocking = isFolder && fs::exists(status) && !fs::is_directory(status);
-    if (!link && !blocking) continue;
-    engine::log::warning("The mail cache's {} was {}, and is made anew", step.filename().string(),
-                         link ? "a link" : "a file");
-    fs::remove(step, error);
+    const fs::file_status status = fs::symlink_status(at /= part, error);
+    if (fs::exists(status) && !fs::is_directory(status)) makeAnew(at, "a file");
   }
 }
 

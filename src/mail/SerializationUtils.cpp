@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 
 namespace vellgard {
 namespace {
@@ -454,7 +455,7 @@ int SerializationUtils::getFileNumBySuffix(const std::string& folder, const std:
 
 void SerializationUtils::deleteAll(const std::string& folder) {
   // A link is removed as the link it is: the folder or file that it leads to may lie anywhere, and is not the tree's.
-  if (fs::is_symlink(folder)) {
+  if (engine::files::isLink(folder)) {
     fs::remove(folder);
     return;
   }

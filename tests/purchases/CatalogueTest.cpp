@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "engine/device/Files.h"
 #include "engine/device/Plugin.h"
 #include "engine/device/Store.h"
 #include "engine/runtime/Templates.h"
@@ -306,6 +307,41 @@ TEST_F(CatalogueTest, AReceiptRecordIsWrittenOnceAndOneFromBeforeTrackingIdsRead
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->sku, "P.tier10");
   EXPECT_EQ(record->externalTrkid, "");
+}
+
+// A receipt, or a folder of them, that is a link, planted or left by another program, is neither read nor written: the
+// link goes, what it leads to outside the game's folders stays as it was, and the receipts are kept anew inside them.
+TEST_F(CatalogueTest, AReceiptIsNeverReadNorWrittenThroughALink) {
+  const std::filesystem::path outside = folder.string() + "-outside";
+  const std::string name(32, 'e'), text = R"({"sku":"P.tier20","token":"elsewhere"})";
+  const std::vector<std::pair<const char*, std::string>> links = {
+      {"the receipt", "Amazon/payment/" + name}, {"its folder", "Amazon/payment"}, {"the store's folder", "Amazon"}};
+  for (const auto& [kind, linked] : links) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(folder / "Amazon");
+    std::filesystem::remove_all(outside);
+    std::filesystem::create_directories(outside / "Amazon/payment");
+    std::ofstream(outside / "Amazon/payment" / name) << text;
+    std::filesystem::create_directories((folder / linked).parent_path());
+    if (std::filesystem::is_directory(outside / linked))
+      std::filesystem::create_directory_symlink(outside / linked, folder / linked);
+    else
+      std::filesystem::create_symlink(outside / linked, folder / linked);
+    AmazonPaymentRecorder recorder;
+    recorder.path = (folder / "Amazon/payment/").string();
+
+    EXPECT_TRUE(recorder.getRecords().empty()) << "the receipt elsewhere is not the game's";
+    EXPECT_FALSE(recorder.readRecord(name).has_value());
+    recorder.delRecord(name);
+    AmazonPaymentRecorderItem item{name, "13", "user", "token", "499", "USD", "P.tier20"};
+    recorder.addRecord(item);
+    ASSERT_EQ(recorder.getRecords().size(), 1u);
+    EXPECT_EQ(recorder.getRecords()[0].token, "token");
+    EXPECT_EQ(engine::files::read(outside / "Amazon/payment" / name), text) << "what the link led to is untouched";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside / "Amazon/payment"), {}), 1);
+    for (const char* step : {"Amazon", "Amazon/payment"}) EXPECT_FALSE(engine::files::isLink(folder / step)) << step;
+  }
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(CatalogueTest, APurchaseStartedOutsideTheSpecialOffersNamesNoneOfThem) {

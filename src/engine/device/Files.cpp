@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <stdexcept>
 
 namespace engine::files {
 namespace {
@@ -54,6 +55,23 @@ void append(const fs::path& path, std::string_view bytes) { write(path, bytes, s
 bool remove(const fs::path& path) {
   std::error_code ignored;
   return fs::remove(path, ignored);
+}
+
+bool isLink(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+std::optional<fs::path> firstLink(const fs::path& root, const fs::path& path) {
+  const fs::path below = path.lexically_normal().lexically_relative(root.lexically_normal());
+  if (below.empty() || *below.begin() == "..")
+    throw std::invalid_argument(fmt::format("{} does not lie below {}", path.string(), root.string()));
+  fs::path at = root;
+  for (const fs::path& part : below) {
+    if (part.empty() || part == ".") continue;
+    if (isLink(at /= part)) return at;
+  }
+  return std::nullopt;
 }
 
 std::shared_ptr<const OpenFile> OpenFile::open(const fs::path& path) {

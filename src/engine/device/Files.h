@@ -18,6 +18,13 @@ void writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 void append(const std::filesystem::path& path, std::string_view bytes);
 /// Never throws; answers whether a file was removed.
 bool remove(const std::filesystem::path& path);
+/// Whether that is a symbolic link itself, whatever it leads to, if anywhere. Never throws.
+bool isLink(const std::filesystem::path& path);
+/// The outermost step below `root` on the way to `path`, `path` itself included, that is a symbolic link: one may lead
+/// anywhere, out of the folders that the game keeps, and nothing of the game's is read or written through it. What
+/// lies beyond it is not looked at, as it would be looked at through the link. Nothing when there is none; `root`
+/// itself is taken as it is. Throws when `path` does not lie below `root`.
+std::optional<std::filesystem::path> firstLink(const std::filesystem::path& root, const std::filesystem::path& path);
 
 /// A file held open for reads at any offset, from any thread. It goes on reading the file that it opened after its
 /// path has been removed or replaced.

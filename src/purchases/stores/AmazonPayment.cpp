@@ -14,6 +14,7 @@
 #include "engine/device/Files.h"
 #include "engine/device/Plugin.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Log.h"
 #include "net/http/LoomNet.h"
 #include "purchases/Payment.h"
 
@@ -51,6 +52,24 @@ bool isPayoutId(std::string_view text) {
 
 void reportClientError(const std::string& what) { LoomNet::reportErrorToServer("", {}, "CLIENT_ERROR", what, false); }
 
+/// The folder that holds the receipts' own two, "Amazon" and "payment" in it: the data folder.
+fs::path dataFolderOf(const std::string& receipts) {
+  fs::path folder = fs::path(receipts).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return folder.parent_path().parent_path();
+}
+
+/// The receipts are the game's own: a link on the way to one, or in its place, planted or left by another program,
+/// would have it read or written wherever the link leads. Each such link goes, never what it leads to, and the folder
+/// is made anew inside the game's own.
+void keepInsideDataFolder(const std::string& receipts, const fs::path& file) {
+  const fs::path root = dataFolderOf(receipts);
+  while (const auto link = engine::files::firstLink(root, file)) {
+    engine::log::warning("The receipts' {} was a link, and is made anew", link->filename().string());
+    if (!engine::files::remove(*link)) return;
+  }
+}
+
 engine::Value callStore(std::string_view method, engine::plugin::Arguments arguments = {}) {
   return engine::plugin::call(PracticePhone::kTabletStoreClass, method, std::move(arguments));
 }
@@ -81,6 +100,7 @@ bool AmazonPaymentRecorder::isRecordName(std::string_view name) {
 void AmazonPaymentRecorder::addRecord(const AmazonPaymentRecorderItem& item) {
   if (!isRecordName(item.transactionId)) return reportClientError("a receipt record without a proper name");
   const fs::path file = fs::path(path) / item.transactionId;
+  keepInsideDataFolder(path, file);
   if (engine::files::exists(file)) return;
   Hash record = Hash::make();
   for (const auto& [key, field] : kFields) record.setLeaf(key, item.*field);
@@ -94,12 +114,20 @@ void AmazonPaymentRecorder::addRecord(const AmazonPaymentRecorderItem& item) {
 void AmazonPaymentRecorder::delRecord(const std::string& transactionId) {
   // The id comes from the server's answer: only a record's own name may name a file to delete.
   if (!isRecordName(transactionId)) return;
-  engine::files::remove(fs::path(path) / transactionId);
+  const fs::path file = fs::path(path) / transactionId;
+  keepInsideDataFolder(path, file);
+  engine::files::remove(file);
 }
 
 std::optional<AmazonPaymentRecorderItem> AmazonPaymentRecorder::readRecord(const std::string& transactionId) const {
   if (!isRecordName(transactionId)) return std::nullopt;
-  const Hash record = parsed(engine::files::read(fs::path(path) / transactionId).value_or(""));
+  const fs::path file = fs::path(path) / transactionId;
+  // A link in the place of a record is none of the game's: it goes unread.
+  if (engine::files::firstLink(dataFolderOf(path), file)) {
+    keepInsideDataFolder(path, file);
+    return std::nullopt;
+  }
+  const Hash record = parsed(engine::files::read(file).value_or(""));
   if (!record) {
     reportClientError("the receipt record " + transactionId + " cannot be read");
     return std::nullopt;
@@ -113,6 +141,7 @@ std::optional<AmazonPaymentRecorderItem> AmazonPaymentRecorder::readRecord(const
 
 std::vector<AmazonPaymentRecorderItem> AmazonPaymentRecorder::getRecords() const {
   std::vector<AmazonPaymentRecorderItem> records;
+  keepInsideDataFolder(path, path);
   std::error_code error;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(path, error)) names.push_back(entry.path().filename().string());
