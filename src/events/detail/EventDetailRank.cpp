@@ -196,15 +196,7 @@ void EventDetailRank::Refresh() {
 }
 
 void EventDetailRank::showRows(const std::vector<Hash>* rows) {
-  // An empty ranking waits for its first score while the contest runs; once it is over, nobody will come.
-  if (noRanks)
-    noRanks->txt = text(GameMain::unixtime() < eventData->endTime ? "EventCenter.NoRanks" : "EventCenter.NoneRanked");
-  if (rows) {
-    bindRows(*rows);
-  } else {
-    rankList->Clear();
-    if (noRanks) noRanks->SetVisible(true);
-  }
+  bindRowsOrNone(rows);
   if (eventData->allianceOrIndividual == kAllianceEvent) {
     toolBarRank->SetVisible(true);
     if (rows && !rows->empty()) {
@@ -276,7 +268,18 @@ void EventDetailRank::pageChanged(int page) {
 
 void EventDetailRank::onPage(int cur, int total, const std::vector<Hash>* rows) {
   setPage(cur, total);
-  if (rows) bindRows(*rows);
+  // A page that came back empty, as the second board of a ruler in no alliance does, says so rather than leave the
+  // rows of the board or page before under its tab.
+  bindRowsOrNone(rows);
+}
+
+void EventDetailRank::bindRowsOrNone(const std::vector<Hash>* rows) {
+  // An empty ranking waits for its first score while the contest runs; once it is over, nobody will come.
+  if (noRanks && eventData)
+    noRanks->txt = text(GameMain::unixtime() < eventData->endTime ? "EventCenter.NoRanks" : "EventCenter.NoneRanked");
+  if (rows) return bindRows(*rows);
+  rankList->Clear();
+  if (noRanks) noRanks->SetVisible(true);
 }
 
 void EventDetailRank::bindRows(const std::vector<Hash>& rows) {

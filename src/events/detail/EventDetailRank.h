@@ -76,6 +76,8 @@ class EventDetailRank : public ComposedUIObj, public IEventDataUpdateDelegate, p
   void pageChanged(int page);
   void onPage(int cur, int total, const std::vector<Hash>* rows);
   void bindRows(const std::vector<Hash>& rows);
+  /// The rows, or the word that nobody is ranked.
+  void bindRowsOrNone(const std::vector<Hash>* rows);
   void goToDragon();
   RankColumns columns() const;
   /// Moves the column titles and the top of the list up into the claim's room while the claim shows nothing.
