@@ -115,6 +115,8 @@ bool Message::priv_onDBSQLiteException(const std::exception& failure) {
   // is asked for again at the next refresh, as the realm still counts it new, and the screens show what the cache
   // holds.
   if (refusedByStorage(failure)) {
+    // The counts follow what can be read: none while the file is locked, as its box shows none.
+    MessageDAO::ForgetStatistics();
     // Told once, not at every count that the HUD reads while the cache is refused.
     static std::string told;
     if (std::exchange(told, failure.what()) != failure.what())

@@ -210,6 +210,10 @@ void MessageDAO::DestroyDB() {
   if (!databasePath_.empty() && fs::exists(databasePath_)) fs::remove(databasePath_);
 }
 
+void MessageDAO::ForgetStatistics() {
+  if (PerSession<MessageDAO>::exists()) PerSession<MessageDAO>::get().statistics_.reset();
+}
+
 const MessageStatistics& MessageDAO::MessageStatistics() {
   static const vellgard::MessageStatistics defaultStatistics;
   if (!isReady || !db_) return defaultStatistics;

@@ -61,6 +61,9 @@ class MessageDAO : public engine::Tracked {
   void CloseDB();
 
   const vellgard::MessageStatistics& MessageStatistics();
+  /// The counters are read from the file again when next asked for, as after the storage refused the file: what it
+  /// held before may not be what it can be read to hold now. Makes no cache where there is none.
+  static void ForgetStatistics();
 
   /// A record that cannot be mapped is logged, reported and left out; the rest of the batch is stored.
   void InsertInboxMessage(const Records& records, bool isSys);
