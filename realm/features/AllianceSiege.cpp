@@ -200,6 +200,17 @@ void strike(Player& officer, const Json& data) {
   if (!siege) return;
   const Json record = *siege;
   state(world)["sieges"].erase(keyOf("a", id));
+  // A siege laid in the war's last minutes may reach the castle once the war is over, while its rewards are paid: it
+  // strikes no wall and wins no honour that would move the war's final ranks, and its troops go home as they set out.
+  if (!isWarOpen(world)) {
+    for (const auto& [key, troop] : record["troops"].items()) {
+      Player& member = world.player(static_cast<int>(integer(troop, "fromPlayerId")));
+      if (const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
+                                         static_cast<int>(integer(troop, "marchId"))))
+        march->turnHome();
+    }
+    return;
+  }
   std::map<std::string, Amount> survivors;
   std::map<std::string, Units> units;
   for (const auto& [key, troop] : record["troops"].items()) {
@@ -346,6 +357,7 @@ void checkJoin(City city, const MarchOrder& order) {
   Player& player = city.player();
   Json* siege = siegeOf(player.world(), ownAlliance(player));
   require(siege != nullptr, "the alliance lays no siege", kNoSiege);
+  require(isWarOpen(player.world()), "the war is not open", kWarClosed);
   const Time now = player.now();
   require(integer(*siege, "siegeBeginTS") <= now && now < integer(*siege, "siegeEndTS") - kJoinClosesBeforeEnd,
           "the siege takes nobody now", kJoinClosed);

@@ -230,5 +230,41 @@ TEST_F(War, AnAttackThatArrivesAfterTheWarStrikesNoWall) {
   EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 0);
 }
 
+// A siege laid in the war's last minute reaches the castle after the war: the ranks that the rewards follow stay.
+TEST_F(War, ASiegeThatArrivesAfterTheWarStrikesNoWall) {
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  Time end = 0;
+  play([&](World& world) { end = allianceWar::seasonAt(world).end; });
+  now_ = end - 60;
+  ASSERT_EQ(refusal(postFrom("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
+  const Json row = siege("bert").at("siege");
+  const auto archers = [&](const char* device) {
+    return ask(device, [](Player& player) { return player.capital().troops(kArchers); });
+  };
+  const Amount before = archers("bert");
+  ASSERT_EQ(join(row), "ok");
+  now_ = end;
+  // The gathering outlasts the war by some minutes; once the war is over, nobody joins it.
+  int knight = 0;
+  play([&](World& world) {
+    City home = world.playerOfDevice("ann")->capital();
+    home.addTroops(kArchers, 100);
+    for (const auto& [key, entry] : home.seed("knights").items()) {
+      knight = static_cast<int>(integer(entry, "knightId"));
+      break;
+    }
+  });
+  EXPECT_EQ(refusal(postFrom("ann", "march.php",
+                             fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=100&kid={}", cityOf("ann"),
+                                         integer(row, "toXCoord"), integer(row, "toYCoord"), kArchers, knight))),
+            "9401");
+  now_ += 20 * 3'600;
+  EXPECT_EQ(integer(at(postFrom("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 20'000);
+  EXPECT_EQ(integer(postFrom("bert", "allianceHonor.php", "_ac=privateStat"), "data.p_hsiege"), 0);
+  EXPECT_EQ(archers("bert"), before) << "his troops came home whole";
+}
+
 }  // namespace
 }  // namespace realm
