@@ -230,6 +230,13 @@ void AllianceCityPopUp::layoutByRelation() {
   }
   bottomAreaBtnComp->SetVisible(showActions);
   cannotAttackHintLab->SetVisible(!showActions);
+  mLaidPhase = phaseNow();
+}
+
+int AllianceCityPopUp::phaseNow() const {
+  const std::int64_t now = GameMain::unixtime();
+  const bool sieging = war().SiegeStartTime() <= now && now <= war().SiegeEndTime();
+  return (war().IsAllianceWarOpen() ? 1 : 0) | (sieging ? 2 : 0);
 }
 
 void AllianceCityPopUp::prepareSiegeConfirm() {
@@ -296,6 +303,12 @@ void AllianceCityPopUp::FixedUpdate() {
   nc.u_FixedUpdate();
   midNc.u_FixedUpdate();
   if (!visible || !mAlliCityData) return;
+  // The war may open or end, or the alliance's siege begin or end, while the pop-up stands: its actions follow, as
+  // long as the player is not in the middle of the bookmark form or the siege's question.
+  if (mType != Type::mine && nc.topUI().get() == bottomAreaUI.get() && !isBookmarking() && phaseNow() != mLaidPhase) {
+    layoutByRelation();
+    showCounts();
+  }
   showWall();
   if (bottomAreaUI->visible && nc.topUI().get() == bottomAreaUI.get()) showCounts();
   if (nc.topUI().get() == siegeConfirmUI.get()) showSiegeConfirmCounts();

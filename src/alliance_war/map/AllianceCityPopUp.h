@@ -55,6 +55,8 @@ class AllianceCityPopUp : public TileInfoPopUpBase {
 
  private:
   void layoutByRelation();
+  /// What the actions hang on that turns with the clock: whether the war runs, and whether the alliance's siege does.
+  int phaseNow() const;
   void prepareSiegeConfirm();
   void checkRepaired();
   void showCounts();
@@ -98,6 +100,7 @@ class AllianceCityPopUp : public TileInfoPopUpBase {
   Shared<AllianceCityData> mAlliCityData;
   /// The alliance that the player was in when the pop-up last heard of his alliance's castle; -1 before it has.
   int mCastleFactsAlliance = -1;
+  int mLaidPhase = -1;           ///< The phase in which the actions were last laid out.
   std::optional<Color> wallInk;  ///< The wall's figures when it stands.
 };
 
