@@ -31,7 +31,6 @@ constexpr int kRallySpot = 12;
 constexpr int kTopRallyLevel = 10;
 constexpr int kTransport = 1, kReinforce = 2;
 /// The grid of the action buttons, inside the pop-up.
-constexpr float kFetchHeight = 660, kFullRecordHeight = 500;
 constexpr float kGridTop = 330, kRowHeight = 76, kGridLeft = 40, kColumnGap = 20;
 
 std::string caption(std::string_view key) { return withColon(Datas::getArString(key)) + " "; }
@@ -126,11 +125,10 @@ void PlayerProfile::OnPush(const Value& param) {
     btnInvite->SetVisible(mayInvite);
     btnInvite->SetDisabled(!mayInvite);
     layOut({btnMail, btnInvite}, 1);
-    resize(0, kFullRecordHeight);
+    endUnderShown();
     return;
   }
 
-  resize(0, kFetchHeight);
   btnInvite->SetDisabled(true);
   const int myAlliance = Alliance::getInstance().MyAllianceId();
   const bool chat = record->viewFrom == UserDetailInfo::ViewFromChat;
@@ -145,6 +143,7 @@ void PlayerProfile::OnPush(const Value& param) {
     layOut({btnSendMessage, btnViewAlliance, btnInvite}, 1);
   }
   btnMail->SetVisible(false);
+  endUnderShown();
   waitingUserId = record->userId;
   if (title) title->txt = engine::Markup::escape(record->userName);
   g_hasEmailMenu = false;
@@ -185,6 +184,14 @@ void PlayerProfile::layOut(const std::vector<Ref<Button>>& buttons, int columns)
                     width, button->rect.height};
     ++slot;
   }
+}
+
+void PlayerProfile::endUnderShown() {
+  const UIObject* lowest = allianceDip.get();
+  for (const auto& button :
+       {btnMarch, btnWhisper, btnSendMessage, btnViewAlliance, btnIgnore, btnReport, btnInvite, btnMail})
+    if (button->visible && button->rect.yMax() > lowest->rect.yMax()) lowest = button.get();
+  endUnder(*lowest);
 }
 
 void PlayerProfile::showAnswer(const Hash& answer) {

@@ -38,6 +38,8 @@ class PlayerProfile : public PopMenu {
 
  private:
   void layOut(const std::vector<Ref<Button>>& buttons, int columns);
+  /// Ends the frame under the lowest of the buttons shown, or under the details when none is.
+  void endUnderShown();
   /// Sets the race's badge in its row, just after the words of the race caption.
   void layOutRaceRow();
 
