@@ -28,6 +28,9 @@
 namespace vellgard {
 namespace {
 
+/// The realm's word that a quest's reward was claimed already.
+constexpr char kAlreadyClaimed[] = "1701";
+
 Hash questTable() { return Datas::Instance().questlist(); }
 std::string questKey(int id) { return "q" + std::to_string(id); }
 
@@ -319,7 +322,7 @@ void Quests::giveRewards(int questId) {
   Resource::instance().UpdateRecInfo();
 }
 
-void Quests::getReward(int questId, OkFunc successFunc) {
+void Quests::getReward(int questId, OkFunc successFunc, std::function<void()> claimedElsewhere) {
   if (std::ranges::find(claiming, questId) != claiming.end()) return;
   const int current = GameMain::instance().getCurCityId();
   const auto found = unlockedQuests.find(questId);
@@ -334,7 +337,11 @@ void Quests::getReward(int questId, OkFunc successFunc) {
                            }),
                            // A refusal frees the claim after the standard dialog. A lost answer brings the retry dialog
                            // and keeps the claim, which the realm may have granted already and takes again once.
-                           afterRefusalDialog(guard([settled](const std::string&, const std::string&) { settled(); })));
+                           afterRefusalDialog(guard([this, questId, settled, elsewhere = std::move(claimedElsewhere)](
+                                                        const std::string&, const std::string& code) {
+                             settled();
+                             if (code == kAlreadyClaimed) claimedAlready(questId, elsewhere);
+                           })));
 }
 
 void Quests::takeTokens(const Hash& seed, int questId) {
@@ -345,6 +352,17 @@ void Quests::takeTokens(const Hash& seed, int questId) {
   };
   if (questId == 8003) spend({"i1101", "i1102", "i1103"});
   if (questId == 8004) spend({"i1103", "i1104", "i1105"});
+}
+
+void Quests::claimedAlready(int questId, const std::function<void()>& done) {
+  // The ruler's other device claimed it, and the realm gave the reward there: the quest is claimed here as well, with
+  // what it gave, so that the list stops offering a claim that the realm refuses and the game holds what it holds.
+  const Hash claimedQuests = GameMain::getSeed().child("quests");
+  if (!claimedQuests || !claimedQuests.has(questKey(questId)) || !claimedQuests.child(questKey(questId)).hasValue())
+    claimed(questId, Hash());
+  else if (unlockedQuests.erase(questId) > 0)
+    isUpdateDisplayInfor = true;
+  if (done) done();
 }
 
 void Quests::claimed(int questId, const Hash& answer) {

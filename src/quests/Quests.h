@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,7 +65,9 @@ class Quests : public engine::Tracked {
 
   std::vector<DataReward> rewards(int questId) const;
   void giveRewards(int questId);
-  void getReward(int questId, OkFunc successFunc = {});
+  /// `claimedElsewhere` runs when the realm says that the quest was claimed already, on the ruler's other device: it
+  /// then counts as claimed here too.
+  void getReward(int questId, OkFunc successFunc = {}, std::function<void()> claimedElsewhere = {});
   static int IntParse(const Hash& value);
   /// The two quests that ask for a set of tokens take one of each once claimed.
   static void takeTokens(const Hash& seed, int questId);
@@ -76,6 +79,7 @@ class Quests : public engine::Tracked {
  private:
   void checkOne(QuestItem& quest, int currentCity);
   void claimed(int questId, const Hash& answer);
+  void claimedAlready(int questId, const std::function<void()>& done);
 
   std::map<int, QuestItem> unlockedQuests;
   int unlockedRecommandQuestId = 0;

@@ -140,7 +140,11 @@ void MIssionItemObj::Draw() {
 }
 
 void MIssionItemObj::handleGetReward() {
-  Quests::instance().getReward(g_curQuestID, guard([this](const Hash&) { getRewardSuccess(); }));
+  Quests::instance().getReward(g_curQuestID, guard([this](const Hash&) { getRewardSuccess(); }),
+                               // Claimed on the ruler's other device: back to the list, which no longer holds it.
+                               guard([] {
+                                 if (const auto menu = missionMenu()) menu->popSubMenu(false);
+                               }));
 }
 
 void MIssionItemObj::getRewardSuccess() {

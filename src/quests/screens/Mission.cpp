@@ -133,6 +133,11 @@ void Mission::resetDataArray() {
   }
 }
 
+void Mission::refreshList() {
+  resetDataArray();
+  scrollList->SetData(g_listDataArray);
+}
+
 void Mission::resetDisplayInfor(int questId) {
   resetDataArray();
   scrollList->SetData(g_listDataArray);
@@ -148,7 +153,8 @@ void Mission::resetDisplayInfor(int questId) {
 void Mission::handleClaim() {
   if (!hasRecomandQuest) return;
   const int questId = recommendedId;
-  Quests::instance().getReward(questId, guard([this, questId](const Hash&) { successClaim(questId); }));
+  Quests::instance().getReward(questId, guard([this, questId](const Hash&) { successClaim(questId); }),
+                               guard([this] { refreshList(); }));
 }
 
 void Mission::successClaim(int questId) {

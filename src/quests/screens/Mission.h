@@ -36,6 +36,8 @@ class Mission : public NuvexMenu {
   INavigatorController* getmyNavigator() override { return &controller; }
 
   void resetDataArray();
+  /// The list built again from the quests as they are, as after a quest that the realm had claimed already.
+  void refreshList();
   void resetDisplayInfor(int questId);
   void pushSubMenu(const MissionItem& item);
   void popSubMenu(bool isBack);

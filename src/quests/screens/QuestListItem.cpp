@@ -61,7 +61,9 @@ void QuestListItem::handleBtn() {
 }
 
 void QuestListItem::handleBtnReward() {
-  Quests::instance().getReward(g_itemId, guard([this](const Hash&) { getRewardSuccess(); }));
+  Quests::instance().getReward(g_itemId, guard([this](const Hash&) { getRewardSuccess(); }), [] {
+    if (const auto menu = MenuMgr::Instance().getMenu<Mission>()) menu->refreshList();
+  });
 }
 
 void QuestListItem::getRewardSuccess() {
