@@ -165,6 +165,9 @@ class PVEManager : public engine::Tracked {
   /// push; empty for a campaign that has no price.
   Hash openBuyCoolDown(int campaignType);
   bool bRewards = false;
+  /// Whether the last claim brought any item: another device of the ruler may have claimed them first, or their
+  /// time may have run out.
+  bool claimBroughtItems = false;
   int g_rewardCount = 0;
   static Hash CreateAllianceBossDataForPVELevel(std::int64_t levelId, int mapId, int bossType, int level,
                                                 std::int64_t aliveTime, std::int64_t hp, int x, int y, int round,

@@ -119,11 +119,14 @@ void PVEManager::CheckAllianceReward(std::function<void()> callback) {
 void PVEManager::GetAllianceReward(std::function<void()> callback) {
   LoomNet::GetAllianceBoss(guard([this, callback](const Hash& answer) {
                              g_allianceRewards.clear();
+                             claimBroughtItems = false;
                              for (const char* key : {"data", "elitedata", "epicdata"})
                                if (const Hash block = answer.child(key))
-                                 for (const std::string& item : block.keys())
-                                   MyItems::instance().AddItem(Global::INT32(engine::Value(item)),
-                                                               block.child(item).toInt());
+                                 for (const std::string& item : block.keys()) {
+                                   const int count = block.child(item).toInt();
+                                   MyItems::instance().AddItem(Global::INT32(engine::Value(item)), count);
+                                   claimBroughtItems = claimBroughtItems || count > 0;
+                                 }
                              if (callback) callback();
                            }),
                            "claimReward");

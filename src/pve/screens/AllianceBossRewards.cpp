@@ -64,7 +64,9 @@ class AllianceBossRewards : public PopMenu {
   }
 
   void getRewardSuccess() {
-    MenuMgr::Instance().PushMessage(Datas::getArString("Allianceboss.getrewardtoaster"));
+    // Claimed from another device, or run out meanwhile, the rewards are not in the items: the toast says so.
+    MenuMgr::Instance().PushMessage(Datas::getArString(
+        PVEManager::instance().claimBroughtItems ? "Allianceboss.getrewardtoaster" : "Allianceboss.nothingtoclaim"));
     MenuMgr::Instance().PopMenu("AllianceBossRewards");
     toCampaignMenu("RefreshBoss", true);
   }
