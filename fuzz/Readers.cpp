@@ -109,14 +109,17 @@ void readPictureIndex(const std::string& bytes) {
   index.hasFolder("icons");
 }
 
-/// The castle's answers as the castle screen reads them: the castle, then a gift of marble under "gift".
+/// The castle's answers as the castle screen reads them: the castle, the realm's notice of a change under "news", then
+/// a gift of marble under "gift" and the notice once more, as the giver hears of his own gift.
 void readCastle(const std::string& bytes) {
   const Hash answer = JSONParse::Parse(bytes);
   if (!answer) return;
   engine::Node& node = engine::Node::create("castle");
   auto& model = node.add<CastleBriefModelGame>();
   model.RequestInitOK(answer);
+  model.TakeCastleNews(answer.child("news"));
   model.OnDonateReqOK(answer.child("gift"));
+  model.TakeCastleNews(answer.child("news"));
   engine::destroy(&node);
 }
 
