@@ -1,6 +1,8 @@
 // The castle pane's rules: the needs of a level, the state that the pane shows, and the wilds it offers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "alliance_war/castle/AllianceCastlePane.h"
 #include "alliance_war/castle/CastleBriefModel.h"
 #include "alliance_war/panes/AttackTroopPane.h"
@@ -95,6 +97,20 @@ TEST(CastleBriefModelTest, ANoticeOfAGiftOrABlowIsTakenAndAnyOtherAsks) {
   engine::destroy(&node);
 }
 
+// A damaged answer may name a bundle and needs as large as a whole number holds, and marble below nothing.
+TEST(CastleBriefModelTest, FiguresAsLargeAsAWholeNumberHoldsAreSetAgainstEachOtherWhole) {
+  constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  Node& node = Node::create("model");
+  auto& model = node.add<CastleBriefModelGame>();
+  model.RequestInitOK(JSONParse::Parse(R"({"ok":true,"data":{"maxLevel":5,"curAlliLevel":1,"curBuff":"1_0",
+    "currentInfo":{"name":"Oakkeep","curExp":0,"level":1,"hp":20000,"attack":100,"expBundle":2147483647},
+    "nextLevelInfo":{"level":2,"hp":40000,"attack":200,"reqExp":2147483647,"reqAlliLevel":2}}})"));
+  EXPECT_EQ(model.GetDonateBundleCount(), most);
+  EXPECT_TRUE(model.IsOutOfDateAfterGift(0)) << "the bundle finishes the level, whose need is unmet";
+  EXPECT_FALSE(model.IsOutOfDateAfterGift(least)) << "no bundle spans the whole range";
+  engine::destroy(&node);
+}
+
 AllianceCastleViewObject castle(int exp, int needed, int bundle, bool met, bool next = true) {
   AllianceCastleViewObject vo;
   vo.currentCastleInfo = AllianceCastleLevelInfo{.level = 1};
@@ -113,6 +129,11 @@ TEST(CastleViewStateTest, TheLastBundleOfALevelNeedsItsRequirements) {
   EXPECT_EQ(AllianceCastleView::GetViewState(castle(900, 1000, 99, false)), std::pair(SubState::Ready, State::Donate));
   EXPECT_EQ(AllianceCastleView::GetViewState(castle(0, 0, 10, true, false)),
             std::pair(SubState::MaxLevel, State::Donate));
+  constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  EXPECT_EQ(AllianceCastleView::GetViewState(castle(least, most, most, false)),
+            std::pair(SubState::Ready, State::Donate));
+  EXPECT_EQ(AllianceCastleView::GetViewState(castle(0, most, most, false)),
+            std::pair(SubState::Unsatisfied, State::Donate));
 
   AllianceCastleViewObject none;
   EXPECT_EQ(AllianceCastleView::GetViewState(none), std::pair(SubState::Unqualified, State::Build));

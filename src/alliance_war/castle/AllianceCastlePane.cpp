@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Views/Common/VistaInput.h"
 #include "Views/Common/VistaLocalize.h"
@@ -228,7 +229,9 @@ void AllianceCastleController::PushInGameHelp() { model->PushInGameHelp(); }
 std::pair<SubState, State> AllianceCastleView::GetViewState(const AllianceCastleViewObject& vo) {
   const bool met = vo.upgradeRequire->satisfyAll();
   if (vo.currentCastleInfo) {
-    if (!met && vo.donateBundleCount >= vo.levelupExp - vo.currentExp) return {SubState::Unsatisfied, State::Donate};
+    // Far apart figures, as a damaged answer may give, are set against each other without overflowing.
+    if (!met && vo.donateBundleCount >= std::int64_t(vo.levelupExp) - vo.currentExp)
+      return {SubState::Unsatisfied, State::Donate};
     return {vo.nextCastleInfo ? SubState::Ready : SubState::MaxLevel, State::Donate};
   }
   if (!vo.qualified) return {SubState::Unqualified, State::Build};

@@ -262,7 +262,7 @@ bool CastleBriefModelGame::IsOutOfDateAfterGift(int castleExp) const {
   const bool unmet = requirementList && std::ranges::any_of(*requirementList, [](const RequirementData& need) {
                        return need.currentValue < need.requiredValue;
                      });
-  return unmet && GetDonateBundleCount() >= castleInfoData->levelupExp - castleExp;
+  return unmet && GetDonateBundleCount() >= std::int64_t(castleInfoData->levelupExp) - castleExp;
 }
 
 void CastleBriefModelGame::JumpToMapView(int x, int y) { CoHelper::Instance().StartCo(CoJumpToMapView(x, y)); }

@@ -9,6 +9,7 @@
 #include "alliance_war/AllianceWarUIEvtManager.h"
 #include "alliance_war/castle/WarViewObjects.h"
 #include "core/HashObject.h"
+#include "engine/Geometry.h"
 #include "engine/runtime/Component.h"
 #include "net/http/Request.h"
 
@@ -120,7 +121,9 @@ class CastleBriefModelGame : public CastleBriefModel {
   void RequestDonateMarble() override;
   void JumpToMapView(int x, int y) override;
   void JumpToMapView() override;
-  int GetDonateBundleCount() const override { return static_cast<int>(donateBundleCount); }
+  /// The realm's bundle as a whole number; one past what a whole number holds, as a damaged answer may give, holds
+  /// the most there is.
+  int GetDonateBundleCount() const override { return engine::saturate<int>(donateBundleCount); }
   int GetDonateItemCount() const override;
   void PushInGameHelp() override;
 
