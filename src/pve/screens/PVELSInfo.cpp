@@ -46,6 +46,7 @@ class PVELSInfo : public PopMenu {
           fmt::format("{} {}", withColon(troop.troopName), Global::NumFormat(Global::INT64(Value(troop.troopCount)))));
     enemies->SetData(lines);
     enemies->ResetPos();
+    endUnderRows(*enemies, int(lines.size()), enemiesCard.get());
   }
 
   void Update() override {
@@ -59,14 +60,15 @@ class PVELSInfo : public PopMenu {
   }
 
   Ref<Label> mtitle, t_HS, l_t_curRecord, l_t_HRecord, l_troopSCur, l_troopSCurScore, l_troopSHi, l_troopDCur,
-      l_troopDCurScore, l_troopDH, l_troopTCur, l_troopTCurScore, l_troopTH, title_troopInfo;
+      l_troopDCurScore, l_troopDH, l_troopTCur, l_troopTCurScore, l_troopTH, enemiesCard, title_troopInfo;
   Ref<ScrollList> enemies;
   Shared<PVELevel> level;
 };
 
 VG_DESCRIBE(PVELSInfo) {
   VG_FIELDS(mtitle, t_HS, l_t_curRecord, l_t_HRecord, l_troopSCur, l_troopSCurScore, l_troopSHi, l_troopDCur,
-            l_troopDCurScore, l_troopDH, l_troopTCur, l_troopTCurScore, l_troopTH, title_troopInfo, enemies);
+            l_troopDCurScore, l_troopDH, l_troopTCur, l_troopTCurScore, l_troopTH, enemiesCard, title_troopInfo,
+            enemies);
 }
 
 /// One line of the enemy's troops.
