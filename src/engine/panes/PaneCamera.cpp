@@ -120,13 +120,14 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
       const Extent pixels = widget->extent().transformed(designed);
       if (spread && laysOutAlone(node)) spread = nullptr;
       if (spread) {
-        if ((placed = placeOnSpread(*widget, designed, *spread))) outer.moved = *placed;
+        placed = placeOnSpread(*widget, designed, *spread, outer.moved);
       } else if (node.get<PaneStaysWhole>()) {
         // Where no height is left over, only a list that grows to its rows, fewer than it was laid out for, changes
         // the page: it ends under them with its frame, on a screen of any shape.
-        if ((page = spreadOf(node, designed)) && (fit_.extra.y > 0 || std::isfinite(page->grows)))
+        if ((page = spreadOf(node, designed)) && (fit_.extra.y > 0 || std::isfinite(page->grows))) {
+          page->keepsTop = !toEdges;
           spread = &*page;
-        else
+        } else
           placed = Mat4(1);
       } else if (fit_.extra != Vec2(0)) {
         outer.moved = fit_.spans(pixels) ? fit_.stretch : *(placed = fit_.place(pixels, toEdges));

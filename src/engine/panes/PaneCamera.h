@@ -148,6 +148,15 @@ class PaneCamera : public Component {
     /// Where the lowest widget that frames such a list ends, as laid out: what stands below the list above that
     /// follows the list's foot.
     float framedTo = -std::numeric_limits<float>::infinity();
+    /// A pop-up's page, with no head to keep under: where its list grows to fewer rows than it was laid out for, its
+    /// top stays where the pop-up stands whole and the list ends under them below it.
+    bool keepsTop = false;
+
+    /// A pop-up whose list is shorter than laid out: its top stays, and all below the list follows the list's end.
+    bool staysPut() const;
+    /// How far what stands above the list moves: to the top edge, under the head, as the list takes the height left
+    /// over, or nowhere on a pop-up whose list is shorter than laid out.
+    float lift(float extra) const;
   };
 
   /// `placed` is the move that a widget above has made for itself and its children; `toEdges` whether one above keeps
@@ -159,8 +168,9 @@ class PaneCamera : public Component {
   /// The list that shows most of itself on `page`, whose widgets `designed` takes to pixels; on a page without one, no
   /// list, with its foot below it and the rest above; none on a card over the view.
   std::optional<Spread> spreadOf(Node& page, const Mat4& designed) const;
-  /// Where `widget` of a spread page goes: up or down with its edge, or growing with the list.
-  std::optional<Mat4> placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread);
+  /// Where `widget` of a spread page goes: up or down with its edge, or growing with the list. `own` is its own move;
+  /// what it holds takes the move returned, or is placed piece by piece without one.
+  std::optional<Mat4> placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread, Mat4& own);
   /// The matrix of a list that takes height, `designed` before, drawn with more of its rows; in `shown`, how the menu
   /// around moves them and how much shorter they are drawn; and `asLaidOut`, the matrix that lays out its box, moved as
   /// growing moved its node.

@@ -41,6 +41,14 @@ Mat4 PaneCamera::Fit::place(const Extent& pixels, bool toEdges) const {
 std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& designed) const {
   std::optional<Spread> best;
   float most = 0;
+  // What a list that grows to its rows needs beyond its height; an empty list keeps its room, for what says that it is
+  // empty.
+  const auto growth = [&](const PaneScrollView& list) {
+    const Mat4 toPixels = designed * PaneWidget::spaceMatrix(list.node(), page);
+    const auto rows = list.growsToRows ? list.contentBounds() : std::nullopt;
+    return rows ? rows->transformed(toPixels).size().y - laidOut(list).transformed(toPixels).size().y
+                : std::numeric_limits<float>::infinity();
+  };
   const auto visit = [&](const auto& self, Node& at) -> void {
     for (Node* child : at.children()) {
       if (!child->active() || laysOutAlone(*child)) continue;
@@ -55,19 +63,25 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
       if (shown.x * shown.y <= most) continue;
       most = shown.x * shown.y;
       best = Spread{list, pixels.min.y, pixels.max.y};
-      // An empty list keeps its room, for what says that it is empty.
-      if (const auto rows = list->growsToRows ? list->contentBounds() : std::nullopt)
-        best->grows = rows->transformed(designed * PaneWidget::spaceMatrix(*child, page)).size().y - pixels.size().y;
+      best->grows = growth(*list);
     }
   };
   visit(visit, page);
   if (best && std::isfinite(best->grows)) {
-    // What frames the list ends where its rows do, and carries along what stands below the list within it.
-    for (const PaneWidget* widget : page.getAllInTree<PaneWidget>())
-      if (const Extent pixels = laidOut(*widget).transformed(designed * PaneWidget::spaceMatrix(widget->node(), page));
-          widget != best->list && !fit_.spans(pixels) && pixels.min.y <= best->top + 1 &&
-          pixels.max.y >= best->bottom - 1)
-        best->framedTo = std::max(best->framedTo, pixels.max.y);
+    // What frames the list ends where its rows do, and carries along what stands below the list within it; a pop-up
+    // over the page, laid out by itself, frames nothing of it.
+    const auto frames = [&](const auto& self, Node& at) -> void {
+      for (Node* child : at.children()) {
+        if (laysOutAlone(*child)) continue;
+        for (Component* component : child->components())
+          if (const auto* widget = dynamic_cast<const PaneWidget*>(component); widget && widget != best->list)
+            if (const Extent pixels = laidOut(*widget).transformed(designed * PaneWidget::spaceMatrix(*child, page));
+                !fit_.spans(pixels) && pixels.min.y <= best->top + 1 && pixels.max.y >= best->bottom - 1)
+              best->framedTo = std::max(best->framedTo, pixels.max.y);
+        self(self, *child);
+      }
+    };
+    frames(frames, page);
   }
   if (best) return best;
   // Without one, the page starts under the head as a menu does, but for its foot (wholly in the bottom quarter, below
@@ -83,37 +97,45 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
   return Spread{nullptr, -std::numeric_limits<float>::infinity(), foot};
 }
 
-std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread) {
+bool PaneCamera::Spread::staysPut() const { return keepsTop && grows <= 0; }
+
+float PaneCamera::Spread::lift(float extra) const { return staysPut() ? 0 : -extra; }
+
+std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread,
+                                              Mat4& own) {
+  const auto by = [](float y) { return glm::translate(Mat4(1), Vec3(0, y, 0)); };
   // A pixel's slack, so that a header that meets the list's top still counts as above it. What stands within the
   // list's height, such as the ground behind its first rows, keeps with its top, where the rows begin.
   const Extent pixels = laidOut(widget).transformed(designed);
   const bool below = pixels.min.y >= spread.bottom - 1;
   const bool isList = &widget == spread.list, scrolls = dynamic_cast<const PaneScrollView*>(&widget);
-  // A backdrop over the whole view covers the whole screen, however short a list that grows only to its rows ends.
-  if (!isList && std::isfinite(spread.grows) && fit_.spans(pixels)) return fit_.stretch;
+  const float top = spread.lift(fit_.extra.y);
+  const bool holds = !widget.node().children().empty();
+  // A backdrop over the whole view covers the whole screen, however short a list that grows only to its rows ends;
+  // what a box as large holds, such as a page of the pop-up, is placed piece by piece.
+  if (!isList && std::isfinite(spread.grows) && fit_.spans(pixels)) {
+    own = fit_.stretch;
+    return holds ? std::nullopt : std::optional(own);
+  }
   if (isList || (!scrolls && pixels.min.y <= spread.top + 1 && pixels.max.y >= spread.bottom - 1)) {
     const float grows = std::min(2 * fit_.extra.y, spread.grows);
     const float growth = grows / glm::length(Vec3(designed[1]));
     if (widget.growth() != growth) widget.setGrowth(growth);
     if (std::find(grown_.begin(), grown_.end(), &widget) == grown_.end()) grown_.emplace_back(&widget);
     grownNow_.push_back(&widget);
-    // Growing about its middle by less than the height left over, a list keeps its top, and a card its own, under
-    // what stands above them; what a card holds is placed piece by piece.
-    const bool holds = !widget.node().children().empty();
-    if (grows < 2 * fit_.extra.y && (isList || !holds))
-      return glm::translate(Mat4(1), Vec3(0, grows / 2 - fit_.extra.y, 0));
-    // What the list holds scrolls with it; what frames the list is placed piece by piece.
-    return isList ? std::optional(Mat4(1)) : std::nullopt;
+    // Growing about its middle, a list keeps its top, and a card its own, with what stands above them; what a card
+    // holds is placed piece by piece, and what the list holds scrolls with it.
+    own = by(grows / 2 + top);
+    if (isList) return own;
+    return holds ? std::nullopt : std::optional(own);
   }
   // What framed the list that grew before, such as one in another tab, takes its own height again.
   if (widget.growth() != 0) widget.setGrowth(0);
   // Another list among them keeps its height, and what it holds scrolls with it. What stands below the list within
-  // its card follows the card's foot.
-  const bool framed = below && pixels.max.y <= spread.framedTo + 1;
-  const float move = framed  ? std::min(2 * fit_.extra.y, spread.grows) - fit_.extra.y
-                     : below ? fit_.extra.y
-                             : -fit_.extra.y;
-  return glm::translate(Mat4(1), Vec3(0, move, 0));
+  // its card follows the card's foot, and on a pop-up so does all below it.
+  const bool framed = below && (spread.staysPut() || pixels.max.y <= spread.framedTo + 1);
+  const float move = framed ? std::min(2 * fit_.extra.y, spread.grows) + top : below ? fit_.extra.y : top;
+  return own = by(move);
 }
 
 }  // namespace engine
