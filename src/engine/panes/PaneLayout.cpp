@@ -37,6 +37,18 @@ void PaneLayout::reposition() {
   onReposition.run(*this);
 }
 
+std::optional<Extent> PaneLayout::rowsExtent() const {
+  std::optional<Extent> rows;
+  for (Node* child : node().children()) {
+    if (!child->active()) continue;
+    const Vec2 at(child->localPosition());
+    const Extent cell = cellOf(*child);
+    const Extent placed{cell.min + at, cell.max + at};
+    rows = rows ? Extent{glm::min(rows->min, placed.min), glm::max(rows->max, placed.max)} : placed;
+  }
+  return rows;
+}
+
 void PaneLayout::Update() {
   if (due_) reposition();
 }

@@ -22,6 +22,8 @@ class PaneLayout : public PaneWidget {
 
   /// The active children, in the order in which they are laid out.
   std::vector<Node*> sortedChildren() const;
+  /// The room that the active children take where they were laid out, in this node's space; none without any.
+  std::optional<Extent> rowsExtent() const;
   void reposition();
   /// Lays out in the next update, or before the next paint, whichever comes first.
   void requestReposition() { due_ = true; }

@@ -20,7 +20,8 @@ class PaneScrollView : public PanePanel {
   bool restrictWithinPanel = true;
   /// On a page that stays whole over a tall screen, the list takes no more of the height left over than its rows
   /// need, and ends under them with the card that frames it, as a short list of a few lines should: what stands
-  /// below it on the card follows, what stands below the card still keeps to the bottom.
+  /// below it on the card follows, what stands below the card still keeps to the bottom. A sideways list of pages
+  /// ends under the upright table of its fullest page.
   bool growsToRows = false;
   Ref<PaneScrollBar> scrollBar;
   std::function<void()> onDragFinished;

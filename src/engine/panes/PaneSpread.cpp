@@ -7,6 +7,7 @@
 
 #include "engine/panes/PaneCamera.h"
 #include "engine/panes/PaneHeights.h"
+#include "engine/panes/PaneLayout.h"
 #include "engine/panes/PaneScrollView.h"
 
 namespace engine {
@@ -42,12 +43,21 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
   std::optional<Spread> best;
   float most = 0;
   // What a list that grows to its rows needs beyond its height; an empty list keeps its room, for what says that it is
-  // empty.
+  // empty. A sideways list of pages, each with an upright table of its own, needs what the fullest table needs beyond
+  // its box, so that it keeps its height as pages of different lengths pass.
   const auto growth = [&](const PaneScrollView& list) {
-    const Mat4 toPixels = designed * PaneWidget::spaceMatrix(list.node(), page);
-    const auto rows = list.growsToRows ? list.contentBounds() : std::nullopt;
-    return rows ? rows->transformed(toPixels).size().y - laidOut(list).transformed(toPixels).size().y
-                : std::numeric_limits<float>::infinity();
+    const auto beyond = [&](const PaneWidget& box, const std::optional<Extent>& rows) {
+      const Mat4 toPixels = designed * PaneWidget::spaceMatrix(box.node(), page);
+      return rows ? rows->transformed(toPixels).size().y - laidOut(box).transformed(toPixels).size().y
+                  : std::numeric_limits<float>::infinity();
+    };
+    if (!list.growsToRows) return std::numeric_limits<float>::infinity();
+    if (list.movement == Movement::Vertical) return beyond(list, list.contentBounds());
+    float fullest = -std::numeric_limits<float>::infinity();
+    for (const PaneLayout* table : list.node().getAllInTree<PaneLayout>(false))
+      if (table->columns == 1 && table->enabled())
+        if (const auto rows = table->rowsExtent()) fullest = std::max(fullest, beyond(*table, rows));
+    return std::isfinite(fullest) ? fullest : std::numeric_limits<float>::infinity();
   };
   const auto visit = [&](const auto& self, Node& at) -> void {
     for (Node* child : at.children()) {
@@ -57,7 +67,7 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
         self(self, *child);
         continue;
       }
-      if (list->movement != Movement::Vertical) continue;
+      if (list->movement != Movement::Vertical && !list->growsToRows) continue;
       const Extent pixels = laidOut(*list).transformed(designed * PaneWidget::spaceMatrix(*child, page));
       const Vec2 shown = glm::max(Vec2(0), glm::min(pixels.max, fit_.view.max) - glm::max(pixels.min, fit_.view.min));
       if (shown.x * shown.y <= most) continue;
