@@ -86,8 +86,9 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
   // `outer.toPixels` maps the node as the view would lie on a viewport of its own shape.
   Mat4 designed = outer.toPixels;
   // A pop-up on a panel of its own stays whole in the middle, as pop-ups do: its heading and buttons keep to its frame.
-  const bool ownEdges = fit_.extra != Vec2(0) && node.get<PaneKeepToEdges>();
-  toEdges = ownEdges || (toEdges && !(node.get<PanePanel>() && laysOutAlone(node)));
+  // Known on a screen of any shape, as a page under a head keeps its foot to the bottom while a pop-up's follows its
+  // list.
+  toEdges = node.get<PaneKeepToEdges>() || (toEdges && !(node.get<PanePanel>() && laysOutAlone(node)));
   std::optional<Spread> page;
   if (auto* widget = node.get<PaneWidget>(); widget && widget->enabled()) {
     widget->passedOver();
