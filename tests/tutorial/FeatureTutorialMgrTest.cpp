@@ -137,6 +137,23 @@ TEST_F(FeatureTutorialMgr, DragRelaysTellNobodyWhileEveryTutorialIsDone) {
   EXPECT_EQ(told, 1);
 }
 
+// The hall's lesson has a knight learn his first skill in his first slot: a knight whose slot holds a skill keeps it
+// from starting, but the skill that the lesson itself has him learn must not turn it off before its last words.
+TEST_F(Sandbox, AKnightsFirstSlotGatesOnlyTheStartOfItsTutorial) {
+  auto& tutorials = NewFteMgr::Instance();
+  tutorials.InitVariables();
+  tutorials.ReqGetFteDatasOk(json(R"({"steps": {}})"));
+  tutorials.LoadFromJson(json(R"({"Datas": {"learn": {"Id": 11, "OpenConditions": {
+      "KnightFirstSlotFree": "GeneralMenu.knights.arrayItem1"}}}})"));
+  const auto data = tutorials.NotCompletedFteDatas().front();
+  EXPECT_FALSE(data->IsCanOpened());  // no knights' hall on screen, so no knight to learn
+  NewFte* running = tutorials.CreateFte(data);
+  ASSERT_TRUE(running);
+  EXPECT_TRUE(data->IsCanOpened());
+  tutorials.OnFteDone(*running);
+  EXPECT_FALSE(data->IsCanOpened());
+}
+
 TEST_F(Sandbox, TheLocatorNeverHandsOutAFeatureTutorialManagerWhoseOwnerHasLetItGo) {
   NewFteMgr* first = &NewFteMgr::Instance();
   ServiceLocator::RegisterNewFteMgr(ServiceLocator::unowned(*first));

@@ -17,6 +17,7 @@
 #include "gear/GearSysController.h"
 #include "gear/screens/ArmMenu.h"
 #include "knights/GeneralInfoVO.h"
+#include "knights/GeneralSkillManager.h"
 #include "tutorial/feature/NewFteConstants.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -47,6 +48,7 @@ using ConditionTabIndexFactory = ConditionFactory<NewFteConditionTabIndex>;
 using ConditionClickWorldFactory = ConditionFactory<NewFteConditionClickWorldMap>;
 using ConditionClickCityFactory = ConditionFactory<NewFteConditionClickCity>;
 using ConditionKnightAtHomeFactory = ConditionFactory<NewFteConditionKnightAtHome>;
+using ConditionKnightFirstSlotFreeFactory = ConditionFactory<NewFteConditionKnightFirstSlotFree>;
 
 bool met(const std::shared_ptr<NewFteCondition>& condition) { return condition && condition->IsMeetCondition(); }
 
@@ -159,18 +161,41 @@ bool NewFteConditionClickCity::IsMeetCondition() {
 
 NewFteConditionKnightAtHome::NewFteConditionKnightAtHome(const Hash& data) : jsonValue(Global::GetString(data)) {}
 
+namespace {
+
 // The row's knight is read from the list's data, not from its row widgets: a list whose row a path reaches is held
 // still for the tutorial, and a row may not be laid out yet when the tab has just been chosen.
-bool NewFteConditionKnightAtHome::IsMeetCondition() {
-  const auto cut = jsonValue.rfind('.');
-  if (cut == std::string::npos || !menusExist()) return false;
-  const std::string listPath = jsonValue.substr(0, cut);
-  if (UtilityTools::GetMenuObject(listPath.substr(0, listPath.find('.'))).isNull()) return false;
+Shared<GeneralInfoVO> knightOfRow(const std::string& path) {
+  const auto cut = path.rfind('.');
+  if (cut == std::string::npos || !menusExist()) return nullptr;
+  const std::string listPath = path.substr(0, cut);
+  if (UtilityTools::GetMenuObject(listPath.substr(0, listPath.find('.'))).isNull()) return nullptr;
   const auto list = NewFteMgr::GetMenuMemberObject(listPath).as<ScrollList>();
-  const int row = UtilityTools::GetNumberInt(jsonValue.substr(cut + 1));
-  if (!list || row < 0 || row >= list->GetDataLength()) return false;
-  const auto knight = list->GetDataItem(row).as<Shared<GeneralInfoVO>>();
+  const int row = UtilityTools::GetNumberInt(path.substr(cut + 1));
+  if (!list || row < 0 || row >= list->GetDataLength()) return nullptr;
+  return list->GetDataItem(row).as<Shared<GeneralInfoVO>>();
+}
+
+}  // namespace
+
+bool NewFteConditionKnightAtHome::IsMeetCondition() {
+  const auto knight = knightOfRow(jsonValue);
   return knight && knight->status == Constant::GeneralStatus::IDLE;
+}
+
+NewFteConditionKnightFirstSlotFree::NewFteConditionKnightFirstSlotFree(const Hash& data)
+    : jsonValue(Global::GetString(data)) {}
+
+// Once its tutorial runs, the skill that the tutorial has him learn fills the slot: the guide must not leave the
+// screen then, before its last words.
+bool NewFteConditionKnightFirstSlotFree::IsMeetCondition() {
+  if (NewFteMgr::exists())
+    for (const auto& running : NewFteMgr::Instance().DoingFtes())
+      if (const auto& data = running ? running->FteData() : nullptr; data && data->openConditions)
+        for (const auto& condition : data->openConditions->AndConditions())
+          if (condition.get() == this) return true;
+  const auto knight = knightOfRow(jsonValue);
+  return knight && GeneralSkillManager::instance().FreeSlotOf(knight->knightId) == 0;
 }
 
 std::shared_ptr<NewFteConditions> NewFteConditions::BuildFromJson(const std::string& text) {
@@ -211,6 +236,7 @@ void NewFteCondtFactoryMgr::RegisterAllFactories() {
   RegisterFactory(Kind::ClickWorldMap, std::make_shared<ConditionClickWorldFactory>());
   RegisterFactory(Kind::ClickCity, std::make_shared<ConditionClickCityFactory>());
   RegisterFactory(Kind::KnightAtHome, std::make_shared<ConditionKnightAtHomeFactory>());
+  RegisterFactory(Kind::KnightFirstSlotFree, std::make_shared<ConditionKnightFirstSlotFreeFactory>());
 }
 
 void NewFteCondtFactoryMgr::RegisterFactory(const std::string& type, std::shared_ptr<IConditionBaseFactory> factory) {

@@ -87,6 +87,16 @@ class NewFteConditionKnightAtHome : public NewFteCondition {
   std::string jsonValue;
 };
 
+/// The first slot of the knight of a list's row on screen is open and holds no skill, so that a tutorial that has
+/// him learn his first skill there does not lead the player to raise a skill he holds already; the value is the
+/// member path of his row, as for `NewFteConditionKnightAtHome`. It no longer narrows once its tutorial runs.
+class NewFteConditionKnightFirstSlotFree : public NewFteCondition {
+ public:
+  explicit NewFteConditionKnightFirstSlotFree(const Hash& data);
+  bool IsMeetCondition() override;
+  std::string jsonValue;
+};
+
 /// Always met; no key makes one.
 class NewFteConditionPlayer : public NewFteCondition {
  public:
