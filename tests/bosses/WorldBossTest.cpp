@@ -187,9 +187,10 @@ TEST_F(TickerTest, TheBossNeverSaysTheSameLineTwiceInARow) {
   }
 }
 
-// A list that the realm turned down leaves the ticker on the boss's own lines, and it asks again once they run out;
-// it never stands silent on its last line. A first ask that failed is asked again at the first tick.
-TEST_F(TickerTest, AnAskTurnedDownGoesOnWithTheBossesLinesAndAsksAgainAfterThem) {
+// A list that the realm turned down leaves the ticker on the boss's own lines, one list after another, and it asks
+// no more, for the refusal would only be told again; it never stands silent on its last line. A first ask that failed
+// is asked again at the first tick.
+TEST_F(TickerTest, AnAskTurnedDownGoesOnWithTheBossesLinesAndAsksNoMore) {
   int asks = 0;
   ticker.RegisterAllMessageUsed([&] { ++asks; });
   ticker.MessagesRefused();
@@ -201,11 +202,15 @@ TEST_F(TickerTest, AnAskTurnedDownGoesOnWithTheBossesLinesAndAsksAgainAfterThem)
   ASSERT_EQ(asks, 2);
   ticker.MessagesRefused();
   ASSERT_EQ(ticker.allMessages.size(), static_cast<std::size_t>(BossMessage::kLines));
-  for (int line = 0; line < BossMessage::kLines; ++line) pass(10.5f);
+  // Each tick says a line unlike the one before, save the one between two lists.
+  int said = 0;
+  for (int line = 0; line < 3 * BossMessage::kLines; ++line) {
+    const std::string last = ticker.Shown().back();
+    pass(10.5f);
+    said += ticker.Shown().back() != last;
+  }
   EXPECT_EQ(asks, 2);
-  EXPECT_EQ(ticker.Shown().size(), 4U);
-  pass(10.5f);
-  EXPECT_EQ(asks, 3);
+  EXPECT_GE(said, 3 * BossMessage::kLines - 3);
 }
 
 // The leader's line names the board's first, and no one while the board shows a later page.

@@ -30,7 +30,9 @@ void BossMessage::ReceiveMessages(std::vector<VO::BossMessageData> newMessages, 
 }
 
 void BossMessage::MessagesRefused() {
-  if (hasRequired) ReceiveMessages({});
+  if (!hasRequired) return;
+  refused_ = true;
+  ReceiveMessages({});
 }
 
 void BossMessage::RenameLeader(const std::string& text) {
@@ -51,6 +53,9 @@ void BossMessage::LoopRequireMessage(float frameSeconds) {
     AutoPopMessage(line.msgContent, line.msgType);
     return;
   }
+  // Once the realm has turned an ask down, the boss goes on with lines of his own, and the ticker asks no more until
+  // the pane is opened again: a refusal asked again would be told again each time.
+  if (refused_) return ReceiveMessages({});
   if (!hasRequired && onAllMessagesUsed) {
     hasRequired = true;
     onAllMessagesUsed();

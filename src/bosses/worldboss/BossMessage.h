@@ -39,8 +39,8 @@ class BossMessage : public engine::Component {
   /// The board has a new leader: the line that names him, while still to come, names the new one.
   void RenameLeader(const std::string& text);
   void RegisterAllMessageUsed(std::function<void()> action) { onAllMessagesUsed = std::move(action); }
-  /// The ask for a new list came to nothing: the ticker goes on with the boss's own lines and asks again when they run
-  /// out. A failed first ask leaves it to the first tick, which asks again.
+  /// The realm turned down the ask for a new list: the ticker goes on with the boss's own lines, list after list, and
+  /// asks no more. A failed first ask leaves it to the first tick, which asks again.
   void MessagesRefused();
   void ClearMessages() { allMessages.clear(); }
   void LoopRequireMessage(float frameSeconds);
@@ -56,6 +56,7 @@ class BossMessage : public engine::Component {
  private:
   std::vector<std::string> shown_;
   int leaderLine_ = -1;
+  bool refused_ = false;
 };
 
 }  // namespace vellgard::WorldBoss
