@@ -75,6 +75,10 @@ void EventCenterController::OnDataUpdated(int eventId) {
 
 namespace {
 
+/// The realm's word that the prize was claimed already, and the prize state of a claimed prize.
+constexpr char kPrizeClaimedAlready[] = "1672";
+constexpr int kPrizeClaimed = 2;
+
 bool ok(const Hash& answer) { return answer.child("ok").toBool(); }
 
 bool pendingResults(const Hash& event, std::int64_t now) {
@@ -313,7 +317,12 @@ void EventCenter::reqGetPageOfRankingLose(int page, const std::string& eventId, 
 void EventCenter::reqGetPrize(const std::string& eventId, PrizeFunc resultFunc) {
   LoomNet::reqGetEventPrize({"claim", eventId}, guard([this, resultFunc = std::move(resultFunc)](const Hash& answer) {
                               claimed(answer, resultFunc, true);
-                            }));
+                            }),
+                            // The ruler's other device has claimed it: once the player has read so, the event shows its
+                            // prize as taken rather than offer a claim that the realm refuses each time.
+                            afterRefusalDialog(guard([this, eventId](const std::string&, const std::string& code) {
+                              if (code == kPrizeClaimedAlready) setEventItemPrizeInfo(eventId, kPrizeClaimed);
+                            })));
 }
 
 void EventCenter::reqGetladderWarPrize(const std::string& eventId, const PrizeFunc& resultFunc) {
