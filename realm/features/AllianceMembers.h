@@ -13,6 +13,8 @@ constexpr std::size_t kLongestDescription = 300, kLongestMessage = 300;
 constexpr int kNoAlliance = 9181, kInAlliance = 9182, kNameTaken = 9183, kFull = 9184, kRank = 9185,
               kNeedsEmbassy = 9186, kTooWeak = 9187, kAsked = 9188, kJoinNeedsEmbassy = 9193, kNotMember = 9198,
               kRankChanged = 9199, kLongDescription = 9201, kNotAsking = 9202;
+/// An alliance that a request names and that has been disbanded, as the one a ruler looked at in the directory.
+constexpr int kAllianceGone = 9205;
 
 Amount memberCap(const Json& alliance);
 /// Every alliance of the realm, by "a" + its id.

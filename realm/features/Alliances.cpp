@@ -28,7 +28,8 @@ int officerTypeOf(Player& player) { return static_cast<int>(integer(player.seed(
 Json& allianceRecord(World& world, int allianceId) {
   Json& all = world.shared("alliances");
   const std::string key = keyOf("a", allianceId);
-  require(all.is_object() && all.contains("list") && all["list"].contains(key), "no such alliance");
+  require(all.is_object() && all.contains("list") && all["list"].contains(key), "no such alliance",
+          alliance::kAllianceGone);
   return all["list"][key];
 }
 
