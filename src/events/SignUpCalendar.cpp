@@ -155,6 +155,12 @@ void SignUpCalendar::SignedIn(const Hash& answer, int day, int sentIn) {
   ClaimDailyReward(answer, day);
 }
 
+void SignUpCalendar::SignedElsewhere(int day, int sentIn) {
+  if (sentIn != HeldMonth() || day < 1 || std::size_t(day) > signDays.size()) return;
+  signDays[std::size_t(day - 1)] = Signed;
+  SetDailyRewardClaimed(day);
+}
+
 void SignUpCalendar::SetDailyRewardClaimed(int day) {
   Global::Log(Global::Format("SetDailyRewardClaimed (day = {0}).", {day}));
   for (const Shared<SignUpChest>& reward : dailyReward) {

@@ -66,6 +66,11 @@ class SignUpCalendar {
   /// All that the answer of a check-in sent while the calendar held `sentIn` changes: the day's mark, the count of
   /// check-ins and the reward, which is the player's whatever month has been loaded since.
   static void SignedIn(const Hash& answer, int day, int sentIn);
+  /// The realm's word, in answer to a check-in sent while the calendar held `sentIn`, that the day was signed already,
+  /// on the ruler's other device: the day is marked signed, its gift having come there.
+  static void SignedElsewhere(int day, int sentIn);
+  /// The refusal of a check-in for a day that is signed already.
+  static constexpr const char* kSignedAlready = "9402";
   static void SetDailyRewardClaimed(int day);
   /// Adds one of each item of the day's reward and says so in a toast.
   static void ClaimDailyReward(const Hash& answer, int day);

@@ -276,8 +276,17 @@ void ChestDetail::CheckIn() {
     if (self) self->showReceived();
     if (const auto calendar = calendarPopUp()) calendar->RefreshAfterDailySignup();
   };
+  const auto refused = [day, self = Ref(this), sentIn = SignUpCalendar::HeldMonth()](const std::string&,
+                                                                                     const std::string& code) {
+    unblock();
+    // Signed on the ruler's other device, whose gift came there.
+    if (code != SignUpCalendar::kSignedAlready) return;
+    SignUpCalendar::SignedElsewhere(day, sentIn);
+    if (self) self->showReceived();
+    if (const auto calendar = calendarPopUp()) calendar->RefreshAfterDailySignup();
+  };
   MenuMgr::Instance().SetNetBlock(true);
-  LoomNet::UserCheckIn(signedIn, unblock, day);
+  LoomNet::UserCheckIn(signedIn, refused, day);
 }
 
 }  // namespace vellgard
