@@ -19,6 +19,8 @@ void placeUnder(Node& node, Node* parent) {
 }
 
 void spanFrame(PaneWidget& frame, float top, float bottom) {
+  // From its own height, not the one that a page that stays whole gave it about a list: the page grows it anew.
+  frame.setGrowth(0);
   Node& node = frame.node();
   const float scale = node.localScale().y;
   if (scale <= 0 || top <= bottom) return;

@@ -176,6 +176,8 @@ void BuildPopView::OnClose() {
 void BuildPopView::fitFrameToBuildPage() {
   constexpr float kHeadRoom = 100, kFootRoom = 44;
   if (!frame) return;
+  // The span as laid out, before the list of wilds ended the frame under its rows.
+  frame->setGrowth(0);
   if (!frameSpan) {
     const engine::Extent box = frame->extent();
     const float y = frame->node().localPosition().y, scale = frame->node().localScale().y;

@@ -120,12 +120,19 @@ void PaneCamera::collect(Node& node, Shown outer, std::optional<Mat4> placed, bo
     } else if (keepsShape && (fit_.extra != Vec2(0) || spread || node.get<PaneStaysWhole>())) {
       const Extent pixels = widget->extent().transformed(designed);
       if (spread && laysOutAlone(node)) spread = nullptr;
+      // A pop-up, with no head to keep under, stands as one that does not stay whole while it shows no list, as a
+      // page of it without one does, and an empty list of it that grows to its rows keeps its room.
+      if (!spread && node.get<PaneStaysWhole>() && (page = spreadOf(node, designed)) && !toEdges) {
+        const auto* list = dynamic_cast<const PaneScrollView*>(page->list);
+        if (list && list->growsToRows && !std::isfinite(page->grows)) page->grows = 0;
+      }
+      const bool listless = page && !toEdges && !page->list;
       if (spread) {
         placed = placeOnSpread(*widget, designed, *spread, outer.moved);
-      } else if (node.get<PaneStaysWhole>()) {
+      } else if (node.get<PaneStaysWhole>() && !listless) {
         // Where no height is left over, only a list that grows to its rows, fewer than it was laid out for, changes
         // the page: it ends under them with its frame, on a screen of any shape.
-        if ((page = spreadOf(node, designed)) && (fit_.extra.y > 0 || std::isfinite(page->grows))) {
+        if (page && (fit_.extra.y > 0 || std::isfinite(page->grows))) {
           page->keepsTop = !toEdges;
           spread = &*page;
         } else
