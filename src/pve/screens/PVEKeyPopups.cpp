@@ -102,13 +102,33 @@ class PVEBuyKeyMenu : public PopMenu {
   }
 
   void post(int item, int gems, const OkFunc& ok) {
-    if (campaignType == CampaignType::Elite) return LoomNet::UseElitePVEKey(item, gems, lastMap->Id, ok);
-    if (campaignType == CampaignType::Epic) return LoomNet::UseEpicPVEKey(item, gems, lastMap->Id, ok);
-    LoomNet::UsePVEKey(item, gems, lastMap->Id, ok);
+    const ErrorFunc refused =
+        afterRefusalDialog(guard([this](const std::string&, const std::string&) { readKeysAgain(); }));
+    if (campaignType == CampaignType::Elite) return LoomNet::UseElitePVEKey(item, gems, lastMap->Id, ok, refused);
+    if (campaignType == CampaignType::Epic) return LoomNet::UseEpicPVEKey(item, gems, lastMap->Id, ok, refused);
+    LoomNet::UsePVEKey(item, gems, lastMap->Id, ok, refused);
+  }
+
+  /// The realm turned the keys down, as when the ruler's other device has used or bought them meanwhile: the keys are
+  /// read again from the history of their map's chapter, and the bag from the seed, so that the pop-up and the page
+  /// behind it offer what the realm holds, the opening of the map once its keys are all in.
+  void readKeysAgain() {
+    if (!lastMap) return;
+    UpdateSeed::instance().update_seed_ajax(true, guard([this] { showOwned(); }));
+    const int type = lastMap->campaignType;
+    const auto chapter = PVEManager::instance().GetPveChapter(lastMap->curChapterId, type);
+    if (!chapter) return;
+    chapter->CheckPastPveData(chapter->Id, type, guard([this] {
+                                if (!lastMap) return;
+                                curKeys = lastMap->curKeys;
+                                showCount();
+                                if (lastMap->hasAllKeys()) greyAll();
+                                if (parentMap) parentMap->UpdateUI();
+                              }));
   }
 
   void useKey(int item) {
-    // The request holds the screen until it is answered; a refusal leaves the popup as it was.
+    // The request holds the screen until it is answered; a refusal reads the keys again.
     if (!lastMap) return;
     post(item, -1, guard([this, item](const Hash& answer) {
            if (const auto previous = PVEManager::instance().getPreMap(mapID, campaignType))
