@@ -13,6 +13,10 @@ class NewFte_KNSkillLibReqUnlock : public GuideControlValueChangedVista {
   void OnBeginDone() override;
   /// The forwarded tap is not the end: the answer is.
   void Done() override {}
+
+ private:
+  int PaneSkill() const;
+  engine::Task DoneOnceShown();
 };
 
 }  // namespace vellgard

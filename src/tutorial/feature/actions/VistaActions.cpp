@@ -6,6 +6,8 @@
 #include "core/CoHelper.h"
 #include "core/Text.h"
 #include "core/Util.h"
+#include "knights/GeneralSkillManager.h"
+#include "knights/views/KnightSkillLibViews.h"
 #include "tutorial/feature/NewFte.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgrVista.h"
@@ -169,7 +171,31 @@ engine::Task ActionTimeWaitVista::wait() {
 
 void ActionTimeWaitVista::Active(bool active) { NewFteDisplayMgrVista::Instance().Active(active); }
 
+// The skill of the unlock pane that the step's path starts from; 0 without one.
+int NewFte_KNSkillLibReqUnlock::PaneSkill() const {
+  if (mTracePathNames.empty()) return 0;
+  const auto pane = MenuMgr::Instance().GetVistaMenu(mTracePathNames.front());
+  const auto* unlock = pane ? pane->node().get<Views::KnightSkillLib::KnightSkillUnlockPane>() : nullptr;
+  return unlock ? unlock->SkillType() : 0;
+}
+
+// The step begins inside the tap that opened the pane; the next step's offer comes a frame later, as it does when an
+// answer ends the step.
+engine::Task NewFte_KNSkillLibReqUnlock::DoneOnceShown() {
+  const Ref<FteStepAction> self = this;
+  co_await engine::nextFrame();
+  if (self && !isDone) FteStepActionVista::Done();
+}
+
 void NewFte_KNSkillLibReqUnlock::OnBeginDone() {
+  // A tutorial begun again after the game was closed past the unlock, and before the tutorial's end, finds the skill
+  // open: this step's work is done. A skill that the library cannot unlock now sends no request whose answer would
+  // end the step, so the tutorial ends as after a refusal.
+  if (const int skill = PaneSkill()) {
+    const auto& library = GeneralSkillManager::instance();
+    if (library.IsUnlocked(skill)) return start(DoneOnceShown());
+    if (library.StateOf(skill) != GeneralSkillManager::State::Unlockable) return GiveUpFte();
+  }
   GUICommon::Instance().RegistNetCallbackListener(std::string(kUnlockPhp),
                                                   guard([this](bool success, const Hash& answer) {
                                                     if (success && answer.child("ok").toBool())
