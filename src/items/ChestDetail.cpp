@@ -38,6 +38,9 @@ void unblock(const std::string& /*message*/ = {}, const std::string& /*code*/ = 
 
 Ref<SignupPop> calendarPopUp() { return MenuMgr::Instance().getMenu("SignupPop").as<SignupPop>(); }
 
+/// The realm's refusal of a calendar chest that was opened already.
+constexpr char kChestTakenAlready[] = "9405";
+
 }  // namespace
 
 VG_DESCRIBE(ChestDetail) {
@@ -261,9 +264,17 @@ void ChestDetail::ClaimSignUpRewards(int rewardDays) {
     for (const Hash& id : answer["itemIds"].items()) MyItems::instance().AddItem(id.toInt());
     if (const auto calendar = calendarPopUp()) calendar->ClaimRewards(rewardDays);
   };
+  // A refusal lifts the block and no more, unless the chest was opened on the ruler's other device, whose gift came
+  // there: it then shows as received. A lost answer is retried, for the realm may have paid the chest already.
+  const auto refused = [rewardDays, self = Ref(this), sentIn = SignUpCalendar::HeldMonth()](const std::string&,
+                                                                                            const std::string& code) {
+    unblock();
+    if (code != kChestTakenAlready || sentIn != SignUpCalendar::HeldMonth()) return;
+    if (self) self->showReceived();
+    if (const auto calendar = calendarPopUp()) calendar->ClaimRewards(rewardDays);
+  };
   MenuMgr::Instance().SetNetBlock(true);
-  // A refusal lifts the block and no more; a lost answer is retried, for the realm may have paid the chest already.
-  LoomNet::ClaimUserSignupRewoards(claimed, unblock, rewardDays);
+  LoomNet::ClaimUserSignupRewoards(claimed, refused, rewardDays);
 }
 
 void ChestDetail::CheckIn() {
