@@ -357,7 +357,9 @@ Json playerReward(Call& call) {
   if (!season) return {{"status", 1}};
   Json& record = ownRecord(player, season->start);
   const Amount honour = integer(record, "attack") + integer(record, "siege");
-  const int own = allianceOf(player);
+  // A ruler who joined another alliance after the war is paid at the place of the one that he fought for, not at his
+  // new alliance's; a record kept from before the realm noted that alliance is paid at his own.
+  const int own = record.contains("alliance") ? static_cast<int>(integer(record, "alliance")) : allianceOf(player);
   const auto ranks = ranking(call.world);
   const auto place = std::ranges::find(ranks, own, &std::pair<int, Amount>::first);
   if (honour == 0 || place == ranks.end()) return {{"status", 2}, {"prize", 0}};

@@ -143,8 +143,11 @@ void addHonour(Player& player, Amount fromAttack, Amount fromSiege, Amount forAl
     record = {{"season", season}, {"attack", 0}, {"siege", 0}, {"claimed", false}};
   add(record["attack"], fromAttack);
   add(record["siege"], fromSiege);
-  if (const int id = allianceOf(player); id != 0 && forAlliance != 0)
-    add(state(player.world())["honour"][std::to_string(season)][keyOf("a", id)], forAlliance);
+  const int id = allianceOf(player);
+  if (id == 0) return;
+  // The reward of a ruler's honour follows the alliance that he won it for, wherever he goes once the war is over.
+  record["alliance"] = id;
+  if (forAlliance != 0) add(state(player.world())["honour"][std::to_string(season)][keyOf("a", id)], forAlliance);
 }
 
 std::vector<int> membersOf(World& world, int allianceId) {

@@ -266,5 +266,30 @@ TEST_F(War, ASiegeThatArrivesAfterTheWarStrikesNoWall) {
   EXPECT_EQ(archers("bert"), before) << "his troops came home whole";
 }
 
+// The war's reward is paid at the place of the alliance that a ruler won his honour for: leaving it for the first
+// alliance once the war is over does not buy him the first prize.
+TEST_F(War, ARewardFollowsTheAllianceThatTheHonourWasWonFor) {
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 1'000), "ok");
+  ASSERT_EQ(refusal(postFrom("bert", "allianceWar.php",
+                             fmt::format("_ac=march&cid={}&xcoord={}&ycoord={}&u{}=100&kid={}", cityOf("bert"),
+                                         5'002 % 100, 5'002 / 100, kArchers, knight_))),
+            "ok");
+  now_ += 20 * 3'600;
+  play([&](World& world) { now_ = allianceWar::seasonAt(world).end + 60; });
+  ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php")), "ok");
+  ASSERT_EQ(refusal(postFrom("bert", "allianceJoinRequest.php", "requestToAllianceId=" + std::to_string(elm_))), "ok");
+  ASSERT_EQ(refusal(postFrom("cora", "alliancePendingAction.php", "actionType=approve&targetUserIds=" + idOf("bert"))),
+            "ok");
+  const auto prize = [&](const char* device) {
+    const Json answer = postFrom(device, "allianceWarEvent.php", "type=playerReward&eventId=5");
+    return integer(answer, "rewards.1001");
+  };
+  EXPECT_EQ(prize("cora"), 3) << "Elmhearts came first";
+  EXPECT_EQ(prize("bert"), 2) << "he fought for Oakhearts, who came second";
+}
+
 }  // namespace
 }  // namespace realm
