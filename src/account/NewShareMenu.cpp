@@ -157,7 +157,8 @@ void NewShareMenu::shareSendInvite(const std::string& result) {
   const int invited = int(parts.size()) - 1;
   Global::Log("result:" + result);
   const char* type = inviteType(channel);
-  if (!type) return;
+  // A sheet sent to nobody names no friend: there is nothing to post, and the realm would refuse it.
+  if (!type || ids.empty()) return;
   postShare({{"type", type}, {"action", "invite"}, {"invites", invited}, {"inviteIds", ids}});
   Datas::setShareCnt(Datas::getShareCnt() + invited);
 }
