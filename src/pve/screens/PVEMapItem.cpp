@@ -298,15 +298,37 @@ void PVEMapItem::UnlockMap() {
     const auto previousChapter = PVEManager::instance().GetPveChapter(previous->curChapterId, previous->campaignType);
     const bool period = previousChapter && previousChapter->isPeriodPVE;
     const auto played = guard([this](const Hash&) { PlayUnlockAnim(); });
+    const ErrorFunc refused = afterRefusalDialog(guard([this, period](const std::string&, const std::string&) {
+      if (!period) askWhetherOpen();
+    }));
     if (map->campaignType == CampaignType::Elite)
-      LoomNet::UnlockEliteMap(previous->Id, period, played);
+      LoomNet::UnlockEliteMap(previous->Id, period, played, refused);
     else if (map->campaignType == CampaignType::Epic)
-      LoomNet::UnlockEpicMap(previous->Id, period, played);
+      LoomNet::UnlockEpicMap(previous->Id, period, played, refused);
     else
-      LoomNet::UnlockMap(previous->Id, period, played);
+      LoomNet::UnlockMap(previous->Id, period, played, refused);
     return;
   }
   MenuMgr::Instance().PushMenu("PVEBuyKeyMenu", Value(Ref<PVEMapItem>(this)), "trans_pop");
+}
+
+// The realm would not open the map: the ruler's other device may have opened it already. The campaign's summary tells,
+// and a map that the realm holds open loses its lock here as if it had opened now.
+void PVEMapItem::askWhetherOpen() {
+  if (!map) return;
+  const Shared<PVEMap> shown = map;
+  const auto told = guard([this, shown](const Hash& answer) {
+    if (map != shown || !map->locked || lockPage->curState != PVEUnlock::underShow) return;
+    const Hash status =
+        answer.at("chapter_maps").child(std::to_string(shown->curChapterId)).child(std::to_string(shown->Id));
+    if (status.child("unlocked_me").toInt() == 1) PlayUnlockAnim();
+  });
+  if (map->campaignType == CampaignType::Elite)
+    LoomNet::GetPVEHistory_Elite(told);
+  else if (map->campaignType == CampaignType::Epic)
+    LoomNet::GetPVEHistory_Epic(told);
+  else
+    LoomNet::GetPVEHistory(told);
 }
 
 void PVEMapItem::PlayUnlockAnim() {

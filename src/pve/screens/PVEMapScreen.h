@@ -340,6 +340,7 @@ class PVEMapItem : public ListItem {
   void Draw() override;
   void UnlockMap();
   void PlayUnlockAnim();
+  void askWhetherOpen();
   void UnlockData();
   void UpdateLockState(PVELock::State state, float delay);
   void SetdropState(int state);

@@ -50,16 +50,16 @@ void CampaignActions::GetPeriodChapterData(int chapterId, const OkFunc& okFunc) 
   ActionForm().add("chapterId", chapterId).add("type", "timeperiod").post("pastCampaign.php", okFunc);
 }
 
-void CampaignActions::UnlockMap(int mapId, bool isTimePeriod, const OkFunc& okFunc) {
-  unlockForm(mapId, isTimePeriod).post("campaignUnlockMap.php", okFunc);
+void CampaignActions::UnlockMap(int mapId, bool isTimePeriod, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  unlockForm(mapId, isTimePeriod).post("campaignUnlockMap.php", okFunc, errorFunc);
 }
 
-void CampaignActions::UnlockEliteMap(int mapId, bool isTimePeriod, const OkFunc& okFunc) {
-  unlockForm(mapId, isTimePeriod).post("eliteCampaignUnlockMap.php", okFunc);
+void CampaignActions::UnlockEliteMap(int mapId, bool isTimePeriod, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  unlockForm(mapId, isTimePeriod).post("eliteCampaignUnlockMap.php", okFunc, errorFunc);
 }
 
-void CampaignActions::UnlockEpicMap(int mapId, bool isTimePeriod, const OkFunc& okFunc) {
-  unlockForm(mapId, isTimePeriod).post("epicCampaignUnlockMap.php", okFunc);
+void CampaignActions::UnlockEpicMap(int mapId, bool isTimePeriod, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  unlockForm(mapId, isTimePeriod).post("epicCampaignUnlockMap.php", okFunc, errorFunc);
 }
 
 void CampaignActions::UsePVEKey(int itemId, int gems, int mapId, const OkFunc& okFunc, const ErrorFunc& errorFunc) {

@@ -14,9 +14,9 @@ class CampaignActions {
   static void GetChapterHistory_Elite(int chapterId, const OkFunc& okFunc = {});
   static void GetChapterHistory_Epic(int chapterId, const OkFunc& okFunc = {});
   static void GetPeriodChapterData(int chapterId, const OkFunc& okFunc = {});
-  static void UnlockMap(int mapId, bool isTimePeriod, const OkFunc& okFunc = {});
-  static void UnlockEliteMap(int mapId, bool isTimePeriod, const OkFunc& okFunc = {});
-  static void UnlockEpicMap(int mapId, bool isTimePeriod, const OkFunc& okFunc = {});
+  static void UnlockMap(int mapId, bool isTimePeriod, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void UnlockEliteMap(int mapId, bool isTimePeriod, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
+  static void UnlockEpicMap(int mapId, bool isTimePeriod, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// An argument of -1 is left out of the form; likewise for the elite and epic keys.
   static void UsePVEKey(int itemId, int gems, int mapId, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void UseElitePVEKey(int itemId, int gems, int mapId, const OkFunc& okFunc = {},
