@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/LocaleUtil.h"
+#include "ui/menus/MenuSupport.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollList.h"
@@ -24,6 +25,8 @@ void ChooseLanguage::Init(ComposedMenu* parent) {
   }
   btnSelect->txt = Datas::getArString("Common.OK_Button");
   if (title) title->txt = Datas::getArString("Settings.Language");
+  laidListHeight = langList->rect.height;
+  laidButtonY = btnSelect->rect.y;
 }
 
 void ChooseLanguage::OnPush(const Value& param) {
@@ -31,7 +34,11 @@ void ChooseLanguage::OnPush(const Value& param) {
   select(getLang(Datas::Instance().getGameLanguage()));
   langList->SetData(langData);
   langList->ResetPos();
+  // A few languages bring OK up under them, and the frame with it.
+  btnSelect->rect.y = laidButtonY - menus::shortenToRows(*langList, laidListHeight, int(langData.size()));
 }
+
+float ChooseLanguage::contentEnd() const { return btnSelect ? btnSelect->rect.yMax() : 0; }
 
 Shared<ChooseLanguage::Lang> ChooseLanguage::getLang(int type) const {
   for (const auto& lang : langData)

@@ -27,6 +27,8 @@ class ChooseLanguage : public SubMenu, public IEventHandler {
   /// The row of that language, else the first row.
   Shared<Lang> getLang(int type) const;
   void Clear();
+  /// OK, under the languages, ends the page.
+  float contentEnd() const override;
 
   Ref<ScrollList> langList;
   Ref<Button> btnSelect;
@@ -40,6 +42,8 @@ class ChooseLanguage : public SubMenu, public IEventHandler {
 
   Shared<Lang> selectedLang;
   std::vector<Shared<Lang>> langData;
+  /// The list's height and OK's top as laid out, for more languages than there are.
+  float laidListHeight = 0, laidButtonY = 0;
 };
 
 }  // namespace vellgard
