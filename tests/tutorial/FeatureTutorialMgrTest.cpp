@@ -144,7 +144,7 @@ TEST_F(Sandbox, AKnightsFirstSlotGatesOnlyTheStartOfItsTutorial) {
   tutorials.InitVariables();
   tutorials.ReqGetFteDatasOk(json(R"({"steps": {}})"));
   tutorials.LoadFromJson(json(R"({"Datas": {"learn": {"Id": 11, "OpenConditions": {
-      "KnightFirstSlotFree": "GeneralMenu.knights.arrayItem1"}}}})"));
+      "KnightCanLearn": {"Knight": "GeneralMenu.knights.arrayItem1", "Skill": 4}}}}})"));
   const auto data = tutorials.NotCompletedFteDatas().front();
   EXPECT_FALSE(data->IsCanOpened());  // no knights' hall on screen, so no knight to learn
   NewFte* running = tutorials.CreateFte(data);

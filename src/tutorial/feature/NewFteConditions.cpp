@@ -48,7 +48,7 @@ using ConditionTabIndexFactory = ConditionFactory<NewFteConditionTabIndex>;
 using ConditionClickWorldFactory = ConditionFactory<NewFteConditionClickWorldMap>;
 using ConditionClickCityFactory = ConditionFactory<NewFteConditionClickCity>;
 using ConditionKnightAtHomeFactory = ConditionFactory<NewFteConditionKnightAtHome>;
-using ConditionKnightFirstSlotFreeFactory = ConditionFactory<NewFteConditionKnightFirstSlotFree>;
+using ConditionKnightCanLearnFactory = ConditionFactory<NewFteConditionKnightCanLearn>;
 
 bool met(const std::shared_ptr<NewFteCondition>& condition) { return condition && condition->IsMeetCondition(); }
 
@@ -183,19 +183,24 @@ bool NewFteConditionKnightAtHome::IsMeetCondition() {
   return knight && knight->status == Constant::GeneralStatus::IDLE;
 }
 
-NewFteConditionKnightFirstSlotFree::NewFteConditionKnightFirstSlotFree(const Hash& data)
-    : jsonValue(Global::GetString(data)) {}
+NewFteConditionKnightCanLearn::NewFteConditionKnightCanLearn(const Hash& data)
+    : knightRow(Global::GetString(data.child("Knight"))), skillType(Global::INT32(data.child("Skill"))) {}
 
 // Once its tutorial runs, the skill that the tutorial has him learn fills the slot: the guide must not leave the
 // screen then, before its last words.
-bool NewFteConditionKnightFirstSlotFree::IsMeetCondition() {
+bool NewFteConditionKnightCanLearn::IsMeetCondition() {
   if (NewFteMgr::exists())
     for (const auto& running : NewFteMgr::Instance().DoingFtes())
       if (const auto& data = running ? running->FteData() : nullptr; data && data->openConditions)
         for (const auto& condition : data->openConditions->AndConditions())
           if (condition.get() == this) return true;
-  const auto knight = knightOfRow(jsonValue);
-  return knight && GeneralSkillManager::instance().FreeSlotOf(knight->knightId) == 0;
+  const auto knight = knightOfRow(knightRow);
+  if (!knight) return false;
+  const auto& skills = GeneralSkillManager::instance();
+  if (skills.FreeSlotOf(knight->knightId) != 0) return false;
+  // Before the library has been asked, after a new start of the game, no skill reads as unlocked; the list of skills
+  // to learn asks for it.
+  return !skills.IsLoaded() || skills.LearnRefusal(knight->knightId, skillType) == GeneralSkillManager::Refusal::None;
 }
 
 std::shared_ptr<NewFteConditions> NewFteConditions::BuildFromJson(const std::string& text) {
@@ -236,7 +241,7 @@ void NewFteCondtFactoryMgr::RegisterAllFactories() {
   RegisterFactory(Kind::ClickWorldMap, std::make_shared<ConditionClickWorldFactory>());
   RegisterFactory(Kind::ClickCity, std::make_shared<ConditionClickCityFactory>());
   RegisterFactory(Kind::KnightAtHome, std::make_shared<ConditionKnightAtHomeFactory>());
-  RegisterFactory(Kind::KnightFirstSlotFree, std::make_shared<ConditionKnightFirstSlotFreeFactory>());
+  RegisterFactory(Kind::KnightCanLearn, std::make_shared<ConditionKnightCanLearnFactory>());
 }
 
 void NewFteCondtFactoryMgr::RegisterFactory(const std::string& type, std::shared_ptr<IConditionBaseFactory> factory) {

@@ -87,14 +87,16 @@ class NewFteConditionKnightAtHome : public NewFteCondition {
   std::string jsonValue;
 };
 
-/// The first slot of the knight of a list's row on screen is open and holds no skill, so that a tutorial that has
-/// him learn his first skill there does not lead the player to raise a skill he holds already; the value is the
-/// member path of his row, as for `NewFteConditionKnightAtHome`. It no longer narrows once its tutorial runs.
-class NewFteConditionKnightFirstSlotFree : public NewFteCondition {
+/// The knight of a list's row on screen may learn a skill, and into his first slot, so that a tutorial that has him
+/// learn it there neither leads the player to raise a skill that he holds already nor points at a skill that he
+/// cannot learn; the value names the member path of his row ("Knight", as for `NewFteConditionKnightAtHome`) and the
+/// skill ("Skill"). It no longer narrows once its tutorial runs.
+class NewFteConditionKnightCanLearn : public NewFteCondition {
  public:
-  explicit NewFteConditionKnightFirstSlotFree(const Hash& data);
+  explicit NewFteConditionKnightCanLearn(const Hash& data);
   bool IsMeetCondition() override;
-  std::string jsonValue;
+  std::string knightRow;
+  int skillType;
 };
 
 /// Always met; no key makes one.

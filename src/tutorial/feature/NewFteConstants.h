@@ -87,7 +87,7 @@ struct NewFteConstants {
     static constexpr const char* ClickWorldMap = "ClickWorldMap";
     static constexpr const char* ClickCity = "ClickCity";
     static constexpr const char* KnightAtHome = "KnightAtHome";
-    static constexpr const char* KnightFirstSlotFree = "KnightFirstSlotFree";
+    static constexpr const char* KnightCanLearn = "KnightCanLearn";
   };
 
   struct FteActionOp {
