@@ -260,6 +260,7 @@ class PVEPeriodReward : public UIObject {
 
  private:
   void claim();
+  void askWhetherOpen();
 };
 
 /// One level's marker on its map.

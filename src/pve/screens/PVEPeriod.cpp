@@ -1,6 +1,7 @@
 // The time-period chapter's strip on its map pages, with its time left; the chest that opens its next map; and the
 // pop-up of its rules.
 #include "app/Datas.h"
+#include "app/UpdateSeed.h"
 #include "items/ItemPic.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
@@ -68,7 +69,25 @@ void PVEPeriodReward::claim() {
         MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.UseChest"));
         if (MyItems::GetItemCategory(item) != -1) MyItems::instance().AddItem(item, count);
         if (parentMap) parentMap->UnlockData();
-      }));
+      }),
+      afterRefusalDialog(guard([this](const std::string&, const std::string&) { askWhetherOpen(); })));
+}
+
+// The realm would not open the map: the ruler's other device may have claimed the chest already. The chapter's data
+// tells, and a map that the realm holds open opens here too, its chest gone with it.
+void PVEPeriodReward::askWhetherOpen() {
+  const auto* period = PVEManager::instance().GetPeriodChapterInfo();
+  if (!period || !map) return;
+  LoomNet::GetPeriodChapterData(period->Id, guard([this, shown = map](const Hash& answer) {
+                                  if (map != shown || !map->locked) return;
+                                  const Hash status = answer.at("mapOpen").child(std::to_string(map->Id));
+                                  if (status.child("unlocked_me").toInt() != 1) return;
+                                  map->locked = false;
+                                  // The chest was claimed from the other device into the ruler's bag: the seed brings
+                                  // it here.
+                                  UpdateSeed::instance().update_seed_ajax(true);
+                                  if (parentMap) parentMap->UnlockData();
+                                }));
 }
 
 void PVEPeriodReward::Draw() {
