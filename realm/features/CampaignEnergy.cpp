@@ -42,6 +42,8 @@ Json fillEnergy(Call& call, Kind kind) {
   Json& data = energyData(player, kind);
   const Json& config = energyConfig(player, kind);
   const std::string prefix = specOf(kind).prefix;
+  // A full bar has nothing to take a potion: the ruler's other device may have filled it since this one last heard.
+  require(integer(data, "energy") < kEnergy[kind].limit, "the energy is full already");
   const int item = call.form.number("iid");
   const bool common = item == integer(config, prefix + "item_common");
   if (common) {

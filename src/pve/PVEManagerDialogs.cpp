@@ -164,12 +164,16 @@ void PVEManager::useEnergyitem(int type, int itemId, std::function<void()> okCal
     if (price != 0) Payment::instance().SubtractGems(price, !answer.child("isWorldGem").toBool());
     if (okCallback) okCallback();
   });
+  // Refused, as when the ruler's other device has filled the bar meanwhile, the energy is read again from the realm.
+  const ErrorFunc refused = afterRefusalDialog(guard([this](const std::string&, const std::string&) {
+    UpdateSeed::instance().update_seed_ajax(true, guard([this] { syncEnergySeed(); }));
+  }));
   if (type == CampaignType::Elite)
-    LoomNet::reqAddElitePVEEnergy(params, applied);
+    LoomNet::reqAddElitePVEEnergy(params, applied, refused);
   else if (type == CampaignType::Epic)
-    LoomNet::reqAddEpicPVEEnergy(params, applied);
+    LoomNet::reqAddEpicPVEEnergy(params, applied, refused);
   else
-    LoomNet::reqAddPVEEnergy(params, applied);
+    LoomNet::reqAddPVEEnergy(params, applied, refused);
 }
 
 void PVEManager::openBuyLadderWarCoolDown(std::function<void()> onPaid) {

@@ -237,7 +237,10 @@ TEST_F(CampaignRules, ResettingABossNeverFoughtLeavesItUnfought) {
 }
 
 TEST_F(CampaignRules, PotionsRefillByTheRealmsPricesAndLimits) {
-  for (int level = 1003001; level < 1003004; ++level) attack(level, 20'000);
+  const auto spend = [&] {
+    for (int level = 1003001; level < 1003004; ++level) attack(level, 20'000);
+  };
+  spend();
   EXPECT_LT(energy(), 10);
   EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7001&g=1")["error_code"], "9306");
   EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7002&g=0")["error_code"], "4");
@@ -245,7 +248,12 @@ TEST_F(CampaignRules, PotionsRefillByTheRealmsPricesAndLimits) {
   ASSERT_EQ(filled["ok"], true) << filled.dump();
   EXPECT_EQ(filled["energy"], 10);
   EXPECT_EQ(filled["today_use_times"], 1);
-  post("fillupEnergy.php", "mobileid=one&iid=7002&g=25");
+  // A full bar takes no potion, and the day's count stays.
+  const Json full = post("fillupEnergy.php", "mobileid=one&iid=7002&g=25");
+  EXPECT_EQ(full["ok"], false) << full.dump();
+  spend();
+  ASSERT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7002&g=25")["today_use_times"], 2);
+  spend();
   EXPECT_EQ(post("fillupEnergy.php", "mobileid=one&iid=7002&g=25")["error_code"], "9305");
 }
 
