@@ -100,6 +100,31 @@ void checkCastleMarch(City city, const MarchOrder& order) {
 void guardCastle(const March& march) {
   const Json* castle = castleAt(march.owner().world(), march.target());
   if (castle && integer(*castle, "allianceId") == allianceOf(march.owner())) return march.encamp(March::Defending);
+  turnHomeUnfought(march, castle, true);
+}
+
+void turnHomeUnfought(const March& march, const Json* castle, bool guards) {
+  // Told as the realm tells any march that finds its place changed: guards as troops that came to help, the others
+  // as an attack, so that their owner reads where they went and that they came home without a fight.
+  Json entry = march.reportHead(guards ? March::Reinforce : March::Attack);
+  const Tile tile = tileAt(march.owner().world(), march.target());
+  entry.update({{"marchTypeState", mail::kTurnedBack},
+                {"side0PlayerId", 0},
+                {"side0CityId", 0},
+                {"side0AllianceId", castle ? integer(*castle, "allianceId") : 0},
+                {"side0TileType", static_cast<int>(tile.kind)},
+                {"side0TileLevel", tile.level},
+                {"side0XCoord", tile.x},
+                {"side0YCoord", tile.y},
+                {"might", 0}});
+  if (guards) {
+    Json units = Json::object();
+    for (const auto [kind, count] : march.troops()) units[keyOf("u", kind)] = count;
+    entry["boxContent"] = {{"gold", 0}, {"unts", {{keyOf("r", march.owner().race()), units}}}};
+  } else {
+    entry["boxContent"] = {{"winner", 0}, {"fght", {{"s0", Json::object()}, {"s1", Json::object()}}}};
+  }
+  mail::fileReportFor(march.owner(), std::move(entry));
   march.turnHome();
 }
 
@@ -121,7 +146,7 @@ bool mayStrike(const March& march, const Json& castle) {
 void attackCastle(const March& march) {
   World& world = march.owner().world();
   Json* castle = castleAt(world, march.target());
-  if (!castle || !mayStrike(march, *castle)) return march.turnHome();
+  if (!castle || !mayStrike(march, *castle)) return turnHomeUnfought(march, castle, false);
   const Amount attackers = soldiersOf(march);
   Amount guards = 0;
   std::vector<March> guarding = March::encampedAt(world, march.target());

@@ -207,7 +207,7 @@ void strike(Player& officer, const Json& data) {
       Player& member = world.player(static_cast<int>(integer(troop, "fromPlayerId")));
       if (const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
                                          static_cast<int>(integer(troop, "marchId"))))
-        march->turnHome();
+        turnHomeUnfought(*march, castleOf(world, static_cast<int>(integer(record, "toAllianceId"))), false);
     }
     return;
   }

@@ -68,6 +68,9 @@ void tellCastleChanged(World& world, int allianceId);
 void checkCastleMarch(City city, const MarchOrder& order);
 void attackCastle(const March& march);
 void guardCastle(const March& march);
+/// Sends home a march to a castle that finds no battle there, or no castle of its alliance to guard, and tells its
+/// owner alone why it came back.
+void turnHomeUnfought(const March& march, const Json* castle, bool guards);
 /// Builds the alliance's castle at its first level on a wild, as the seed's "wilderness" lists it.
 Json& standCastle(World& world, int allianceId, const std::string& name, const Json& wild);
 /// A castle's full wall by its level.

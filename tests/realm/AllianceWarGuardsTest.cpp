@@ -211,12 +211,16 @@ TEST_F(War, AMarchThatNoLongerBelongsAtTheCastleTurnsHome) {
   ASSERT_EQ(refusal(postFrom("bert", "allianceLeave.php", "")), "ok");
   now_ += 20 * 3'600;  // the castle lies far from the cities
   EXPECT_EQ(guards(), 0U) << "he guards no castle of another alliance";
+  // He reads why, as of any reinforcement that finds nobody to help.
+  EXPECT_EQ(turnedBack("bert", March::Reinforce), 1U);
   // Nor does a ruler who leaves his alliance while his attack is on its way fight for it.
   ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 500), "ok");
   ASSERT_EQ(refusal(postFrom("cora", "allianceLeave.php", "")), "ok");
   now_ += 20 * 3'600;
   EXPECT_EQ(wall(), 20'000) << "an attack of nobody's alliance";
   EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 0);
+  EXPECT_EQ(turnedBack("cora", March::Attack), 1U);
+  EXPECT_EQ(turnedBack("ann", March::Attack), 0U) << "the castle's side hears of no attack that never came";
 }
 
 TEST_F(War, AnAttackThatArrivesAfterTheWarStrikesNoWall) {
@@ -228,6 +232,7 @@ TEST_F(War, AnAttackThatArrivesAfterTheWarStrikesNoWall) {
   now_ += 20 * 3'600;
   EXPECT_EQ(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 20'000);
   EXPECT_EQ(integer(postFrom("cora", "allianceHonor.php", "_ac=privateStat"), "data.p_hattack"), 0);
+  EXPECT_EQ(turnedBack("cora", March::Attack), 1U) << "she reads why they came back";
 }
 
 // A siege laid in the war's last minute reaches the castle after the war: the ranks that the rewards follow stay.
@@ -264,6 +269,7 @@ TEST_F(War, ASiegeThatArrivesAfterTheWarStrikesNoWall) {
   EXPECT_EQ(integer(at(postFrom("cora", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 20'000);
   EXPECT_EQ(integer(postFrom("bert", "allianceHonor.php", "_ac=privateStat"), "data.p_hsiege"), 0);
   EXPECT_EQ(archers("bert"), before) << "his troops came home whole";
+  EXPECT_EQ(turnedBack("bert", March::Attack), 1U) << "he reads why they came back";
 }
 
 // The war's reward is paid at the place of the alliance that a ruler won his honour for: leaving it for the first

@@ -7,6 +7,7 @@
 
 #include "realm/features/AllianceWar.h"
 #include "realm/features/Alliances.h"
+#include "realm/features/Mail.h"
 #include "tests/realm/RealmClient.h"
 
 namespace realm {
@@ -32,6 +33,13 @@ class EstablishedRealm : public RealmClient {
     for (const auto& [key, entry] : answer.at("arReports").items())
       if (integer(entry, "marchType") == marchType) found.push_back(entry);
     return found;
+  }
+  /// How many of the device's reports of a kind tell of a march that came home unfought.
+  std::size_t turnedBack(const char* device, int marchType) {
+    std::size_t count = 0;
+    for (const Json& report : reportsOfKind(device, marchType))
+      if (integer(report, "marchTypeState") == mail::kTurnedBack) ++count;
+    return count;
   }
 };
 
