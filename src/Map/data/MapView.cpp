@@ -90,6 +90,30 @@ void MapView::UpdateMinesRepeat(const Blocks& blockNames, std::function<void(con
   LoomNet::UpdateMineTiles({joined(blockNames)}, okFunc, hearingLostAnswers(std::move(errorFunc)), isTest, order);
 }
 
+void MapView::lookAgainAt(int x, int y, const std::string& knownBefore,
+                          std::function<void(const std::string& rival)> looked, std::function<void()> failed) {
+  // On the map of the castles the request is repeated every half minute with the same callbacks: only the first
+  // answer counts.
+  const auto answered = std::make_shared<bool>(false);
+  const auto ok = [this, x, y, knownBefore, looked = std::move(looked), answered] {
+    if (!std::exchange(*answered, true)) looked(rivalAt(x, y, knownBefore));
+  };
+  const auto refused = [failed = std::move(failed), answered](const std::string&, const std::string&) {
+    if (!std::exchange(*answered, true)) failed();
+  };
+  getMoreSlots({Constant::Map::TileServerBlockName(x, y)}, ok, refused, false, 0, true);
+}
+
+std::string MapView::rivalAt(int x, int y, const std::string& knownBefore) const {
+  const MapMemCache& cache = MapMemCache::instance();
+  const Hash tile = cache.getTileInfoData(x, y);
+  const auto mine = MineMgr::Instance().GetMineById(tile["tileId"].toInt());
+  const std::int64_t holder = mine ? mine->uid : tile["tileUserId"].toLong();
+  if (holder == 0 || holder == Datas::Instance().tvuid()) return {};
+  const std::string name = mine ? mine->uName : cache.getUserInfoData("u" + std::to_string(holder))["n"].toText();
+  return name.empty() ? knownBefore : name;
+}
+
 int MapView::checkFlag(const Hash& slotInfo, int tileType) const {
   const auto mine = MineMgr::Instance().GetMineById(slotInfo["tileId"].toInt());
   const std::int64_t userId = mine ? mine->uid : slotInfo["tileUserId"].toInt();

@@ -27,6 +27,14 @@ class MapView : public engine::Tracked {
                     bool isTest = false, int order = 0, bool forceConnectMenu = false);
   void UpdateMinesRepeat(const Blocks& blockNames, std::function<void(const Hash&)> okFunc, Failure errorFunc,
                          bool isTest = false, int order = 0);
+  /// Fetches a tile's block again for an order given from a dialog that stood open while the map did not refresh
+  /// behind it. `looked` runs once, with the other ruler who holds the tile now (see `rivalAt`); `failed` when the
+  /// realm did not answer.
+  void lookAgainAt(int x, int y, const std::string& knownBefore, std::function<void(const std::string& rival)> looked,
+                   std::function<void()> failed);
+  /// The other ruler who holds a tile by the latest that the map knows of it: empty when it is free or the player's
+  /// own. A holder whose name the map does not know keeps the name known before.
+  std::string rivalAt(int x, int y, const std::string& knownBefore) const;
   int checkFlag(const Hash& slotInfo, int tileType) const;
   /// By kind code, as decimal text.
   const std::map<std::string, std::string>& TileTypeNames();

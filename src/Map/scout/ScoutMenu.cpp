@@ -1,4 +1,5 @@
 // Asks whether a tile is to be scouted: by a rider, or at once for gems.
+#include "Map/data/MapView.h"
 #include "Map/scout/Scout.h"
 #include "app/Datas.h"
 #include "core/Constant.h"
@@ -22,6 +23,7 @@ class ScoutMenu : public PopMenu {
  private:
   /// Asks first before another ruler is scouted.
   void confirm(bool instant);
+  void askBeforeScouting(bool instant);
   void send(bool instant);
   void calculateGems();
   void scoutOkCallback(bool instant);
@@ -30,7 +32,9 @@ class ScoutMenu : public PopMenu {
   Ref<PriceLabel> scoutNowLabel;
   Ref<Label> scoutLabel;
   int targetX = 0, targetY = 0;
-  std::string rival;  ///< The other ruler who holds the tile, if any.
+  std::string rival;      ///< The other ruler who holds the tile, if any.
+  bool fromTile = false;  ///< chosen on a world tile, which may change hands while the dialog stands open
+  bool looking = false;   ///< at the tile again, before it asks
 };
 
 VG_DESCRIBE(ScoutMenu) { VG_FIELDS(scoutNowBtn, scoutBtn, scoutNowLabel, scoutLabel); }
@@ -41,6 +45,8 @@ void ScoutMenu::OnPush(const Value& param) {
   targetX = target["x"].toInt();
   targetY = target["y"].toInt();
   rival = target["rival"].toText();
+  fromTile = target.has("rival");
+  looking = false;
   title->txt = fmt::format("{} ({},{})", Datas::getArString("Common.Scout"), targetX, targetY);
   scoutLabel->txt = Global::timeFormatStr(Scout::getScoutTime(targetX, targetY));
   scoutBtn->OnClick = guard([this] { confirm(false); });
@@ -57,6 +63,20 @@ void ScoutMenu::Update() {
 }
 
 void ScoutMenu::confirm(bool instant) {
+  if (looking) return;
+  if (!fromTile) return askBeforeScouting(instant);
+  // The tile may have changed hands since its pop-up opened, and the map does not refresh behind this dialog: the
+  // question follows whoever holds the tile now. Without an answer nothing goes.
+  looking = true;
+  MapView::instance().lookAgainAt(targetX, targetY, rival, guard([this, instant](const std::string& holder) {
+                                    looking = false;
+                                    rival = holder;
+                                    askBeforeScouting(instant);
+                                  }),
+                                  guard([this] { looking = false; }));
+}
+
+void ScoutMenu::askBeforeScouting(bool instant) {
   if (rival.empty()) return send(instant);
   MarchConfirm::ask({.type = Constant::MarchType::SCOUT,
                      .target = rival,

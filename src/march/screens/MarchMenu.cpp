@@ -1,7 +1,5 @@
 // The dialog in which the player chooses a march's kind, knight, troops and cargo, and sends it.
-#include "Map/data/MapMemCache.h"
 #include "Map/data/MapView.h"
-#include "Map/mines/MineMgr.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "bosses/WarHallDataController.h"
@@ -31,22 +29,6 @@
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
-namespace {
-
-/// The other ruler who holds the tile, by the map's latest knowledge of it: empty when it is free or the player's own.
-/// A holder whose name the map does not know keeps the name known before.
-std::string holderOf(int x, int y, const std::string& knownBefore) {
-  const MapMemCache& cache = MapMemCache::instance();
-  const Hash tile = cache.getTileInfoData(x, y);
-  const auto mine = MineMgr::Instance().GetMineById(tile["tileId"].toInt());
-  const std::int64_t holder = mine ? mine->uid : tile["tileUserId"].toLong();
-  if (holder == 0 || holder == Datas::Instance().tvuid()) return {};
-  const std::string name = mine ? mine->uName : cache.getUserInfoData("u" + std::to_string(holder))["n"].toText();
-  return name.empty() ? knownBefore : name;
-}
-
-}  // namespace
-
 class MarchMenu : public PopMenu, public IEventHandler {
   VG_CLASS(MarchMenu, PopMenu)
 
@@ -256,19 +238,15 @@ void MarchMenu::confirm() {
     return ErrorMgr::instance().PushError("", Datas::getArString(obstacle));
   if (data.type != Constant::MarchType::ATTACK) return leaveProtection();
   if (!data.fromTile) return askBeforeAttack();
-  // The tile may have changed hands since its pop-up opened, and the map does not refresh behind this dialog: its
-  // block is looked at again, and the question follows whoever holds the tile now. Without an answer nothing goes.
-  // On the map of the castles the request is repeated every half minute with the same callbacks: only the first
-  // answer counts.
+  // The tile may have changed hands since its pop-up opened, and the map does not refresh behind this dialog: the
+  // question follows whoever holds the tile now. Without an answer nothing goes.
   looking = true;
-  const auto looked = guard([this] {
-    if (!std::exchange(looking, false)) return;
-    data.rival = holderOf(data.x, data.y, data.rival);
-    askBeforeAttack();
-  });
-  const auto failed = guard([this](const std::string&, const std::string&) { looking = false; });
-  MapView::instance().getMoreSlots({Constant::Map::TileServerBlockName(data.x, data.y)}, looked, failed, false, 0,
-                                   true);
+  MapView::instance().lookAgainAt(data.x, data.y, data.rival, guard([this](const std::string& rival) {
+                                    looking = false;
+                                    data.rival = rival;
+                                    askBeforeAttack();
+                                  }),
+                                  guard([this] { looking = false; }));
 }
 
 void MarchMenu::askBeforeAttack() {
