@@ -1,6 +1,6 @@
-"""The festival of the bow: the meadow with its bunting, three painted chests, the bow with its string drawn in three
-steps, the arrow, and the burst of a hit and the light of a prize; and for each season's festival its own range,
-chests and what drifts over them."""
+"""The festival of the bow: the meadow with its bunting, three painted chests, the bow pointing up at them with its
+string drawn in three steps, the arrow, and the burst of a hit and the light of a prize; and for each season's festival
+its own range, chests and what drifts over them."""
 from _kit import OUTLINE
 from bake import svg
 from shapes import circle, ellipse, glyph, gradient, palette, path, polygon, rect, star_points
@@ -111,15 +111,19 @@ svg("Textures/Shoot/chest_shadow", 120, 36, ellipse(60, 18, 56, 14, OUTLINE, opa
 svg("Textures/Shoot/chest_selection", 180, 180, gradient("pick", "#fff6c0", "#ffd24a") +
     circle(90, 90, 86, "url(#pick)", opacity=.45) + circle(90, 90, 84, stroke="#fff3a0", stroke_width=4), **SHEET)
 svg("Textures/Shoot/arrow", 28, 120,
-    path("M14 18V112", stroke=palette("wood"), stroke_width=5) + polygon([(14, 0), (24, 22), (4, 22)], palette("steel"),
-                                                                         stroke=OUTLINE, stroke_width=2) +
+    rect(11.5, 18, 5, 94, 0, palette("wood"), stroke=OUTLINE, stroke_width=1) +
+    polygon([(14, 0), (24, 22), (4, 22)], palette("steel"), stroke=OUTLINE, stroke_width=2) +
     polygon([(14, 92), (26, 118), (14, 108), (2, 118)], "#d94a3a", stroke=OUTLINE, stroke_width=1.5), **SHEET)
+# The bow as the archer sees it over his hand, pointing where it shoots: the grip ahead, the limbs sweeping back to
+# their tips and the string across between them, drawn back towards him in three steps.
+BOW = "M8 164C20 134 44 124 70 124C96 124 120 134 132 164"
 svg("Textures/Shoot/bow", 140, 200,
-    path("M70 14C-10 60 -10 140 70 186", stroke=OUTLINE, stroke_width=14) +
-    path("M70 14C-10 60 -10 140 70 186", stroke=palette("wood"), stroke_width=9) +
-    rect(58, 90, 24, 24, 4, palette("gold"), stroke=OUTLINE, stroke_width=2), **SHEET)
-for step, pull in ((1, 0), (2, 1.5), (3, 3)):
-    svg(f"Atlas/icons/String000{step}", 8, 180, path(f"M4 0Q{4 + pull} 90 4 180", stroke="#efe4c8", stroke_width=2))
+    path(BOW, stroke=OUTLINE, stroke_width=14) + path(BOW, stroke=palette("wood"), stroke_width=9) +
+    "".join(circle(x, 164, 5, palette("gold"), stroke=OUTLINE, stroke_width=2) for x in (8, 132)) +
+    rect(57, 115, 26, 18, 4, palette("gold"), stroke=OUTLINE, stroke_width=2), **SHEET)
+for step, pull in ((1, 0), (2, 5), (3, 10)):
+    svg(f"Atlas/icons/String000{step}", 124, 24, path(f"M2 4Q62 {4 + 2 * pull} 122 4", stroke="#efe4c8",
+                                                      stroke_width=2))
 svg("Textures/Shoot/hit_burst", 180, 180,
     "".join(polygon(star_points(90, 90, 88, 30, 8), "#ffd24a", opacity=.7) for _ in range(1)) +
     circle(90, 90, 30, "#ffffff", opacity=.8), **SHEET)
