@@ -68,6 +68,11 @@ void AllianceInfoPopup::OnPush(const Value& param) {
     btnJoin->SetVisible(embassy);
     l_notice->SetVisible(!embassy);
   }
+  // The frame ends under what it shows last: the request to join, the call for an embassy, or the requirements.
+  const UIObject& last = btnJoin->visible    ? static_cast<const UIObject&>(*btnJoin)
+                         : l_notice->visible ? static_cast<const UIObject&>(*l_notice)
+                                             : *l_reqLevel;
+  endUnder(last);
   LoomNet::GetAllianceInfo(
       currentAllianceId, guard([this, asked = currentAllianceId](const Hash& answer) {
         if (visible && asked == currentAllianceId) showInfo(answer);
