@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
+#include "app/UpdateSeed.h"
 #include "city/IBuildingController.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -445,7 +446,22 @@ void WheelGameMenu::OnBtnClaim() {
                                                                                 .isMovingPrize = true}),
                                     kPopUp);
                               UpdateText();
-                            }));
+                            }),
+                            afterRefusalDialog(guard([this](const std::string&, const std::string&) {
+                              // The ruler's other device may have claimed the chest meanwhile: the seed tells what is
+                              // left to claim, which the wheel read at its start would never learn.
+                              UpdateSeed::instance().update_seed_ajax(true, guard([this] { readClaimsAgain(); }));
+                            })));
+}
+
+void WheelGameMenu::readClaimsAgain() {
+  WheelGameData* wheel = provider().Data();
+  const Hash node = GameMain::getSeed().child("wheelgame");
+  if (!wheel || Text::parseInteger(node.child("wheelGameId").toText()) != Text::parseInteger(wheel->wheelGameId))
+    return;
+  wheel->rewardProgress = node.child("rewardProgress").toInt();
+  wheel->rewardLeftClaimTime = node.child("rewardLeftClaimTime").toInt();
+  UpdateText();
 }
 
 void WheelGameMenu::OnBtnAdd() {

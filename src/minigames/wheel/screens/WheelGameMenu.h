@@ -87,6 +87,8 @@ class WheelGameMenu : public NuvexMenu {
   void DrawLabelShadow(Label& label, Vec2 offset);
 
   void OnBtnClaim();
+  /// Takes the bonus chest's progress and claims left from the seed.
+  void readClaimsAgain();
   void OnBtnAdd();
   void OnClickSlot(int slot);
   void OnClickJackpotChest();
