@@ -125,6 +125,8 @@ bool Message::priv_onDBSQLiteException(const std::exception& failure) {
   }
   const auto* database = dynamic_cast<const DatabaseError*>(&failure);
   if (!database || !database->isCorrupt()) return false;
+  // The new file is filled from the realm, which already holds every change owed here.
+  owed_.clear();
   MessageDAO::getInstance().DestroyDB();
   ErrorMgr::instance().PushError("", Datas::getArString("Error.err_1"), true, "",
                                  [] { GameMain::instance().restartGame(); });
@@ -133,7 +135,9 @@ bool Message::priv_onDBSQLiteException(const std::exception& failure) {
 
 vellgard::MessageStatistics Message::MessageStatistics() {
   try {
-    return MessageDAO::getInstance().MessageStatistics();
+    MessageDAO& dao = MessageDAO::getInstance();
+    settleOwed(dao);
+    return dao.MessageStatistics();
   } catch (const std::exception& failure) {
     // A cache that the storage refuses counts nothing until it lets it be.
     if (priv_onDBSQLiteException(failure) && refusedByStorage(failure)) return {};
@@ -232,7 +236,7 @@ void Message::view(const std::string& boxType, int messageId, const ContentFunc&
     if (resultFunc) resultFunc(found.child("boxContent"));
     if (found.child("messageRead").toInt() == 0) {
       found.setLeaf("messageRead", "1");
-      onCache([&](MessageDAO& dao) { dao.SetMessageReaded(messageId, isSys); });
+      changeCache([messageId, isSys](MessageDAO& dao) { dao.SetMessageReaded(messageId, isSys); });
       tellRealm(true, isSys ? MessageCacheType::sysbox : MessageCacheType::inbox, {std::to_string(messageId)});
     }
   } else if (boxType == "outbox") {
@@ -249,7 +253,7 @@ void Message::viewMarchReport(int rid, int /*side*/, const ContentFunc& resultFu
   const Hash found = *header;
   if (found.child("messageRead").toInt() == 0) {
     found.setLeaf("messageRead", "1");
-    onCache([&](MessageDAO& dao) { dao.SetReportRead(rid); });
+    changeCache([rid](MessageDAO& dao) { dao.SetReportRead(rid); });
     tellRealm(true, MessageCacheType::report, {std::to_string(rid)});
   }
   if (resultFunc) resultFunc(found.child("boxContent"));
@@ -263,19 +267,19 @@ void Message::SendMessage(const std::string& to, const std::string& subject, con
 }
 
 void Message::SetInboxsRead(const Ids& ids, const Callback& callback) {
-  onCache([&](MessageDAO& dao) { dao.SetMessagesReaded(nullptr, &ids); });
+  changeCache([ids](MessageDAO& dao) { dao.SetMessagesReaded(nullptr, &ids); });
   tellRealm(true, MessageCacheType::inbox, ids);
   if (callback) callback();
 }
 
 void Message::SetSysboxsRead(const Ids& ids, const Callback& callback) {
-  onCache([&](MessageDAO& dao) { dao.SetMessagesReaded(&ids, nullptr); });
+  changeCache([ids](MessageDAO& dao) { dao.SetMessagesReaded(&ids, nullptr); });
   tellRealm(true, MessageCacheType::sysbox, ids);
   if (callback) callback();
 }
 
 void Message::SetReportsRead(const std::vector<int>& ids, const Callback& callback) {
-  onCache([&](MessageDAO& dao) { dao.SetReportsRead(ids); });
+  changeCache([ids](MessageDAO& dao) { dao.SetReportsRead(ids); });
   Ids named;
   std::ranges::transform(ids, std::back_inserter(named), [](int id) { return std::to_string(id); });
   tellRealm(true, MessageCacheType::report, named);
@@ -283,68 +287,92 @@ void Message::SetReportsRead(const std::vector<int>& ids, const Callback& callba
 }
 
 void Message::DeleteInboxMessages(const Ids& ids, const Callback& callback) {
-  if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteInboxs(&ids, nullptr); });
+  if (!ids.empty()) changeCache([ids](MessageDAO& dao) { dao.DeleteInboxs(&ids, nullptr); });
   tellRealm(false, MessageCacheType::inbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteSysMessages(const Ids& ids, const Callback& callback) {
-  if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteInboxs(nullptr, &ids); });
+  if (!ids.empty()) changeCache([ids](MessageDAO& dao) { dao.DeleteInboxs(nullptr, &ids); });
   tellRealm(false, MessageCacheType::sysbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteOutboxMessages(const Ids& ids, const Callback& callback) {
-  if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteOutboxs(&ids); });
+  if (!ids.empty()) changeCache([ids](MessageDAO& dao) { dao.DeleteOutboxs(&ids); });
   tellRealm(false, MessageCacheType::outbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteReportMessages(const Ids& ids, const Callback& callback) {
-  if (!ids.empty()) onCache([&](MessageDAO& dao) { dao.DeleteReports(&ids); });
+  if (!ids.empty()) changeCache([ids](MessageDAO& dao) { dao.DeleteReports(&ids); });
   tellRealm(false, MessageCacheType::report, ids);
   if (callback) callback();
 }
 
 void Message::DeleteMessageInbox(int messageId, bool isSys, const Callback& callback) {
   if (messageId <= 0) return;
-  onCache([&](MessageDAO& dao) { dao.DeleteInbox(messageId, isSys); });
+  changeCache([messageId, isSys](MessageDAO& dao) { dao.DeleteInbox(messageId, isSys); });
   if (callback) callback();
 }
 
 void Message::DeleteMessageOutbox(int messageId, const Callback& callback) {
   if (messageId <= 0) return;
-  onCache([&](MessageDAO& dao) { dao.DeleteOutbox(messageId); });
+  changeCache([messageId](MessageDAO& dao) { dao.DeleteOutbox(messageId); });
   if (callback) callback();
 }
 
 void Message::DeleteReport(int reportId, const Callback& callback) {
   if (reportId <= 0) return;
-  onCache([&](MessageDAO& dao) { dao.DeleteReport(reportId); });
+  changeCache([reportId](MessageDAO& dao) { dao.DeleteReport(reportId); });
   if (callback) callback();
 }
 
 void Message::EmptyInboxMessages(const Callback& callback) {
   tellEmptied(MessageCacheType::inbox);
   tellEmptied(MessageCacheType::sysbox);
-  onCache([](MessageDAO& dao) { dao.DeleteAllInbox(); });
+  changeCache([](MessageDAO& dao) { dao.DeleteAllInbox(); });
   if (callback) callback();
 }
 
 void Message::EmptyOutboxMessages(const Callback& callback) {
   tellEmptied(MessageCacheType::outbox);
-  onCache([](MessageDAO& dao) { dao.DeleteAllOutbox(); });
+  changeCache([](MessageDAO& dao) { dao.DeleteAllOutbox(); });
   if (callback) callback();
 }
 
 void Message::EmptyReportMessages(const Callback& callback) {
   tellEmptied(MessageCacheType::report);
-  onCache([](MessageDAO& dao) { dao.DeleteAllReports(); });
+  changeCache([](MessageDAO& dao) { dao.DeleteAllReports(); });
   if (callback) callback();
 }
 
 void Message::ClearCache() {
-  onCache([](MessageDAO& dao) { dao.ClearAllDB(); });
+  changeCache([](MessageDAO& dao) { dao.ClearAllDB(); });
+}
+
+void Message::changeCache(std::function<void(MessageDAO&)> work) {
+  bool made = false;
+  // False only when the file was found damaged: it is made anew, and nothing is owed to a cache that holds nothing.
+  if (onCache([&](MessageDAO& dao) {
+        work(dao);
+        made = true;
+      }) &&
+      !made)
+    owed_.push_back(std::move(work));
+}
+
+void Message::settleOwed(MessageDAO& dao) {
+  while (!owed_.empty()) {
+    try {
+      owed_.front()(dao);
+    } catch (const std::exception& failure) {
+      // Only the storage's refusal keeps a change owed: any other failure is the change's own, and is not tried again.
+      if (!refusedByStorage(failure)) owed_.erase(owed_.begin());
+      throw;
+    }
+    owed_.erase(owed_.begin());
+  }
 }
 
 namespace {
@@ -387,7 +415,7 @@ void Message::TakeFlagsFromElsewhere(const Hash& flags) {
       if (flag == "deleted") deleted.push_back(id);
       if (flag == "read") (box == MessageCacheType::report ? reportsRead.push_back(std::stoi(id)) : read.push_back(id));
     }
-    onCache([&](MessageDAO& dao) {
+    changeCache([box, read, deleted, reportsRead](MessageDAO& dao) {
       switch (box) {
         case MessageCacheType::inbox:
         case MessageCacheType::sysbox: {

@@ -110,22 +110,32 @@ class Message : public engine::Tracked {
   /// Runs a change or a read of the cache; a damaged file leads to the restart, a storage that refuses the cache
   /// leaves the change undone, and anything else is passed on. False when the file was found damaged: the cache then
   /// holds nothing.
+  /// Changes still owed are made first, so that whatever the cache shows already agrees with them.
   template <class Work>
   bool onCache(Work work) {
     try {
-      work(MessageDAO::getInstance());
+      MessageDAO& dao = MessageDAO::getInstance();
+      settleOwed(dao);
+      work(dao);
       return true;
     } catch (const std::exception& failure) {
       if (!priv_onDBSQLiteException(failure)) throw;
       return refusedByStorage(failure);
     }
   }
+  /// A change that the ruler made here, which the realm hears of whether or not the cache takes it: one that the
+  /// storage refuses is owed, and made before anything else the next time the storage lets the cache be used, so
+  /// that mail emptied or deleted here does not come back, nor read mail show as new. `work` keeps what it needs.
+  void changeCache(std::function<void(MessageDAO&)> work);
+  /// Makes the owed changes, oldest first; one that the storage still refuses stays owed with those after it.
+  void settleOwed(MessageDAO& dao);
   /// A stored record that cannot be listed is reported and deleted alone; the rest of the page is still shown.
   void dropUnlistable(const std::string& what, const std::exception& failure, const Callback& remove);
 
   std::vector<Hash> g_inboxHeaders, g_outboxHeaders, g_reportHeaders;
   int tvuid = 0;
   bool downloadMessageDoing = false;
+  std::vector<std::function<void(MessageDAO&)>> owed_;
 };
 
 }  // namespace vellgard
