@@ -20,8 +20,6 @@
 namespace vellgard {
 namespace {
 
-constexpr int kMiningTutorial = 5;
-
 std::vector<Shared<MineData>>& results() { return Watchtower::instance().MineArr; }
 
 std::string GetTileCateName(int category, int kind) {
@@ -108,7 +106,9 @@ void ScanMinesPage::open() {
   showCentreChoice();
   showCoolDown();
   OnPageChanged(0);
-  if (!Watchtower::instance().IsSyncScanArr && !NewFteMgr::Instance().IsNotFTEComplete(kMiningTutorial))
+  // The last search is asked for in the tutorial too: a game closed after its search, and before its end, would
+  // otherwise offer a Search that the realm refuses while the scouts rest, and tell of finds over an empty list.
+  if (!Watchtower::instance().IsSyncScanArr)
     LoomNet::ReqScanTiles(kHistory, kHistory, guard([this](const Hash& answer) { ScanOk(answer); }));
 }
 
@@ -143,6 +143,8 @@ void ScanMinesPage::ScanOk(const Hash& answer) {
   for (const Hash& record : answer["data"].items()) results().push_back(makeShared<MineData>(record));
   Watchtower::instance().IsSyncScanArr = true;
   showRange();
+  // At once, as a tutorial over the page holds back its frames' steps.
+  showCoolDown();
   OnPageChanged(0);
 }
 

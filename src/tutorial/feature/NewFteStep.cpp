@@ -16,6 +16,7 @@
 #include "tutorial/feature/actions/NewFteGearSteps.h"
 #include "tutorial/feature/actions/NewFte_KNSkillLib2GreatHall.h"
 #include "tutorial/feature/actions/NewFte_KNSkillLibReqUnlock.h"
+#include "tutorial/feature/actions/NewFte_MineSearchScan.h"
 
 namespace vellgard {
 
@@ -42,6 +43,7 @@ const std::map<std::string, Maker>& guiActions() {
       {"GearItemsClear", &make<NewFteStep_CearItemsClear>},
       {"ClearFakeDatas", &make<NewFteStep_ClearFakeDatas>},
       {"WaitTime", &make<ActionTimeWait>},
+      {"NewFte_MineSearchScan", &make<NewFte_MineSearchScan>},
   };
   return table;
 }

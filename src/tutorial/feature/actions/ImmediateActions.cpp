@@ -1,4 +1,5 @@
 // The plain immediate-mode steps: a dialog to read, a control to tap, a flag to touch and a wait.
+#include "Map/mines/MineMgr.h"
 #include "core/Util.h"
 #include "tutorial/feature/NewFteDisplayData.h"
 #include "tutorial/feature/NewFteDisplayMgr.h"
@@ -8,6 +9,7 @@
 #include "tutorial/feature/actions/ActionShowTabFlag.h"
 #include "tutorial/feature/actions/ActionTimeWait.h"
 #include "tutorial/feature/actions/GuideControlValueChanged.h"
+#include "tutorial/feature/actions/NewFte_MineSearchScan.h"
 #include "ui/menus/ToolBar.h"
 #include "ui/widgets/ButtonActionListener.h"
 
@@ -103,6 +105,14 @@ void GuideControlValueChanged::Done() {
   if (!listening) restore();
   engine::log::info("Finish button click event, will go to next step");
   GUIStepAction::Done();
+}
+
+void NewFte_MineSearchScan::OnBeginDone() {
+  // The scan page has asked the realm for the last search by now, as the tutorial waited on its dialog.
+  ScanMineVO& scan = *MineMgr::Instance().ScanVO();
+  scan.calcRemainingTime();
+  if (scan.timeRemaining > 0) return Done();
+  GuideControlValueChanged::OnBeginDone();
 }
 
 bool ActionShowTabFlag::TraceToolbar() {
