@@ -95,13 +95,28 @@ void MapView::lookAgainAt(int x, int y, const std::string& knownBefore,
   // On the map of the castles the request is repeated every half minute with the same callbacks: only the first
   // answer counts.
   const auto answered = std::make_shared<bool>(false);
-  const auto ok = [this, x, y, knownBefore, looked = std::move(looked), answered] {
-    if (!std::exchange(*answered, true)) looked(rivalAt(x, y, knownBefore));
-  };
   const auto refused = [failed = std::move(failed), answered](const std::string&, const std::string&) {
     if (!std::exchange(*answered, true)) failed();
   };
-  getMoreSlots({Constant::Map::TileServerBlockName(x, y)}, ok, refused, false, 0, true);
+  const std::string block = Constant::Map::TileServerBlockName(x, y);
+  const auto ok = [this, x, y, knownBefore, looked = std::move(looked), answered, refused, block] {
+    if (*answered) return;
+    const Hash tile = MapMemCache::instance().getTileInfoData(x, y);
+    const int tileId = tile["tileId"].toInt();
+    if (tile["tileType"].toInt() != Constant::TileType::MINE && !MineMgr::Instance().IsMineTile(tileId)) {
+      *answered = true;
+      return looked(rivalAt(x, y, knownBefore));
+    }
+    // Who works a mine, and what is left in it, come apart from the tiles and are refreshed only every half minute:
+    // the mine is read again too.
+    const auto mineRead = [this, x, y, knownBefore, looked, answered, tileId](const Hash& answer) {
+      if (std::exchange(*answered, true)) return;
+      MineMgr::Instance().UpdateMine(tileId, answer);
+      looked(rivalAt(x, y, knownBefore));
+    };
+    LoomNet::UpdateMineTiles({block}, guard(mineRead), hearingLostAnswers(guard(refused)), false, 0);
+  };
+  getMoreSlots({block}, guard(ok), guard(refused), false, 0, true);
 }
 
 std::string MapView::rivalAt(int x, int y, const std::string& knownBefore) const {

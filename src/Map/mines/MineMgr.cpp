@@ -70,6 +70,12 @@ void MineMgr::UpdateDatas(const Hash& answer) {
   if (const auto popUp = popUps->GetOldTilePopUpCom().as<TileInfoPopUp>()) popUp->UpdateMineDisplay();
 }
 
+void MineMgr::UpdateMine(int tileId, const Hash& answer) {
+  for (const Hash& record : answer["data"].values())
+    if (record["tileId"].toInt() == tileId && record["tileType"].toInt() == Constant::TileType::MINE)
+      MineDic[tileId] = makeShared<MineData>(record);
+}
+
 void MineMgr::UpdateMining(const Hash& cities) {
   for (const Hash& marches : cities.values())
     for (const auto& [key, record] : marches) UpdateMineDataByMarchId(UpdateSeed::idInKey(key), record);

@@ -28,6 +28,8 @@ class MineMgr : public engine::Tracked {
 
   /// Replaces the known mines by those of a refresh.
   void UpdateDatas(const Hash& answer);
+  /// Takes one mine's latest record from an answer of the refresh, leaving the other known mines as they are.
+  void UpdateMine(int tileId, const Hash& answer);
   void UpdateMining(const Hash& cities);
   void UpdateMineDataByMarchId(int marchId, const Hash& record);
   void AddMarchId(int tileId, int marchId);
