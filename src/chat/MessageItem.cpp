@@ -31,6 +31,9 @@ constexpr float kRequestKindX = 200;
 
 constexpr Color rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
 
+/// The realm's refusals of a help that it will never take: this ruler helped already, or nobody asks for it any more.
+constexpr char kHelpedAlready[] = "9191", kNeedsNoHelp[] = "9194";
+
 /// The requests that the player has helped with in this run, so that their rows offer no second help.
 std::set<std::string>& helpedRequests() {
   static std::set<std::string> helped;
@@ -110,12 +113,21 @@ void MessageItem::handleHelp() {
   const std::string key = helpKey(help);
   const Params values{help["inviterId"].toInt(), help["cityId"].toInt(), help["type"].toInt(),
                       help["dataId"].toInt(),    help["dataLv"].toInt(), help["dataType"].toInt()};
-  LoomNet::reqGiveHelp(values, [help, key, item = Ref<MessageItem>(this)](const Hash& answer) {
-    if (!answer["ok"].toBool()) return;
-    helpedRequests().insert(key);
-    if (item && item->helpInfor == help) item->helpBtn->SetVisible(false);
-    if (const auto chat = MenuMgr::Instance().getChatMenu()) chat->giveHelpSuccess(help);
-  });
+  LoomNet::reqGiveHelp(
+      values,
+      [help, key, item = Ref<MessageItem>(this)](const Hash& answer) {
+        if (!answer["ok"].toBool()) return;
+        helpedRequests().insert(key);
+        if (item && item->helpInfor == help) item->helpBtn->SetVisible(false);
+        if (const auto chat = MenuMgr::Instance().getChatMenu()) chat->giveHelpSuccess(help);
+      },
+      // Helped already, as from the ruler's other device, or no longer asked for: the realm takes no help for this
+      // request again, so its rows offer none once the refusal is told.
+      afterRefusalDialog([help, key, item = Ref<MessageItem>(this)](const std::string&, const std::string& code) {
+        if (code != kHelpedAlready && code != kNeedsNoHelp) return;
+        helpedRequests().insert(key);
+        if (item && item->helpInfor == help) item->helpBtn->SetVisible(false);
+      }));
 }
 
 void MessageItem::Init() {
