@@ -25,6 +25,9 @@
 namespace vellgard {
 namespace {
 
+/// The realm's refusal of a play that its rules do not allow, as one for nothing when no free play is held.
+constexpr char kNotAllowed[] = "9002";
+
 constexpr float POSITION_X[] = {50, 225, 400}, POSITION_Y[] = {65, 225, 385};
 constexpr float POSITION_GIFT_X[] = {70, 245, 420}, POSITION_GIFT_Y[] = {100, 260, 420};
 constexpr Vec2 g_originalBox{147, 128}, g_originalGift{80, 80}, g_originalLight{223, 212};
@@ -268,7 +271,8 @@ void GambleMenu::handleBoxClick(int number) {
   GambleController::GetResultForSelectChest(
       toolbarIndex == 1, GetRequiedTokens(), guard([this](const Hash& answer) { pickAnswered(answer); }),
       afterRefusalDialog(
-          guard([this, pick = ++picksAsked](const std::string&, const std::string&) { pickRefused(pick); })));
+          guard([this, pick = ++picksAsked, free = toolbarIndex == 0 && GetRequiedTokens() == 0](
+                    const std::string&, const std::string& code) { pickRefused(pick, free && code == kNotAllowed); })));
   g_rewardBoxId = number;
   g_rewardBox = boxes[number - 1];
   g_rewardGift = gifts[number - 1];
@@ -290,9 +294,7 @@ void GambleMenu::pickAnswered(const Hash& answer) {
   MyItems::instance().AddItem(g_itemPrize);
   const bool basic = toolbarIndex == 0;
   if (basic && seed.child("hasFreePlay").toText() == "true") {
-    seed.set("hasFreePlay", "false");
-    if (const auto hud = MenuMgr::Instance().getMenu<MainChrom>(); hud && hud->chromBtnGamble)
-      hud->chromBtnGamble->SetCnt(0);
+    freePlayTaken();
   } else if (!basic && hasPlayAdvanceGame) {
     const int price =
         advanceGambleInfor && advanceGambleInfor->hasActivity ? advanceGambleInfor->needToken : kAdvancedPrice;
@@ -312,7 +314,16 @@ void GambleMenu::pickAnswered(const Hash& answer) {
   SoundMgr::instance().PlayEffect("rare_drop");
 }
 
-void GambleMenu::pickRefused(int pick) {
+void GambleMenu::freePlayTaken() {
+  seed.set("hasFreePlay", "false");
+  if (const auto hud = MenuMgr::Instance().getMenu<MainChrom>(); hud && hud->chromBtnGamble)
+    hud->chromBtnGamble->SetCnt(0);
+}
+
+void GambleMenu::pickRefused(int pick, bool noFreePlay) {
+  // The realm turns a free play down only when it holds none, as when the ruler's other device took the day's:
+  // the basic game then asks its token, and says so before the next pick, rather than offer a play refused each time.
+  if (noFreePlay && seed.child("hasFreePlay").toText() == "true") freePlayTaken();
   // The realm kept its boxes and took nothing; a tab changed since has put the grid back already.
   if (pick != picksAsked || g_curMenuState != kPlay || !g_hasChooseBox) return;
   g_rewardBox = {};
@@ -320,7 +331,9 @@ void GambleMenu::pickRefused(int pick) {
   g_rewardBoxId = 0;
   g_hasChooseBox = false;
   resetGrid();
-  showBoxes(false, true);
+  if (!noFreePlay) return showBoxes(false, true);
+  showBoxes(false, false);
+  changeState(kStart);
 }
 
 std::vector<int> GambleMenu::OtherGifts(const Hash& answer) {

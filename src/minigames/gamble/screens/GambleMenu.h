@@ -103,8 +103,11 @@ class GambleMenu : public ComposedMenu {
   void gainMoreToken();
   void handleBoxClick(int number);
   void pickAnswered(const Hash& answer);
-  /// Back to the boxes as they were before the pick, ready for another.
-  void pickRefused(int pick);
+  /// Back to the boxes as they were before the pick, ready for another; or, for a free play that the realm holds
+  /// none of, back to the start of the basic game, which now asks its token.
+  void pickRefused(int pick, bool noFreePlay);
+  /// The day's free play is used: the seed and the city's badge say so.
+  void freePlayTaken();
   void changeGiftPic(const Hash& answer);
   void handleOK();
   void handleHelp();
