@@ -277,7 +277,14 @@ void InventoryMenu::BuyCastarShop(const Hash& order) {
     show();
     toast("ToastMsg.BuySuccess");
   };
-  LoomNet::BuyCastarInventory(order["iid"].toInt(), amount, order["index"].toInt(), forShop(bought));
+  // The offers are read once a game: a refusal, as when the ruler's other device bought the stock meanwhile, reads
+  // them again, so that the rows show what the realm still sells rather than a stock whose purchase is refused.
+  const auto refused = [show = guard([this] { showCastarOffers(); })](const std::string&, const std::string&) {
+    Shop::instance().updateShop = true;
+    Shop::instance().getShopData(show, true);
+  };
+  LoomNet::BuyCastarInventory(order["iid"].toInt(), amount, order["index"].toInt(), forShop(bought),
+                              afterRefusalDialog(refused));
 }
 
 InventoryList InventoryMenu::SellItemArray() const {
