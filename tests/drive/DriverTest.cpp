@@ -253,6 +253,26 @@ TEST_F(DriverTest, RandomPlayTapsWhatItSeesOnATallPhone) {
       "stuck");
 }
 
+TEST_F(DriverTest, PlaysAJourneyInItsLanguageAndOnItsScreen) {
+  // A journey played by another speaks its own language on its own screen, as it does alone, unless the journey that
+  // plays it asks for its own; its other options, such as its platform, are the player's.
+  engine::files::writeAtomically(folder / "french-tablet.journey",
+                                 "option language fr\noption size 1536x2048\nstart established\n");
+  const auto width = [&](const std::string& shot) {
+    const std::string png = engine::files::read(folder / "shots" / (shot + ".png")).value_or("");
+    if (png.size() < 24) return 0;
+    return (std::uint8_t(png[18]) << 8) | std::uint8_t(png[19]);
+  };
+  const std::string shots = "--shots '" + (folder / "shots").string() + "'";
+  auto [code, output] = play("play french-tablet.journey\npref language 14\nshot alone\n", "[]", shots);
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_EQ(width("alone"), 1536);
+  std::tie(code, output) =
+      play("option size 320x480\nplay french-tablet.journey\npref language 14\nshot small\n", "[]", shots);
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_EQ(width("small"), 320) << "the journey that plays it chose the screen";
+}
+
 TEST_F(DriverTest, KeepsThePhonesLanguageAcrossARelaunch) {
   // The second device is new after the restart, so it takes the language of the phone, which French (14) must still be.
   const auto [code, output] =

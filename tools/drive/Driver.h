@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ class Driver {
   /// Starts the engine with an empty scene and no server, if nothing runs yet.
   void startEngine();
   bool launched() const { return launched_; }
+  /// Notes an option that the journey gave itself, by its name, as "size"; a journey that it plays does not override
+  /// it.
+  void noteOption(const std::string& name) { givenOptions_.insert(name); }
+  bool optionGiven(const std::string& name) const { return givenOptions_.contains(name); }
   /// Quits the client and the extensions. The destructor does so too.
   void shutDown();
   /// Whether this process goes on from a `relaunch`.
@@ -92,6 +97,7 @@ class Driver {
   vellgard::ClientOptions options_;
   std::filesystem::path shotFolder_;
   bool launched_ = false;
+  std::set<std::string> givenOptions_;
   bool resumed_ = false;
   bool hurried_ = false;
   bool browserless_ = false;

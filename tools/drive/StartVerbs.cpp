@@ -145,6 +145,7 @@ VG_VERB(option,
   if (driver.launched()) throw Failure("options come before start and launch");
   vellgard::ClientOptions& options = driver.options();
   const std::string& name = step.word(0);
+  driver.noteOption(name);
   if (name == "size")
     options.setSize(step.word(1));
   else if (name == "platform")
