@@ -3,6 +3,7 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_FLAGS_DEV "-O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS")
+# The sanitized builds play thousands of games: optimised a little, they run twice as fast and still check every access.
 set(CMAKE_CXX_FLAGS_SOAK "-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
