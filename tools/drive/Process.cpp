@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tools/drive/Step.h"
+
 namespace drive {
 namespace {
 
@@ -10,6 +12,11 @@ namespace fs = std::filesystem;
 
 /// Real seconds after which a journey is taken to hang.
 constexpr unsigned kTimeLimit = 600;
+/// What starting the game costs, in steps: signing in, downloading the tables and loading the city take about as long
+/// as twenty taps and checks.
+constexpr std::size_t kStartCost = 20;
+/// Drawing every frame twice makes a journey that checks its redraws some four times slower.
+constexpr std::size_t kRedrawsFactor = 4;
 
 struct Run {
   fs::path journey;
@@ -29,6 +36,31 @@ std::vector<fs::path> findJourneys(const std::vector<fs::path>& paths) {
   }
   std::sort(journeys.begin(), journeys.end());
   return journeys;
+}
+
+/// About how long a journey takes, from its steps alone: from a fresh checkout there is no earlier run to go by.
+std::size_t costOf(const fs::path& journey) {
+  try {
+    const std::vector<Step> steps = Step::readAll(journey);
+    std::size_t cost = 0, factor = 1;
+    for (const Step& step : steps) {
+      const std::string& verb = step.verb();
+      cost += verb == "start" || verb == "relaunch" || verb == "restart" ? kStartCost : 1;
+      if (verb == "option" && step.size() > 0 && step.word(0) == "redraws") factor = kRedrawsFactor;
+    }
+    return cost * factor;
+  } catch (const Failure&) {
+    // It fails as it starts, and the sooner that shows, the better.
+    return std::numeric_limits<std::size_t>::max();
+  }
+}
+
+/// The longest first, so that the last minutes of a suite are not one long journey running alone.
+void orderByCost(std::vector<fs::path>& journeys) {
+  std::vector<std::pair<std::size_t, fs::path>> costs;
+  for (fs::path& journey : journeys) costs.emplace_back(costOf(journey), std::move(journey));
+  std::stable_sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t index = 0; index < costs.size(); ++index) journeys[index] = std::move(costs[index].second);
 }
 
 pid_t start(const Suite& suite, const Run& run) {
@@ -77,8 +109,9 @@ void replaceProcess(const std::vector<std::string>& arguments) {
 }
 
 bool runSuite(const Suite& suite) {
-  const std::vector<fs::path> journeys = findJourneys(suite.paths);
+  std::vector<fs::path> journeys = findJourneys(suite.paths);
   if (journeys.empty()) throw std::runtime_error("no journey was found");
+  orderByCost(journeys);
   std::map<pid_t, Run> running;
   std::size_t next = 0, passed = 0;
   while (next < journeys.size() || !running.empty()) {

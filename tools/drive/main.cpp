@@ -1,4 +1,5 @@
 // vellgard-drive: plays journeys against the whole game, without a display. docs/journeys.md tells the language.
+#include <sched.h>
 #include <CLI/CLI.hpp>
 
 #include "engine/content/Resources.h"
@@ -10,13 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The cores that this process may run on, which `taskset` may make fewer than the machine has.
+unsigned usableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return std::max(std::thread::hardware_concurrency(), 1U);
+  return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+}
+
 struct Request {
   drive::Journey journey;
   std::vector<fs::path> paths;
   fs::path gallery;
   std::string size;
   std::string language = "en";
-  unsigned jobs = std::thread::hardware_concurrency();
+  unsigned jobs = usableCores();
   bool noShots = false;
   bool listVerbs = false;
 };
@@ -32,7 +40,7 @@ void declareOptions(CLI::App& parser, Request& request) {
   parser.add_flag("--no-shots", request.noShots, "Rasterises nothing");
   parser.add_option("--gallery", request.gallery, "Writes every shot of every journey (default: tests/journeys)")
       ->type_name("DIR");
-  parser.add_option("-j,--jobs", request.jobs, "How many journeys run side by side");
+  parser.add_option("-j,--jobs", request.jobs, "How many journeys run side by side (default: one a core)");
   parser.add_flag("-v,--verbose", journey.verbose, "Prints each step and the game's whole log");
   parser.add_flag("--verbs", request.listVerbs, "Lists the language");
   parser.add_option("--language", request.language, "The device's language (default: en), which a new game speaks")
