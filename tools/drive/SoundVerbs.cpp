@@ -28,13 +28,18 @@ bool isHeard(const std::string& name) {
 class Earshot : public Extension {
  public:
   void beforeFrame(Driver&) override {
-    const auto* sound = engine::scene::findFirst<SoundMgr>();
-    if (!sound) return;
-    for (const auto* source : sourcesOf(*sound))
+    // Looked for again only once it has gone or left the scene: a search of the whole scene in every frame cost more
+    // than the rest of the driver's own work.
+    if (!sound_ || !sound_->node().isActiveInScene()) sound_ = engine::scene::findFirst<SoundMgr>();
+    if (!sound_) return;
+    for (const auto* source : sourcesOf(*sound_))
       if (plays(source, "")) lastHeard_[std::string(source->clip()->name())] = step_;
   }
   void afterStep(Driver&) override { ++step_; }
-  void shutDown() override { lastHeard_.clear(); }
+  void shutDown() override {
+    lastHeard_.clear();
+    sound_ = nullptr;
+  }
 
   /// A sound of that name played during the step before this one.
   bool justHeard(const std::string& name) const {
@@ -45,6 +50,7 @@ class Earshot : public Extension {
  private:
   std::map<std::string, int> lastHeard_;
   int step_ = 0;
+  engine::Ref<SoundMgr> sound_;
 };
 VG_EXTENSION(Earshot);
 
