@@ -78,8 +78,9 @@ class World {
   /// Tells the realm's operator of something that went wrong.
   void report(std::string problem) { problems_.push_back(std::move(problem)); }
   const std::vector<std::string>& problems() const { return problems_; }
-  /// Every document that was opened, changed or not.
-  const std::map<std::string, Json>& documents() const { return documents_; }
+  /// Hands over every document that was opened, changed or not, to be committed: the world and its players are done
+  /// with then.
+  std::map<std::string, Json> takeDocuments() { return std::move(documents_); }
 
  private:
   Json& document(const std::string& name);

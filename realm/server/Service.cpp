@@ -66,8 +66,8 @@ Time Service::now() {
   return time_ = std::max<Time>(time_, options_.clock ? options_.clock() : std::time(nullptr));
 }
 
-void Service::commit(const World& world, const std::optional<Store::Receipt>& receipt) {
-  store_.commit(world.documents(), receipt);
+void Service::commit(World& world, const std::optional<Store::Receipt>& receipt) {
+  store_.commit(world.takeDocuments(), receipt);
   for (const auto& problem : world.problems()) report(problem);
   if (!sendPush_) return;
   for (const auto& push : world.pushes()) sendPush_(push);

@@ -45,7 +45,7 @@ class Service {
   void route(const Feature& feature);
   Time now();
   void catchUp();
-  void commit(const World& world, const std::optional<Store::Receipt>& receipt = {});
+  void commit(World& world, const std::optional<Store::Receipt>& receipt = {});
   World snapshot() { return {store_, content_, ports_, scenario_, time_}; }
   Json dispatch(const std::string& endpoint, Call& call) const;
   /// The answer's plain text.

@@ -48,9 +48,9 @@ const Json& Store::document(const std::string& name) {
   return cache_[name] = body ? Json::parse(*body) : Json();
 }
 
-void Store::commit(const std::map<std::string, Json>& documents, const std::optional<Receipt>& receipt) {
-  std::vector<const std::pair<const std::string, Json>*> changed;
-  for (const auto& entry : documents)
+void Store::commit(std::map<std::string, Json> documents, const std::optional<Receipt>& receipt) {
+  std::vector<std::pair<const std::string, Json>*> changed;
+  for (auto& entry : documents)
     if (entry.second != document(entry.first)) changed.push_back(&entry);
   if (changed.empty()) return;
 
@@ -72,7 +72,8 @@ void Store::commit(const std::map<std::string, Json>& documents, const std::opti
     if (!sqlite3_get_autocommit(database_.get())) run("ROLLBACK");
     throw;
   }
-  for (const auto* entry : changed) cache_[entry->first] = entry->second;
+  // The documents are the caller's no more, so the cache takes them as they are.
+  for (auto* entry : changed) cache_[entry->first] = std::move(entry->second);
 }
 
 std::size_t Store::heldBytes() {

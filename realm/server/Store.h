@@ -29,7 +29,7 @@ class Store {
   /// Null when there is none.
   const Json& document(const std::string& name);
   /// Writes the documents that differ and the receipt, all or nothing.
-  void commit(const std::map<std::string, Json>& documents, const std::optional<Receipt>& receipt);
+  void commit(std::map<std::string, Json> documents, const std::optional<Receipt>& receipt);
 
   /// The heap that the database connection and the parsed documents hold, by their own count.
   std::size_t heldBytes();
