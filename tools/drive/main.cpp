@@ -18,13 +18,16 @@ unsigned usableCores() {
   return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
 }
 
+/// A journey waits on its sockets and the realm's threads for about a fifth of its time, so three share two cores.
+unsigned defaultJobs() { return std::max(usableCores() * 3 / 2, 1U); }
+
 struct Request {
   drive::Journey journey;
   std::vector<fs::path> paths;
   fs::path gallery;
   std::string size;
   std::string language = "en";
-  unsigned jobs = usableCores();
+  unsigned jobs = defaultJobs();
   bool noShots = false;
   bool listVerbs = false;
 };
@@ -40,7 +43,8 @@ void declareOptions(CLI::App& parser, Request& request) {
   parser.add_flag("--no-shots", request.noShots, "Rasterises nothing");
   parser.add_option("--gallery", request.gallery, "Writes every shot of every journey (default: tests/journeys)")
       ->type_name("DIR");
-  parser.add_option("-j,--jobs", request.jobs, "How many journeys run side by side (default: one a core)");
+  parser.add_option("-j,--jobs", request.jobs,
+                    "How many journeys run side by side (default: three for every two cores)");
   parser.add_flag("-v,--verbose", journey.verbose, "Prints each step and the game's whole log");
   parser.add_flag("--verbs", request.listVerbs, "Lists the language");
   parser.add_option("--language", request.language, "The device's language (default: en), which a new game speaks")
