@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "app/QVRPlayer.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "gamedata/tables/CustomChestControl.h"
@@ -196,13 +197,30 @@ void ChestOfferRow::BuyItem() {
 void ChestOfferRow::DoReqBuyItem(int buyPrice, int limitNum) {
   OfferToolNetObject().BuyMysteryOfferItem(
       std::to_string(info.id), info.offerId, guard([this, buyPrice, limitNum](const Hash& answer) {
-        if (!Global::ToBool(answer.child("ok"))) return;
+        if (!Global::ToBool(answer.child("ok"))) return readLimitAgain();
         QVRPlayer& player = QVRPlayer::CurrentPlayer();
         player.SetGems(player.Gems() - buyPrice);
         limitTime->text = std::to_string(limitNum - 1);
         OfferToolNetObject().UpdateOfferData(answer, info.id);
         GUICommon::Instance().ToastMsg(captioned("MoonRune.Result", nameOf(info.id)));
       }));
+}
+
+void ChestOfferRow::readLimitAgain() {
+  // The row was filled from the offers as they stood when the pane opened; the ruler's other device may have bought
+  // the chests meanwhile. The refresh brings the offers as the realm holds them now.
+  UpdateSeed::instance().update_seed_ajax(true, guard([this] {
+                                            const Hash activity = GameMain::getSeed().child("activity");
+                                            std::vector<Hash> offers{activity.at("t3.offer")};
+                                            for (const Hash& slot : activity.child("t4").items())
+                                              offers.push_back(slot.child("offer"));
+                                            for (const Hash& offer : offers) {
+                                              if (!offer || offer.child("offerId").toText() != info.offerId) continue;
+                                              for (const Hash& box : offer.child("box").items())
+                                                if (Global::INT32(box.child("chestId")) == info.id)
+                                                  limitTime->text = std::to_string(box.child("limit").toInt());
+                                            }
+                                          }));
 }
 
 void MysteryOfferItem::OnClick() {

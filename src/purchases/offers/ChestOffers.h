@@ -84,6 +84,8 @@ class ChestOfferRow : public Views::Common::VistaScrollViewItem, public OfferToo
   int CompareTo(const VistaScrollViewItem&) const override { return 0; }
   void BuyItem();
   void DoReqBuyItem(int buyPrice, int limitNum);
+  /// Takes the purchases left of this chest from the offers of a new refresh, after the realm refused one.
+  void readLimitAgain();
   /// Opens what the chest holds.
   virtual void OnClick() = 0;
 
