@@ -55,7 +55,12 @@ void MapView::getMoreSlots(const Blocks& blockNames, const std::function<void()>
     game.SetGetMoreSlotParams(blockNames, okFunc, errorFunc, isTest, order, forceConnectMenu);
   else
     game.CancelRepeatGetMoreSlot();
+  fetch(blockNames, okFunc, std::move(errorFunc), isTest, order, forceConnectMenu);
+}
 
+void MapView::fetch(const Blocks& blockNames, const std::function<void()>& okFunc, Failure errorFunc, bool isTest,
+                    int order, bool forceConnectMenu) {
+  GameMain& game = GameMain::instance();
   // Requests overlap, so each carries its own lists to its answer.
   const Blocks changed(blockNames.rbegin(), blockNames.rend());
   Blocks missing;
@@ -92,31 +97,23 @@ void MapView::UpdateMinesRepeat(const Blocks& blockNames, std::function<void(con
 
 void MapView::lookAgainAt(int x, int y, const std::string& knownBefore,
                           std::function<void(const std::string& rival)> looked, std::function<void()> failed) {
-  // On the map of the castles the request is repeated every half minute with the same callbacks: only the first
-  // answer counts.
-  const auto answered = std::make_shared<bool>(false);
-  const auto refused = [failed = std::move(failed), answered](const std::string&, const std::string&) {
-    if (!std::exchange(*answered, true)) failed();
-  };
+  const auto refused = [failed = std::move(failed)](const std::string&, const std::string&) { failed(); };
   const std::string block = Constant::Map::TileServerBlockName(x, y);
-  const auto ok = [this, x, y, knownBefore, looked = std::move(looked), answered, refused, block] {
-    if (*answered) return;
+  const auto ok = [this, x, y, knownBefore, looked = std::move(looked), refused, block] {
     const Hash tile = MapMemCache::instance().getTileInfoData(x, y);
     const int tileId = tile["tileId"].toInt();
-    if (tile["tileType"].toInt() != Constant::TileType::MINE && !MineMgr::Instance().IsMineTile(tileId)) {
-      *answered = true;
+    if (tile["tileType"].toInt() != Constant::TileType::MINE && !MineMgr::Instance().IsMineTile(tileId))
       return looked(rivalAt(x, y, knownBefore));
-    }
     // Who works a mine, and what is left in it, come apart from the tiles and are refreshed only every half minute:
     // the mine is read again too.
-    const auto mineRead = [this, x, y, knownBefore, looked, answered, tileId](const Hash& answer) {
-      if (std::exchange(*answered, true)) return;
+    const auto mineRead = [this, x, y, knownBefore, looked, tileId](const Hash& answer) {
       MineMgr::Instance().UpdateMine(tileId, answer);
       looked(rivalAt(x, y, knownBefore));
     };
     LoomNet::UpdateMineTiles({block}, guard(mineRead), hearingLostAnswers(guard(refused)), false, 0);
   };
-  getMoreSlots({block}, guard(ok), guard(refused), false, 0, true);
+  // Not through `getMoreSlots`: the map's repeat, where castars are on sale, goes on asking for what the map shows.
+  fetch({block}, guard(ok), guard(refused), false, 0, true);
 }
 
 std::string MapView::rivalAt(int x, int y, const std::string& knownBefore) const {

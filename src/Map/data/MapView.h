@@ -43,6 +43,10 @@ class MapView : public engine::Tracked {
   static std::string TileKindName(int kind);
 
  private:
+  /// The request of `getMoreSlots`, without arming the map's repeat.
+  void fetch(const Blocks& blockNames, const std::function<void()>& okFunc, Failure errorFunc, bool isTest, int order,
+             bool forceConnectMenu);
+
   std::map<std::string, std::string> g_types;
   int tileRequests = 0;
 };
