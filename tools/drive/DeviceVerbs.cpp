@@ -61,6 +61,17 @@ class Devices : public Extension {
 
 VG_EXTENSION(Devices);
 
+/// What the game sent in that field the last time it asked the endpoint with it, as the other device of the same
+/// ruler would send it for the same thing on its screen.
+std::string postedField(const std::string& endpoint, const std::string& field) {
+  const auto& seen = RealmHost::instance().requests();
+  for (auto request = seen.rbegin(); request != seen.rend(); ++request)
+    if (request->request.endpoint == endpoint)
+      if (const auto value = request->request.fields.find(field); value != request->request.fields.end())
+        return value->second;
+  throw Failure(fmt::format("the game has posted no {} with {}", endpoint, field));
+}
+
 }  // namespace
 
 VG_VERB(device,
@@ -76,13 +87,15 @@ VG_VERB(reinstall,
 
 VG_VERB(elsewhere,
         "elsewhere \"RULER\" ENDPOINT [FIELD=VALUE...]: that ruler, on a device of his own, posts this while the game "
-        "in front runs on; it must be granted") {
+        "in front runs on; it must be granted. FIELD=posted takes the field from the game's latest request to ENDPOINT "
+        "that had it") {
   std::map<std::string, std::string, std::less<>> fields;
   for (std::size_t index = 2; index < step.size(); ++index) {
     const std::string& pair = step.word(index);
     const auto equals = pair.find('=');
     if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
-    fields[pair.substr(0, equals)] = pair.substr(equals + 1);
+    const std::string field = pair.substr(0, equals), value = pair.substr(equals + 1);
+    fields[field] = value == "posted" ? postedField(step.word(1), field) : value;
   }
   const std::string answer = RealmHost::instance().console().answerFor(step.word(0), step.word(1), fields);
   const realm::Json parsed = realm::Json::parse(answer, nullptr, false);
