@@ -44,6 +44,12 @@ int draw(Player& player, const Prize (&pool)[N]) {
 
 bool freePlay(Player& player) { return at(player.seed(), "hasFreePlay") == "true"; }
 
+/// The day's free play comes or goes; the ruler's other devices hear of it with their next refresh.
+void setFreePlay(Player& player, bool held) {
+  player.seed()["hasFreePlay"] = held ? "true" : "false";
+  player.own("gamble")["freePlayChanged"] = player.now();
+}
+
 /// The realm's own price of the next play, as the client must have worked it out.
 Amount priceOf(Player& player, bool advanced) {
   if (!advanced) return freePlay(player) ? 0 : kBasicPrice;
@@ -130,8 +136,8 @@ Json pick(Call& call) {
   }
   const bool shot = advanced && festival(player);
   const Amount asked = call.form.amount("advancedGambleAmount");
-  // The day's free play comes back by this clock, and the client learns of it only when it signs in again: until
-  // then it pays for a basic play as before, and the free play waits for it.
+  // The day's free play comes back by this clock, and the client learns of it with its next refresh: until then it
+  // pays for a basic play as before, and the free play waits for it.
   const bool paysOverFree = !advanced && freePlay(player) && asked == kBasicPrice;
   const Amount price = shot ? 0 : paysOverFree ? kBasicPrice : priceOf(player, advanced);
   // No advanced play of the boxes is free: an advanced play for nothing is a shot, taken after the festival ended.
@@ -143,7 +149,7 @@ Json pick(Call& call) {
   }
   if (price > 0) player.takeItems(kToken, price);  // refuses when too few are held
   if (!advanced && price == 0) {
-    player.seed()["hasFreePlay"] = "false";
+    setFreePlay(player, false);
     player.schedule(call.now() - call.now() % kDay + kDay, "freeGamble");
   }
   // A shot is no play of the boxes: the advanced game's cheap first play waits for the festival's end.
@@ -180,7 +186,7 @@ const Feature gamble("gamble", [](Feature& feature) {
   feature.endpoint("getMagicalBox.php", settings);
   feature.endpoint("magicalboxPick.php", pick);
   feature.endpoint("magicalboxTenPick.php", tenPick);
-  feature.event("freeGamble", [](Player& player, const Json&) { player.seed()["hasFreePlay"] = "true"; });
+  feature.event("freeGamble", [](Player& player, const Json&) { setFreePlay(player, true); });
   feature.after = {"basics"};
   feature.newPlayer = [](Player& player) {
     // The first free play comes with the next day, so that a new ruler is not met by the boxes at once.
@@ -197,9 +203,11 @@ const Feature gamble("gamble", [](Feature& feature) {
   };
   feature.repeated = {"hasFreePlay"};
   feature.refresh = handOutQuiver;
-  feature.agree = [](Player&, Agreement& agreement) {
-    // The day's free play comes back by the realm's clock, which the client learns at its next sign-in.
+  feature.agree = [](Player& player, Agreement& agreement) {
     for (const char* path : {"hasAdvanced", "items.i599", "items.i7100"}) agreement.same(path);
+    // The day's free play comes back by the realm's clock, or goes on another device, which the game hears of with
+    // its next refresh.
+    if (!mayNotHaveHeard(player, integer(player.owned("gamble"), "freePlayChanged"))) agreement.same("hasFreePlay");
   };
 });
 

@@ -252,6 +252,9 @@ void UpdateSeed::applyWorld(const Hash& answer) {
   for (const auto& [key, name] : answer["allianceNames"]) seed.ensure("allianceNames").set(key, name);
   SetSeedByFieldName(answer, "hasAdvanced");
   SetSeedByFieldName(answer, "magicalBoxHasEvent");
+  // The realm repeats the day's free play of the boxes, so that one taken on another device goes and the next day's
+  // comes without a new sign-in.
+  if (LoomNet::answerTurn() > freePlayTakenTurn) store(answer, "hasFreePlay");
 
   AllianceExtInfo& alliance = AllianceExtInfo::instance();
   if (const Hash buffs = answer["allianceBuff"])
@@ -424,6 +427,8 @@ void UpdateSeed::applyClosingParts(const Hash& answer) {
   PaymentMenuCS::isShowBeginnerOffer = true;
   if (hud) hud->OnUpdateSeed();
 }
+
+void UpdateSeed::noteFreePlayTaken() { freePlayTakenTurn = LoomNet::answerTurn(); }
 
 void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {
   if (seed.child(field))

@@ -59,6 +59,8 @@ class UpdateSeed : public engine::Tracked {
   /// the last of them may not know it yet.
   static void noteOwnQueueWrite() { ++ownQueueWrites; }
   static std::uint64_t queueWritesHere() { return ownQueueWrites; }
+  /// The answer read now took the day's free play of the boxes here: a refresh asked for before it still holds it.
+  void noteFreePlayTaken();
 
   /// Each merges the answer's slots into the seed; true when a slot changed.
   bool update_trainslots(const Hash& slots);
@@ -110,6 +112,7 @@ class UpdateSeed : public engine::Tracked {
   /// The same for the counts of the bag, which change far more often than the queues.
   bool answerKnowsOwnItems = true;
   static inline std::uint64_t ownQueueWrites = 0;
+  std::uint64_t freePlayTakenTurn = 0;
 };
 
 }  // namespace vellgard

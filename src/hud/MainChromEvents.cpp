@@ -11,6 +11,7 @@
 #include "events/MoonModel.h"
 #include "events/SignUpCalendar.h"
 #include "hud/ButtonGroup.h"
+#include "hud/ChromeButtonObj.h"
 #include "hud/MainChrom.h"
 #include "hud/Offers.h"
 #include "minigames/wheel/WheelGameDataProvider.h"
@@ -109,6 +110,7 @@ void MainChrom::OnUpdateSeed() {
   const Hash worldBoss = seed.at("geEvent.worldboss");
   btnWorldBoss->SetVisible(bool(worldBoss));
   btnWorldBoss->clickParam = worldBoss.toInt();
+  chromBtnGamble->SetCnt(seed.child("hasFreePlay").toText() == "true" ? 1 : 0);
   RefreshChromBtnsScroll();
 }
 

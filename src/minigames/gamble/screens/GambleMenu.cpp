@@ -3,6 +3,7 @@
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/runtime/Clock.h"
@@ -24,9 +25,6 @@
 
 namespace vellgard {
 namespace {
-
-/// The realm's refusal of a play that its rules do not allow, as one for nothing when no free play is held.
-constexpr char kNotAllowed[] = "9002";
 
 constexpr float POSITION_X[] = {50, 225, 400}, POSITION_Y[] = {65, 225, 385};
 constexpr float POSITION_GIFT_X[] = {70, 245, 420}, POSITION_GIFT_Y[] = {100, 260, 420};
@@ -271,8 +269,7 @@ void GambleMenu::handleBoxClick(int number) {
   GambleController::GetResultForSelectChest(
       toolbarIndex == 1, GetRequiedTokens(), guard([this](const Hash& answer) { pickAnswered(answer); }),
       afterRefusalDialog(
-          guard([this, pick = ++picksAsked, free = toolbarIndex == 0 && GetRequiedTokens() == 0](
-                    const std::string&, const std::string& code) { pickRefused(pick, free && code == kNotAllowed); })));
+          guard([this, pick = ++picksAsked](const std::string&, const std::string&) { pickRefused(pick); })));
   g_rewardBoxId = number;
   g_rewardBox = boxes[number - 1];
   g_rewardGift = gifts[number - 1];
@@ -293,7 +290,7 @@ void GambleMenu::pickAnswered(const Hash& answer) {
   g_itemPrize = answer.child("prize").toInt();
   MyItems::instance().AddItem(g_itemPrize);
   const bool basic = toolbarIndex == 0;
-  if (basic && seed.child("hasFreePlay").toText() == "true") {
+  if (basic && freePlayHeld()) {
     freePlayTaken();
   } else if (!basic && hasPlayAdvanceGame) {
     const int price =
@@ -316,14 +313,15 @@ void GambleMenu::pickAnswered(const Hash& answer) {
 
 void GambleMenu::freePlayTaken() {
   seed.set("hasFreePlay", "false");
+  UpdateSeed::instance().noteFreePlayTaken();
   if (const auto hud = MenuMgr::Instance().getMenu<MainChrom>(); hud && hud->chromBtnGamble)
     hud->chromBtnGamble->SetCnt(0);
 }
 
-void GambleMenu::pickRefused(int pick, bool noFreePlay) {
-  // The realm turns a free play down only when it holds none, as when the ruler's other device took the day's:
-  // the basic game then asks its token, and says so before the next pick, rather than offer a play refused each time.
-  if (noFreePlay && seed.child("hasFreePlay").toText() == "true") freePlayTaken();
+void GambleMenu::pickRefused(int pick) {
+  // The seed may be behind the realm, as when the ruler's other device took the day's free play or spent the tokens:
+  // the realm tells what it holds, and the basic game follows it (`followFreePlay`).
+  UpdateSeed::instance().update_seed_ajax(false);
   // The realm kept its boxes and took nothing; a tab changed since has put the grid back already.
   if (pick != picksAsked || g_curMenuState != kPlay || !g_hasChooseBox) return;
   g_rewardBox = {};
@@ -331,7 +329,18 @@ void GambleMenu::pickRefused(int pick, bool noFreePlay) {
   g_rewardBoxId = 0;
   g_hasChooseBox = false;
   resetGrid();
-  if (!noFreePlay) return showBoxes(false, true);
+  showBoxes(false, true);
+}
+
+void GambleMenu::followFreePlay() {
+  // While the basic game waits for its play, its price is the realm's: a free play taken on the ruler's other device
+  // goes, and the next day's comes, with the refresh that tells it.
+  const bool waiting = g_curMenuState == kStart || (g_curMenuState == kPlay && !g_hasChooseBox);
+  if (toolbarIndex != 0 || !waiting || freePlayShown == freePlayHeld()) return;
+  resetGrid();
+  g_rewardBox = {};
+  g_rewardGift = {};
+  g_hasChooseBox = false;
   showBoxes(false, false);
   changeState(kStart);
 }
@@ -380,6 +389,7 @@ void GambleMenu::handleInventory() { MenuMgr::Instance().PushMenu("InventoryMenu
 void GambleMenu::Update() {
   Super::Update();
   toolBar->Update();
+  followFreePlay();
   if (!advanceGambleInfor || advanceGambleInfor->endTime_shootGame < 1) return;
   const std::int64_t left = advanceGambleInfor->endTime_shootGame - GameMain::unixTimeFromSystem();
   restTime->txt = left > 0 ? Global::timeFormatShortStr(left, true) : Datas::getArString("Error.err_3506");

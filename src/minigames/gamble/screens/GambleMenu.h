@@ -103,11 +103,14 @@ class GambleMenu : public ComposedMenu {
   void gainMoreToken();
   void handleBoxClick(int number);
   void pickAnswered(const Hash& answer);
-  /// Back to the boxes as they were before the pick, ready for another; or, for a free play that the realm holds
-  /// none of, back to the start of the basic game, which now asks its token.
-  void pickRefused(int pick, bool noFreePlay);
+  /// Back to the boxes as they were before the pick, ready for another, while the realm tells what it holds.
+  void pickRefused(int pick);
   /// The day's free play is used: the seed and the city's badge say so.
   void freePlayTaken();
+  /// Whether the seed holds the day's free play.
+  bool freePlayHeld() const { return seed.child("hasFreePlay").toText() == "true"; }
+  /// Shows the basic game's start again when the free play has come or gone since its price was shown.
+  void followFreePlay();
   void changeGiftPic(const Hash& answer);
   void handleOK();
   void handleHelp();
@@ -146,6 +149,8 @@ class GambleMenu : public ComposedMenu {
   int standardNum = 0;
   std::int64_t g_tokenCount = 0;
   bool g_hasChooseBox = false, g_hasCalculateSpeed = false;
+  /// Whether the basic game's start shows the free play.
+  bool freePlayShown = false;
   int g_rewardBoxId = 0;
   /// Counts the picks sent, so that only the refusal of the pick that waits puts the grid back.
   int picksAsked = 0;

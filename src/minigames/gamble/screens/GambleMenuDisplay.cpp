@@ -118,7 +118,7 @@ int GambleMenu::GetTokenID() const { return CheckIsSpecialAdvancedGame() ? advan
 std::int64_t GambleMenu::GetOwnedTokenCount() const { return MyItems::instance().countForItem(GetTokenID()); }
 
 int GambleMenu::GetRequiedTokens() const {
-  if (toolbarIndex == 0) return seed.child("hasFreePlay").toText() == "true" ? 0 : 1;
+  if (toolbarIndex == 0) return freePlayHeld() ? 0 : 1;
   if (CheckIsSpecialAdvancedGame()) return advanceGambleInfor->itemCount_specEvent;
   const bool activity = advanceGambleInfor && advanceGambleInfor->hasActivity;
   if (CheckHadPlayedAdvancedGame()) return activity ? advanceGambleInfor->needToken : kAdvancedPrice;
@@ -165,7 +165,8 @@ void GambleMenu::chooseDisplayer() {
     ball->SetSprite(TextureMgr::instance().ElseIconSpt());
     ball->SetTileName("character_vethra_images1");
     speechText = text("fortuna_gamble.PlayTitle");
-    if (seed.child("hasFreePlay").toText() == "true")
+    freePlayShown = freePlayHeld();
+    if (freePlayShown)
       chosen = std::make_unique<DisplayDescription_Basic_Free>();
     else
       chosen = std::make_unique<DisplayDescription_Basic_Normal>();
