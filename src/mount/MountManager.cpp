@@ -180,7 +180,12 @@ void MountManager::ReqMountListInit() {
 }
 
 void MountManager::FollowRevision(const std::string& revision) {
-  if (revision.empty() || mKnownRevision.empty() || revision == mKnownRevision || mAskingAgain) return;
+  if (revision.empty() || mKnownRevision.empty() || revision == mKnownRevision) return;
+  AskAgain();
+}
+
+void MountManager::AskAgain() {
+  if (mAskingAgain) return;
   mAskingAgain = true;
   NetRequester().ReqMountListAgain(guard([this](const MountListServ& answer) {
     mAskingAgain = false;
@@ -268,7 +273,7 @@ void MountManager::OnReqEquipMount(const ReqEquipMountServ& answer) {
 
 void MountManager::ReqFeedMount(int uniqueId) {
   NetRequester().ReqFeedMount(uniqueId, guard([this](const ReqFeedMountServ& answer) {
-                                if (!answer.isOk) return;
+                                if (!answer.isOk) return AskAgain();
                                 const std::int64_t old = mDataModel.soulNum;
                                 mDataModel.soulNum = answer.curSoul;
                                 mDataModel.AddOrUpdateMount(answer.mount);
@@ -359,7 +364,7 @@ void MountManager::ReqSellTroop(const std::vector<std::int64_t>& troops) {
 void MountManager::UseMountExpAddItem(int mountUid, int itemId, int itemNum) {
   NetRequester().UseMountExpAddItem(
       mountUid, itemId, itemNum, guard([this](const UseMountExpAddItemServ& answer) {
-        if (!answer.isOk) return;
+        if (!answer.isOk) return AskAgain();
         mDataModel.AddOrUpdateMount(answer.mount);
         notify([&](IMountManagerListener& listener) { listener.NotifyAddMountExp(true, answer.mount.uniqueId); });
       }));
@@ -368,7 +373,7 @@ void MountManager::UseMountExpAddItem(int mountUid, int itemId, int itemNum) {
 void MountManager::UseMountAdvanceItem(int mountUid, int itemId, int itemNum) {
   NetRequester().UseMountAdvanceAddItem(
       mountUid, itemId, itemNum, guard([this](const UseMountAdvanceAddItemServ& answer) {
-        if (!answer.isOk) return;
+        if (!answer.isOk) return AskAgain();
         mDataModel.AddOrUpdateMount(answer.mount);
         notify([&](IMountManagerListener& listener) { listener.NotifyAddMountAdvance(true, answer.mount.uniqueId); });
       }));
@@ -377,7 +382,7 @@ void MountManager::UseMountAdvanceItem(int mountUid, int itemId, int itemNum) {
 void MountManager::UpgradeMountGearItem(int mountId, int mountGearId) {
   NetRequester().UpgradeMountGearItem(
       mountId, mountGearId, guard([this](const UseMountGearItemServ& answer) {
-        if (!answer.isOk) return;
+        if (!answer.isOk) return AskAgain();
         mDataModel.AddOrUpdateMount(answer.mount);
         const MountGearServ first = answer.mount.MountGear.empty() ? MountGearServ{} : answer.mount.MountGear[0];
         notify([&](IMountManagerListener& listener) {

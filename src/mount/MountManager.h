@@ -124,6 +124,8 @@ class MountManager : public engine::Tracked, public IGameTimeUpdate {
   /// The realm's revision of the mounts, as a refresh tells it. One other than the list's was made on another device
   /// of the ruler's (or by this one since): the list is asked for once more, and taken whole.
   void FollowRevision(const std::string& revision);
+  /// Reads the whole list again, as after a refusal that another device of the ruler's may explain.
+  void AskAgain();
   void ReqEquipMount(int knightId, int uniqueId, bool isUnEquip);
   void ReqFeedMount(int uniqueId);
   void ReqFeedMountAll();

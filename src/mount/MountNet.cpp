@@ -19,7 +19,7 @@ void showError(const std::string& code) { ErrorMgr::instance().PushError("", Loo
 /// Posts and reads the answer; `read` fills the record of a good answer.
 template <class Record, class Read>
 void post(const std::string& endpoint, const FieldTable& fields, IMountNetRequest::Callback<Record> callBack, Read read,
-          bool withErrorCallback = false) {
+          bool withErrorCallback = false, bool hearsRefusal = false) {
   ErrorFunc onError;
   // The refusal is told here; a lost answer is retried, as the realm may have carried the request out.
   if (withErrorCallback)
@@ -27,6 +27,11 @@ void post(const std::string& endpoint, const FieldTable& fields, IMountNetReques
       showError(code);
       if (callBack) callBack(Record{});
     };
+  // Or the standard dialog tells it, and the caller then hears of it as of an answer that failed.
+  else if (hearsRefusal)
+    onError = afterRefusalDialog([callBack](const std::string&, const std::string&) {
+      if (callBack) callBack(Record{});
+    });
   LoomNet::reqWWW(
       endpoint, fields,
       [callBack, read](const Hash& answer) {
@@ -81,11 +86,13 @@ void MountNetRequestImpl::ReqEquipMount(bool isUnEquip, int knightId, int mountU
 }
 
 void MountNetRequestImpl::ReqFeedMount(int mountUid, Callback<ReqFeedMountServ> callBack) {
-  post<ReqFeedMountServ>("mountFeed.php", {{"mountUniqueId", mountUid}}, callBack,
-                         [](const Hash& answer, ReqFeedMountServ& record) {
-                           record.curSoul = Global::INT64(answer["souls"]);
-                           record.mount = MountServ::fromHash(answer.child("mount"));
-                         });
+  post<ReqFeedMountServ>(
+      "mountFeed.php", {{"mountUniqueId", mountUid}}, callBack,
+      [](const Hash& answer, ReqFeedMountServ& record) {
+        record.curSoul = Global::INT64(answer["souls"]);
+        record.mount = MountServ::fromHash(answer.child("mount"));
+      },
+      false, true);
 }
 
 void MountNetRequestImpl::ReqFeedMountAll(Callback<ReqFeedMountAllServ> callBack) {
@@ -160,31 +167,35 @@ void MountNetRequestImpl::ReqSellTroop(const std::vector<std::int64_t>& troops,
 
 void MountNetRequestImpl::UseMountExpAddItem(int mountUid, int itemId, int itemNum,
                                              Callback<UseMountExpAddItemServ> callBack) {
-  post<UseMountExpAddItemServ>("mountUpgrade.php",
-                               {{"mountUniqueId", mountUid}, {"itemId", itemId}, {"itemNum", itemNum}}, callBack,
-                               [=](const Hash& answer, UseMountExpAddItemServ& record) {
-                                 MyItems::instance().subtractItem(itemId, itemNum);
-                                 record.mount = MountServ::fromHash(answer.child("mount"));
-                               });
+  post<UseMountExpAddItemServ>(
+      "mountUpgrade.php", {{"mountUniqueId", mountUid}, {"itemId", itemId}, {"itemNum", itemNum}}, callBack,
+      [=](const Hash& answer, UseMountExpAddItemServ& record) {
+        MyItems::instance().subtractItem(itemId, itemNum);
+        record.mount = MountServ::fromHash(answer.child("mount"));
+      },
+      false, true);
 }
 
 void MountNetRequestImpl::UseMountAdvanceAddItem(int mountUid, int itemId, int itemNum,
                                                  Callback<UseMountAdvanceAddItemServ> callBack) {
-  post<UseMountAdvanceAddItemServ>("mountAdvance.php",
-                                   {{"mountUniqueId", mountUid}, {"itemId", itemId}, {"itemNum", itemNum}}, callBack,
-                                   [=](const Hash& answer, UseMountAdvanceAddItemServ& record) {
-                                     MyItems::instance().subtractItem(itemId, itemNum);
-                                     record.mount = MountServ::fromHash(answer.child("mount"));
-                                   });
+  post<UseMountAdvanceAddItemServ>(
+      "mountAdvance.php", {{"mountUniqueId", mountUid}, {"itemId", itemId}, {"itemNum", itemNum}}, callBack,
+      [=](const Hash& answer, UseMountAdvanceAddItemServ& record) {
+        MyItems::instance().subtractItem(itemId, itemNum);
+        record.mount = MountServ::fromHash(answer.child("mount"));
+      },
+      false, true);
 }
 
 void MountNetRequestImpl::UpgradeMountGearItem(int mountId, int mountGearId, Callback<UseMountGearItemServ> callBack) {
-  post<UseMountGearItemServ>("mountgearUpgrade.php", {{"MountId", mountId}, {"MountGearId", mountGearId}}, callBack,
-                             [mountGearId](const Hash& answer, UseMountGearItemServ& record) {
-                               MyItems::instance().subtractItem(mountGearId, Global::INT32(answer["gearNum"]));
-                               const auto mounts = mountsOf(answer.child("mountList"));
-                               if (!mounts.empty()) record.mount = mounts.front();
-                             });
+  post<UseMountGearItemServ>(
+      "mountgearUpgrade.php", {{"MountId", mountId}, {"MountGearId", mountGearId}}, callBack,
+      [mountGearId](const Hash& answer, UseMountGearItemServ& record) {
+        MyItems::instance().subtractItem(mountGearId, Global::INT32(answer["gearNum"]));
+        const auto mounts = mountsOf(answer.child("mountList"));
+        if (!mounts.empty()) record.mount = mounts.front();
+      },
+      false, true);
 }
 
 void MountManagerJSImpl::NotifyEquipMountToJS(bool isUnEquip, int knightId, int mountUid) {

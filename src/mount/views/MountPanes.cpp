@@ -56,7 +56,13 @@ void MountDetailPane::OnEnable() {
 void MountDetailPane::OnDisable() { hearMounts(false); }
 
 void MountDetailPane::NotifyMountListInit(bool isSuccess) {
-  if (isSuccess) mountListCom->InitScrollListsData();
+  if (!isSuccess) return;
+  mountListCom->InitScrollListsData();
+  // A list read again after a change on another device of the ruler's: the mount shows as the realm holds it now.
+  if (mounts().GetMountByUniqueId(mountDetailCom->GetMountUID())) {
+    mountDetailCom->StopAllAnimation();
+    mountDetailCom->InitMountInfo();
+  }
 }
 
 void MountDetailPane::NotifyEquipMount(bool isSuccess, bool isUnEquip, int knightId, int uniqueId) {
@@ -150,6 +156,14 @@ void MountDetailPopMenu::Show() {
   VistaPaneBase::Show();
   if (mShowsMount) hearMounts(true);
   CoHelper::Instance().StartCo(mountDetailCom->DelayEnableUnEquip(1));
+}
+
+void MountDetailPopMenu::NotifyMountListInit(bool isSuccess) {
+  const int shown = mountDetailCom->GetMountUID();
+  if (!isSuccess || shown <= 0) return;
+  if (!mounts().GetMountByUniqueId(shown)) return OnMountGone(shown);
+  mountDetailCom->StopAllAnimation();
+  mountDetailCom->InitMountInfo();
 }
 
 void MountDetailPopMenu::NotifyEquipMount(bool isSuccess, bool isUnEquip, int knightId, int uniqueId) {

@@ -55,6 +55,7 @@ class MountDetailPopMenu : public Common::VistaPaneBase, public MountManager::IM
   void Show() override;
   void OnLeaveScreen() override { hearMounts(false); }
 
+  void NotifyMountListInit(bool isSuccess) override;
   void NotifyEquipMount(bool isSuccess, bool isUnEquip, int knightId, int uniqueId) override;
   void NotifyFeedMount(bool isSuccess, int uniqueId, std::int64_t soulReduce) override;
   void NotifyFeedMountAll(bool isSuccess, std::int64_t soulReduce) override;
