@@ -109,7 +109,9 @@ Interference Console::admit(Request request) {
   requests_.push_back(std::move(request));
   if (requests_.size() > kRequestsKept) requests_.pop_front();
   Interference interference;
-  if (plan != plans_.end()) {
+  if (plan != plans_.end() && plan->second.always) {
+    interference = plan->second;
+  } else if (plan != plans_.end()) {
     interference = std::move(plan->second);
     plans_.erase(plan);
   } else if (mischief_) {

@@ -44,6 +44,8 @@ struct Interference {
   double share = 0;
   /// Changes the text of a real answer on its way.
   std::function<std::string(const std::string&)> edit;
+  /// Meets every request that matches from now on, rather than the next one only.
+  bool always = false;
 };
 
 /// The operator's side of a running realm, for journeys and tests: watch requests, spoil answers, reach the world.
@@ -56,7 +58,7 @@ class Console {
 
   /// The requests since the last call, oldest first. Only the latest thousand are kept.
   std::vector<Request> takeRequests();
-  /// Applies to the next request that matches, once.
+  /// Applies to the next request that matches, once, or to each of them with `always`.
   void interfere(Request pattern, Interference interference);
   /// Decides for every request that no plan matches; empty leaves them alone. Called from the realm's threads, one at a
   /// time.

@@ -73,6 +73,15 @@ TEST_F(RealmServer, AppliesAResentRequestOnceEvenAcrossARestart) {
   EXPECT_EQ(post("test/buy.php")["tokens"], 2);
 }
 
+TEST_F(RealmServer, APlanForEveryRequestMeetsEachUntilItIsTakenBack) {
+  Console& console = realm_->console();
+  console.interfere({"test/buy.php"}, {.kind = Interference::Drop, .always = true});
+  for (int round = 0; round < 3; ++round) EXPECT_TRUE(post("test/buy.php").is_null()) << "round " << round;
+  EXPECT_EQ(tokens(), 3) << "each was applied, and only its answer lost";
+  EXPECT_EQ(console.takePlans().size(), 1);
+  EXPECT_EQ(post("test/buy.php")["tokens"], 4);
+}
+
 TEST_F(RealmServer, ARefusedActionChangesNothingAndCorrectsTheClient) {
   const Amount before = gems();
   const Json answer = post("test/buy.php", "mobileid=one&pearls=5");

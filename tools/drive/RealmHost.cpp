@@ -20,14 +20,16 @@ constexpr auto kDeliveryPatience = std::chrono::seconds(60);
 void savePlans(realm::Console& console) {
   console.transact([plans = console.takePlans()](realm::World& world) {
     for (const auto& [pattern, interference] : plans)
-      world.shared(kSavedPlans).push_back({pattern.endpoint, pattern.fields, interference.kind, interference.text});
+      world.shared(kSavedPlans)
+          .push_back({pattern.endpoint, pattern.fields, interference.kind, interference.text, interference.always});
   });
 }
 
 void restorePlans(realm::Console& console) {
   realm::Json plans;
   console.transact([&](realm::World& world) { plans.swap(world.shared(kSavedPlans)); });
-  for (const realm::Json& plan : plans) console.interfere({plan[0], plan[1]}, {plan[2], plan[3]});
+  for (const realm::Json& plan : plans)
+    console.interfere({plan[0], plan[1]}, {.kind = plan[2], .text = plan[3], .always = plan[4]});
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ using realm::Interference;
 using realm::Json;
 using realm::packets::Channel;
 
-constexpr double kPatience = 5;  ///< Game seconds that a check may take to come true.
+constexpr double kPatience = 5;       ///< Game seconds that a check may take to come true.
+constexpr char kAlways[] = "always";  ///< After a pattern: every such request from now on, not the next one only.
 
 RealmHost& host() { return RealmHost::instance(); }
 
@@ -47,7 +48,7 @@ realm::Request patternOf(const Step& step, std::size_t& next) {
   for (next = 1; next < step.size() && !step.word(next).starts_with('{'); ++next) {
     const std::string& pair = step.word(next);
     const auto equals = pair.find('=');
-    if (equals == std::string::npos && Json::accept(pair)) break;
+    if (equals == std::string::npos && (Json::accept(pair) || pair == kAlways)) break;
     if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
     pattern.fields[pair.substr(0, equals)] = pair.substr(equals + 1);
   }
@@ -109,8 +110,15 @@ std::string describeRequests(const realm::Request& pattern) {
 void interfere(const Step& step, Interference::Kind kind) {
   std::size_t next = 0;
   const realm::Request pattern = patternOf(step, next);
-  const std::string text = kind == Interference::Answer ? jsonOf(step.rest(next)).dump(-1, ' ', true) : "";
-  host().whenOpen([=](realm::Console& console) { console.interfere(pattern, {kind, text}); });
+  Interference plan{kind};
+  if (kind == Interference::Answer)
+    plan.text = jsonOf(step.rest(next)).dump(-1, ' ', true);
+  else if (next < step.size() && !step.quoted(next) && step.word(next) == kAlways)
+    plan.always = true;
+  if (!plan.always && kind != Interference::Answer && next < step.size())
+    throw Failure("expected FIELD=VALUE or always, not " + step.word(next));
+  if (plan.always && next + 1 < step.size()) throw Failure("expected nothing after always");
+  host().whenOpen([=](realm::Console& console) { console.interfere(pattern, plan); });
 }
 
 void changeWorld(std::function<void(realm::World&)> change) {
@@ -203,11 +211,14 @@ VG_VERB(answer, "answer ENDPOINT [FIELD=VALUE...] JSON: the next such request ge
   interfere(step, Interference::Answer);
 }
 
-VG_VERB(drop, "drop ENDPOINT [FIELD=VALUE...]: the next such request is applied, but its answer is lost") {
+VG_VERB(drop,
+        "drop ENDPOINT [FIELD=VALUE...] [always]: the next such request, or every one, is applied, but its answer is "
+        "lost") {
   interfere(step, Interference::Drop);
 }
 
-VG_VERB(hang, "hang ENDPOINT [FIELD=VALUE...]: the next such request is never answered") {
+VG_VERB(hang,
+        "hang ENDPOINT [FIELD=VALUE...] [always]: the next such request, or every one from now on, is never answered") {
   interfere(step, Interference::Hang);
 }
 
@@ -229,7 +240,9 @@ VG_VERB(delay, "delay ENDPOINT [FIELD=VALUE...] [JSON]: the next such request is
   host().console().interfere(pattern, std::move(late));
 }
 
-VG_VERB(late, "late ENDPOINT [FIELD=VALUE...]: the next such request is applied at once, and answered at `deliver`") {
+VG_VERB(late,
+        "late ENDPOINT [FIELD=VALUE...] [always]: the next such request, or every one, is applied at once, and "
+        "answered at `deliver`") {
   interfere(step, Interference::Late);
 }
 
@@ -239,7 +252,9 @@ VG_VERB(deliver, "deliver: the delayed requests get their answers") {
   driver.settle();
 }
 
-VG_VERB(garble, "garble ENDPOINT [FIELD=VALUE...]: the next such request is answered with broken JSON") {
+VG_VERB(
+    garble,
+    "garble ENDPOINT [FIELD=VALUE...] [always]: the next such request, or every one, is answered with broken JSON") {
   interfere(step, Interference::Garble);
 }
 
