@@ -87,6 +87,9 @@ class GearArmLevelUpgrade : public ArmTabContent {
   int ShowState() const { return mShowState; }
   void OnUnLockOK(int id, int old, int experence, int curCount, int oldLv);
   void OnUnLockNotOK(const std::string& msg, const std::string& errorCode);
+  /// After a refusal: the arm's experience and level, and which of the chosen material is left, as the realm holds
+  /// them.
+  void ReadArmAgain();
   void ShowResultPage(const Shared<Arm>& arm, int begin, int end, int might);
   void SetEnableScroll(bool enable) { enableScrollTouch = enable; }
   bool IsPlaying() const { return isComposedAnimated; }

@@ -1,6 +1,7 @@
 // The level-up tab's playback of the realm's answer: the bar fills to each opened slot, the slot glows, and the page
 // of what opened follows.
 #include <algorithm>
+#include <map>
 
 #include "app/Datas.h"
 #include "app/SeedPlayer.h"
@@ -126,6 +127,35 @@ void GearArmLevelUpgrade::FlashFinish(int slot) {
 void GearArmLevelUpgrade::OnUnLockNotOK(const std::string&, const std::string& errorCode) {
   waiting = false;
   ErrorMgr::instance().PushError("", LoomNet::localError(errorCode));
+  ReadArmAgain();
+}
+
+void GearArmLevelUpgrade::ReadArmAgain() {
+  // The ruler's other device may have levelled the arm or used the material up meanwhile. While the gear screens are
+  // open the arms are not read again, so the arm's experience and the materials that are gone come from the realm.
+  LoomNet::knightGearList(guard([this](const Hash& answer) {
+                            std::map<int, Hash> listed;
+                            for (const Hash& entry : answer.child("gearList").values())
+                              listed[entry.child("uid").toInt()] = entry;
+                            if (listed.empty() || waiting || isComposedAnimated) return;
+                            std::vector<int> gone;
+                            for (const int id : armPanel->Selection().GetUpgradeIDs())
+                              if (!listed.contains(id)) gone.push_back(id);
+                            if (!gone.empty()) RemoveEatenItems(gone, false);
+                            if (!arm) return;
+                            if (const auto entry = listed.find(arm->PlayerID()); entry != listed.end()) {
+                              const Hash& held = entry->second;
+                              arm->SetStarLevel(held.child("ls").toInt());
+                              arm->SetExperence(held.child("ce").toInt());
+                              arm->SetToExperence(held.child("te").toInt());
+                              arm->SetAttack(held.child("at").toInt());
+                              arm->SetHP(held.child("hp").toInt());
+                            }
+                            armPanel->OnCurrentArmChanged(nullptr, arm);
+                            armPanel->OnExperenceChanged(arm->Experence());
+                            armSelect.UpdateCurrent(true);
+                          }),
+                          hearingLostAnswers([](const std::string&, const std::string&) {}));
 }
 
 void GearArmLevelUpgrade::RemoveEatenItems(const std::vector<int>& ids, bool isMax) {

@@ -139,6 +139,8 @@ class StrengthenTab : public ArmTabContent, public GestureArea, public FteDragSo
   /// What the answer changes in the arm, the bag and the gems, whether or not the tab is still there to show it.
   static void ApplyStrengthenAnswer(const Shared<Arm>& arm, int hammerItemId, const Hash& answer);
   void ReqStrengthenError(const std::string& text, const std::string& code);
+  /// After a refusal: takes the arm's level from the realm's list of arms, and shows it.
+  void ReadLevelAgain();
   void OnResponseServer();
   void ShowResultPage(int level, int might, bool success);
   void ShowRingParticle();

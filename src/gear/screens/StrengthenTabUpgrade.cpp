@@ -294,6 +294,21 @@ void StrengthenTab::ReqStrengthenError(const std::string& text, const std::strin
   HideRingParticle();
   OnResponseServer();
   ErrorMgr::instance().PushError("", LoomNet::localError(code));
+  ReadLevelAgain();
+}
+
+void StrengthenTab::ReadLevelAgain() {
+  // The ruler's other device may have struck the arm meanwhile, and the realm refuses a blow from any other level.
+  // While the gear screens are open the arms are not read again, so the arm's level alone is taken from the realm.
+  const Shared<Arm> arm = data;
+  if (!arm) return;
+  LoomNet::knightGearList(guard([this, arm](const Hash& answer) {
+                            for (const Hash& entry : answer.child("gearList").values())
+                              if (entry.child("uid").toInt() == arm->PlayerID())
+                                arm->SetSkillLevel(entry.child("cl").toInt());
+                            if (data == arm && protocolState == protocolStateNone) Data(arm);
+                          }),
+                          hearingLostAnswers([](const std::string&, const std::string&) {}));
 }
 
 void StrengthenTab::OnResponseServer() {
