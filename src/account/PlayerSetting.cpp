@@ -140,6 +140,7 @@ void PlayerSetting::OnPush(const Value& param) {
                                                         more.get(), giftCode.get(), about.get(), redeemBtn.get()}) {
     if (!row->visible) continue;
     row->rect.y = y;
+    listEnd = row->rect.yMax();
     y += row->rect.height + kRowGap;
   }
   if (const auto [page, pageParam] = std::exchange(startPage, {}); page) PushSubMenu(page.get(), pageParam);
@@ -236,10 +237,12 @@ void PlayerSetting::DrawMask() {
 }
 
 Rect PlayerSetting::shownFrame() const {
+  if (curState != Slide::None) return frameRect;
   const Ref<SubMenu> page = GetTopSubMenu();
-  if (!page || curState != Slide::None || page->contentEnd() <= 0) return frameRect;
+  const float end = page ? (page->contentEnd() > 0 ? page->rect.y + page->contentEnd() : 0) : listEnd;
+  if (end <= 0) return frameRect;
   Rect frame = frameRect;
-  frame.height = menus::heightUnderContent(page->rect.y + page->contentEnd() - frameRect.y, frameRect.height);
+  frame.height = menus::heightUnderContent(end - frameRect.y, frameRect.height);
   return frame;
 }
 

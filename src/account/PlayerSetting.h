@@ -127,6 +127,8 @@ class PlayerSetting : public ComposedMenu {
   Rect frameRect{20, 96, 600, 800};
   /// Where the list of entries starts and how tall a row is.
   float listTop = 200;
+  /// Where the last entry shown ends, once the push has placed them.
+  float listEnd = 0;
   /// How much lower and taller the frame is on a notched phone.
   static constexpr float kNotchLower = 40;
   static constexpr float kNotchTaller = 20;
@@ -138,7 +140,8 @@ class PlayerSetting : public ComposedMenu {
   };
   std::optional<Layout> laid;
   SimpleLabel frameLabel, mask;
-  /// The frame as drawn now: a page at rest that ends short of it has it end under what the page shows.
+  /// The frame as drawn now: a page at rest that ends short of it has it end under what the page shows, and the list
+  /// of entries at rest, under its last entry, as a realm that leaves some out makes it shorter.
   Rect shownFrame() const;
 };
 
