@@ -95,6 +95,42 @@ void checkCastleMarch(City city, const MarchOrder& order) {
   spendChance(attackChances(player), world.now());
 }
 
+namespace {
+
+/// Where the chance of each attack on its way came from, by march.
+Json& chancesOnTheWay(const March& march) { return march.owner().own("castleAttacks"); }
+
+}  // namespace
+
+void attackSetOut(const March& march) {
+  const Json& chances = attackChances(march.owner());
+  // One bought beyond the chances that the clock gives back is given back whatever the clock has done since.
+  chancesOnTheWay(march)[keyOf("m", march.id())] = integer(chances, "num") >= integer(chances, "base");
+}
+
+namespace {
+
+/// The attack has reached its castle: whether its chance was one bought beyond those that the clock gives back.
+bool arrivedOnBoughtChance(const March& march) {
+  Json& onTheWay = chancesOnTheWay(march);
+  const std::string key = keyOf("m", march.id());
+  const bool bought = onTheWay.value(key, false);
+  onTheWay.erase(key);
+  return bought;
+}
+
+/// An attack that fought nobody gives back the chance that it spent as it set out, as if it had never been sent: a
+/// chance that the clock has given back meanwhile counts as that one.
+void giveChanceBack(const March& march, bool bought) {
+  Json& chances = attackChances(march.owner());
+  const Amount base = integer(chances, "base");
+  if (integer(chances, "num") >= base && !bought) return;
+  add(chances["num"], 1);
+  if (integer(chances, "num") >= base) chances["nextUT"] = 0;
+}
+
+}  // namespace
+
 /// Guards stay only at a castle of their owner's alliance as it is when they arrive: a member who left it on the way
 /// has no castle there to hold.
 void guardCastle(const March& march) {
@@ -146,7 +182,11 @@ bool mayStrike(const March& march, const Json& castle) {
 void attackCastle(const March& march) {
   World& world = march.owner().world();
   Json* castle = castleAt(world, march.target());
-  if (!castle || !mayStrike(march, *castle)) return turnHomeUnfought(march, castle, false);
+  const bool bought = arrivedOnBoughtChance(march);
+  if (!castle || !mayStrike(march, *castle)) {
+    giveChanceBack(march, bought);
+    return turnHomeUnfought(march, castle, false);
+  }
   const Amount attackers = soldiersOf(march);
   Amount guards = 0;
   std::vector<March> guarding = March::encampedAt(world, march.target());

@@ -18,6 +18,9 @@ void checkWarMarch(City city, const MarchOrder& order);
 /// Enters a march that has just set out into the siege, times it to reach the castle with the others, and tells
 /// every member.
 void joined(const March& march);
+/// An attack on a castle has just set out, with the chance that it spent: it notes where that chance came from, so
+/// that an attack that turns home without a fight can give it back.
+void attackSetOut(const March& march);
 /// A march of the war has reached its castle: a siege's fights with the others at the siege's own time, an attack
 /// at once, and a guard stays.
 void arrived(const March& march);

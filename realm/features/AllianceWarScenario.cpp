@@ -152,7 +152,7 @@ void rideAgainst(World& world, const Json& keep) {
                            .troops = {{company.unitType, kRaiders}},
                            .knightId = company.knightId};
     checkWarMarch(from, order);
-    March::send(from, order);
+    attackSetOut(March::send(from, order));
     return;
   }
 }

@@ -124,6 +124,7 @@ Json sendOrder(Call& call, const MarchOrder& order) {
 
   const March march = March::send(city, order);
   if (order.type == allianceWar::kJoinSiege) allianceWar::joined(march);
+  if (order.type == allianceWar::kAttackCastle) allianceWar::attackSetOut(march);
   if (rules && rules->sent) rules->sent(march, call.form);
   // A homecoming that the client has yet to hear of must not free the knight again.
   if (march.knight()) player.news()["knights"][city.key()][keyOf("knt", order.knightId)] = *march.knight();

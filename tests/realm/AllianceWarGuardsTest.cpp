@@ -235,6 +235,49 @@ TEST_F(War, AnAttackThatArrivesAfterTheWarStrikesNoWall) {
   EXPECT_EQ(turnedBack("cora", March::Attack), 1U) << "she reads why they came back";
 }
 
+// An attack that turns home without a fight gives back its chance as if it had never set out: one that the clock has
+// given back meanwhile counts as it, and one bought beyond the chances that the clock gives back comes back whatever
+// the clock did. An attack that fought keeps its chance spent.
+TEST_F(War, AnAttackThatNeverFoughtGivesItsChanceBack) {
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  const auto chances = [&] {
+    const Json info = at(seed("cora"), "awVehicleInfo.pVehicleInfo");
+    return std::pair(integer(info, "num"), integer(info, "nextUT"));
+  };
+  const auto ruin = [&] {
+    play([&](World& world) {
+      Json& castle = *allianceWar::castleOf(world, oak_);
+      castle["hp"] = 0;
+      castle["rebuildTime"] = now_ + 30 * 3'600;
+    });
+  };
+  // The castle falls to somebody else while the attack is on its way, which takes longer than a chance to come back.
+  ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 500), "ok");
+  EXPECT_EQ(chances().first, 2);
+  ruin();
+  now_ += 20 * 3'600;
+  EXPECT_EQ(chances(), (std::pair<Amount, Amount>(3, 0))) << "the clock gave it back already: no fourth";
+  EXPECT_EQ(turnedBack("cora", March::Attack), 1U);
+
+  // A bought chance is hers beyond the three.
+  now_ += 30 * 3'600;
+  ASSERT_EQ(refusal(postFrom("cora", "allianceWar.php", "_ac=buyVehicle")), "ok");
+  EXPECT_EQ(chances().first, 4);
+  ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 500), "ok");
+  ruin();
+  now_ += 20 * 3'600;
+  EXPECT_EQ(chances(), (std::pair<Amount, Amount>(4, 0)));
+
+  // One that fought spends its chance.
+  now_ += 30 * 3'600;
+  ASSERT_EQ(toCastle("cora", allianceWar::kAttackCastle, 500), "ok");
+  now_ += 20 * 3'600;
+  EXPECT_EQ(chances().first, 3);
+  EXPECT_LT(integer(at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo"), "hp"), 20'000);
+}
+
 // A siege laid in the war's last minute reaches the castle after the war: the ranks that the rewards follow stay.
 TEST_F(War, ASiegeThatArrivesAfterTheWarStrikesNoWall) {
   ASSERT_EQ(build("ann", kOakKeep), "ok");
