@@ -33,12 +33,16 @@ std::string resourceKey(int type) { return type == 0 ? "gold" : fmt::format("r{}
 void tint(Button& button, bool enabled) { enabled ? button.changeToBlue() : button.changeToGrey(); }
 
 /// A refused donation tells the player as any request does, and gives the button back (through `ready`) so that he
-/// may try again: it waited for the answer, and a refusal would otherwise have left it grey for good. One who is no
-/// longer in the alliance has nothing to give to: the pop-up goes (through `gone`), and the menu turns to the join
-/// page. A lost answer is retried instead, for the realm may have taken the goods already.
+/// may try again: it waited for the answer, and a refusal would otherwise have left it grey for good. The ruler's
+/// other device may have given the day's share meanwhile, so the alliance is read again first, and `ready` shows what
+/// today still allows. One who is no longer in the alliance has nothing to give to: the pop-up goes (through `gone`),
+/// and the menu turns to the join page. A lost answer is retried instead, for the realm may have taken the goods
+/// already.
 ErrorFunc readyAgain(std::function<void()> ready, std::function<void()> gone) {
-  return Alliance::refusedAsMember(
-      [ready = std::move(ready), gone = std::move(gone)](bool noAlliance) { noAlliance ? gone() : ready(); });
+  return Alliance::refusedAsMember([ready = std::move(ready), gone = std::move(gone)](bool noAlliance) {
+    if (noAlliance) return gone();
+    Alliance::getInstance().reqAllianceInfo([ready](const Value&) { ready(); });
+  });
 }
 
 }  // namespace
@@ -139,7 +143,16 @@ void DonatePopup::Donate() {
         closing();
         AnnounceDonation(answer, points);
       },
-      readyAgain(guard([this] { updateStatusBar(); }), guard([this] { close(); })));
+      readyAgain(guard([this] { readLimits(); }), guard([this] { close(); })));
+}
+
+void DonatePopup::readLimits() {
+  for (const auto& row : resourceList) {
+    row->SetLimited(ext().LimitedBy(resourceKey(row->id)));
+    row->selectNum = std::min(row->selectNum, row->available());
+  }
+  scroll_resource->SetData(resourceList);
+  updateStatusBar();
 }
 
 void DonatePopup::Update() {
@@ -256,7 +269,7 @@ void DonateItem::Donate() {
         AnnounceDonation(answer, points);
         shown();
       },
-      readyAgain(guard([this] { batchValChangedFunc(batchSelect); }), [] {
+      readyAgain(guard([this] { ResetDisplay(); }), [] {
         if (MenuMgr::Instance().hasMenuByName("DonateItemPop")) MenuMgr::Instance().PopMenu("DonateItemPop");
       }));
 }

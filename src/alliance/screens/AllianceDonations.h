@@ -29,6 +29,8 @@ class DonatePopup : public PopMenu, public IEventHandler {
   void HandleItemAction(const std::string& action, const Value& param) override;
   std::int64_t calculatePoints() const;
   void updateStatusBar();
+  /// What today still allows of each resource, as the alliance now tells it; a choice beyond it comes down to it.
+  void readLimits();
   void Donate();
 
   Ref<ScrollList> scroll_resource;
