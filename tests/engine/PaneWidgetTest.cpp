@@ -106,5 +106,64 @@ TEST_F(PaneTableInScrollTest, ADragAcrossASliderMovesTheListAndOneAlongItMovesTh
   frames();
 }
 
+// A card of a list's row whose table of lines grows to its rows ends under them, with what stands below the table,
+// however often the lines change; more lines than the table was laid out for push all below them down, and what
+// stands beside the table keeps its room on the card.
+TEST_F(PaneTableInScrollTest, ARowWhoseTableGrowsToItsLinesEndsUnderThem) {
+  std::string lines;
+  for (int line = 0; line < 7; ++line)
+    lines += "line" + std::to_string(line) + ": {type: PaneWidget, rect: [0, 0, 300, 40]}, ";
+  const std::string card =
+      "card: {type: PaneWidget, rect: [0, 0, 560, 400], children: {"
+      "title: {type: PaneLabel, rect: [16, 16, 300, 60]},"
+      "side: {type: PaneLabel, rect: [332, 100, 200, NOTE]},"
+      "frame: {type: PaneWidget, rect: [8, 92, 316, 232], children: {"
+      "lines: {type: PaneTable, rect: [8, 8, 300, 216], padding: [0, 4], growsToRows: true, children: {" +
+      lines + "}}}}, buy: {type: PaneButton, rect: [396, 330, 148, 60]}}}";
+  struct Case {
+    int note, lines;
+    float card, frame, buy;
+  };
+  // Each line takes 48: the table was laid out for 4.5 of them. A note beside the table down to 220 keeps the card
+  // from ending above it, and one that reaches below the table keeps the card whole.
+  for (const Case& c :
+       {Case{40, 1, 232, 64, 162}, Case{40, 3, 328, 160, 258}, Case{40, 7, 520, 352, 450}, Case{120, 1, 304, 136, 234},
+        Case{120, 3, 328, 160, 258}, Case{300, 1, 400, 232, 330}, Case{300, 7, 520, 352, 450}}) {
+    SCOPED_TRACE(std::to_string(c.note) + " " + std::to_string(c.lines));
+    std::string yaml = card;
+    yaml.replace(yaml.find("NOTE"), 4, std::to_string(c.note));
+    Node& root = scrollScene("[0, 0, 640, 900]", "{rows: {type: PaneTable, rect: [0, 0, 560, 900], children: {" + yaml +
+                                                     ", next: {type: PaneWidget, rect: [0, 0, 560, 50]}}}}");
+    frames();
+    auto* table = root.findDescendant("lines")->get<PaneTable>();
+    // Lines come and go as the row is filled again, as a card of the store is.
+    for (const int shown : {7, c.lines, 2, c.lines}) {
+      int line = 0;
+      for (Node* child : table->node().children()) child->setActive(line++ < shown);
+      table->reposition();
+      root.findDescendant("rows")->get<PaneTable>()->reposition();
+    }
+    const Node& rows = *root.findDescendant("rows");
+    const auto top = [&](const char* name) {
+      const Node& node = *rows.findDescendant(name);
+      return PaneWidget::boundsOf(*rows.findDescendant("card"), rows)->max.y -
+             node.get<PaneWidget>()->extent().transformed(PaneWidget::spaceMatrix(node, rows)).max.y;
+    };
+    const auto height = [&](const char* name) { return rows.findDescendant(name)->get<PaneWidget>()->size.y; };
+    EXPECT_NEAR(height("card"), c.card, 0.01);
+    EXPECT_NEAR(height("frame"), c.frame, 0.01);
+    EXPECT_NEAR(top("frame"), 92, 0.01);
+    EXPECT_NEAR(top("lines"), 100, 0.01);
+    EXPECT_NEAR(top("line0"), 104, 0.01);
+    EXPECT_NEAR(top("title"), 16, 0.01);
+    EXPECT_NEAR(top("side"), 100, 0.01);
+    EXPECT_NEAR(top("buy"), c.buy, 0.01);
+    // The next row of the list follows the card.
+    EXPECT_NEAR(top("next"), c.card, 0.01);
+    destroy(&root);
+    frames();
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,10 @@
 // Containers that arrange their active children from their own top left.
 #pragma once
 
+#include <vector>
+
 #include "engine/panes/PaneWidget.h"
+#include "engine/runtime/Ref.h"
 
 namespace engine {
 
@@ -18,6 +21,11 @@ class PaneLayout : public PaneWidget {
   int columns = 1;
   /// Negative, zero or positive. It need not be a consistent order.
   std::function<int(Node&, Node&)> compare;
+  /// A table of a few lines within a box that a template lays out once, such as a row of a list or a card, takes the
+  /// height that its lines need rather than its own: what frames it ends under them, what stands below it in the box
+  /// follows their end, and the box, measured by its widgets, is only as tall as they need. An empty table keeps its
+  /// room.
+  bool growsToRows = false;
   Actions onReposition;
 
   /// The active children, in the order in which they are laid out.
@@ -39,7 +47,17 @@ class PaneLayout : public PaneWidget {
   virtual Extent cellOf(Node& child) const = 0;
 
  private:
+  /// Moves what stands below the table within its box to the end of its rows, and ends what frames it there.
+  void endBoxUnderRows();
+
   bool due_ = true;
+  /// What `endBoxUnderRows` moved or shortened, as laid out: it starts from there each time the rows change.
+  struct LaidOut {
+    Ref<Node> node;
+    Vec3 position;
+    float height;
+  };
+  std::vector<LaidOut> laidOut_;
 };
 
 /// Cells of one size, with each child's origin in the middle of its cell.
