@@ -1,15 +1,20 @@
 #include "purchases/offers/SingleOffers.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Views/Common/VistaDialogs.h"
 #include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "app/QVRPlayer.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "gamedata/tables/CustomChestControl.h"
 #include "gamedata/tables/MystryChestControl.h"
+#include "hud/Offers.h"
 #include "purchases/PaymentMenuCS.h"
 #include "purchases/offers/ChestLines.h"
 #include "ui/menus/MenuMgr.h"
@@ -193,8 +198,9 @@ void FreebieOffer::openBox(int index) {
   OfferToolNetObject().BuyMysteryOfferItem(
       chestId, offerId, guard([this, index, chestId, buyPrice](const Hash& answer) {
         if (!Global::ToBool(answer.child("ok"))) {
-          boxCounts = 0;
-          return InactiveButton();
+          const int shown = std::exchange(boxCounts, 0);
+          InactiveButton();
+          return readOfferAgain(shown);
         }
         QVRPlayer& gems = QVRPlayer::CurrentPlayer();
         gems.SetGems(gems.Gems() - buyPrice);
@@ -222,6 +228,30 @@ void FreebieOffer::openBox(int index) {
           boxCounts = 0;
         enableButton();
         GUICommon::Instance().ToastMsg(captioned("MoonRune.Result", chestNameOf(chest)));
+      }));
+}
+
+void FreebieOffer::readOfferAgain(int shown) {
+  // The ruler's other device may have opened boxes meanwhile: the refresh brings the offer as the realm holds it. An
+  // offer that has ended there leaves nothing to open here, and the pane closes without asking. Where the realm holds
+  // the boxes that the pane showed, the refusal had another reason, and the boxes stay shut.
+  UpdateSeed::instance().update_seed_ajax(
+      true, guard([this, shown] {
+        const Hash slot = GameMain::getSeed().at("activity.t3");
+        if (!offers::isRunning(slot) || slot.at("offer.offerId").toText() != offerId) {
+          itemTitle->text = text("Offer.AllOpened");
+          return;
+        }
+        const auto boxes = slot.at("offer.box").items();
+        if (std::ranges::count_if(boxes, [](const Hash& box) { return Global::INT32(box.child("limit")) > 0; }) ==
+            shown)
+          return;
+        for (int index = 0; index < 3; ++index) {
+          const Position at = position(index);
+          at.free->setIsEnabled(true);
+          at.buy->setIsEnabled(true);
+        }
+        OnInitWithData(offers::universalOffer(slot).toValue());
       }));
 }
 

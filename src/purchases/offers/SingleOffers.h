@@ -45,6 +45,8 @@ class FreebieOffer : public Views::Common::VistaMenuPane, public OfferToolNetHol
   Position position(int index) const;
   void InitBoxs(const Hash& boxes);
   void openBox(int index);
+  /// After a refusal: shows the boxes that a new refresh says are left, where they are not the `shown` ones.
+  void readOfferAgain(int shown);
   void disableButton(int index);
   void enableButton();
   void InactiveButton();
