@@ -166,7 +166,12 @@ void March::executeMarch(const FieldTable& fields, std::function<void()> done, s
          }
          if (done) done();
        }),
-       {});
+       // The realm turned the march down on what it knows and this game may not: energy or picks spent on another
+       // device, a mine worked out, a protection that the dialog gave up here and that the realm keeps. What the
+       // screens show is put right by a refresh once the dialog has told why.
+       afterRefusalDialog([](const std::string&, const std::string&) {
+         if (GameMain::exists()) GameMain::instance().seedUpdate();
+       }));
 }
 
 void March::executeLadderWarMarch(const FieldTable& fields, std::function<void()> done) {

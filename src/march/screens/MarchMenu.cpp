@@ -271,7 +271,9 @@ void MarchMenu::leaveProtection() {
   };
   const Hash warning{
       {"type", CastarConfirmPopup::SHOWCASTARPROTIME}, {"timeStr", left}, {"callback", ClickAction(guard(giveUp))}};
-  MenuMgr::Instance().PushMenu("CastarConfirmPopup", warning, "trans_pop");
+  // Over this dialog alone: the question before an attack may still be closing, and a pop-up pushed over it would go
+  // with it.
+  MenuMgr::Instance().PushMenuOver(*this, "CastarConfirmPopup", warning, "trans_pop");
 }
 
 /// The member who called hears in the alliance chat that help is on its way, by whichever chat is on.
