@@ -16,6 +16,7 @@ void DragonBossDescribeMenu::Init() {
 void DragonBossDescribeMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   rulesContent->txt = Datas::getArString(param.text());
+  endUnderText(*rulesContent, {bgLine.get()});
 }
 
 void DragonBossDescribeMenu::DrawItem() {

@@ -72,6 +72,12 @@ void PopMenu::endUnderRows(ScrollView& view, UIObject* inset, std::initializer_l
   endShorterBy(laidHeight - view.rect.height, view.rect.yMax(), inset, below);
 }
 
+void PopMenu::endUnderText(Label& text, std::initializer_list<UIObject*> below) {
+  const Rect laid = laidOut(&text);
+  text.rect.height = std::min(laid.height, std::ceil(text.GetTxtHeight(text.txt)));
+  endShorterBy(laid.height - text.rect.height, text.rect.yMax(), nullptr, below);
+}
+
 void PopMenu::endShorterBy(float shorter, float listEnd, UIObject* inset, std::initializer_list<UIObject*> below) {
   const float laidHeight = laidOut(nullptr).height;
   float end = listEnd;

@@ -33,6 +33,10 @@ class PopMenu : public NuvexMenu {
   void endUnderRows(ScrollList& list, int rows, UIObject* inset = nullptr, std::initializer_list<UIObject*> below = {});
   /// The same for a view of rows of any height, such as cards: it ends under all that it holds, once laid out.
   void endUnderRows(ScrollView& view, UIObject* inset = nullptr, std::initializer_list<UIObject*> below = {});
+  /// Ends `text`'s box under the lines that its text takes when they are fewer than it was laid out to hold, moving
+  /// what stands `below`, such as a rule, up as much, and ends the frame under them: a short text leaves no band of
+  /// empty paper. Call it after each filling; the next push lays the pop-up out anew.
+  void endUnderText(Label& text, std::initializer_list<UIObject*> below = {});
   /// Ends the frame a little under `last` when nothing that the pop-up was laid out to hold below it shows, such as a
   /// list that the caption above it says is empty. The next push lays the pop-up out anew.
   void endUnder(const UIObject& last);
