@@ -127,6 +127,7 @@ bool Message::priv_onDBSQLiteException(const std::exception& failure) {
   if (!database || !database->isCorrupt()) return false;
   // The new file is filled from the realm, which already holds every change owed here.
   owed_.clear();
+  owedShown_.clear();
   MessageDAO::getInstance().DestroyDB();
   ErrorMgr::instance().PushError("", Datas::getArString("Error.err_1"), true, "",
                                  [] { GameMain::instance().restartGame(); });
@@ -136,8 +137,9 @@ bool Message::priv_onDBSQLiteException(const std::exception& failure) {
 vellgard::MessageStatistics Message::MessageStatistics() {
   try {
     MessageDAO& dao = MessageDAO::getInstance();
-    settleOwed(dao);
-    return dao.MessageStatistics();
+    settleOrRead(dao);
+    // While changes are owed, the counts are those of the box as they make it.
+    return owedShown_.empty() ? dao.MessageStatistics() : owedShown_.counted(dao);
   } catch (const std::exception& failure) {
     // A cache that the storage refuses counts nothing until it lets it be.
     if (priv_onDBSQLiteException(failure) && refusedByStorage(failure)) return {};
@@ -236,7 +238,10 @@ void Message::view(const std::string& boxType, int messageId, const ContentFunc&
     if (resultFunc) resultFunc(found.child("boxContent"));
     if (found.child("messageRead").toInt() == 0) {
       found.setLeaf("messageRead", "1");
-      changeCache([messageId, isSys](MessageDAO& dao) { dao.SetMessageReaded(messageId, isSys); });
+      changeCache([messageId, isSys](MessageDAO& dao) { dao.SetMessageReaded(messageId, isSys); },
+                  [&](OwedMail& owed) {
+                    owed.read(isSys ? MessageCacheType::sysbox : MessageCacheType::inbox, {std::to_string(messageId)});
+                  });
       tellRealm(true, isSys ? MessageCacheType::sysbox : MessageCacheType::inbox, {std::to_string(messageId)});
     }
   } else if (boxType == "outbox") {
@@ -253,7 +258,8 @@ void Message::viewMarchReport(int rid, int /*side*/, const ContentFunc& resultFu
   const Hash found = *header;
   if (found.child("messageRead").toInt() == 0) {
     found.setLeaf("messageRead", "1");
-    changeCache([rid](MessageDAO& dao) { dao.SetReportRead(rid); });
+    changeCache([rid](MessageDAO& dao) { dao.SetReportRead(rid); },
+                [&](OwedMail& owed) { owed.read(MessageCacheType::report, {std::to_string(rid)}); });
     tellRealm(true, MessageCacheType::report, {std::to_string(rid)});
   }
   if (resultFunc) resultFunc(found.child("boxContent"));
@@ -267,112 +273,115 @@ void Message::SendMessage(const std::string& to, const std::string& subject, con
 }
 
 void Message::SetInboxsRead(const Ids& ids, const Callback& callback) {
-  changeCache([ids](MessageDAO& dao) { dao.SetMessagesReaded(nullptr, &ids); });
+  changeCache([ids](MessageDAO& dao) { dao.SetMessagesReaded(nullptr, &ids); },
+              [&](OwedMail& owed) { owed.read(MessageCacheType::inbox, ids); });
   tellRealm(true, MessageCacheType::inbox, ids);
   if (callback) callback();
 }
 
 void Message::SetSysboxsRead(const Ids& ids, const Callback& callback) {
-  changeCache([ids](MessageDAO& dao) { dao.SetMessagesReaded(&ids, nullptr); });
+  changeCache([ids](MessageDAO& dao) { dao.SetMessagesReaded(&ids, nullptr); },
+              [&](OwedMail& owed) { owed.read(MessageCacheType::sysbox, ids); });
   tellRealm(true, MessageCacheType::sysbox, ids);
   if (callback) callback();
 }
 
 void Message::SetReportsRead(const std::vector<int>& ids, const Callback& callback) {
-  changeCache([ids](MessageDAO& dao) { dao.SetReportsRead(ids); });
   Ids named;
   std::ranges::transform(ids, std::back_inserter(named), [](int id) { return std::to_string(id); });
+  changeCache([ids](MessageDAO& dao) { dao.SetReportsRead(ids); },
+              [&](OwedMail& owed) { owed.read(MessageCacheType::report, named); });
   tellRealm(true, MessageCacheType::report, named);
   if (callback) callback();
 }
 
 void Message::DeleteInboxMessages(const Ids& ids, const Callback& callback) {
-  if (!ids.empty()) changeCache([ids](MessageDAO& dao) { dao.DeleteInboxs(&ids, nullptr); });
+  if (!ids.empty())
+    changeCache([ids](MessageDAO& dao) { dao.DeleteInboxs(&ids, nullptr); },
+                [&](OwedMail& owed) { owed.deleted(MessageCacheType::inbox, ids); });
   tellRealm(false, MessageCacheType::inbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteSysMessages(const Ids& ids, const Callback& callback) {
-  if (!ids.empty()) changeCache([ids](MessageDAO& dao) { dao.DeleteInboxs(nullptr, &ids); });
+  if (!ids.empty())
+    changeCache([ids](MessageDAO& dao) { dao.DeleteInboxs(nullptr, &ids); },
+                [&](OwedMail& owed) { owed.deleted(MessageCacheType::sysbox, ids); });
   tellRealm(false, MessageCacheType::sysbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteOutboxMessages(const Ids& ids, const Callback& callback) {
-  if (!ids.empty()) changeCache([ids](MessageDAO& dao) { dao.DeleteOutboxs(&ids); });
+  if (!ids.empty())
+    changeCache([ids](MessageDAO& dao) { dao.DeleteOutboxs(&ids); },
+                [&](OwedMail& owed) { owed.deleted(MessageCacheType::outbox, ids); });
   tellRealm(false, MessageCacheType::outbox, ids);
   if (callback) callback();
 }
 
 void Message::DeleteReportMessages(const Ids& ids, const Callback& callback) {
-  if (!ids.empty()) changeCache([ids](MessageDAO& dao) { dao.DeleteReports(&ids); });
+  if (!ids.empty())
+    changeCache([ids](MessageDAO& dao) { dao.DeleteReports(&ids); },
+                [&](OwedMail& owed) { owed.deleted(MessageCacheType::report, ids); });
   tellRealm(false, MessageCacheType::report, ids);
   if (callback) callback();
 }
 
 void Message::DeleteMessageInbox(int messageId, bool isSys, const Callback& callback) {
   if (messageId <= 0) return;
-  changeCache([messageId, isSys](MessageDAO& dao) { dao.DeleteInbox(messageId, isSys); });
+  changeCache([messageId, isSys](MessageDAO& dao) { dao.DeleteInbox(messageId, isSys); },
+              [&](OwedMail& owed) {
+                owed.deleted(isSys ? MessageCacheType::sysbox : MessageCacheType::inbox, {std::to_string(messageId)});
+              });
   if (callback) callback();
 }
 
 void Message::DeleteMessageOutbox(int messageId, const Callback& callback) {
   if (messageId <= 0) return;
-  changeCache([messageId](MessageDAO& dao) { dao.DeleteOutbox(messageId); });
+  changeCache([messageId](MessageDAO& dao) { dao.DeleteOutbox(messageId); },
+              [&](OwedMail& owed) { owed.deleted(MessageCacheType::outbox, {std::to_string(messageId)}); });
   if (callback) callback();
 }
 
 void Message::DeleteReport(int reportId, const Callback& callback) {
   if (reportId <= 0) return;
-  changeCache([reportId](MessageDAO& dao) { dao.DeleteReport(reportId); });
+  changeCache([reportId](MessageDAO& dao) { dao.DeleteReport(reportId); },
+              [&](OwedMail& owed) { owed.deleted(MessageCacheType::report, {std::to_string(reportId)}); });
   if (callback) callback();
 }
 
 void Message::EmptyInboxMessages(const Callback& callback) {
   tellEmptied(MessageCacheType::inbox);
   tellEmptied(MessageCacheType::sysbox);
-  changeCache([](MessageDAO& dao) { dao.DeleteAllInbox(); });
+  changeCache([](MessageDAO& dao) { dao.DeleteAllInbox(); },
+              [](OwedMail& owed) {
+                owed.emptied(MessageCacheType::inbox);
+                owed.emptied(MessageCacheType::sysbox);
+              });
   if (callback) callback();
 }
 
 void Message::EmptyOutboxMessages(const Callback& callback) {
   tellEmptied(MessageCacheType::outbox);
-  changeCache([](MessageDAO& dao) { dao.DeleteAllOutbox(); });
+  changeCache([](MessageDAO& dao) { dao.DeleteAllOutbox(); },
+              [](OwedMail& owed) { owed.emptied(MessageCacheType::outbox); });
   if (callback) callback();
 }
 
 void Message::EmptyReportMessages(const Callback& callback) {
   tellEmptied(MessageCacheType::report);
-  changeCache([](MessageDAO& dao) { dao.DeleteAllReports(); });
+  changeCache([](MessageDAO& dao) { dao.DeleteAllReports(); },
+              [](OwedMail& owed) { owed.emptied(MessageCacheType::report); });
   if (callback) callback();
 }
 
 void Message::ClearCache() {
-  changeCache([](MessageDAO& dao) { dao.ClearAllDB(); });
-}
-
-void Message::changeCache(std::function<void(MessageDAO&)> work) {
-  bool made = false;
-  // False only when the file was found damaged: it is made anew, and nothing is owed to a cache that holds nothing.
-  if (onCache([&](MessageDAO& dao) {
-        work(dao);
-        made = true;
-      }) &&
-      !made)
-    owed_.push_back(std::move(work));
-}
-
-void Message::settleOwed(MessageDAO& dao) {
-  while (!owed_.empty()) {
-    try {
-      owed_.front()(dao);
-    } catch (const std::exception& failure) {
-      // Only the storage's refusal keeps a change owed: any other failure is the change's own, and is not tried again.
-      if (!refusedByStorage(failure)) owed_.erase(owed_.begin());
-      throw;
-    }
-    owed_.erase(owed_.begin());
-  }
+  changeCache([](MessageDAO& dao) { dao.ClearAllDB(); },
+              [](OwedMail& owed) {
+                for (const MessageCacheType box : {MessageCacheType::inbox, MessageCacheType::sysbox,
+                                                   MessageCacheType::outbox, MessageCacheType::report})
+                  owed.emptied(box);
+              });
 }
 
 namespace {
@@ -399,41 +408,6 @@ void Message::tellEmptied(MessageCacheType box) {
                      : box == MessageCacheType::outbox ? counts->OutboxMaxId
                                                        : counts->ReportMaxId;
   if (newest > 0) LoomNet::reqEmptyMessages({nameOf(box), newest}, {}, unheeded());
-}
-
-void Message::TakeFlagsFromElsewhere(const Hash& flags) {
-  for (const MessageCacheType box :
-       {MessageCacheType::inbox, MessageCacheType::sysbox, MessageCacheType::outbox, MessageCacheType::report}) {
-    const Hash told = flags.child(nameOf(box));
-    if (!told || told.hasValue()) continue;
-    Ids read, deleted;
-    std::vector<int> reportsRead;
-    for (const std::string& key : told.keys()) {
-      const std::string id = key.substr(1);
-      if (id.empty() || !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) continue;
-      const std::string flag = told.child(key).toText();
-      if (flag == "deleted") deleted.push_back(id);
-      if (flag == "read") (box == MessageCacheType::report ? reportsRead.push_back(std::stoi(id)) : read.push_back(id));
-    }
-    changeCache([box, read, deleted, reportsRead](MessageDAO& dao) {
-      switch (box) {
-        case MessageCacheType::inbox:
-        case MessageCacheType::sysbox: {
-          const bool isSys = box == MessageCacheType::sysbox;
-          if (!read.empty()) isSys ? dao.SetMessagesReaded(&read, nullptr) : dao.SetMessagesReaded(nullptr, &read);
-          if (!deleted.empty()) isSys ? dao.DeleteInboxs(nullptr, &deleted) : dao.DeleteInboxs(&deleted, nullptr);
-          break;
-        }
-        case MessageCacheType::outbox:
-          if (!deleted.empty()) dao.DeleteOutboxs(&deleted);
-          break;
-        case MessageCacheType::report:
-          if (!reportsRead.empty()) dao.SetReportsRead(reportsRead);
-          if (!deleted.empty()) dao.DeleteReports(&deleted);
-          break;
-      }
-    });
-  }
 }
 
 int Message::CountPage(MessageCacheType box) {

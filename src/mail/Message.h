@@ -10,6 +10,7 @@
 #include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "mail/MessageDAO.h"
+#include "mail/OwedMail.h"
 
 namespace vellgard {
 
@@ -110,12 +111,13 @@ class Message : public engine::Tracked {
   /// Runs a change or a read of the cache; a damaged file leads to the restart, a storage that refuses the cache
   /// leaves the change undone, and anything else is passed on. False when the file was found damaged: the cache then
   /// holds nothing.
-  /// Changes still owed are made first, so that whatever the cache shows already agrees with them.
+  /// Changes still owed are made first, so that whatever the cache shows already agrees with them. A read goes on
+  /// while the storage still refuses them, and what it reads is then shown as they make it (`owedShown_`).
   template <class Work>
-  bool onCache(Work work) {
+  bool onCache(Work work, bool reading = false) {
     try {
       MessageDAO& dao = MessageDAO::getInstance();
-      settleOwed(dao);
+      reading ? settleOrRead(dao) : settleOwed(dao);
       work(dao);
       return true;
     } catch (const std::exception& failure) {
@@ -123,12 +125,22 @@ class Message : public engine::Tracked {
       return refusedByStorage(failure);
     }
   }
-  /// A change that the ruler made here, which the realm hears of whether or not the cache takes it: one that the
-  /// storage refuses is owed, and made before anything else the next time the storage lets the cache be used, so
-  /// that mail emptied or deleted here does not come back, nor read mail show as new. `work` keeps what it needs.
-  void changeCache(std::function<void(MessageDAO&)> work);
+  template <class Work>
+  bool readCache(Work work) {
+    return onCache(std::move(work), true);
+  }
+  /// A change that the ruler made here, or that the realm tells of his other devices, which the realm holds whether
+  /// or not the cache takes it: one that the storage refuses is owed, and made before anything else the next time the
+  /// storage lets the cache be written, so that mail emptied or deleted here does not come back, nor read mail show
+  /// as new. Meanwhile `shown` notes it in `owedShown_`, through which the lists and the counts show it. `work` keeps
+  /// what it needs.
+  void changeCache(std::function<void(MessageDAO&)> work, const std::function<void(OwedMail&)>& shown);
   /// Makes the owed changes, oldest first; one that the storage still refuses stays owed with those after it.
   void settleOwed(MessageDAO& dao);
+  /// Makes the owed changes, unless the storage still refuses them; the cache can then only be read.
+  void settleOrRead(MessageDAO& dao);
+  /// Whether a row that the cache lists is gone by an owed change, and marks it read when one reads it.
+  bool hiddenByOwed(MessageCacheType box, const Hash& row, const std::string& id) const;
   /// A stored record that cannot be listed is reported and deleted alone; the rest of the page is still shown.
   void dropUnlistable(const std::string& what, const std::exception& failure, const Callback& remove);
 
@@ -136,6 +148,7 @@ class Message : public engine::Tracked {
   int tvuid = 0;
   bool downloadMessageDoing = false;
   std::vector<std::function<void(MessageDAO&)>> owed_;
+  OwedMail owedShown_;
 };
 
 }  // namespace vellgard

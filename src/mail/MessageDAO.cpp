@@ -378,6 +378,26 @@ void MessageDAO::SetMessageReaded(int messageId, bool isSys) {
   isSys ? SetMessagesReaded(&ids, nullptr) : SetMessagesReaded(nullptr, &ids);
 }
 
+std::vector<std::pair<std::string, bool>> MessageDAO::ReadStates(MessageCacheType box, const Ids& ids) {
+  if (!isReady || !db_ || ids.empty()) return {};
+  auto [in, parameters] = idsIn(ids);
+  const std::string table = box == MessageCacheType::outbox   ? "[outbox] WHERE "
+                            : box == MessageCacheType::report ? "[report] WHERE "
+                            : box == MessageCacheType::sysbox ? "[newinbox] WHERE [isSys]='1' AND "
+                                                              : "[newinbox] WHERE [isSys]='0' AND ";
+  OpenDB();
+  std::vector<std::pair<std::string, bool>> states;
+  try {
+    SqlReader reader = db_->ExcuteReader("SELECT [messageid],[isRead] FROM " + table + in, parameters);
+    while (reader.Read())
+      states.emplace_back(std::to_string(Global::INT64(reader["messageid"])), Global::INT32(reader["isRead"]) == 1);
+  } catch (...) {
+    CloseDB();
+    throw;
+  }
+  return states;
+}
+
 void MessageDAO::SetMessagesReaded(const Ids* sysIds, const Ids* inboxIds) {
   Statements statements;
   for (const auto& [ids, sys] : {std::pair{sysIds, "1"}, std::pair{inboxIds, "0"}}) {

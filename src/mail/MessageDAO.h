@@ -38,6 +38,7 @@ struct MessageStatistics {
   int OutboxPageCount(int pageSize) const { return _CountPage(AllOutBoxCount, pageSize); }
   int ReportPageCount(int pageSize) const { return _CountPage(AllReportCount, pageSize); }
   static int _CountPage(int count, int size) { return size <= 0 ? 0 : count / size + (count % size > 0 ? 1 : 0); }
+  bool operator==(const MessageStatistics&) const = default;
 };
 
 /// Main thread only. The file stays open between calls, each of which works in one transaction; a call that fails
@@ -74,6 +75,9 @@ class MessageDAO : public engine::Tracked {
   Hash SelectInboxMessages(int pageNo, int pageSize);
   Hash SelectOutBoxMessages(int pageNo, int pageSize);
   Hash SelectReports(int pageNo, int pageSize);
+
+  /// The ids among these that the box holds, each with whether it is read.
+  std::vector<std::pair<std::string, bool>> ReadStates(MessageCacheType box, const Ids& ids);
 
   void SetMessageReaded(int messageId, bool isSys);
   void SetMessagesReaded(const Ids* sysIds, const Ids* inboxIds);

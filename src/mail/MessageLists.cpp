@@ -66,7 +66,7 @@ void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& r
   const bool isInbox = boxType == "inbox";
   Hash page;
   // A cache that the storage refuses to make or to read lists an empty box.
-  const bool listed = onCache([&](MessageDAO& dao) {
+  const bool listed = readCache([&](MessageDAO& dao) {
     page = isInbox ? dao.SelectInboxMessages(pageNo, pageSize) : dao.SelectOutBoxMessages(pageNo, pageSize);
   });
   if (!listed) return;
@@ -78,7 +78,10 @@ void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& r
     try {
       if (!mail || mail.hasValue()) throw std::runtime_error("a stored mail is no record");
       static_cast<void>(mail.child("unixTime").toLong());
-      kept.push_back(mail);
+      const MessageCacheType box = !isInbox                           ? MessageCacheType::outbox
+                                   : mail.child("isSys").toInt() == 1 ? MessageCacheType::sysbox
+                                                                      : MessageCacheType::inbox;
+      if (!hiddenByOwed(box, mail, mail.child("messageId").toText())) kept.push_back(mail);
     } catch (const std::exception& failure) {
       const int id = mail ? mail.child("messageId").toInt() : 0;
       const bool isSys = mail && mail.child("isSys").toInt() == 1;
@@ -95,7 +98,7 @@ void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& r
 
 void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Callback& exceptionCallback) {
   Hash page;
-  const bool listed = onCache([&](MessageDAO& dao) { page = dao.SelectReports(pageNo, pageSize); });
+  const bool listed = readCache([&](MessageDAO& dao) { page = dao.SelectReports(pageNo, pageSize); });
   if (!listed || !resultFunc) return;
   g_reportHeaders.clear();
   const Hash seed = GameMain::getSeed();
@@ -103,6 +106,7 @@ void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Ca
   for (const Hash& entry : page ? page.values() : std::vector<Hash>{}) {
     try {
       if (!entry || entry.hasValue()) throw std::runtime_error("a stored report is no record");
+      if (hiddenByOwed(MessageCacheType::report, entry, entry.child("marchReportId").toText())) continue;
       const int side = entry.child("side0PlayerId").toInt() == tvuid                                       ? 0
                        : (!entry.has("side1ServerId") || entry.child("side1ServerId").toInt() == serverId) ? 1
                                                                                                            : 0;
