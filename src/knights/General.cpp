@@ -174,20 +174,29 @@ std::function<void(const Hash&)> General::applyingAnswer(int usedItem, int usedC
   });
 }
 
+std::function<void(const std::string&, const std::string&)> General::refused() {
+  return afterRefusalDialog(guard([this](const std::string&, const std::string&) {
+    UpdateSeed::instance().update_seed_ajax(false, guard([this] { NotifyLeadersChange(); }));
+  }));
+}
+
 void General::assignJob(int knightId, Post post, Action onOk) {
-  LoomNet::reqGeneralAssignJob({currentCity(), knightId, post}, applying(0, [onOk] {
-                                 Quests::instance().checkForElse();
-                                 if (onOk) onOk();
-                               }));
+  LoomNet::reqGeneralAssignJob({currentCity(), knightId, post},
+                               applying(0,
+                                        [onOk] {
+                                          Quests::instance().checkForElse();
+                                          if (onOk) onOk();
+                                        }),
+                               refused());
 }
 
 void General::unassignJob(int knightId, Action onOk) {
-  LoomNet::reqUnassignKnight({knightId, currentCity()}, applying(0, std::move(onOk)));
+  LoomNet::reqUnassignKnight({knightId, currentCity()}, applying(0, std::move(onOk)), refused());
 }
 
 void General::useExperienceItem(int itemId, int knightId, Action onOk) {
   LoomNet::reqGeneralExpBoost({itemId, currentCity(), knightId, Shop::instance().getPriceOfItem(itemId)},
-                              applying(itemId, std::move(onOk)));
+                              applying(itemId, std::move(onOk)), refused());
 }
 
 // The server chooses whom to unlock, and he may live in another city than the one that is shown.
@@ -213,13 +222,13 @@ void General::UseUpgrade(int itemId, int knightId, Action onOk) {
       MenuMgr::Instance().PushMessage(Datas::getArString("Generals.StarEarned", {raised->showName()}));
     if (onOk) onOk();
   };
-  LoomNet::reqUpgradeGeneral({itemId, currentCity(), knightId}, applying(itemId, announce));
+  LoomNet::reqUpgradeGeneral({itemId, currentCity(), knightId}, applying(itemId, announce), refused());
 }
 
 void General::usePolishItems(int itemId, int count) { MyItems::instance().subtractItem(itemId, count); }
 
 void General::editNote(int knightId, std::string_view note, Action onOk) {
-  LoomNet::reqEditGeneralNote({knightId, std::string(Text::trim(note))}, applying(0, std::move(onOk)));
+  LoomNet::reqEditGeneralNote({knightId, std::string(Text::trim(note))}, applying(0, std::move(onOk)), refused());
 }
 
 bool General::HasFteKnight() const {

@@ -87,6 +87,9 @@ class General : public engine::Tracked {
   // Skills: what the knight's node holds under "skills", and the answers of the skill actions.
   Hash skillsNodeOf(int knightId) const { return nodeOf(knightId, 0).child("skills"); }
   std::function<void(const Hash&)> applyingAnswer(int usedItem, int usedCount, Action onOk);
+  /// The failure callback of every action: once the standard dialog has told why, the knights and their posts are
+  /// read again, as the realm judged on what it knows, which another device of the ruler's may have changed.
+  std::function<void(const std::string&, const std::string&)> refused();
 
   // Knights that the tutorial makes up.
   bool HasFteKnight() const;

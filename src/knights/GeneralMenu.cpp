@@ -34,13 +34,17 @@ VG_DESCRIBE(GeneralMenu) { VG_FIELDS(buildingContent, posts, knights, assignPage
 
 void AssignGeneralMenu::OnPush(const Value& param) {
   post = param.as<General::Post>();
-  const General::List free = General::instance().marchKnights();
   heading->txt = Datas::getArString("Generals.ChooseFor", {titleOf(post)});
-  nobody->SetVisible(free.empty());
   candidates->itemDelegate = this;
   candidates->Init();
-  candidates->SetData(free);
+  showCandidates();
   candidates->ResetPos();
+}
+
+void AssignGeneralMenu::showCandidates() {
+  const General::List free = General::instance().marchKnights();
+  nobody->SetVisible(free.empty());
+  candidates->SetData(free);
 }
 
 void AssignGeneralMenu::Update() { candidates->Update(); }
@@ -102,6 +106,7 @@ void GeneralMenu::UpdateData() {
   if (const auto shown = buildingContent->buildingInfo)
     showBuilding(Building::instance().buildingInfo(shown->slotId, shown->typeId));
   showKnights();
+  if (GetTopSubMenu() == assignPage) assignPage->showCandidates();
 }
 
 void GeneralMenu::OnPopOver() {

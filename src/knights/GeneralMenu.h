@@ -21,6 +21,8 @@ class AssignGeneralMenu : public SubMenu, public IEventHandler {
   void OnPush(const Value& param) override;
   void Update() override;
   void HandleItemAction(const std::string& action, const Value& param) override;
+  /// Lists again the knights who are free to take the post, as the posts or marches changed.
+  void showCandidates();
 
  private:
   Ref<Label> heading, nobody;

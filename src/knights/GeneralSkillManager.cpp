@@ -147,15 +147,15 @@ void GeneralSkillManager::Learn(int knightId, int skillType, int slot, Action on
                    {"kid", knightId},
                    {"skillType", skillType},
                    {"slot", slot}},
-                  General::instance().applyingAnswer(0, 0, std::move(onOk)));
+                  General::instance().applyingAnswer(0, 0, std::move(onOk)), General::instance().refused());
 }
 
 void GeneralSkillManager::Upgrade(int knightId, int slot, Action onOk) {
   const Slot held = SlotsOf(knightId)[std::size_t(std::clamp(slot, 0, kSlots - 1))];
   const KnightSkillGDS::Books books = table().booksToRaise(held.skillType, held.level);
-  LoomNet::reqWWW(kSkillPhp,
-                  {{"_ac", "upgrade"}, {"cid", GameMain::instance().getCurCityId()}, {"kid", knightId}, {"slot", slot}},
-                  General::instance().applyingAnswer(books.item, books.count, std::move(onOk)));
+  LoomNet::reqWWW(
+      kSkillPhp, {{"_ac", "upgrade"}, {"cid", GameMain::instance().getCurCityId()}, {"kid", knightId}, {"slot", slot}},
+      General::instance().applyingAnswer(books.item, books.count, std::move(onOk)), General::instance().refused());
 }
 
 engine::Color GeneralSkillManager::InkOf(int rare) {
