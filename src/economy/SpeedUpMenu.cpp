@@ -131,7 +131,11 @@ void SpeedUpMenu::Update() {
   // No queue ticks a mine scan.
   if (speedUpData->classType == ScanTileQueue) speedUpData->calcRemainingTime();
   showTime();
-  if (getTimeLeft() < 1 || speedUpData->endTime < 1) {
+  // A march that reached its place meanwhile, as the ruler's other device may have hastened it there, is on the road
+  // no more: the realm would refuse to speed up its stay.
+  const auto* march = dynamic_cast<const MarchVO*>(speedUpData.get());
+  const bool arrived = march && !march->isOutbound() && !march->isReturning();
+  if (getTimeLeft() < 1 || speedUpData->endTime < 1 || arrived) {
     closing = true;
     // The tutorial's research may end by itself while the keeper still asks for the hourglass.
     if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->skipFTE(kTutorialStep);
