@@ -116,4 +116,7 @@ void About::Init(ComposedMenu* parent) {
   gameTitle->SetBackground(Picture::load("Textures/UI/LOAD/loading_background_" + (translated ? language : "en")));
 }
 
+// The frame ends under the notice of rights, the last line of the page.
+float About::contentEnd() const { return legalNotice ? legalNotice->rect.yMax() : 0; }
+
 }  // namespace vellgard

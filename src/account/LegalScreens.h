@@ -43,6 +43,7 @@ class About : public SubMenu {
  public:
   using SubMenu::Init;
   void Init(ComposedMenu* parent) override;
+  float contentEnd() const override;
 
  private:
   Ref<Label> gameTitle, version, legalNotice;
