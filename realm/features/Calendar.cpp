@@ -7,8 +7,9 @@
 namespace realm {
 namespace {
 
-constexpr int kCalendarChanged = 9401, kAlreadySigned = 9402, kNotLoggedIn = 9403, kChestClosed = 9404,
-              kChestTaken = 9405;
+/// The calendar's refusals, numbered among the events' own.
+constexpr int kCalendarChanged = 9721, kAlreadySigned = 9722, kNotLoggedIn = 9723, kChestClosed = 9724,
+              kChestTaken = 9725;
 
 struct Date {
   int day, month, year;

@@ -70,7 +70,7 @@ class SignUpCalendar {
   /// on the ruler's other device: the day is marked signed, its gift having come there.
   static void SignedElsewhere(int day, int sentIn);
   /// The refusal of a check-in for a day that is signed already.
-  static constexpr const char* kSignedAlready = "9402";
+  static constexpr const char* kSignedAlready = "9722";
   static void SetDailyRewardClaimed(int day);
   /// Adds one of each item of the day's reward and says so in a toast.
   static void ClaimDailyReward(const Hash& answer, int day);

@@ -39,7 +39,7 @@ void unblock(const std::string& /*message*/ = {}, const std::string& /*code*/ = 
 Ref<SignupPop> calendarPopUp() { return MenuMgr::Instance().getMenu("SignupPop").as<SignupPop>(); }
 
 /// The realm's refusal of a calendar chest that was opened already.
-constexpr char kChestTakenAlready[] = "9405";
+constexpr char kChestTakenAlready[] = "9725";
 
 }  // namespace
 
