@@ -1,8 +1,10 @@
 #include "gear_views/JewelContainerModel.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "app/Datas.h"
+#include "app/UpdateSeed.h"
 #include "core/constants/Gear.h"
 #include "items/InventoryInfo.h"
 #include "items/MyItems.h"
@@ -87,6 +89,30 @@ void JewelContainerModelImpl::ReloadJewelMap() {
   }
 }
 
+void JewelContainerModelImpl::FollowBag() {
+  auto& jewels = map();
+  auto& items = MyItems::instance();
+  std::vector<int> gone;
+  for (auto& [id, entry] : jewels) {
+    const int count = int(items.countForItem(id));
+    if (count < 1) {
+      gone.push_back(id);
+    } else if (count != entry.count) {
+      entry.count = count;
+      updated(entry);
+    }
+  }
+  for (const int id : gone) {
+    jewels.erase(id);
+    destroyed(id);
+  }
+  for (const auto& record : items.GetListReference(Constant::ItemCategory::Jewel)) {
+    const int count = record ? int(items.countForItem(record->id)) : 0;
+    if (count < 1 || jewels.contains(record->id)) continue;
+    if (const auto row = JewelGDS::Instance().GetJewelData(record->id)) added(jewels[row->id] = {row, count});
+  }
+}
+
 std::optional<JewelUserData> JewelContainerModelImpl::DoAddJewel(int jewelId, int count) {
   if (count < 1) throw std::invalid_argument(kUseDestroy);
   // The map is read from the bag before the bag grows, or the new jewels would be counted twice.
@@ -140,6 +166,11 @@ void JewelCombineModel::OnJewelCombine(const JewelRow& data, int count) {
         ErrorMgr::instance().PushError("", LoomNet::localError(code));
         notifyObservers(observerList,
                         [&](IJewelCombineModelObserver& observer) { observer.OnJewelCombineFailed(data, count); });
+        // The ruler's other device may have used the jewels meanwhile: the refresh brings the bag as the realm holds
+        // it, and the board counts what is left.
+        UpdateSeed::instance().update_seed_ajax(true, guard([this] {
+                                                  if (containerModel) containerModel->FollowBag();
+                                                }));
       }));
 }
 

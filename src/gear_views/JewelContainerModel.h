@@ -35,6 +35,8 @@ class IJewelContainerModel {
   /// A copy of the entry after the change; none for an id that is no jewel. Throws for a count below 1.
   virtual std::optional<JewelUserData> AddJewel(int jewelId, int count) = 0;
   virtual bool DestoryJewel(int jewelId, int count) = 0;
+  /// Takes the counts that the bag holds now, as after a refresh, and tells the observers of each that changed.
+  virtual void FollowBag() {}
 };
 
 /// Tells whether a model that an observer registered with is still there, so that it may leave it.
@@ -99,6 +101,9 @@ class JewelContainerModelBase : public engine::Described, public engine::Tracked
 /// The container that the bag holds: it counts what the inventory counts.
 class JewelContainerModelImpl : public JewelContainerModelBase {
   VG_CLASS(JewelContainerModelImpl, JewelContainerModelBase)
+
+ public:
+  void FollowBag() override;
 
  protected:
   void ReloadJewelMap() override;

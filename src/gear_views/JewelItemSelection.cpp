@@ -15,7 +15,7 @@ using Views::Common::VistaScrollViewItem;
 VG_DESCRIBE(JewelEmbedScrollViewItem) { VG_FIELDS(count, level, iconWidget, maxLevel); }
 VG_DESCRIBE(JewelItemSelectionController) {
   VG_FIELDS(scrollView, noCommonBtn, commonBtn, mask, emptyNote, screenMachine, pickedVariableName, pickedEventName,
-            rebuiltEventName, unpickedEventName, colorButtons, noJewelsNote);
+            rebuiltEventName, unpickedEventName, pickedCountedEventName, colorButtons, noJewelsNote);
   VG_MESSAGES(ChangeAllJewelList, ChangePurpleJewelList, ChangeBlueJewelList, ChangeGreenJewelList,
               ChangeYellowJewelList, ChangeRedJewelList, ChangeOrangeJewelList, ChangeCyanJewelList, closeMask);
 }
@@ -267,6 +267,10 @@ void JewelItemSelectionController::OnUpdateJewelUserData(const JewelUserData& ne
     scrollView->Resort();
   }
   sendOwn("OnItemUpdatedByModel");
+  if (pickedCountedEventName.empty() || !screenMachine) return;
+  const auto held = screenMachine->variables.find(pickedVariableName);
+  if (held != screenMachine->variables.end() && held->second.find<Node>() == &row->node())
+    screenMachine->sendEvent(pickedCountedEventName);
 }
 
 void JewelItemSelectionController::OnAddJewelUserData(const JewelUserData& newData) {

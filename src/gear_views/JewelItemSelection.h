@@ -62,6 +62,9 @@ class JewelItemSelectionController : public Component, public IJewelContainerMod
   std::string rebuiltEventName = "ListRebuilt";
   /// When set, the row that the machine holds as picked, tapped again, is let go with this event instead.
   std::string unpickedEventName;
+  /// When set, sent to the screen's machine once the bag's count of the picked jewel has changed under it, as after a
+  /// refresh.
+  std::string pickedCountedEventName;
   /// The colour buttons by filter, 0 (every colour) to 7: the one whose filter holds is lit, and a jewel icon inside
   /// one shows its kind.
   std::vector<Ref<engine::PaneButton>> colorButtons;

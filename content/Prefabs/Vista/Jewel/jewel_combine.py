@@ -131,9 +131,11 @@ MACHINE = {
             "on": {"canCombine": "ready", "cannotCombine": "waiting"}},
         # A colour's button makes the list anew, and the row picked goes with it; the chosen row tapped again is
         # let go.
-        "waiting": {"on": {"RowPicked": "selected", "ListRebuilt": "selected", "RowUnpicked": "cleared"}},
+        # The bag's count of the picked jewel changed under it, as after a refresh: the board says what is left.
+        "waiting": {"on": {"RowPicked": "selected", "ListRebuilt": "selected", "RowUnpicked": "cleared",
+                           "PickedCounted": "selected"}},
         "ready": {"on": {"RowPicked": "selected", "Combine": "popup", "ListRebuilt": "selected",
-                         "RowUnpicked": "cleared"}},
+                         "RowUnpicked": "cleared", "PickedCounted": "selected"}},
         "cleared": {"actions": [step(call="Clear") | {"view": "@"},
                                 action("JewelCombineSetBoardStatusAction", messageBoard="@board")],
                     "on": {"FINISHED": "idle"}},
@@ -212,7 +214,8 @@ write_yaml("Prefabs/Vista/Jewel/JewelCombine.yaml", {
                             "uiScrollView": "@combineScroll"},
                            {"type": "JewelItemSelectionController", "scrollView": "@", "emptyNote": "@noJewels",
                             "pickedVariableName": "selectedItem", "pickedEventName": "RowPicked",
-                            "unpickedEventName": "RowUnpicked", "noJewelsNote": False, **FILTER_FIELDS}],
+                            "unpickedEventName": "RowUnpicked", "pickedCountedEventName": "PickedCounted",
+                            "noJewelsNote": False, **FILTER_FIELDS}],
             "children": {"combineScroll": {"type": "VistaScrollViewExt", "rect": [30, 698, 580, 236],
                                            "children": {"grid": {"type": "PaneGrid", "rect": [0, 0, 580, 236],
                                                                  "cell": [145, 150], "columns": 4}}},
