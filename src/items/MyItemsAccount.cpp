@@ -261,7 +261,8 @@ void MyItems::useGeneralUnlock(int itemId) {
   const auto unlock = [cityId](const Hash& answer) {
     General::instance().UnlockGeneral(cityId, answer["knightId"].toInt());
   };
-  LoomNet::UnlockGeneral(itemId, cityId, consuming(itemId, 1, unlock));
+  // Turned down, as when another device of the ruler's unlocked him first, the hall and the bag are read again.
+  LoomNet::UnlockGeneral(itemId, cityId, consuming(itemId, 1, unlock), General::instance().refused());
 }
 
 void MyItems::useGeneralAdd(int itemId) {
@@ -272,7 +273,7 @@ void MyItems::useGeneralAdd(int itemId) {
     applySeedUpdate(answer);
     GearManager::Instance().GearKnights().Parse(seed_);
   };
-  LoomNet::AddGeneral(itemId, cityId, consuming(itemId, 1, welcome));
+  LoomNet::AddGeneral(itemId, cityId, consuming(itemId, 1, welcome), General::instance().refused());
 }
 
 void MyItems::UnpackFountainPack() {

@@ -88,8 +88,8 @@ void ItemActions::UseGloryItem(int itemId, const OkFunc& okFunc) {
   ActionForm().add("iid", itemId).post("addGlory.php", okFunc);
 }
 
-void ItemActions::AddGeneral(int itemId, int cityId, const OkFunc& okFunc) {
-  ActionForm().add("iid", itemId).add("cid", cityId).post("addKnight.php", okFunc);
+void ItemActions::AddGeneral(int itemId, int cityId, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm().add("iid", itemId).add("cid", cityId).post("addKnight.php", okFunc, errorFunc);
 }
 
 void ItemActions::BuildLevelUp(int itemId, int cityId, const OkFunc& okFunc, const ErrorFunc& errorFunc) {

@@ -33,7 +33,7 @@ class ItemActions {
                               const ErrorFunc& errorFunc = {});
   static void Hypnotize(int cityId, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void UseGloryItem(int itemId, const OkFunc& okFunc = {});
-  static void AddGeneral(int itemId, int cityId, const OkFunc& okFunc = {});
+  static void AddGeneral(int itemId, int cityId, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void BuildLevelUp(int itemId, int cityId, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void useKnowledgeCrystal(int itemId, int itemCnt, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   static void UseSRMap(int itemId, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});

@@ -27,8 +27,8 @@ void KnightActions::reqUnassignKnight(const Params& param, const OkFunc& okFunc,
   ActionForm(param).take({"kid", "cid"}).post("unassignKnight.php", okFunc, errorFunc);
 }
 
-void KnightActions::UnlockGeneral(int itemId, int /*cityId*/, const OkFunc& okFunc) {
-  ActionForm().add("iid", itemId).post("unlockKnight.php", okFunc);
+void KnightActions::UnlockGeneral(int itemId, int /*cityId*/, const OkFunc& okFunc, const ErrorFunc& errorFunc) {
+  ActionForm().add("iid", itemId).post("unlockKnight.php", okFunc, errorFunc);
 }
 
 void KnightActions::KnightGearSave(Knight* knight, const OkFunc& okFunc, const ErrorFunc& errorFunc) {

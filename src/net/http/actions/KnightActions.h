@@ -21,7 +21,7 @@ class KnightActions {
   static void reqGeneralAssignJob(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// param: kid, cid.
   static void reqUnassignKnight(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
-  static void UnlockGeneral(int itemId, int cityId, const OkFunc& okFunc = {});
+  static void UnlockGeneral(int itemId, int cityId, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// Saves what the knight wears; sends nothing without a knight.
   static void KnightGearSave(Knight* knight, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
   /// The same, with the unique ids that his slots held when the realm last told this game ("was1".."was5", 0 for an
