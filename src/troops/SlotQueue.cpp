@@ -1,5 +1,7 @@
 #include "troops/SlotQueue.h"
 
+#include <algorithm>
+
 #include "app/CurrentCity.h"
 #include "app/GameMain.h"
 #include "app/UpdateSeed.h"
@@ -182,6 +184,13 @@ void SlotQueue::SynDataWithSeed() {
     }
     rebuilt.push_back(item);
   }
+  // An order of this city that the seed no longer holds ended elsewhere, as by the ruler's other device: whoever still
+  // holds its record sees it over, so that an open speed-up window closes rather than offer to shorten it.
+  for (const auto& record : records)
+    if (record->cityId == city && std::ranges::find(rebuilt, record) == rebuilt.end()) {
+      record->endTime = std::min(record->endTime, GameMain::unixtime());
+      record->timeRemaining = 0;
+    }
   records = std::move(rebuilt);
 }
 
