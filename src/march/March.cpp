@@ -175,17 +175,26 @@ void March::executeMarch(const FieldTable& fields, std::function<void()> done, s
 }
 
 void March::executeLadderWarMarch(const FieldTable& fields, std::function<void()> done) {
-  LoomNet::RequestAttackLadderWar(fields, [done = std::move(done)](const Hash& answer) {
-    if (const std::string cooling = answer.child("attackCoolingTime").toText(); !cooling.empty())
-      LadderWar::instance().setNextAttackTime(Global::INT64(Value(cooling)));
-    UpdateSeed::instance().update_seed(answer.child("updateSeed"));
-    const int winner = answer.at("updateMarch.winner").toInt();
-    // The march dialog closes first: until then it stands over the board, which would keep the old rungs.
-    if (done) done();
-    if (const auto top = MenuMgr::Instance().GetCurMenu(); winner > 0 && top && top->menuName == "LeaderboardMenu")
-      top->SendMenuMessage("ResetDataSource");
-    showLadderWarReport(winner);
-  });
+  LoomNet::RequestAttackLadderWar(
+      fields,
+      [done = std::move(done)](const Hash& answer) {
+        if (const std::string cooling = answer.child("attackCoolingTime").toText(); !cooling.empty())
+          LadderWar::instance().setNextAttackTime(Global::INT64(Value(cooling)));
+        UpdateSeed::instance().update_seed(answer.child("updateSeed"));
+        const int winner = answer.at("updateMarch.winner").toInt();
+        // The march dialog closes first: until then it stands over the board, which would keep the old rungs.
+        if (done) done();
+        if (const auto top = MenuMgr::Instance().GetCurMenu(); winner > 0 && top && top->menuName == "LeaderboardMenu")
+          top->SendMenuMessage("ResetDataSource");
+        showLadderWarReport(winner);
+      },
+      // A rung out of reach, a rest begun or troops spent on another device: the board under the dialog and the
+      // figures are read again, so that what they show is what the realm judged by.
+      afterRefusalDialog([](const std::string&, const std::string&) {
+        if (GameMain::exists()) GameMain::instance().seedUpdate();
+        MenuMgr::Instance().WhenOpen("LeaderboardMenu",
+                                     [](NuvexMenu& board) { board.SendMenuMessage("ResetDataSource"); });
+      }));
 }
 
 void March::showLadderWarReport(int winner) {
