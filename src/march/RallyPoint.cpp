@@ -1,6 +1,7 @@
 #include "march/RallyPoint.h"
 
 #include "app/Datas.h"
+#include "app/GameMain.h"
 #include "app/UpdateSeed.h"
 #include "march/March.h"
 #include "ui/menus/MenuMgr.h"
@@ -17,6 +18,11 @@ void RallyPoint::recall(int marchId, int /*marchType*/, int cityId, const std::f
                          UpdateSeed::instance().update_march(answer["updateMarch"]);
                          MenuMgr::Instance().PushMessage(Datas::getArString("March.Recalled"));
                          if (callback) callback();
+                       }),
+                       // Turned down, as when another device of the ruler's recalled the march first: the marches
+                       // are read again, so that it shows on its way home.
+                       afterRefusalDialog([](const std::string&, const std::string&) {
+                         if (GameMain::exists()) GameMain::instance().marchForceSeedUpdate();
                        }));
 }
 
