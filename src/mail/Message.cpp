@@ -401,7 +401,10 @@ void Message::tellRealm(bool read, MessageCacheType box, const Ids& ids) {
 }
 
 void Message::tellEmptied(MessageCacheType box) {
-  const auto counts = countsToDownload();
+  // The newest that the cache holds, which it can tell while it still owes other changes: the realm hears of the
+  // emptying whether or not the cache can take it.
+  std::optional<vellgard::MessageStatistics> counts;
+  readCache([&](MessageDAO& dao) { counts = dao.MessageStatistics(); });
   if (!counts) return;
   const int newest = box == MessageCacheType::inbox    ? counts->InboxMaxId
                      : box == MessageCacheType::sysbox ? counts->SysMaxId

@@ -39,8 +39,10 @@ MessageStatistics OwedMail::counted(MessageDAO& dao) {
   countedFrom_ = counts;
   // Takes what the changes remove from a box's counts of all and of unread mail.
   const auto lessen = [&](MessageCacheType box, int& all, int& unread) {
-    std::set<std::string> touched = read_[box];
-    touched.insert(deleted_[box].begin(), deleted_[box].end());
+    std::set<std::string> touched;
+    for (const auto* ids : {&read_, &deleted_})
+      if (const auto found = ids->find(box); found != ids->end())
+        touched.insert(found->second.begin(), found->second.end());
     const Ids ids(touched.begin(), touched.end());
     for (const auto& [id, isRead] : dao.ReadStates(box, ids)) {
       const bool gone = hides(box, id);
