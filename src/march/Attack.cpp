@@ -55,7 +55,8 @@ void Attack::wildernessView(const std::string& tileId, std::function<void(TileTr
                              }));
 }
 
-void Attack::wildernessAbandon(int tileId, int x, int y, std::function<void(const Hash&)> handler) {
+void Attack::wildernessAbandon(int tileId, int x, int y, std::function<void(const Hash&)> handler,
+                               std::function<void()> refused) {
   const int cityId = GameMain::instance().getCurCityId();
   const auto abandoned = [this, tileId, cityId, handler = std::move(handler)](const Hash& answer) {
     for (const auto& [cityKey, marchIds] : answer["returningMarches"])
@@ -64,7 +65,12 @@ void Attack::wildernessAbandon(int tileId, int x, int y, std::function<void(cons
     if (const Hash wilds = seed.at(fmt::format("wilderness.city{}", cityId))) wilds.remove(fmt::format("t{}", tileId));
     if (handler) handler(answer);
   };
-  LoomNet::reqWildernessAbandon({tileId, x, y, cityId}, guard(abandoned));
+  // Turned down, as when another device of the ruler's gave the wild up first: its garrison may be on its way home.
+  const auto turnedDown = [refused = std::move(refused)](const std::string&, const std::string&) {
+    GameMain::instance().marchForceSeedUpdate();
+    if (refused) refused();
+  };
+  LoomNet::reqWildernessAbandon({tileId, x, y, cityId}, guard(abandoned), afterRefusalDialog(guard(turnedDown)));
 }
 
 void Attack::sendHome(int cityId, int marchId) const {

@@ -40,7 +40,9 @@ class Attack : public engine::Tracked {
   static int marchesOut(int cityId);
 
   void wildernessView(const std::string& tileId, std::function<void(TileTroops)> callback);
-  void wildernessAbandon(int tileId, int x, int y, std::function<void(const Hash&)> handler = {});
+  /// `refused` runs once the standard dialog has told why the realm turned it down, and the marches are read again.
+  void wildernessAbandon(int tileId, int x, int y, std::function<void(const Hash&)> handler = {},
+                         std::function<void()> refused = {});
   /// False while one of the player's marches is on its way to the tile.
   bool wildernessBuildCityCheck(int x, int y) const;
 

@@ -32,8 +32,12 @@ void ConquertItem::askToAbandon(Shared<CityCastle::ConquerItem> wild) {
     MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.AbandonWildSuccess"));
     if (tab) tab->HandleItemAction("abandoned", {});
   };
-  const auto abandon = [wild, onAbandoned] {
-    Attack::instance().wildernessAbandon(wild->id, wild->xCoor, wild->yCoor, onAbandoned);
+  // A refusal lists the wilds again: the realm's list is the truth, whoever gave the wild up.
+  const auto onRefused = [tab = handlerDelegate] {
+    if (tab) tab->HandleItemAction("refused", {});
+  };
+  const auto abandon = [wild, onAbandoned, onRefused] {
+    Attack::instance().wildernessAbandon(wild->id, wild->xCoor, wild->yCoor, onAbandoned, onRefused);
   };
   MenuMgr::Instance().PushConfirmDialog(Datas::getArString("Common.SureAbandon"), "", abandon, nullptr, true);
 }
