@@ -123,9 +123,13 @@ class MarchUpdate {
     if (auto* world = GameMain::instance().GetWorldController()) world->Repaint(true);
   }
 
+  /// A march that stays where it went takes the realm's times: one hastened on another device reached the target
+  /// earlier than this one counted, and its way home starts from there.
   void stayAtTarget(int status) const {
     if (!march) return;
     march.setLeaf("marchStatus", status);
+    for (const char* time : {"marchUnixTime", "destinationUnixTime", "returnUnixTime"})
+      if (const Hash given = update[time]) march.setLeaf(time, given.value());
     if (status == Status::DEFENDING) {
       bringEveryoneBack();
       if (const Hash incoming = seed["queue_atkinc"]) incoming.set(marchKey, march);
@@ -190,7 +194,10 @@ class MarchUpdate {
         if (newStatus == Status::RETURNING) startWayHome();
         return sync();
       case Type::ATTACK:
-        if (newStatus == Status::SITUATION_CHANGED) copyPair("returnUnixTime", "destinationUnixTime");
+        // An attack that comes back from its target keeps the realm's times: one hastened on another device fought
+        // there earlier than this one counted.
+        if (newStatus == Status::SITUATION_CHANGED || (newStatus == Status::RETURNING && oldStatus != Status::MINING))
+          copyPair("returnUnixTime", "destinationUnixTime");
         if (oldStatus == Status::MINING && newStatus == Status::RETURNING) startWayHome();
         return;
       case Type::RALLYBOSS:
