@@ -141,7 +141,10 @@ void SpeedUpMenu::Update() {
     if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->skipFTE(kTutorialStep);
     return close();
   }
-  if (pricedSeconds - getTimeLeft() > kPriceLifetime) calculateGems();
+  // The price follows the time left once a minute as it runs down, and at once when the realm lengthens it, as when
+  // a march hastened elsewhere turns home: the realm takes no price below the time that is left.
+  if (const std::int64_t left = getTimeLeft(); left > pricedSeconds || pricedSeconds - left > kPriceLifetime)
+    calculateGems();
 }
 
 void SpeedUpMenu::handleNotification(const std::string& type, const Value&) {
