@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/text/Font.h"
@@ -60,6 +61,52 @@ TEST(TextLayout, WrapsWithinTheWidthInAnyScript) {
     EXPECT_GT(layout->lineCount, 1) << text;
     EXPECT_LE(layout->bounds.width, 151) << text;
     EXPECT_EQ(layout->size, TextFormat().size) << text;
+  }
+}
+
+/// The middle of the letters drawn for the bytes [begin, end) of the text, and the lines that they lie on.
+struct Placed {
+  float middle = 0;
+  std::set<std::size_t> lines;
+};
+
+Placed placed(const TextLayout& layout, std::size_t begin, std::size_t end) {
+  Placed where;
+  float sum = 0;
+  int count = 0;
+  std::size_t line = 0;
+  for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+    while (line < layout.lines.size() && i >= layout.lines[line].glyphsEnd) ++line;
+    const auto& glyph = layout.glyphs[i];
+    if (glyph.cluster < begin || glyph.cluster >= end) continue;
+    sum += glyph.position.x;
+    ++count;
+    where.lines.insert(line);
+  }
+  where.middle = count ? sum / float(count) : 0;
+  return where;
+}
+
+TEST(TextLayout, WordsThatReadFromRightToLeftFollowOneAnotherLeftwardsAndWrapWhole) {
+  // Written in reading order: the Hebrew and Arabic words of each phrase are seen from right to left.
+  for (const std::string first : {"\u05E9\u05DC\u05D5\u05DD", "\u0645\u0631\u062D\u0628\u0627"}) {
+    const std::string second = "\u05E2\u05D5\u05DC\u05DD", text = "Hello " + first + " " + second + " end";
+    const auto layout = TextLayout::of(text, {}, {TextLayout::kUnbounded, TextLayout::kUnbounded});
+    const std::size_t at = text.find(first), then = text.find(second);
+    const float hello = placed(*layout, 0, 5).middle, end = placed(*layout, text.size() - 3, text.size()).middle;
+    EXPECT_GT(placed(*layout, at, at + first.size()).middle, placed(*layout, then, then + second.size()).middle);
+    EXPECT_LT(hello, placed(*layout, then, then + second.size()).middle);
+    EXPECT_GT(end, placed(*layout, at, at + first.size()).middle);
+  }
+  // However narrow the box, a word that fits a line keeps all its letters on one.
+  const std::string word = "\u0645\u0631\u062D\u0628\u0627";
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += "ipsum " + word + " dolor ";
+  for (float width : {150.f, 173.f, 201.f, 260.f}) {
+    const auto layout = TextLayout::of(text, {.wrap = true}, {width, TextLayout::kUnbounded});
+    ASSERT_GT(layout->lineCount, 3);
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+      EXPECT_EQ(placed(*layout, at, at + word.size()).lines.size(), 1U) << width << " at " << at;
   }
 }
 

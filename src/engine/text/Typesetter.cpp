@@ -1,6 +1,8 @@
 #include "engine/text/Typesetter.h"
 
+#include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 #include <cctype>
@@ -25,6 +27,8 @@ struct Cell {
   std::optional<Color> color;
   bool blank;
   bool newline;
+  /// How deep it lies in runs of one reading direction: odd reads from right to left.
+  UBiDiLevel level = 0;
 
   float advance() const { return newline ? 0 : glyph.advance * scale; }
 };
@@ -107,6 +111,7 @@ class Typesetter {
         lines_(lists_.lines) {
     cells_.reserve(markup_.text.size());
     for (const Markup::Span& span : markup_.spans) shapeSpan(span);
+    if (rightToLeft_) resolveLevels();
   }
 
   TextLayout run() {
@@ -145,6 +150,7 @@ class Typesetter {
       const std::size_t begin = at;
       UChar32 character = 0;
       U8_NEXT(markup_.text.data(), at, span.end, character);
+      rightToLeft_ = rightToLeft_ || readsRightToLeft(character);
       Font* font = &primary.covering(character);
       if (runFont && font != runFont) shapeRun(*runFont, std::exchange(runBegin, begin), begin, span.look);
       runFont = font;
@@ -154,10 +160,78 @@ class Typesetter {
 
   void shapeRun(Font& font, std::size_t begin, std::size_t end, const Markup::Look& look) {
     const float scale = look.size > 0 ? look.size / size_ : 1;
+    const std::size_t first = cells_.size();
     for (const Font::ShapedGlyph& glyph : font.shape(markup_.text, begin, end)) {
-      const char first = markup_.text[glyph.cluster];
-      cells_.push_back({&font, glyph, scale, look.color, first == ' ' || first == '\n', first == '\n'});
+      const char byte = markup_.text[glyph.cluster];
+      cells_.push_back({&font, glyph, scale, look.color, byte == ' ' || byte == '\n', byte == '\n'});
     }
+    // The shaper hands a run that reads from right to left in the order that it is seen. Lines are broken in the
+    // order that the text is read, between its words, and each line is turned to be seen as it is placed.
+    if (cells_.size() - first > 1 && cells_[first].glyph.cluster > cells_.back().glyph.cluster)
+      std::reverse(cells_.begin() + std::ptrdiff_t(first), cells_.end());
+  }
+
+  static bool readsRightToLeft(UChar32 character) {
+    switch (u_charDirection(character)) {
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC:
+      case U_RIGHT_TO_LEFT_EMBEDDING:
+      case U_RIGHT_TO_LEFT_OVERRIDE:
+      case U_RIGHT_TO_LEFT_ISOLATE:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  /// Gives each cell the depth of its characters in the text's runs of one direction, as the reader of a text that
+  /// mixes them expects: the words of a Hebrew or Arabic phrase follow one another from right to left.
+  void resolveLevels() {
+    const std::string& text = markup_.text;
+    std::vector<UChar> units;
+    std::vector<std::int32_t> unitOf(text.size() + 1, 0);
+    for (std::int32_t at = 0, size = std::int32_t(text.size()); at < size;) {
+      const std::int32_t begin = at;
+      UChar32 character = 0;
+      U8_NEXT(text.data(), at, size, character);
+      if (character < 0) character = 0xFFFD;
+      for (std::int32_t byte = begin; byte < at; ++byte) unitOf[std::size_t(byte)] = std::int32_t(units.size());
+      if (character > 0xFFFF) {
+        units.push_back(U16_LEAD(character));
+        units.push_back(U16_TRAIL(character));
+      } else {
+        units.push_back(static_cast<UChar>(character));
+      }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBiDiPointer bidi(ubidi_open());
+    ubidi_setPara(bidi.getAlias(), units.data(), std::int32_t(units.size()), UBIDI_DEFAULT_LTR, nullptr, &status);
+    const UBiDiLevel* levels = ubidi_getLevels(bidi.getAlias(), &status);
+    if (U_FAILURE(status) || !levels) return;
+    for (Cell& cell : cells_) cell.level = levels[unitOf[cell.glyph.cluster]];
+  }
+
+  /// The cells of a line in the order that they are seen: each stretch at a depth or deeper is turned, from the
+  /// deepest to the shallowest that reads from right to left.
+  void seenOrder(const Line& line, std::vector<std::size_t>& order) const {
+    order.clear();
+    UBiDiLevel deepest = 0, shallowestOdd = UBIDI_MAX_EXPLICIT_LEVEL + 2;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      order.push_back(i);
+      deepest = std::max(deepest, cells_[i].level);
+      if (cells_[i].level % 2) shallowestOdd = std::min(shallowestOdd, cells_[i].level);
+    }
+    for (int depth = deepest; depth >= shallowestOdd; --depth)
+      for (auto at = order.begin(); at != order.end();) {
+        if (cells_[*at].level < depth) {
+          ++at;
+          continue;
+        }
+        auto stretch = at;
+        while (stretch != order.end() && cells_[*stretch].level >= depth) ++stretch;
+        std::reverse(at, stretch);
+        at = stretch;
+      }
   }
 
   bool mayBreakBefore(std::size_t cell) {
@@ -287,12 +361,14 @@ class Typesetter {
     layout.glyphs.reserve(cells_.size());
 
     float top = layout.bounds.y;
+    std::vector<std::size_t> order;
     layout.lines.reserve(lines_.size());
     for (const Line& line : lines_) {
       const float left = layout.bounds.x + (width - line.width * size_) * across, middle = top + heightOf(line) / 2;
       Vec2 pen(left, middle + kBaselineDrop * size_ * line.scale);
-      for (std::size_t i = line.begin; i < line.end; ++i) {
-        const Cell& cell = cells_[i];
+      if (rightToLeft_) seenOrder(line, order);
+      for (std::size_t at = line.begin; at < line.end; ++at) {
+        const Cell& cell = cells_[rightToLeft_ ? order[at - line.begin] : at];
         const float size = size_ * cell.scale;
         if (!cell.blank) {
           // Filled where it lies, rather than copied there from a glyph put together beside it.
@@ -323,6 +399,8 @@ class Typesetter {
   std::vector<Line>& lines_;
   /// Whether the lines as last broken fit the box.
   bool fits_ = false;
+  /// Whether any of the text reads from right to left, so that its lines need turning as they are placed.
+  bool rightToLeft_ = false;
 };
 
 }  // namespace
