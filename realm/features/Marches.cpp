@@ -293,7 +293,8 @@ const Feature marches("marches", [](Feature& feature) {
   feature.seed = reportMining;
   feature.refresh = refresh;
   // The marches under way, for another device of the ruler's to learn of those sent from this one.
-  feature.repeated = {"queue_atkinc", "outgoing_marches"};
+  // A city hidden from scouts on one device of the ruler's is hidden on the others with their next refresh.
+  feature.repeated = {"queue_atkinc", "outgoing_marches", "antiscouting"};
   feature.agree = agree;
 });
 

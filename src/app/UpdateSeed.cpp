@@ -23,6 +23,7 @@
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
+#include "economy/BuffAndAlert.h"
 #include "economy/GloryBuff.h"
 #include "economy/GodBuffData.h"
 #include "economy/Research.h"
@@ -219,6 +220,19 @@ void UpdateSeed::UpdateSeedExceptionHandle() {
   });
 }
 
+void UpdateSeed::takeAntiScouting(const Hash& ends) {
+  // A city hidden on another device of the ruler's is hidden here too. An end only moves on, so a refresh that crossed
+  // a hiding bought here keeps the later one.
+  bool changed = false;
+  for (const auto& [cityKey, end] : ends) {
+    const Hash known = seed.ensure("antiscouting").child(cityKey);
+    if (known && known.toLong() >= end.toLong()) continue;
+    seed.ensure("antiscouting").setLeaf(cityKey, end.toLong());
+    changed = true;
+  }
+  if (changed) BuffAndAlert::instance().updateBuff(Constant::BuffType::BUFF_TYPE_ANTI_SCOUT, -1);
+}
+
 bool UpdateSeed::store(const Hash& answer, const char* key) {
   const Hash part = answer[key];
   if (part) seed.set(key, part);
@@ -286,6 +300,7 @@ void UpdateSeed::applyCampaign(const Hash& answer) {
       if (const Hash rate = answer["shop_params"].child(key)) rates.set(key, rate);
   store(answer, "buyUpgradeRate");
   if (answer["march_energy_data"] && store(answer, "march_energy_config")) store(answer, "march_energy_data");
+  takeAntiScouting(answer["antiscouting"]);
 
   if (store(answer, "energy_data")) campaign.syncEnergySeed();
   for (const auto& [key, message] : {std::pair{"elite_campaign_on", "updateCouldEnableEliteCampaign"},

@@ -88,6 +88,7 @@ class UpdateSeed : public engine::Tracked {
   void applyClosingParts(const Hash& answer);
   /// Makes the answer's node the seed's own, if the answer has one.
   bool store(const Hash& answer, const char* key);
+  void takeAntiScouting(const Hash& ends);
   void SetSeedByFieldName(const Hash& answer, const char* field);
   void updateCityComingTime();
   void updateGems(const Hash& privateUpdate);

@@ -101,6 +101,11 @@ void Watchtower::useHide() {
                         seed.ensure("antiscouting").setLeaf(keyOfCity(cityId), answer["expire"].toLong());
                         BuffAndAlert::instance().updateBuff(Constant::BuffType::BUFF_TYPE_ANTI_SCOUT, -1);
                         MenuMgr::Instance().PushMessage(Datas::getArString("WatchTower.Hidden"));
+                      }),
+                      // Turned down, as when the gems went on another device of the ruler's: the purse and the
+                      // cover that the realm knows are read again.
+                      afterRefusalDialog([](const std::string&, const std::string&) {
+                        if (GameMain::exists()) GameMain::instance().seedUpdate();
                       }));
 }
 
