@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "realm/Feature.h"
+#include "realm/News.h"
 #include "realm/Speech.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/EventKinds.h"
@@ -221,6 +222,12 @@ Json troopsAnswer(Player& player) {
   return troopsAnswer(player, player.own("ladderWar").value("troops", Json::object()));
 }
 
+/// The ruler's other devices hear with their next refresh that a knight went to the rung or came home from it.
+void tellOtherDevices(Call& call, City city, const Json& knight) {
+  keepForOthers(call.player(), call.form.textOr("mobileid"),
+                {{"knights", {{city.key(), {{keyOf("knt", integer(knight, "knightId")), knight}}}}}});
+}
+
 Json deploy(Call& call, bool replace) {
   requireSeason(call);
   Player& player = call.player();
@@ -231,8 +238,10 @@ Json deploy(Call& call, bool replace) {
   const City city = call.city();
   Json& knight = requireFreeKnight(city, call.form.amount("kid", 1));
   if (deployed) {
-    Json& old = knightOf(player.city(int(integer(record, "cityId"))), integer(record, "knightId"));
+    const City home = player.city(int(integer(record, "cityId")));
+    Json& old = knightOf(home, integer(record, "knightId"));
     old["knightStatus"] = kIdle;
+    tellOtherDevices(call, home, old);
     sendTroopsHome(player);
   }
   Json& kept = player.own("ladderWar")["troops"];
@@ -241,6 +250,7 @@ Json deploy(Call& call, bool replace) {
   require(soldiers > 0, "a defence needs troops", kNoTroops);
   require(soldiers <= defenceRoom(city, knight), "more troops than the knight may lead", kNoTroops);
   knight["knightStatus"] = kOnLadder;
+  tellOtherDevices(call, city, knight);
   record["cityId"] = city.id();
   record["knightId"] = knight["knightId"];
   record["troopNum"] = soldiers;
@@ -274,7 +284,10 @@ Json leaveOffice(Call& call) {
   Json& record = deployment(player);
   require(integer(record, "knightId") > 0 && integer(record, "knightId") == call.form.amount("kid", 1),
           "that knight does not defend the rung", kNothingDeployed);
-  knightOf(player.city(int(integer(record, "cityId"))), integer(record, "knightId"))["knightStatus"] = kIdle;
+  const City home = player.city(int(integer(record, "cityId")));
+  Json& knight = knightOf(home, integer(record, "knightId"));
+  knight["knightStatus"] = kIdle;
+  tellOtherDevices(call, home, knight);
   const Json stood = player.own("ladderWar").value("troops", Json::object());
   sendTroopsHome(player);
   Json answer = troopsAnswer(player, stood);

@@ -2,6 +2,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "knights/General.h"
 #include "knights/GeneralIcon.h"
@@ -85,7 +86,12 @@ void MarchGeneralItem3::leaveOffice() {
         model.setTacticsTroopNum(0);
         model.setTroopNum(0);
         tellLeaderboard("RefreshLadderWar");
-      });
+      },
+      // Turned down, as when another device of the ruler's called the defence home first: the rung, the knight and
+      // the troops are read again.
+      afterRefusalDialog([](const std::string&, const std::string&) {
+        UpdateSeed::instance().update_seed_ajax(true, [] { tellLeaderboard("RefreshLadderWar"); });
+      }));
 }
 
 }  // namespace vellgard
