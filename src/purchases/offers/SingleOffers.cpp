@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Views/Common/VistaDialogs.h"
 #include "Views/Common/VistaMenuPaneName.h"
@@ -210,17 +211,8 @@ void FreebieOffer::openBox(int index) {
         else
           setItemTitle(openBoxCount < boxCounts - 1 ? "Offer.info_10" : "Offer.info_11");
         const int chest = Global::INT32(chestId);
-        if (openBoxCount <= boxCounts) {
-          const Position at = position(index);
-          showChestImage(*at.chest, chest);
-          show(at.opened, true);
-          show(at.closed, false);
-          // An opened box has nothing left to press.
-          show(at.free, false);
-          show(at.buy, false);
-          show(at.gem, false);
-        }
-        (index == 0 ? clickOneButton : index == 1 ? clickTwoButton : clickThreeButton) = true;
+        if (openBoxCount <= boxCounts) drawOpened(index, chest);
+        opened(index) = true;
         OfferToolNetObject().UpdateOfferData(answer, chest);
         if (const Hash main = answer.at("activity.t3"))
           InitBoxs(main.at("offer.box"));
@@ -229,6 +221,23 @@ void FreebieOffer::openBox(int index) {
         enableButton();
         GUICommon::Instance().ToastMsg(captioned("MoonRune.Result", chestNameOf(chest)));
       }));
+}
+
+bool& FreebieOffer::opened(int index) {
+  return index == 0 ? clickOneButton : index == 1 ? clickTwoButton : clickThreeButton;
+}
+
+void FreebieOffer::drawOpened(int index, int chestId) {
+  heldChests[std::size_t(index)] = chestId;
+  const Position at = position(index);
+  show(at.chest, chestId > 0);
+  if (chestId > 0) showChestImage(*at.chest, chestId);
+  show(at.opened, true);
+  show(at.closed, false);
+  // An opened box has nothing left to press.
+  show(at.free, false);
+  show(at.buy, false);
+  show(at.gem, false);
 }
 
 void FreebieOffer::readOfferAgain(int shown) {
@@ -240,18 +249,48 @@ void FreebieOffer::readOfferAgain(int shown) {
         const Hash slot = GameMain::getSeed().at("activity.t3");
         if (!offers::isRunning(slot) || slot.at("offer.offerId").toText() != offerId) {
           itemTitle->text = text("Offer.AllOpened");
+          // The realm keeps no list of an ended offer, so what the boxes opened elsewhere held is not known here:
+          // they show their opened lids alone, as the words above them say.
+          for (int index = 0; index < 3; ++index)
+            if (!opened(index)) {
+              drawOpened(index, 0);
+              opened(index) = true;
+            }
           return;
         }
-        const auto boxes = slot.at("offer.box").items();
-        if (std::ranges::count_if(boxes, [](const Hash& box) { return Global::INT32(box.child("limit")) > 0; }) ==
-            shown)
-          return;
+        // A box that the realm lists with no claim left was opened, here or elsewhere, and its chest is known.
+        std::vector<int> openedChests;
+        int left = 0;
+        for (const Hash& box : slot.at("offer.box").items()) {
+          if (Global::INT32(box.child("limit")) > 0)
+            ++left;
+          else
+            openedChests.push_back(Global::INT32(box.child("chestId")));
+        }
+        if (left == shown) return;
         for (int index = 0; index < 3; ++index) {
           const Position at = position(index);
           at.free->setIsEnabled(true);
           at.buy->setIsEnabled(true);
         }
+        const std::array<bool, 3> openedHere = {clickOneButton, clickTwoButton, clickThreeButton};
         OnInitWithData(offers::universalOffer(slot).toValue());
+        // The boxes opened here stay as they are drawn; those opened elsewhere take the next shut positions, each
+        // with the chest that the realm's list says it held, so that no more boxes stand shut than are left to open.
+        for (int index = 0; index < 3; ++index) {
+          if (!openedHere[std::size_t(index)]) continue;
+          const int chest = heldChests[std::size_t(index)];
+          if (const auto held = std::ranges::find(openedChests, chest); held != openedChests.end())
+            openedChests.erase(held);
+          drawOpened(index, chest);
+          opened(index) = true;
+        }
+        auto next = openedChests.begin();
+        for (int index = 0; index < 3 && next != openedChests.end(); ++index) {
+          if (opened(index)) continue;
+          drawOpened(index, *next++);
+          opened(index) = true;
+        }
       }));
 }
 

@@ -2,6 +2,7 @@
 // next box of the realm's list; and a reward chest that a store package of the offer's price point brings along.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "Views/Common/Panes.h"
@@ -47,6 +48,10 @@ class FreebieOffer : public Views::Common::VistaMenuPane, public OfferToolNetHol
   void openBox(int index);
   /// After a refusal: shows the boxes that a new refresh says are left, where they are not the `shown` ones.
   void readOfferAgain(int shown);
+  /// The flag of a box position opened on this pane.
+  bool& opened(int index);
+  /// Draws a box position opened, holding `chestId`, or its lid alone where that is 0, with nothing to press.
+  void drawOpened(int index, int chestId);
   void disableButton(int index);
   void enableButton();
   void InactiveButton();
@@ -61,6 +66,8 @@ class FreebieOffer : public Views::Common::VistaMenuPane, public OfferToolNetHol
   std::string showChestName;
   bool clickOneButton = false, clickTwoButton = false, clickThreeButton = false;
   std::string offerId;
+  /// The chest that each opened position shows, 0 for none.
+  std::array<int, 3> heldChests{};
 };
 
 class RewardChestItem : public Views::Common::VistaScrollViewItem {
