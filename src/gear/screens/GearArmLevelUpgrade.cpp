@@ -283,6 +283,8 @@ void GearArmLevelUpgrade::ChangeTip(GearScrollViewItem* row) {
   showItem = row;
 }
 
+bool GearArmLevelUpgrade::OnBackButton() { return IsShowTip() && HideTip(); }
+
 bool GearArmLevelUpgrade::HideTip() {
   if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(true);
   armPanel->ChangeBtnClickState(true);

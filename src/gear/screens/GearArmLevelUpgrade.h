@@ -70,6 +70,8 @@ class GearArmLevelUpgrade : public ArmTabContent {
   void OnPopOver() override;
   void handleNotification(const std::string& type, const Value& body) override;
   void RefreshOnShow() override;
+  /// The back key closes an open arm tip, as its cross does, before it may leave the menu.
+  bool OnBackButton() override;
 
   /// Shows the arm in the panel and rebuilds the list of material.
   void OnSelect(const Shared<Arm>& arm);
