@@ -416,6 +416,59 @@ children:
   }
 }
 
+// A pop-up whose list needs more rows than it was laid out for keeps its top where it stands whole while the list's
+// end stays above the screen's foot, and climbs only by what the rows need beyond that, up to the top edge: one row
+// more does not send it from the middle of a tall phone to its top.
+TEST_F(PaneCameraTest, APopUpWhoseListGrowsPastItsRoomClimbsOnlyAsFarAsItsRowsNeed) {
+  std::string rows;
+  for (int row = 0; row < 12; ++row)
+    rows += "row" + std::to_string(row) +
+            ": {type: PaneButton, rect: [0, 0, 520, 96], components: [{type: ClickCounter}]}, ";
+  templates::build(Data::parse(R"(
+type: PanePanel
+rect: [0, 0, 640, 960]
+depth: 5
+components: [{type: PaneStaysWhole}]
+children:
+  frame:
+    type: PaneButton
+    rect: [40, 150, 560, 660]
+    components: [{type: ClickCounter}]
+    children: {heading: {type: PaneButton, rect: [100, 20, 360, 50], components: [{type: ClickCounter}]}}
+  list:
+    type: PaneScrollView
+    rect: [60, 240, 520, 490]
+    depth: 6
+    growsToRows: true
+    children: {grid: {type: PaneGrid, rect: [0, 0, 520, 490], cell: [520, 98], children: {)" +
+                                   rows + R"(}}}
+  ok: {type: PaneButton, rect: [220, 740, 200, 60], components: [{type: ClickCounter}]}
+)",
+                               "popUp"),
+                   root.findDescendant("backdrop"));
+  Node& grid = *root.findDescendant("grid");
+  struct Case {
+    Vec2 screen;
+    int rows;
+    float grows, lift;
+  };
+  // On the tall phone the design unit is 1.6875 pixels, and the pop-up has 360 pixels of room above and below it: six
+  // rows reach 96 units below the list's 490, eight 292, twelve 684, of which the screen leaves room for 426.7.
+  for (const Case c : {Case{{1080, 2340}, 6, 96, 0}, Case{{1080, 2340}, 8, 292, 292 * 1.6875f - 360},
+                       Case{{1080, 2340}, 12, 720 / 1.6875f, 360}, Case{{640, 960}, 8, 0, 0}}) {
+    SCOPED_TRACE(c.rows);
+    int row = 0;
+    for (Node* child : grid.children()) child->setActive(row++ < c.rows);
+    grid.get<PaneLayout>()->reposition();
+    useScreen(c.screen);
+    frames();
+    expectAt("frame", expected({40, 150, 560, 660 + c.grows}, {0, -c.lift}), "backdrop");
+    expectAt("heading", expected({140, 170, 360, 50}, {0, -c.lift}), "frame");
+    EXPECT_EQ(tapAt(expected({60, 339, 520, 96}, {0, -c.lift}).center()), "row1") << c.screen.x;
+    expectAt("ok", expected({220, 740 + c.grows, 200, 60}, {0, -c.lift}), "frame");
+  }
+}
+
 TEST_F(PaneCameraTest, StretchesWhenItNeedNotKeepItsShape) {
   root.get<PaneCamera>()->keepsShape = false;
   useScreen({1080, 2340});

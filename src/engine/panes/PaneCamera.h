@@ -148,14 +148,12 @@ class PaneCamera : public Component {
     /// Where the lowest widget that frames such a list ends, as laid out: what stands below the list above that
     /// follows the list's foot.
     float framedTo = -std::numeric_limits<float>::infinity();
-    /// A pop-up's page, with no head to keep under: where its list grows to fewer rows than it was laid out for, its
-    /// top stays where the pop-up stands whole and the list ends under them below it.
+    /// A pop-up's page, with no head to keep under: its top stays where the pop-up stands whole while its list ends
+    /// above the screen's foot, and all below the list follows the list's end.
     bool keepsTop = false;
 
-    /// A pop-up whose list is shorter than laid out: its top stays, and all below the list follows the list's end.
-    bool staysPut() const;
     /// How far what stands above the list moves: to the top edge, under the head, as the list takes the height left
-    /// over, or nowhere on a pop-up whose list is shorter than laid out.
+    /// over; on a pop-up, only by what its list needs beyond the room below it.
     float lift(float extra) const;
   };
 

@@ -107,9 +107,13 @@ std::optional<PaneCamera::Spread> PaneCamera::spreadOf(Node& page, const Mat4& d
   return Spread{nullptr, -std::numeric_limits<float>::infinity(), foot};
 }
 
-bool PaneCamera::Spread::staysPut() const { return keepsTop && grows <= 0; }
-
-float PaneCamera::Spread::lift(float extra) const { return staysPut() ? 0 : -extra; }
+// A pop-up keeps its top where it stands whole while its list ends above the screen's foot, however much it grows,
+// and climbs only by what its list needs beyond that, reaching the top edge as the list fills the screen: a list of
+// one row more stays where it stood rather than leap to the top.
+float PaneCamera::Spread::lift(float extra) const {
+  if (!keepsTop) return -extra;
+  return -std::clamp(std::min(2 * extra, grows) - extra, 0.f, extra);
+}
 
 std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& designed, const Spread& spread,
                                               Mat4& own) {
@@ -143,7 +147,7 @@ std::optional<Mat4> PaneCamera::placeOnSpread(PaneWidget& widget, const Mat4& de
   if (widget.growth() != 0) widget.setGrowth(0);
   // Another list among them keeps its height, and what it holds scrolls with it. What stands below the list within
   // its card follows the card's foot, and on a pop-up so does all below it.
-  const bool framed = below && (spread.staysPut() || pixels.max.y <= spread.framedTo + 1);
+  const bool framed = below && (spread.keepsTop || pixels.max.y <= spread.framedTo + 1);
   const float move = framed ? std::min(2 * fit_.extra.y, spread.grows) + top : below ? fit_.extra.y : top;
   return own = by(move);
 }
