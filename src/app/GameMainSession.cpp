@@ -20,6 +20,7 @@
 #include "gamedata/SaveGdsToLocal.h"
 #include "gamedata/assets/OTAManager.h"
 #include "gear/GearManager.h"
+#include "mail/Message.h"
 #include "net/http/LoomNet.h"
 #include "net/socket/NewSocketNet.h"
 #include "net/socket/SysNetMgr.h"
@@ -78,6 +79,9 @@ void GameMain::resume() {
   coldStart = false;
   isFirstSession = false;
   sessionStart = engine::clock::realtime();
+  // The player may have made room on the device while the game was away: mail changes that the storage refused are
+  // tried again at once.
+  Message::getInstance().StorageMayHaveChanged();
   // A resume that no pause of this root preceded has no time to make up.
   const auto away = std::int64_t(sessionStart - std::exchange(pausedAt, std::nullopt).value_or(sessionStart));
   backgroundTime += away;

@@ -414,10 +414,8 @@ void Message::tellEmptied(MessageCacheType box) {
 }
 
 int Message::CountPage(MessageCacheType box) {
-  vellgard::MessageStatistics counts = MessageStatistics();
-  // The pages are the cache's, which still holds the rows that owed changes take away: they are counted as it holds
-  // them, so that every row stays in reach, though a page may show fewer.
-  if (!owedShown_.empty()) readCache([&](MessageDAO& dao) { counts = dao.MessageStatistics(); });
+  // While changes are owed, the pages are cut from the rows that they leave, and counted as the counts show them.
+  const vellgard::MessageStatistics counts = MessageStatistics();
   switch (box) {
     case MessageCacheType::inbox:
       return counts.InboxPageCount(pageSize);

@@ -26,6 +26,10 @@ class Message : public engine::Tracked {
   static Message& getInstance() { return PerSession<Message>::get(); }
   Message();
 
+  /// The storage may take the cache's writes again, as when the game comes back to the front, where the player may
+  /// have made room or closed what held the file: the next read of the cache tries the changes still owed.
+  void StorageMayHaveChanged() { owedRetryAt_ = 0; }
+
   // Downloads. One at a time: a request made while one is out is dropped, callback and all.
   void DownLoadInboxs(bool isSys, const Callback& callback);
   void DownLoadOutboxs(const Callback& callback);
@@ -137,10 +141,16 @@ class Message : public engine::Tracked {
   void changeCache(std::function<void(MessageDAO&)> work, const std::function<void(OwedMail&)>& shown);
   /// Makes the owed changes, oldest first; one that the storage still refuses stays owed with those after it.
   void settleOwed(MessageDAO& dao);
-  /// Makes the owed changes, unless the storage still refuses them; the cache can then only be read.
+  /// Makes the owed changes, unless the storage still refuses them; the cache can then only be read. Reads come often
+  /// (the city's count of new mail is read every second), so they try again only once the wait after the last refusal
+  /// is over, or after `StorageMayHaveChanged`; a change or an answer of the realm tries at once, as it writes anyway.
   void settleOrRead(MessageDAO& dao);
   /// Whether a row that the cache lists is gone by an owed change, and marks it read when one reads it.
   bool hiddenByOwed(MessageCacheType box, const Hash& row, const std::string& id) const;
+  /// Page `pageNo` of a box as `select` reads the cache's pages. While changes are owed, the cache still holds the rows
+  /// that they take away: the page is then cut from the rows that remain, so that every page but the last shows ten.
+  Hash pageOf(MessageDAO& dao, int pageNo, const std::function<Hash(MessageDAO&, int)>& select,
+              const std::function<bool(const Hash&)>& hidden) const;
   /// A stored record that cannot be listed is reported and deleted alone; the rest of the page is still shown.
   void dropUnlistable(const std::string& what, const std::exception& failure, const Callback& remove);
 
@@ -149,6 +159,11 @@ class Message : public engine::Tracked {
   bool downloadMessageDoing = false;
   std::vector<std::function<void(MessageDAO&)>> owed_;
   OwedMail owedShown_;
+  /// When a read of the cache next tries the owed changes, and how long it waits after that try is refused: longer
+  /// after each refusal, up to the longest wait.
+  static constexpr double kFirstRetryWait = 5, kLongestRetryWait = 60;
+  double owedRetryAt_ = 0, owedRetryWait_ = kFirstRetryWait;
+  void refusedAgain();
 };
 
 }  // namespace vellgard

@@ -61,13 +61,44 @@ void Message::dropUnlistable(const std::string& what, const std::exception& fail
   }
 }
 
+Hash Message::pageOf(MessageDAO& dao, int pageNo, const std::function<Hash(MessageDAO&, int)>& select,
+                     const std::function<bool(const Hash&)>& hidden) const {
+  if (owedShown_.empty()) return select(dao, pageNo);
+  const Hash page = Hash::make();
+  const int first = (pageNo - 1) * pageSize;
+  int shown = 0;
+  for (int cached = 1; pageNo >= 1 && shown < first + pageSize; ++cached) {
+    const Hash rows = select(dao, cached);
+    const std::vector<std::string> keys = rows ? rows.keys() : std::vector<std::string>{};
+    for (const std::string& key : keys) {
+      const Hash row = rows.child(key);
+      // A row that is no record is left to the listing, which reports it.
+      if (row && !row.hasValue() && hidden(row)) continue;
+      if (shown >= first && shown < first + pageSize) page.set(key, row);
+      ++shown;
+    }
+    if (int(keys.size()) < pageSize) break;
+  }
+  return page;
+}
+
 void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& resultFunc, bool /*isRefresh*/,
                        const Callback& exceptionCallback) {
   const bool isInbox = boxType == "inbox";
   Hash page;
   // A cache that the storage refuses to make or to read lists an empty box.
   const bool listed = readCache([&](MessageDAO& dao) {
-    page = isInbox ? dao.SelectInboxMessages(pageNo, pageSize) : dao.SelectOutBoxMessages(pageNo, pageSize);
+    page = pageOf(
+        dao, pageNo,
+        [isInbox](MessageDAO& cache, int cached) {
+          return isInbox ? cache.SelectInboxMessages(cached, pageSize) : cache.SelectOutBoxMessages(cached, pageSize);
+        },
+        [&](const Hash& mail) {
+          const MessageCacheType box = !isInbox                           ? MessageCacheType::outbox
+                                       : mail.child("isSys").toInt() == 1 ? MessageCacheType::sysbox
+                                                                          : MessageCacheType::inbox;
+          return owedShown_.hides(box, mail.child("messageId").toText());
+        });
   });
   if (!listed) return;
   const Hash answer{{"message", page ? page : Hash::make()}, {"pageNo", pageNo}, {"ok", true}};
@@ -98,7 +129,13 @@ void Message::ShowList(const std::string& boxType, int pageNo, const ListFunc& r
 
 void Message::ShowReportList(int pageNo, const HeadersFunc& resultFunc, const Callback& exceptionCallback) {
   Hash page;
-  const bool listed = readCache([&](MessageDAO& dao) { page = dao.SelectReports(pageNo, pageSize); });
+  const bool listed = readCache([&](MessageDAO& dao) {
+    page = pageOf(
+        dao, pageNo, [](MessageDAO& cache, int cached) { return cache.SelectReports(cached, pageSize); },
+        [&](const Hash& entry) {
+          return owedShown_.hides(MessageCacheType::report, entry.child("marchReportId").toText());
+        });
+  });
   if (!listed || !resultFunc) return;
   g_reportHeaders.clear();
   const Hash seed = GameMain::getSeed();

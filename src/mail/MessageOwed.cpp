@@ -2,6 +2,7 @@
 // other devices.
 #include <algorithm>
 
+#include "engine/runtime/Clock.h"
 #include "mail/Message.h"
 
 namespace vellgard {
@@ -14,9 +15,15 @@ void Message::changeCache(std::function<void(MessageDAO&)> work, const std::func
         made = true;
       }) &&
       !made) {
+    if (owed_.empty()) refusedAgain();
     owed_.push_back(std::move(work));
     shown(owedShown_);
   }
+}
+
+void Message::refusedAgain() {
+  owedRetryAt_ = engine::clock::realtime() + owedRetryWait_;
+  owedRetryWait_ = std::min(owedRetryWait_ * 2, kLongestRetryWait);
 }
 
 void Message::settleOwed(MessageDAO& dao) {
@@ -25,16 +32,21 @@ void Message::settleOwed(MessageDAO& dao) {
       owed_.front()(dao);
     } catch (const std::exception& failure) {
       // Only the storage's refusal keeps a change owed: any other failure is the change's own, and is not tried again.
-      if (!refusedByStorage(failure)) owed_.erase(owed_.begin());
+      if (refusedByStorage(failure))
+        refusedAgain();
+      else
+        owed_.erase(owed_.begin());
       if (owed_.empty()) owedShown_.clear();
       throw;
     }
     owed_.erase(owed_.begin());
   }
   owedShown_.clear();
+  owedRetryWait_ = kFirstRetryWait;
 }
 
 void Message::settleOrRead(MessageDAO& dao) {
+  if (owed_.empty() || engine::clock::realtime() < owedRetryAt_) return;
   try {
     settleOwed(dao);
   } catch (const std::exception& failure) {

@@ -115,6 +115,73 @@ TEST_F(MailCache, ACacheHeldLockedByAnotherProgramIsLeftAsItIs) {
   EXPECT_THAT(keysOf(MessageDAO::getInstance().SelectInboxMessages(1, 10)), UnorderedElementsAre("1_0", "2_0", "3_0"));
 }
 
+// The city's count of new mail reads the cache every second. A change that a storage refused is not tried again at each
+// of those reads, which would write in vain every second, but after an event that may have freed the storage, or after
+// a wait; meanwhile the counts show the change all the same.
+TEST_F(MailCache, ReadsTryTheRefusedChangesAgainOnlyWhenTheStorageMayTakeThem) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 3), false);
+  dao.CloseDB();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dao.databasePath().c_str(), &other), SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(other, sqlite3_close_v2);
+  // Another program writes: the cache can be read, not written.
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Message& mailModel = Message::getInstance();
+  EXPECT_NO_THROW(mailModel.DeleteMessageInbox(2, false, {}));
+  EXPECT_EQ(mailModel.MessageStatistics().AllInboxCount, 2);
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto cached = [] { return keysOf(MessageDAO::getInstance().SelectInboxMessages(1, 10)); };
+  for (int second = 0; second < 3; ++second) EXPECT_EQ(mailModel.MessageStatistics().AllInboxCount, 2);
+  EXPECT_THAT(cached(), UnorderedElementsAre("1_0", "2_0", "3_0")) << "the reads wait before they write again";
+  mailModel.StorageMayHaveChanged();
+  EXPECT_EQ(mailModel.MessageStatistics().AllInboxCount, 2);
+  EXPECT_THAT(cached(), UnorderedElementsAre("1_0", "3_0"));
+}
+
+// A change or an answer of the realm writes anyway: the changes owed are made first, without waiting.
+TEST_F(MailCache, AChangeMakesTheRefusedChangesAtOnce) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 3), false);
+  dao.CloseDB();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dao.databasePath().c_str(), &other), SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(other, sqlite3_close_v2);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Message& mailModel = Message::getInstance();
+  EXPECT_NO_THROW(mailModel.DeleteMessageInbox(2, false, {}));
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_NO_THROW(mailModel.DeleteMessageInbox(3, false, {}));
+  EXPECT_THAT(keysOf(MessageDAO::getInstance().SelectInboxMessages(1, 10)), ElementsAre("1_0"));
+  EXPECT_EQ(mailModel.MessageStatistics().AllInboxCount, 1);
+}
+
+// Letters deleted while the cache can only be read leave the pages full: each page but the last shows ten of the
+// letters that remain, the later ones moving up as they will once the cache takes the change.
+TEST_F(MailCache, LettersDeletedWhileTheCacheIsRefusedLeaveFullPages) {
+  MessageDAO& dao = ready();
+  dao.InsertInboxMessage(mails(1, 23), false);
+  dao.CloseDB();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dao.databasePath().c_str(), &other), SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(other, sqlite3_close_v2);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Message& mailModel = Message::getInstance();
+  for (const int id : {23, 20, 12, 11}) EXPECT_NO_THROW(mailModel.DeleteMessageInbox(id, false, {}));
+  const auto listed = [&](int pageNo) {
+    std::vector<int> ids;
+    mailModel.ShowList("inbox", pageNo, [&](const Hash&, const std::vector<Hash>& headers) {
+      for (const Hash& mail : headers) ids.push_back(mail.child("messageId").toInt());
+    });
+    return ids;
+  };
+  EXPECT_THAT(listed(1), ElementsAre(22, 21, 19, 18, 17, 16, 15, 14, 13, 10));
+  EXPECT_THAT(listed(2), ElementsAre(9, 8, 7, 6, 5, 4, 3, 2, 1));
+  EXPECT_THAT(listed(3), testing::IsEmpty());
+  EXPECT_EQ(mailModel.CountPage(MessageCacheType::inbox), 2);
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 TEST_F(MailCache, AFileLeftWithoutItsTablesIsMadeAnew) {
   const std::string path = ready().databasePath();
   RestartEventTrigger::OnRestart();
