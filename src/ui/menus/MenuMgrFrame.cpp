@@ -259,7 +259,10 @@ void MenuMgr::handleBackKey() {
 
 void MenuMgr::UpdateAndroidBackKey() {
   const auto* tutorial = FTEMgr::GetInstance();
-  const bool tutored = (tutorial && !tutorial->isCurrentCompleteFTE()) || NewFteMgr::Instance().IsDoingFte();
+  // The moon runes' story holds the menus as the other tutorials do: a key pressed while it speaks would ask to quit
+  // under it, and the question would wait there for the story's end.
+  const bool tutored =
+      (tutorial && !tutorial->isCurrentCompleteFTE()) || NewFteMgr::Instance().IsDoingFte() || moonTutorialRuns();
   if (!engine::device::isAndroid() || bNetBlock || tutored || !isIdle() || bRunningAnimation) return;
   if (errorShows()) {
     ErrorMgr::instance().OnBackButton();
