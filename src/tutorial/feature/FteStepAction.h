@@ -26,6 +26,9 @@ class FteStepAction : public engine::Tracked {
   }
   virtual void ForceComplete() { Done(); }
   virtual void Active(bool /*active*/) {}
+  /// Whether the step stands before the player in a dialog of its own, outside the tutorial's display, so that nothing
+  /// that may wait is put over it.
+  virtual bool ShowsOwnDialog() const { return false; }
 
   bool IsDone() const { return isDone; }
   void SetDoneDelegate(DoneDelegate done) { doneDelegate = std::move(done); }

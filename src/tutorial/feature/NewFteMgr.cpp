@@ -385,6 +385,16 @@ bool NewFteMgr::IsDoingFte() const {
   return NewFteDisplayMgr::Instance().IsUIObjsVisible() || NewFteDisplayMgrVista::Instance().IsVisable();
 }
 
+// A step may put its question to the player in a dialog of its own, which the displays know nothing of and which takes
+// the player's taps as any menu does.
+bool NewFteMgr::IsAskingInDialog() const {
+  if (isAllFteCompleted) return false;
+  return std::ranges::any_of(doingFteList, [](const auto& fte) {
+    const NewFteStep* step = fte->CurrStep();
+    return step && step->Action() && step->Action()->ShowsOwnDialog();
+  });
+}
+
 bool NewFteMgr::IsForbidMenuEvent() const {
   return !isAllFteCompleted && NewFteDisplayMgr::Instance().IsBGMaskVisible();
 }

@@ -98,6 +98,7 @@ class NewFteMgr : public engine::Tracked {
   bool IsAllFteCompleted() const { return isAllFteCompleted; }
   /// A tutorial shows something or waits for its timer.
   bool IsDoingFte() const;
+  bool IsAskingInDialog() const;
   /// The tutorial's mask covers the menus.
   bool IsForbidMenuEvent() const;
   bool IsNotFTEComplete(int fteId) const;

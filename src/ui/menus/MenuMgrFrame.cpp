@@ -325,7 +325,9 @@ void MenuMgr::DisplayStartGame() {
 
 void MenuMgr::PushUnnecessaryMenu(std::string name, Value param, std::string_view transition,
                                   const Action& popCallback) {
-  if (NewFteMgr::Instance().IsDoingFte() || moonTutorialRuns()) return;
+  // Nor over a tutorial's dialog, where it would open under the finger that is answering it.
+  auto& tutorials = NewFteMgr::Instance();
+  if (tutorials.IsDoingFte() || tutorials.IsAskingInDialog() || moonTutorialRuns()) return;
   if (popCallback) popCallback();
   PushMenu(std::move(name), std::move(param), transition);
 }

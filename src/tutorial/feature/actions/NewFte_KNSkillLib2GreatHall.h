@@ -16,6 +16,10 @@ class NewFte_KNSkillLib2GreatHall : public FteStepAction {
   using FteStepAction::FteStepAction;
   void Begin(int fteId) override;
   void OnBeginDone() override;
+  bool ShowsOwnDialog() const override;
+
+ private:
+  Ref<Node> dialogPane;
 };
 
 }  // namespace vellgard

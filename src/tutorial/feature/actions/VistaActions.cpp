@@ -216,6 +216,7 @@ void NewFte_KNSkillLib2GreatHall::OnBeginDone() {
   const Ref<Node> pane = MenuMgr::Instance().PushVistaMenuPane(VistaMenuPaneName::ConfirmDialog);
   auto* dialog = pane ? pane->get<Views::Common::ConfirmDialogCS>() : nullptr;
   if (!dialog) return;
+  dialogPane = pane;
   dialog->SetContent(VistaMediator::GetLocalizedString("KSkill.Fte_SkillUnlocked"))
       .SetLeftBtnText(VistaMediator::GetLocalizedString("KSkill.GotoGreatHall"))
       .SetRightBtnText(VistaMediator::GetLocalizedString("Common.Close"))
@@ -237,5 +238,8 @@ void NewFte_KNSkillLib2GreatHall::OnBeginDone() {
   });
   dialog->CancelDelegation = guard([this] { Done(); });
 }
+
+// The dialog is the tutorial's, though no guidance of the tutorial's display stands around it.
+bool NewFte_KNSkillLib2GreatHall::ShowsOwnDialog() const { return !isDone && dialogPane; }
 
 }  // namespace vellgard
