@@ -1,5 +1,6 @@
 // One libFuzzer harness over everything that reads bytes from outside. The variable READER chooses among them.
 // Refusing the input with an exception is correct; only a crash, a hang or a sanitizer's report is a finding.
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,12 +11,14 @@
 #include "alliance_war/castle/CastleBriefModel.h"
 #include "alliance_war/replay/ReplayData.h"
 #include "app/Datas.h"
+#include "app/UpdateSeed.h"
 #include "bosses/BossPushHandlers.h"
 #include "chat/ChatData.h"
 #include "chat/GoogleTrans.h"
 #include "chat/SocketConnect.h"
 #include "core/JSONParse.h"
 #include "core/Keys.h"
+#include "core/RestartEventTrigger.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/PictureIndex.h"
 #include "engine/content/Resources.h"
@@ -240,6 +243,66 @@ void readMailAnswer(const std::string& bytes) {
   PerSession<Message>::drop();
 }
 
+/// Mail and reports stored, then flags of the ruler's other devices that the storage refuses to write, as the realm
+/// tells them, and the boxes listed page by page and counted with those changes waiting; then the storage takes them.
+void readOwedMail(const std::string& bytes) {
+  const Hash answer = JSONParse::Parse(bytes);
+  if (!answer) return;
+  MessageDAO::SetMessageReady();
+  MessageDAO& cache = MessageDAO::getInstance();
+  const auto attempt = [](auto work) {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  };
+  attempt([&] { cache.InsertInboxMessage(answer.child("message").values(), answer.child("isSys").toBool()); });
+  attempt([&] { cache.InsertOutBoxMessage(answer.child("sent").values()); });
+  attempt([&] { cache.InsertReportMessage(answer.child("arReports").values()); });
+  cache.CloseDB();
+  Message& mail = Message::getInstance();
+  sqlite3* other = nullptr;
+  if (sqlite3_open(cache.databasePath().c_str(), &other) == SQLITE_OK &&
+      sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    attempt([&] { mail.TakeFlagsFromElsewhere(answer.child("flags")); });
+    for (int pageNo = 0; pageNo <= 3; ++pageNo) {
+      attempt([&] { mail.ShowList("inbox", pageNo, [](const Hash&, const std::vector<Hash>&) {}); });
+      attempt([&] { mail.ShowList("outbox", pageNo, [](const Hash&, const std::vector<Hash>&) {}); });
+      attempt([&] { mail.ShowReportList(pageNo, [](const std::vector<Hash>&) {}); });
+    }
+    attempt([&] { mail.MessageStatistics(); });
+    for (const MessageCacheType box : {MessageCacheType::inbox, MessageCacheType::outbox, MessageCacheType::report})
+      attempt([&] { mail.CountPage(box); });
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close_v2(other);
+  mail.StorageMayHaveChanged();
+  attempt([&] { mail.MessageStatistics(); });
+  attempt([&] { mail.ShowList("inbox", 1, [](const Hash&, const std::vector<Hash>&) {}); });
+  // Each input starts from an empty cache.
+  MessageDAO::getInstance().DestroyDB();
+  PerSession<MessageDAO>::drop();
+  PerSession<Message>::drop();
+}
+
+/// A refresh's answer over a seed of a city with a march under way and the boxes' free play held: its marches' times
+/// and statuses, the free play and the rest of what it brings.
+void readRefresh(const std::string& bytes) {
+  const Hash answer = JSONParse::Parse(bytes);
+  if (!answer) return;
+  const Hash seed = JSONParse::Parse(
+      R"({"hasFreePlay":"true","players":{},"outgoing_marches":{"c7":{"m3":{"marchId":3,"marchType":4,"marchStatus":1,)"
+      R"("marchUnixTime":100,"destinationUnixTime":400,"returnUnixTime":700,"fromCityId":7}}},)"
+      R"("queue_atkinc":{},"citystats":{"city7":{"pop":[1,2,3,4],"gold":[5,6]}},"resources":{"city7":{}}})");
+  UpdateSeed updates;
+  updates.init(seed);
+  try {
+    updates.autoUpdateResult(answer);
+  } catch (const std::exception&) {
+  }
+  RestartEventTrigger::OnRestart();
+}
+
 /// A record in the form that the mail cache keeps outbox mails and reports in.
 void readStoredRecord(const std::string& bytes) {
   if (const Hash table = SerializationUtils::BytesToHashtable(bytes))
@@ -380,6 +443,8 @@ Reader chosenReader() {
                                               {"picture", readPicture},
                                               {"system", readSystem},
                                               {"mailanswer", readMailAnswer},
+                                              {"mailowed", readOwedMail},
+                                              {"refresh", readRefresh},
                                               {"replay", readReplay},
                                               {"translation", readTranslation},
                                               {"preferences", readPreferences},
