@@ -115,8 +115,6 @@ void GeneralMenu::OnPopOver() {
 }
 
 void GeneralMenu::handleNotification(const std::string& type, const Value& body) {
-  // The master builder's post shortens the hall's own next level too, and so changes its price in gems.
-  if (type == General::kChanged) UpdateData();
   followConstruction(*this, buildingContent->buildingInfo, type, body);
 }
 

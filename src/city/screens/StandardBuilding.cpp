@@ -1,6 +1,7 @@
 #include "city/screens/StandardBuilding.h"
 
 #include "city/GDS_Building.h"
+#include "knights/General.h"
 #include "ui/menus/MenuHead.h"
 
 namespace vellgard {
@@ -12,6 +13,9 @@ void showBuildingTitle(MenuHead& head, const BuildingInfo& info) {
 
 void followConstruction(NuvexMenu& menu, const Shared<BuildingInfo>& shown, const std::string& type,
                         const Value& body) {
+  // A knight posted or recalled, here or on the ruler's other device, changes how long the next level takes and so
+  // its price in gems: the realm takes only the price of the time as it now stands.
+  if (type == General::kChanged) return menu.UpdateData();
   const auto ended = body.as<BuildingQueueMgr::Element>();
   if (type != BuildingQueueMgr::kCompleteNotice || !ended || !shown) return;
   const bool isGone = ended->level == 0 && ended->cityId == shown->cityId && ended->slotId == shown->slotId;
