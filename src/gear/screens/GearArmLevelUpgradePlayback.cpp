@@ -143,7 +143,14 @@ void GearArmLevelUpgrade::ReadArmAgain() {
                               if (!listed.contains(id)) gone.push_back(id);
                             if (!gone.empty()) RemoveEatenItems(gone, false);
                             if (!arm) return;
-                            if (const auto entry = listed.find(arm->PlayerID()); entry != listed.end()) {
+                            const auto entry = listed.find(arm->PlayerID());
+                            // As the realm holds it, nothing changed: the refused level-up's slots stay dark until
+                            // the player changes the choice.
+                            const bool same = entry != listed.end() &&
+                                              entry->second.child("ls").toInt() == arm->StarLevel() &&
+                                              entry->second.child("ce").toInt() == arm->Experence();
+                            if (gone.empty() && same) return;
+                            if (entry != listed.end()) {
                               const Hash& held = entry->second;
                               arm->SetStarLevel(held.child("ls").toInt());
                               arm->SetExperence(held.child("ce").toInt());
