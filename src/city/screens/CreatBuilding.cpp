@@ -5,6 +5,7 @@
 #include "city/screens/BuildActionBar.h"
 #include "core/ServiceLocator.h"
 #include "economy/RequireContent.h"
+#include "knights/General.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuHead.h"
@@ -97,7 +98,8 @@ void CreatBuilding::Update() {
 }
 
 void CreatBuilding::handleNotification(const std::string& type, const Value&) {
-  if (type == BuildingQueueMgr::kCompleteNotice) UpdateSubContainer();
+  // A knight posted or recalled, as on the ruler's other device, changes how long the building takes, and its price.
+  if (type == BuildingQueueMgr::kCompleteNotice || type == General::kChanged) UpdateSubContainer();
 }
 
 void CreatBuilding::close() {
