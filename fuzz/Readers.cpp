@@ -212,18 +212,28 @@ void readMailCache(const std::string& bytes) {
   cache.DestroyDB();
 }
 
+/// One step of a reader that may refuse its input: a refusal ends that step, and the reader goes on with the next.
+template <class Work>
+void attempt(Work&& work) {
+  try {
+    work();
+  } catch (const std::exception&) {
+  }
+}
+
+/// Each input starts from an empty cache, as a session that found its file damaged does.
+void forgetMailCache() {
+  MessageDAO::getInstance().DestroyDB();
+  PerSession<MessageDAO>::drop();
+  PerSession<Message>::drop();
+}
+
 /// A list answer of mail or reports, stored in the cache and read back page by page as the boxes list them.
 void readMailAnswer(const std::string& bytes) {
   const Hash answer = JSONParse::Parse(bytes);
   if (!answer) return;
   MessageDAO::SetMessageReady();
   MessageDAO& cache = MessageDAO::getInstance();
-  const auto attempt = [](auto work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
   const std::vector<Hash> mails = answer.child("message").values();
   attempt([&] { cache.InsertOutBoxMessage(mails); });
   attempt([&] { cache.InsertInboxMessage(mails, answer.child("isSys").toBool()); });
@@ -237,10 +247,7 @@ void readMailAnswer(const std::string& bytes) {
       Message::getInstance().getMarchReportTitle(report);
     }
   });
-  // Each input starts from an empty cache, as a session that found its file damaged does.
-  cache.DestroyDB();
-  PerSession<MessageDAO>::drop();
-  PerSession<Message>::drop();
+  forgetMailCache();
 }
 
 /// Mail and reports stored, then flags of the ruler's other devices that the storage refuses to write, as the realm
@@ -250,12 +257,6 @@ void readOwedMail(const std::string& bytes) {
   if (!answer) return;
   MessageDAO::SetMessageReady();
   MessageDAO& cache = MessageDAO::getInstance();
-  const auto attempt = [](auto work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-    }
-  };
   attempt([&] { cache.InsertInboxMessage(answer.child("message").values(), answer.child("isSys").toBool()); });
   attempt([&] { cache.InsertOutBoxMessage(answer.child("sent").values()); });
   attempt([&] { cache.InsertReportMessage(answer.child("arReports").values()); });
@@ -279,10 +280,7 @@ void readOwedMail(const std::string& bytes) {
   mail.StorageMayHaveChanged();
   attempt([&] { mail.MessageStatistics(); });
   attempt([&] { mail.ShowList("inbox", 1, [](const Hash&, const std::vector<Hash>&) {}); });
-  // Each input starts from an empty cache.
-  MessageDAO::getInstance().DestroyDB();
-  PerSession<MessageDAO>::drop();
-  PerSession<Message>::drop();
+  forgetMailCache();
 }
 
 /// A refresh's answer over a seed of a city with a march under way and the boxes' free play held: its marches' times

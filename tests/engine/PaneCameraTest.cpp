@@ -372,56 +372,11 @@ children:
   expectAt("box", expected({200, 150, 240, 100}, {0, 0}), "backdrop");
 }
 
-// A pop-up on a panel of its own whose list grows only to its rows, fewer than it was laid out for, keeps its top
-// where it stands whole, as on a phone of the design's shape, and its frame ends under the rows with what stands below
-// them, the frame's heading staying on the frame.
-TEST_F(PaneCameraTest, APopUpWhoseListIsShortKeepsItsTopAndEndsUnderTheRows) {
-  templates::build(Data::parse(R"(
-type: PanePanel
-rect: [0, 0, 640, 960]
-depth: 5
-components: [{type: PaneStaysWhole}]
-children:
-  frame:
-    type: PaneButton
-    rect: [40, 150, 560, 660]
-    components: [{type: ClickCounter}]
-    children: {heading: {type: PaneButton, rect: [100, 20, 360, 50], components: [{type: ClickCounter}]}}
-  list:
-    type: PaneScrollView
-    rect: [60, 240, 520, 490]
-    depth: 6
-    growsToRows: true
-    children:
-      grid:
-        type: PaneGrid
-        rect: [0, 0, 520, 490]
-        cell: [520, 98]
-        children:
-          row1: {type: PaneButton, rect: [0, 0, 520, 96], components: [{type: ClickCounter}]}
-          row2: {type: PaneButton, rect: [0, 0, 520, 96], components: [{type: ClickCounter}]}
-          row3: {type: PaneButton, rect: [0, 0, 520, 96], components: [{type: ClickCounter}]}
-  ok: {type: PaneButton, rect: [220, 740, 200, 60], components: [{type: ClickCounter}]}
-)",
-                               "popUp"),
-                   root.findDescendant("backdrop"));
-  for (const Vec2 size : {Vec2(1080, 2340), Vec2(640, 960), Vec2(1536, 2048)}) {
-    useScreen(size);
-    // The rows take 292 of the list's 490.
-    const float shorter = 490 - 292;
-    expectAt("frame", expected({40, 150, 560, 660 - shorter}, {0, 0}), "backdrop");
-    expectAt("heading", expected({140, 170, 360, 50}, {0, 0}), "frame");
-    EXPECT_EQ(tapAt(expected({60, 339, 520, 96}, {0, 0}).center()), "row2") << size.x;
-    expectAt("ok", expected({220, 740 - shorter, 200, 60}, {0, 0}), "frame");
-  }
-}
-
-// A pop-up whose list needs more rows than it was laid out for keeps its top where it stands whole while the list's
-// end stays above the screen's foot, and climbs only by what the rows need beyond that, up to the top edge: one row
-// more does not send it from the middle of a tall phone to its top.
-TEST_F(PaneCameraTest, APopUpWhoseListGrowsPastItsRoomClimbsOnlyAsFarAsItsRowsNeed) {
+/// A pop-up on a panel of its own that stays whole: a frame with its heading, a list laid out for five rows of 98
+/// units that grows to the rows it holds, named row1 onwards, and OK below the list.
+void buildPopUpWithRows(Node& parent, int count) {
   std::string rows;
-  for (int row = 0; row < 12; ++row)
+  for (int row = 1; row <= count; ++row)
     rows += "row" + std::to_string(row) +
             ": {type: PaneButton, rect: [0, 0, 520, 96], components: [{type: ClickCounter}]}, ";
   templates::build(Data::parse(R"(
@@ -445,7 +400,30 @@ children:
   ok: {type: PaneButton, rect: [220, 740, 200, 60], components: [{type: ClickCounter}]}
 )",
                                "popUp"),
-                   root.findDescendant("backdrop"));
+                   &parent);
+}
+
+// A pop-up on a panel of its own whose list grows only to its rows, fewer than it was laid out for, keeps its top
+// where it stands whole, as on a phone of the design's shape, and its frame ends under the rows with what stands below
+// them, the frame's heading staying on the frame.
+TEST_F(PaneCameraTest, APopUpWhoseListIsShortKeepsItsTopAndEndsUnderTheRows) {
+  buildPopUpWithRows(*root.findDescendant("backdrop"), 3);
+  for (const Vec2 size : {Vec2(1080, 2340), Vec2(640, 960), Vec2(1536, 2048)}) {
+    useScreen(size);
+    // The rows take 292 of the list's 490.
+    const float shorter = 490 - 292;
+    expectAt("frame", expected({40, 150, 560, 660 - shorter}, {0, 0}), "backdrop");
+    expectAt("heading", expected({140, 170, 360, 50}, {0, 0}), "frame");
+    EXPECT_EQ(tapAt(expected({60, 339, 520, 96}, {0, 0}).center()), "row2") << size.x;
+    expectAt("ok", expected({220, 740 - shorter, 200, 60}, {0, 0}), "frame");
+  }
+}
+
+// A pop-up whose list needs more rows than it was laid out for keeps its top where it stands whole while the list's
+// end stays above the screen's foot, and climbs only by what the rows need beyond that, up to the top edge: one row
+// more does not send it from the middle of a tall phone to its top.
+TEST_F(PaneCameraTest, APopUpWhoseListGrowsPastItsRoomClimbsOnlyAsFarAsItsRowsNeed) {
+  buildPopUpWithRows(*root.findDescendant("backdrop"), 12);
   Node& grid = *root.findDescendant("grid");
   struct Case {
     Vec2 screen;
@@ -464,7 +442,7 @@ children:
     frames();
     expectAt("frame", expected({40, 150, 560, 660 + c.grows}, {0, -c.lift}), "backdrop");
     expectAt("heading", expected({140, 170, 360, 50}, {0, -c.lift}), "frame");
-    EXPECT_EQ(tapAt(expected({60, 339, 520, 96}, {0, -c.lift}).center()), "row1") << c.screen.x;
+    EXPECT_EQ(tapAt(expected({60, 339, 520, 96}, {0, -c.lift}).center()), "row2") << c.screen.x;
     expectAt("ok", expected({220, 740 + c.grows, 200, 60}, {0, -c.lift}), "frame");
   }
 }

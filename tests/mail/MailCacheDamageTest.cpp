@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <stdexcept>
 
 #include "core/DBAccess.h"
@@ -20,6 +19,31 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+/// Another program that holds the cache open inside a transaction of its own, over letters 1 to `last` that the game
+/// stored and closed: "BEGIN IMMEDIATE" leaves the game reading but not writing, "BEGIN EXCLUSIVE" doing neither, until
+/// `letGo`.
+class AnotherProgram {
+ public:
+  AnotherProgram(MessageDAO& dao, int last, const char* hold) {
+    dao.InsertInboxMessage(mails(1, last), false);
+    dao.CloseDB();
+    if (sqlite3_open(dao.databasePath().c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, hold, nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string("another program could not hold the cache: ") + sqlite3_errmsg(db));
+  }
+  AnotherProgram(const AnotherProgram&) = delete;
+  AnotherProgram& operator=(const AnotherProgram&) = delete;
+  ~AnotherProgram() { sqlite3_close_v2(db); }
+
+  void letGo() {
+    if (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string("another program could not let the cache go: ") + sqlite3_errmsg(db));
+  }
+
+ private:
+  sqlite3* db = nullptr;
+};
 
 // A file whose counters are no numbers is damaged, and is told so as SQLite tells its own findings of damage.
 TEST_F(MailCache, CountersThatAreNoNumbersAreADamagedFile) {
@@ -98,19 +122,13 @@ TEST_F(MailCache, AStorageThatRefusesTheCacheIsToldApartFromOtherFailures) {
 // While another program holds the file locked, a sign-up's clearing of the cache and a delete are left undone, and a
 // start reads no counts; once the lock goes, the cache holds what it held.
 TEST_F(MailCache, ACacheHeldLockedByAnotherProgramIsLeftAsItIs) {
-  MessageDAO& dao = ready();
-  dao.InsertInboxMessage(mails(1, 3), false);
-  dao.CloseDB();
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(dao.databasePath().c_str(), &other), SQLITE_OK);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(other, sqlite3_close_v2);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  AnotherProgram other(ready(), 3, "BEGIN EXCLUSIVE");
   EXPECT_NO_THROW(Message::getInstance().ClearCache());
   EXPECT_NO_THROW(Message::getInstance().DeleteMessageInbox(2, false, {}));
   RestartEventTrigger::OnRestart();
   ready();
   EXPECT_EQ(Message::getInstance().MessageStatistics().AllInboxCount, 0) << "nothing can be read under the lock";
-  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  other.letGo();
   EXPECT_EQ(Message::getInstance().MessageStatistics().AllInboxCount, 3);
   EXPECT_THAT(keysOf(MessageDAO::getInstance().SelectInboxMessages(1, 10)), UnorderedElementsAre("1_0", "2_0", "3_0"));
 }
@@ -119,18 +137,12 @@ TEST_F(MailCache, ACacheHeldLockedByAnotherProgramIsLeftAsItIs) {
 // of those reads, which would write in vain every second, but after an event that may have freed the storage, or after
 // a wait; meanwhile the counts show the change all the same.
 TEST_F(MailCache, ReadsTryTheRefusedChangesAgainOnlyWhenTheStorageMayTakeThem) {
-  MessageDAO& dao = ready();
-  dao.InsertInboxMessage(mails(1, 3), false);
-  dao.CloseDB();
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(dao.databasePath().c_str(), &other), SQLITE_OK);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(other, sqlite3_close_v2);
   // Another program writes: the cache can be read, not written.
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  AnotherProgram other(ready(), 3, "BEGIN IMMEDIATE");
   Message& mailModel = Message::getInstance();
   EXPECT_NO_THROW(mailModel.DeleteMessageInbox(2, false, {}));
   EXPECT_EQ(mailModel.MessageStatistics().AllInboxCount, 2);
-  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  other.letGo();
   const auto cached = [] { return keysOf(MessageDAO::getInstance().SelectInboxMessages(1, 10)); };
   for (int second = 0; second < 3; ++second) EXPECT_EQ(mailModel.MessageStatistics().AllInboxCount, 2);
   EXPECT_THAT(cached(), UnorderedElementsAre("1_0", "2_0", "3_0")) << "the reads wait before they write again";
@@ -141,16 +153,10 @@ TEST_F(MailCache, ReadsTryTheRefusedChangesAgainOnlyWhenTheStorageMayTakeThem) {
 
 // A change or an answer of the realm writes anyway: the changes owed are made first, without waiting.
 TEST_F(MailCache, AChangeMakesTheRefusedChangesAtOnce) {
-  MessageDAO& dao = ready();
-  dao.InsertInboxMessage(mails(1, 3), false);
-  dao.CloseDB();
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(dao.databasePath().c_str(), &other), SQLITE_OK);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(other, sqlite3_close_v2);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  AnotherProgram other(ready(), 3, "BEGIN IMMEDIATE");
   Message& mailModel = Message::getInstance();
   EXPECT_NO_THROW(mailModel.DeleteMessageInbox(2, false, {}));
-  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  other.letGo();
   EXPECT_NO_THROW(mailModel.DeleteMessageInbox(3, false, {}));
   EXPECT_THAT(keysOf(MessageDAO::getInstance().SelectInboxMessages(1, 10)), ElementsAre("1_0"));
   EXPECT_EQ(mailModel.MessageStatistics().AllInboxCount, 1);
@@ -159,13 +165,7 @@ TEST_F(MailCache, AChangeMakesTheRefusedChangesAtOnce) {
 // Letters deleted while the cache can only be read leave the pages full: each page but the last shows ten of the
 // letters that remain, the later ones moving up as they will once the cache takes the change.
 TEST_F(MailCache, LettersDeletedWhileTheCacheIsRefusedLeaveFullPages) {
-  MessageDAO& dao = ready();
-  dao.InsertInboxMessage(mails(1, 23), false);
-  dao.CloseDB();
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(dao.databasePath().c_str(), &other), SQLITE_OK);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(other, sqlite3_close_v2);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  AnotherProgram other(ready(), 23, "BEGIN IMMEDIATE");
   Message& mailModel = Message::getInstance();
   for (const int id : {23, 20, 12, 11}) EXPECT_NO_THROW(mailModel.DeleteMessageInbox(id, false, {}));
   const auto listed = [&](int pageNo) {
@@ -179,7 +179,7 @@ TEST_F(MailCache, LettersDeletedWhileTheCacheIsRefusedLeaveFullPages) {
   EXPECT_THAT(listed(2), ElementsAre(9, 8, 7, 6, 5, 4, 3, 2, 1));
   EXPECT_THAT(listed(3), testing::IsEmpty());
   EXPECT_EQ(mailModel.CountPage(MessageCacheType::inbox), 2);
-  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  other.letGo();
 }
 
 TEST_F(MailCache, AFileLeftWithoutItsTablesIsMadeAnew) {
