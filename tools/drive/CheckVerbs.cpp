@@ -315,26 +315,37 @@ VG_VERB(
 }
 
 VG_VERB(above,
-        "above PATH PATH [within N]: the first widget, such as a list, ends above the top of the second, such as the "
-        "bar under it; with within, by at most N units, so that no band of unused space parts them") {
-  const std::string &upper = step.word(0), &lower = step.word(1);
-  if (step.size() != 2 && (step.size() != 4 || step.word(2) != "within"))
-    throw UsageFailure("above takes two widgets, and may end in within N");
-  const float most = step.size() == 4 ? std::stof(step.word(3)) : std::numeric_limits<float>::infinity();
+        "above PATH PATH [within N | by N]: the first widget, such as a list, ends above the top of the second, such "
+        "as the bar under it; with within, by at most N units, so that no band of unused space parts them; with by, "
+        "by at least N units, so that the two do not touch, as a badge under a row's figures; either path may choose "
+        "among the rows that it reaches, as PATH near \"TEXT\" does") {
+  std::size_t next = 0;
+  const Target upper(step, next);
+  const Target lower(step, next);
+  const bool bounded = next + 2 == step.size() && (step.word(next) == "within" || step.word(next) == "by");
+  if (next != step.size() && !bounded) throw UsageFailure("above takes two widgets, and may end in within N or by N");
+  const bool apart = bounded && step.word(next) == "by";
+  const float most = bounded && !apart ? std::stof(step.word(next + 1)) : std::numeric_limits<float>::infinity();
+  // Laid out a few units into the second counts as above it, unless the two are to stand apart.
+  const float least = apart ? std::stof(step.word(next + 1)) : -kInsideSlack;
   std::optional<engine::Rect> top, bottom;
   const bool right = driver.runUntil(
       [&] {
-        top = findWidget(upper);
-        bottom = findWidget(lower);
-        return top && bottom && top->yMax() <= bottom->y + kInsideSlack && bottom->y - top->yMax() <= most;
+        top = upper.place();
+        bottom = lower.place();
+        return top && bottom && bottom->y - top->yMax() >= least && bottom->y - top->yMax() <= most;
       },
       kSecondsToGo * 5);
   if (right) return;
-  if (!top || !bottom) throw Failure(fmt::format("{} is not on screen", top ? lower : upper));
-  if (top->yMax() <= bottom->y + kInsideSlack)
-    throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} above the top of {} at {:.0f}", upper, top->yMax(),
-                              bottom->y - top->yMax(), lower, bottom->y));
-  throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper, top->yMax(), lower, bottom->y));
+  if (!top || !bottom) throw Failure(fmt::format("{} is not on screen", top ? lower.name() : upper.name()));
+  if (bottom->y - top->yMax() >= least)
+    throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} above the top of {} at {:.0f}", upper.name(), top->yMax(),
+                              bottom->y - top->yMax(), lower.name(), bottom->y));
+  if (apart)
+    throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} units above the top of {} at {:.0f}, not {} or more",
+                              upper.name(), top->yMax(), bottom->y - top->yMax(), lower.name(), bottom->y, least));
+  throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper.name(), top->yMax(), lower.name(),
+                            bottom->y));
 }
 
 VG_VERB(

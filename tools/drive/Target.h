@@ -21,6 +21,8 @@ class Target {
 
   /// Its middle in the last frame, in design units.
   std::optional<engine::Vec2> find() const;
+  /// Where it was drawn in the last frame, in design units.
+  std::optional<engine::Rect> place() const { return findPlace(); }
   /// Gives it a few seconds to show, and fails if it does not.
   engine::Vec2 await(Driver& driver) const;
   /// The same, and then waits until it is in the clear and at rest.
