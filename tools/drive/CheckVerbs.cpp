@@ -211,7 +211,6 @@ VG_VERB(shapely,
 
 namespace {
 
-constexpr float kInsideSlack = 4;
 /// A screen's edge cuts whatever passes it: only rounding is forgiven there.
 constexpr float kEdgeSlack = 0.5f, kDesignWidth = 640, kDesignHeight = 960;
 
@@ -312,103 +311,6 @@ VG_VERB(
     throw Failure(runsOut(inner, *part, outer, *whole));
   }
   if (always) Containments::watches.push_back({inner, outer});
-}
-
-VG_VERB(above,
-        "above PATH PATH [within N | by N]: the first widget, such as a list, ends above the top of the second, such "
-        "as the bar under it; with within, by at most N units, so that no band of unused space parts them; with by, "
-        "by at least N units, so that the two do not touch, as a badge under a row's figures; either path may choose "
-        "among the rows that it reaches, as PATH near \"TEXT\" does") {
-  std::size_t next = 0;
-  const Target upper(step, next);
-  const Target lower(step, next);
-  const bool bounded = next + 2 == step.size() && (step.word(next) == "within" || step.word(next) == "by");
-  if (next != step.size() && !bounded) throw UsageFailure("above takes two widgets, and may end in within N or by N");
-  const bool apart = bounded && step.word(next) == "by";
-  const float most = bounded && !apart ? std::stof(step.word(next + 1)) : std::numeric_limits<float>::infinity();
-  // Laid out a few units into the second counts as above it, unless the two are to stand apart.
-  const float least = apart ? std::stof(step.word(next + 1)) : -kInsideSlack;
-  std::optional<engine::Rect> top, bottom;
-  const bool right = driver.runUntil(
-      [&] {
-        top = upper.place();
-        bottom = lower.place();
-        return top && bottom && bottom->y - top->yMax() >= least && bottom->y - top->yMax() <= most;
-      },
-      kSecondsToGo * 5);
-  if (right) return;
-  if (!top || !bottom) throw Failure(fmt::format("{} is not on screen", top ? lower.name() : upper.name()));
-  if (bottom->y - top->yMax() >= least)
-    throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} above the top of {} at {:.0f}", upper.name(), top->yMax(),
-                              bottom->y - top->yMax(), lower.name(), bottom->y));
-  if (apart)
-    throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} units above the top of {} at {:.0f}, not {} or more",
-                              upper.name(), top->yMax(), bottom->y - top->yMax(), lower.name(), bottom->y, least));
-  throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper.name(), top->yMax(), lower.name(),
-                            bottom->y));
-}
-
-VG_VERB(
-    ends,
-    "ends PATH PATH within N: the first widget, such as a frame, ends at most N units below the end of the second, "
-    "such as the last of the lines that it holds, or of the lowest that the path reaches, such as a list's rows, so "
-    "that no empty band lies at its foot") {
-  const std::string &outer = step.word(0), &inner = step.word(1);
-  if (step.size() != 4 || step.word(2) != "within") throw UsageFailure("ends takes two widgets and within N");
-  const float most = std::stof(step.word(3));
-  std::optional<engine::Rect> frame, last;
-  const bool right = driver.runUntil(
-      [&] {
-        frame = findWidget(outer);
-        last.reset();
-        for (const engine::Rect& reached : findWidgets(inner))
-          if (!last || reached.yMax() > last->yMax()) last = reached;
-        return frame && last && frame->yMax() >= last->yMax() - kInsideSlack && frame->yMax() - last->yMax() <= most;
-      },
-      kSecondsToGo * 5);
-  if (right) return;
-  if (!frame || !last) throw Failure(fmt::format("{} is not on screen", frame ? inner : outer));
-  throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} below the end of {} at {:.0f}", outer, frame->yMax(),
-                            frame->yMax() - last->yMax(), inner, last->yMax()));
-}
-
-VG_VERB(apart,
-        "apart \"TEXT\" PATH|\"TEXT\" [by N]: the letters of the text that is or contains TEXT keep off every "
-        "widget that the path reaches, such as the buttons drawn over a list's rows, or off the letters of the second "
-        "text, such as a figure beside its caption; with by, at least N units off each, so that they do not run up to "
-        "its edge") {
-  const std::string &text = step.word(0), &path = step.word(1);
-  if (step.size() != 2 && (step.size() != 4 || step.word(2) != "by"))
-    throw UsageFailure("apart takes a text and a widget or a second text, and may end in by N");
-  const float margin = step.size() == 4 ? std::stof(step.word(3)) : 0;
-  const bool besideText = step.quoted(1);
-  std::vector<SeenText> seen;
-  std::vector<engine::Rect> widgets;
-  std::optional<std::pair<engine::Rect, engine::Rect>> crossed;
-  const bool right = driver.runUntil(
-      [&] {
-        seen = visibleTexts(text);
-        widgets.clear();
-        if (besideText)
-          for (const SeenText& other : visibleTexts(path)) widgets.push_back(other.place);
-        else
-          widgets = findWidgets(path);
-        crossed.reset();
-        for (const engine::Rect& widget : widgets)
-          for (const SeenText& letters : seen)
-            if (letters.place.overlaps(widget.inset(-margin))) crossed = {letters.place, widget};
-        return !seen.empty() && !widgets.empty() && !crossed;
-      },
-      kSecondsToGo * 5);
-  if (right) return;
-  if (seen.empty()) throw Failure(fmt::format("\"{}\" is not on screen", text));
-  if (widgets.empty())
-    throw Failure(besideText ? fmt::format("\"{}\" is not on screen", path) : fmt::format("{} is not on screen", path));
-  const auto& [letters, drawn] = *crossed;
-  throw Failure(fmt::format("\"{}\" at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] runs {} {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]",
-                            text, letters.x, letters.y, letters.width, letters.height,
-                            margin > 0 ? fmt::format("within {} units of", margin) : "onto", path, drawn.x, drawn.y,
-                            drawn.width, drawn.height));
 }
 
 VG_VERB(drawn,

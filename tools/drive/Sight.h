@@ -11,6 +11,10 @@
 
 namespace drive {
 
+/// How far a widget may be laid out past the edge of another, as rounding and thin borders put it, and still count
+/// as within it or above it.
+inline constexpr float kInsideSlack = 4;
+
 struct SeenText {
   std::string text;
   engine::Rect place;
