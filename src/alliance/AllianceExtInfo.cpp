@@ -10,6 +10,7 @@
 #include "chat/SocketConnect.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
 
@@ -197,11 +198,21 @@ void AllianceExtInfo::SyncAllianceBuffs(const Hash& bonus) {
         buffs_.emplace_back(key, std::make_shared<AllianceBuffInfo>(record, key, temporary));
     }
   }
+  TellEffects();
 }
 
 void AllianceExtInfo::Clear() {
   categorized_.reset();
   buffs_.clear();
+  TellEffects();
+}
+
+void AllianceExtInfo::TellEffects() {
+  std::vector<std::pair<std::string, int>> effects;
+  for (const auto& [key, buff] : buffs_) effects.emplace_back(key, buff->Effect());
+  if (effects == toldEffects_) return;
+  toldEffects_ = std::move(effects);
+  if (MenuMgr::exists()) MenuMgr::Instance().sendNotification(kEffectsChanged);
 }
 
 const AllianceExtInfo::Buff* AllianceExtInfo::buff(std::string_view key) const {

@@ -80,6 +80,9 @@ class AllianceExtInfo : public engine::Tracked {
   using Buff = std::shared_ptr<AllianceBuffInfo>;
   using Groups = std::vector<std::pair<std::string, std::vector<Buff>>>;
 
+  /// Sent to the open screens when what the buffs give has changed, such as how long a construction takes.
+  static constexpr char kEffectsChanged[] = "AllianceBuffEffectsChanged";
+
   static AllianceExtInfo& instance() { return PerSession<AllianceExtInfo>::get(); }
 
   /// Fills the points, switches and rules from an alliance point record; what it lacks keeps its value.
@@ -89,6 +92,9 @@ class AllianceExtInfo : public engine::Tracked {
   void InitAllianceBuffs(const Hash& bonus);
   void SyncAllianceBuffs(const Hash& bonus);
   void Clear();
+  /// Tells the open screens if what the buffs give is not what it was when they were last told, as after a buff
+  /// raised or begun on its page.
+  void TellEffects();
   /// Whether an alliance point record has been read since the session began.
   bool initialised() const { return initialised_; }
 
@@ -134,6 +140,7 @@ class AllianceExtInfo : public engine::Tracked {
   bool hasBuffTable_ = false;
   std::vector<std::pair<std::string, Buff>> buffs_;
   std::optional<Groups> categorized_;
+  std::vector<std::pair<std::string, int>> toldEffects_;
 };
 
 }  // namespace vellgard

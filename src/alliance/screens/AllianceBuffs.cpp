@@ -294,6 +294,7 @@ void AllianceBuffDetail::UpgradeBuff() {
       [shown = guard([this] { applied(); }), buff = allianceBuff](const Hash& answer) {
         buff->Upgrade(answer.at("data.buffRs"));
         AllianceExtInfo::instance().ExpendPoint = Global::INT64(answer.at("data.aep"));
+        AllianceExtInfo::instance().TellEffects();
         if (buff->Name == "t7") {
           BuffAndAlert::instance().updateBuff(1, -1);
           BuffAndAlert::instance().updateBuff(0, -1);
@@ -310,6 +311,7 @@ void AllianceBuffDetail::ActiveBuff() {
       [shown = guard([this] { applied(); }), buff = allianceBuff](const Hash& answer) {
         buff->Active(answer.at("data.buffRs"));
         AllianceExtInfo::instance().ExpendPoint = Global::INT64(answer.at("data.aep"));
+        AllianceExtInfo::instance().TellEffects();
         shown();
       },
       Alliance::refusedAsStale());

@@ -3,9 +3,9 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "city/screens/BuildActionBar.h"
+#include "city/screens/StandardBuilding.h"
 #include "core/ServiceLocator.h"
 #include "economy/RequireContent.h"
-#include "knights/General.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuHead.h"
@@ -98,8 +98,8 @@ void CreatBuilding::Update() {
 }
 
 void CreatBuilding::handleNotification(const std::string& type, const Value&) {
-  // A knight posted or recalled, as on the ruler's other device, changes how long the building takes, and its price.
-  if (type == BuildingQueueMgr::kCompleteNotice || type == General::kChanged) UpdateSubContainer();
+  // What shortens a construction changed, as on the ruler's other device, and so did the building's time and price.
+  if (type == BuildingQueueMgr::kCompleteNotice || changesDurations(type)) UpdateSubContainer();
 }
 
 void CreatBuilding::close() {

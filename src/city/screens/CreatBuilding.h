@@ -48,6 +48,8 @@ class CreatBuilding : public NuvexMenu {
   void Update() override;
   void FixedUpdate() override { nc.u_FixedUpdate(); }
   void handleNotification(const std::string& type, const Value& body) override;
+  /// As `UpdateSubContainer`, after a refresh that tells of a level or a queue changed on the ruler's other device.
+  void UpdateData() override { UpdateSubContainer(); }
   /// Only while it is the top menu.
   void close() override;
   INavigatorController* getmyNavigator() override { return &nc; }

@@ -1,6 +1,8 @@
 #include "city/screens/StandardBuilding.h"
 
+#include "alliance/AllianceExtInfo.h"
 #include "city/GDS_Building.h"
+#include "core/constants/Screens.h"
 #include "knights/General.h"
 #include "ui/menus/MenuHead.h"
 
@@ -11,11 +13,16 @@ void showBuildingTitle(MenuHead& head, const BuildingInfo& info) {
   head.setTitle(info.buildName, shown.level, shown.prestige);
 }
 
+bool changesDurations(const std::string& notice) {
+  return notice == General::kChanged || notice == Constant::Notice::RESEARCH_COMPLETE ||
+         notice == AllianceExtInfo::kEffectsChanged;
+}
+
 void followConstruction(NuvexMenu& menu, const Shared<BuildingInfo>& shown, const std::string& type,
                         const Value& body) {
-  // A knight posted or recalled, here or on the ruler's other device, changes how long the next level takes and so
-  // its price in gems: the realm takes only the price of the time as it now stands.
-  if (type == General::kChanged) return menu.UpdateData();
+  // What shortens the next level changed, here or on the ruler's other device or by another of the alliance, and so
+  // did its price in gems: the realm takes only the price of the time as it now stands.
+  if (changesDurations(type)) return menu.UpdateData();
   const auto ended = body.as<BuildingQueueMgr::Element>();
   if (type != BuildingQueueMgr::kCompleteNotice || !ended || !shown) return;
   const bool isGone = ended->level == 0 && ended->cityId == shown->cityId && ended->slotId == shown->slotId;

@@ -26,8 +26,11 @@ class StandardBuilding : public NuvexMenu {
 
 /// Puts the building's name, level and stars into a title bar.
 void showBuildingTitle(MenuHead& head, const BuildingInfo& info);
-/// When the notice tells of a finished construction, brings a building's menu up to date, or closes it if the building
-/// is gone.
+/// Whether a notice tells of a change in what shortens a construction or a research: a knight posted, recalled or
+/// raised, a technology's new level, what the alliance's buffs give.
+bool changesDurations(const std::string& notice);
+/// When the notice tells of a finished construction, or of a change in what shortens one, brings a building's menu up
+/// to date, or closes it if the building is gone.
 void followConstruction(NuvexMenu& menu, const Shared<BuildingInfo>& shown, const std::string& type, const Value& body);
 
 }  // namespace vellgard
