@@ -3,7 +3,6 @@
 #include "app/Datas.h"
 #include "app/Phrases.h"
 #include "city/Building.h"
-#include "city/BuildingQueueMgr.h"
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
 #include "core/Global.h"
@@ -112,14 +111,7 @@ void EmbassyMenu::DrawItem() {
 }
 
 void EmbassyMenu::handleNotification(const std::string& type, const Value& body) {
-  if (type == BuildingQueueMgr::kCompleteNotice) handleComplete(body);
-}
-
-void EmbassyMenu::handleComplete(const Value& body) {
-  const auto element = body.as<BuildingQueueMgr::Element>();
-  if (!element || !buildingInfo) return;
-  if (element->level == 0 && element->slotId == buildingInfo->slotId) return MenuMgr::Instance().PopMenu();
-  UpdateData();
+  followConstruction(*this, buildingInfo, type, body);
 }
 
 void EmbassyMenu::OnPopOver() {

@@ -49,8 +49,6 @@ class EmbassyMenu : public NuvexMenu {
   void DrawItem() override;
 
  private:
-  void handleComplete(const Value& body);
-
   Shared<BuildingInfo> buildingInfo;
   std::optional<std::vector<Embassy::EncampedAlliesInfo>> troopData;
 };
