@@ -268,7 +268,7 @@ void UpdateSeed::applyWorld(const Hash& answer) {
   SetSeedByFieldName(answer, "magicalBoxHasEvent");
   // The realm repeats the day's free play of the boxes, so that one taken on another device goes and the next day's
   // comes without a new sign-in.
-  if (LoomNet::answerTurn() > freePlayTakenTurn) store(answer, "hasFreePlay");
+  if (!freePlayTaken.sinceAnswer()) store(answer, "hasFreePlay");
 
   AllianceExtInfo& alliance = AllianceExtInfo::instance();
   if (const Hash buffs = answer["allianceBuff"])
@@ -333,8 +333,7 @@ void UpdateSeed::applyCities(const Hash& answer) {
     updateCityComingTime();
     CityQueue::instance().updateQueue();
   }
-  if (!Resource::instance().changedGemsSince(LoomNet::answerMoment()))
-    setAmount(seed.at("player.gems"), answer["gemBalance"]);
+  if (!Resource::instance().gemsChanged().sinceAnswer()) setAmount(seed.at("player.gems"), answer["gemBalance"]);
   setAmount(seed["reassign_time"], answer["reassign_time"]);
   // A sale or a purchase for castar on another device shows here; one of this device's own meanwhile stays.
   if (answerKnowsOwnItems)
@@ -443,7 +442,7 @@ void UpdateSeed::applyClosingParts(const Hash& answer) {
   if (hud) hud->OnUpdateSeed();
 }
 
-void UpdateSeed::noteFreePlayTaken() { freePlayTakenTurn = LoomNet::answerTurn(); }
+void UpdateSeed::noteFreePlayTaken() { freePlayTaken.note(); }
 
 void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {
   if (seed.child(field))
@@ -456,7 +455,7 @@ void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {
 void UpdateSeed::updateGems(const Hash& privateUpdate) {
   const Hash player = seed["player"];
   // A refresh that the realm answered before a purchase that is already paid for would give its gems back.
-  if (!player || Resource::instance().changedGemsSince(LoomNet::answerMoment())) return;
+  if (!player || Resource::instance().gemsChanged().sinceAnswer()) return;
   setAmount(player["gems"], privateUpdate["gems"]);
   setAmount(player["worldGems"], privateUpdate["worldGems"]);
   const std::int64_t total = std::int64_t(player["gems"].toInt()) + player["worldGems"].toInt();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ChangedHere.h"
 #include "core/Engine.h"
 #include "core/HashObject.h"
 
@@ -113,7 +114,7 @@ class UpdateSeed : public engine::Tracked {
   /// The same for the counts of the bag, which change far more often than the queues.
   bool answerKnowsOwnItems = true;
   static inline std::uint64_t ownQueueWrites = 0;
-  std::uint64_t freePlayTakenTurn = 0;
+  ChangedHere freePlayTaken;
 };
 
 }  // namespace vellgard

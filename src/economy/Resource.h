@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ChangedHere.h"
 #include "core/Engine.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
@@ -89,11 +90,9 @@ class Resource : public engine::Tracked {
   void updateHardCurrency(std::int64_t gems);
   void updateWorldGems(std::int64_t addGems);
   void updateTestCurrency(std::int64_t worldGems);
-  /// Whether the game has changed the gems at or after the realm's `moment`, so that balances of the answer read now
-  /// may be stale. The realm counts whole seconds: a refresh that it answered just before a purchase of the same second
-  /// bears that second too, and would take the purchase back. The realm answers in turn, so an answer to a post made
-  /// after the one whose answer changed the gems knows the change, whatever its second.
-  bool changedGemsSince(std::int64_t moment) const;
+  /// The game's own changes of the gems, by purchases and spends: a refresh that left the realm before one would take
+  /// a purchase back or give the spent gems back, whatever second the realm answered it in.
+  const ChangedHere& gemsChanged() const { return gemsChanged_; }
 
   // Production
   std::int64_t GetBaseProduction(int type, int cityId) const;
@@ -155,12 +154,8 @@ class Resource : public engine::Tracked {
   std::map<int, CityResource> cityResourceHash;
   /// Kept until figures of their moment or later arrive.
   std::vector<CountedAhead> countedAhead;
-  std::int64_t snapshotMoment = 0, gemsMoment = 0;
-  /// The second of the latest change of the gems made outside any answer, and the latest post whose answer changed
-  /// them.
-  std::int64_t gemsMomentHere = 0;
-  std::uint64_t gemsTurn = 0;
-  void noteGemsChanged();
+  std::int64_t snapshotMoment = 0;
+  ChangedHere gemsChanged_;
   std::optional<std::int64_t> changesMoment;
   /// The city that the two arrays describe.
   int predictedCity = 0;

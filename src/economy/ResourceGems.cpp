@@ -5,7 +5,6 @@
 #include "core/Constant.h"
 #include "economy/Bounded.h"
 #include "economy/Resource.h"
-#include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -20,35 +19,21 @@ void storeBalance(std::string_view key, std::int64_t amount) {
 
 }  // namespace
 
-void Resource::noteGemsChanged() {
-  const std::int64_t moment = momentOfChanges();
-  gemsMoment = std::max(gemsMoment, moment);
-  if (const std::uint64_t turn = LoomNet::answerTurn(); turn > 0)
-    gemsTurn = std::max(gemsTurn, turn);
-  else
-    gemsMomentHere = std::max(gemsMomentHere, moment);
-}
-
-bool Resource::changedGemsSince(std::int64_t moment) const {
-  if (moment <= 0 || moment > gemsMoment) return false;
-  return moment <= gemsMomentHere || LoomNet::answerTurn() <= gemsTurn;
-}
-
 std::int64_t Resource::getGems() const { return GameMain::getSeed().at("player.gems").toLong(); }
 
 void Resource::updateHardCurrency(std::int64_t gems) {
   storeBalance("gems", gems);
-  noteGemsChanged();
+  gemsChanged_.note();
 }
 
 void Resource::updateWorldGems(std::int64_t addGems) {
   storeBalance("worldGems", bounded(GameMain::getSeed().at("player.worldGems").toLong()) + bounded(addGems));
-  noteGemsChanged();
+  gemsChanged_.note();
 }
 
 void Resource::updateTestCurrency(std::int64_t worldGems) {
   storeBalance("worldGems", worldGems);
-  noteGemsChanged();
+  gemsChanged_.note();
 }
 
 }  // namespace vellgard

@@ -194,24 +194,11 @@ bool MyItems::takeRealms(const Hash& realms, std::int64_t moment,
   // The counts now hold every reward filed until then, as those of a seed do, and the changes of every answer to an
   // earlier post.
   countedAt_ = std::max(countedAt_, moment);
-  realmsTurn_ = std::max(realmsTurn_, LoomNet::answerTurn());
+  counts_.taken();
   return changed;
 }
 
-bool MyItems::notesChange() {
-  const std::uint64_t turn = LoomNet::answerTurn();
-  if (turn == 0) {
-    ++changesMadeHere_;
-    return true;
-  }
-  if (turn < realmsTurn_) return false;
-  newestTurn_ = std::max(newestTurn_, turn);
-  return true;
-}
-
-bool MyItems::mayMissChanges(std::uint64_t madeBefore) const {
-  return changesMadeHere_ != madeBefore || newestTurn_ > LoomNet::answerTurn();
-}
+bool MyItems::notesChange() { return counts_.note(); }
 
 void MyItems::changeIteamStaus(int id, int collect) {
   const auto record = recordOf(id);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/ChangedHere.h"
 #include "core/Constant.h"
 #include "core/Engine.h"
 #include "core/HashObject.h"
@@ -50,11 +51,13 @@ class MyItems : public engine::Tracked {
   /// Notes a change of a count or of the castar purse, which the answer being read brings. False when that answer is
   /// older than the refresh whose counts the bag took last: those hold its change already.
   bool notesChange();
-  /// The changes made outside any answer so far, for `mayMissChanges`.
-  std::uint64_t changesMadeHere() const { return changesMadeHere_; }
+  /// The latest change made outside any answer so far, for `mayMissChanges`.
+  std::uint64_t changesMadeHere() const { return counts_.madeHere(); }
   /// Whether the refresh whose answer is read now, asked for when `changesMadeHere` gave `madeBefore`, may not know of
   /// a change that the bag took since: one made outside any answer, or one that the answer to a later post brought.
-  bool mayMissChanges(std::uint64_t madeBefore) const;
+  bool mayMissChanges(std::uint64_t madeBefore) const {
+    return counts_.madeHere() != madeBefore || counts_.sinceAnswer();
+  }
   /// Takes the bag as the realm holds it at its `moment`, with what another device of the ruler's used, sold, spent
   /// or gained; an item that the realm leaves out is used up. `heldHereOnly` tells how many of an item this device
   /// holds that the realm does not, as a tutorial's loans. True when a count changed.
@@ -181,9 +184,8 @@ class MyItems : public engine::Tracked {
   Hash seed_ = Hash::make();
   InventoryList generalList, speedList, attackList, productList, chestList, piecesList, jewelList, skillBookList;
   std::int64_t countedAt_ = 0;
-  std::uint64_t changesMadeHere_ = 0;
-  /// The latest post whose answer changed a count, and the refresh whose counts the bag took last.
-  std::uint64_t newestTurn_ = 0, realmsTurn_ = 0;
+  /// The counts and the castar purse, which the bag takes whole from the realm's answers.
+  ChangedHere counts_;
 };
 
 }  // namespace vellgard

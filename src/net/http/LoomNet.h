@@ -150,6 +150,9 @@ class LoomNet : public AccountActions,
   /// The place among the game's posts of the request whose answer is read now; 0 outside one, and for the answers that
   /// a tutorial makes up.
   static std::uint64_t answerTurn();
+  /// A place among the game's posts for a change made now outside any answer: every post made so far has a lower one,
+  /// every later post a higher one.
+  static std::uint64_t placeOfChangeHere();
   /// Hands a parsed answer to the right callback or dialog; the tutorials use it for their local answers.
   static void okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
                             const ErrorFunc& errorFunc);

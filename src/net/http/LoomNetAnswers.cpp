@@ -244,6 +244,8 @@ std::int64_t LoomNet::answerMoment() { return answering; }
 
 std::uint64_t LoomNet::answerTurn() { return answeringTurn; }
 
+std::uint64_t LoomNet::placeOfChangeHere() { return road::nextTurn(); }
+
 std::uint64_t road::nextTurn() { return ++posts; }
 
 void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
