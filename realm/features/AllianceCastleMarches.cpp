@@ -178,6 +178,67 @@ bool mayStrike(const March& march, const Json& castle) {
 
 }  // namespace
 
+Guards meetTheGuards(World& world, Spot castle, const std::vector<March>& attackers) {
+  Guards guards;
+  for (const March& guard : March::encampedAt(world, castle))
+    if (guard.type() == kReinforceCastle) guards.marches.push_back(guard);
+  for (const March& guard : guards.marches) guards.before += soldiersOf(guard);
+  Amount attacking = 0;
+  std::vector<Amount> attackersBefore;
+  for (const March& march : attackers) {
+    attackersBefore.push_back(soldiersOf(march));
+    attacking += attackersBefore.back();
+  }
+  const Amount met = std::min(attacking, guards.before);
+  for (const March& guard : guards.marches) {
+    Fighter fighter = fighterOf(guard, false);
+    lose(guard, met, guards.before);
+    fighter.after = soldiersOf(guard);
+    for (auto& [kind, counts] : fighter.units) counts.second = 0;
+    for (const auto& [kind, count] : guard.troops()) fighter.units[kind].second = count;
+    auto& [before, after] = guards.byOwner[guard.owner().id()];
+    before += fighter.before;
+    after += fighter.after;
+    guards.after += fighter.after;
+    guards.fighters.push_back(std::move(fighter));
+  }
+  // The attack loses half as many as the smaller side, rounded up, so that a lone soldier does not walk away unharmed.
+  const Amount attackLost = (met + 1) / 2;
+  Amount attackersLost = 0;
+  for (std::size_t index = 0; index < attackers.size(); ++index) {
+    lose(attackers[index], attackLost, attacking);
+    attackersLost += attackersBefore[index] - soldiersOf(attackers[index]);
+  }
+  // The guards are rulers' troops, so what falls of them, and what they fell, counts as troops killed, as in any
+  // battle between rulers; the castle's archers and its wall are no ruler's troops.
+  for (const auto& [owner, troops] : guards.byOwner)
+    if (guards.before > 0)
+      tally(world.player(owner), Tally::TroopsKilled, attackersLost * troops.first / guards.before);
+  const Amount guardsLost = guards.before - guards.after;
+  for (std::size_t index = 0; index < attackers.size(); ++index)
+    if (attacking > 0)
+      tally(attackers[index].owner(), Tally::TroopsKilled, guardsLost * attackersBefore[index] / attacking);
+  return guards;
+}
+
+void guardsHoldOn(const Guards& guards) {
+  for (const March& guard : guards.marches) {
+    if (guard.troops().empty())
+      breakCamp(guard);
+    else
+      guard.announce();
+  }
+}
+
+std::vector<Player*> castleReaders(World& world, int allianceId, const Guards& guards) {
+  std::vector<Player*> readers;
+  for (const int member : membersOf(world, allianceId)) readers.push_back(&world.player(member));
+  for (const auto& [owner, troops] : guards.byOwner)
+    if (std::ranges::none_of(readers, [&](Player* reader) { return reader->id() == owner; }))
+      readers.push_back(&world.player(owner));
+  return readers;
+}
+
 /// The castle's guards fight first; what is left of the attack strikes the wall.
 void attackCastle(const March& march) {
   World& world = march.owner().world();
@@ -187,67 +248,26 @@ void attackCastle(const March& march) {
     giveChanceBack(march, bought);
     return turnHomeUnfought(march, castle, false);
   }
-  const Amount attackers = soldiersOf(march);
-  Amount guards = 0;
-  std::vector<March> guarding = March::encampedAt(world, march.target());
   std::vector<Fighter> fighters{fighterOf(march, true)};
-  for (const March& guard : guarding) guards += soldiersOf(guard);
-  const Amount through = std::max<Amount>(0, attackers - guards);
-  // What each kind of troops came out with, once the march has lost its share.
-  const auto survived = [](Fighter& fighter, const March& fought) {
-    fighter.after = soldiersOf(fought);
-    for (auto& [kind, counts] : fighter.units) counts.second = 0;
-    for (const auto& [kind, count] : fought.troops()) fighter.units[kind].second = count;
-  };
-  for (const March& guard : guarding) {
-    Fighter fighter = fighterOf(guard, false);
-    lose(guard, std::min(attackers, guards), guards);
-    survived(fighter, guard);
-    fighters.push_back(std::move(fighter));
-  }
-  // The attack loses half as many as the smaller side, rounded up, so that a lone soldier does not walk away unharmed.
-  lose(march, (std::min(attackers, guards) + 1) / 2, attackers);
-  survived(fighters.front(), march);
-  const Json report =
-      attackWall(march.home(), *castle, fighters, guards, std::max<Amount>(0, guards - attackers), through);
+  const Guards guards = meetTheGuards(world, march.target(), {march});
+  fighters.front().after = soldiersOf(march);
+  for (auto& [kind, counts] : fighters.front().units) counts.second = 0;
+  for (const auto& [kind, count] : march.troops()) fighters.front().units[kind].second = count;
+  fighters.insert(fighters.end(), guards.fighters.begin(), guards.fighters.end());
+  const Amount through = std::max<Amount>(0, fighters.front().before - guards.before);
+  const Json report = attackWall(march.home(), *castle, fighters, guards.before, guards.after, through);
   // Every member of the castle's alliance reads the battle from the castle's side, under one report: a member who
   // sent guards with what it left of his own troops, the others with all that guarded it. The castle's side wins no
   // honour.
-  std::map<int, std::pair<Amount, Amount>> ownGuards;
-  for (std::size_t index = 0; index < guarding.size(); ++index) {
-    auto& [before, after] = ownGuards[guarding[index].owner().id()];
-    before += fighters.at(index + 1).before;
-    after += fighters.at(index + 1).after;
-  }
-  // The guards are rulers' troops, so what falls of them, and what they fell, counts as troops killed, as in any
-  // battle between rulers; the castle's archers and its wall are no ruler's troops.
-  const Amount attackersLost = fighters.front().before - fighters.front().after;
-  Amount guardsLost = 0;
-  for (const auto& [owner, troops] : ownGuards) {
-    guardsLost += troops.first - troops.second;
-    if (guards > 0) tally(world.player(owner), Tally::TroopsKilled, attackersLost * troops.first / guards);
-  }
-  tally(march.owner(), Tally::TroopsKilled, guardsLost);
-  std::vector<Player*> readers;
-  for (const int member : membersOf(world, static_cast<int>(integer(*castle, "allianceId"))))
-    readers.push_back(&world.player(member));
-  for (const auto& [owner, troops] : ownGuards)
-    if (std::ranges::none_of(readers, [&](Player* reader) { return reader->id() == owner; }))
-      readers.push_back(&world.player(owner));
+  const auto readers = castleReaders(world, static_cast<int>(integer(*castle, "allianceId")), guards);
   mail::fileReportForEach(world, readers, report, "side0PlayerId", [&](Player& reader, Json& entry) {
     Json& body = entry["boxContent"];
     body.update({{"side", 0}, {"a_point", 0}, {"p_point", 0}});
     body["awar"].update({{"a_point", 0}, {"p_point_dc", 0}, {"p_point_km", 0}});
-    if (const auto own = ownGuards.find(reader.id()); own != ownGuards.end())
+    if (const auto own = guards.byOwner.find(reader.id()); own != guards.byOwner.end())
       body["side0_hp"] = {{"a0", own->second.first}, {"a1", own->second.second}};
   });
-  // Guards who fell to the last man go home with the news; the others hold on, and their owners hear what is left.
-  for (const March& guard : guarding) {
-    if (guard.troops().empty())
-      breakCamp(guard);
-    else
-      guard.announce();
-  }
+  guardsHoldOn(guards);
   march.turnHome();
 }
 

@@ -135,14 +135,12 @@ void fileSiegeReport(Player& member, const Json& record, const Json& outcome, Am
   tellOfBattle(member, mail::fileReport(member.world(), std::move(entry)), body);
 }
 
-/// Every member of the besieged alliance reads the battle in his mail from the castle's side: what the wall and its
-/// archers lost, against all the troops of the siege, led by the officer who laid it. The castle's side wins no
-/// honour.
+/// Every member of the besieged alliance reads the battle in his mail from the castle's side, against all the troops
+/// of the siege, led by the officer who laid it: a member who sent guards what he lost of them, the others what the
+/// guards and the archers lost. The castle's side wins no honour.
 void tellTheBesieged(World& world, const Json& record, const Json& outcome, Amount attackersBefore,
-                     Amount attackersAfter) {
-  std::vector<Player*> readers;
-  for (const int member : membersOf(world, static_cast<int>(integer(record, "toAllianceId"))))
-    readers.push_back(&world.player(member));
+                     Amount attackersAfter, const Guards& guards) {
+  const auto readers = castleReaders(world, static_cast<int>(integer(record, "toAllianceId")), guards);
   const Json& troops = record["troops"];
   if (readers.empty() || troops.empty()) return;
   // A siege that the realm fought without an officer's order is led by its first troop.
@@ -154,13 +152,17 @@ void tellTheBesieged(World& world, const Json& record, const Json& outcome, Amou
     if (integer(troop, "fromPlayerId") == officer.id()) fromCity = static_cast<int>(integer(troop, "fromCityId"));
   Json entry = siegeReport(record, outcome, 0, attackersBefore, attackersAfter, 0, 0);
   entry.update({{"side1PlayerId", officer.id()}, {"side1CityId", fromCity}});
-  mail::fileReportForEach(world, readers, std::move(entry), "side0PlayerId");
+  mail::fileReportForEach(world, readers, std::move(entry), "side0PlayerId", [&](Player& reader, Json& copy) {
+    if (const auto own = guards.byOwner.find(reader.id()); own != guards.byOwner.end())
+      copy["boxContent"]["side0_hp"] = {{"a0", own->second.first}, {"a1", own->second.second}};
+  });
 }
 
 /// Both alliances read how the battle went on their walls: the besiegers as side 1, the besieged as side 0.
 void tellOnWalls(World& world, const Json& record, const std::vector<Fighter>& fighters, Amount allianceHonour) {
   Amount attackersBefore = 0, attackersAfter = 0;
-  Json defenders{{"a0", 0}, {"a1", 0}}, walls{{"a0", 0}, {"a1", 0}};
+  Amount defendersBefore = 0, defendersAfter = 0;
+  Json walls{{"a0", 0}, {"a1", 0}};
   for (const Fighter& fighter : fighters) {
     if (fighter.attacks) {
       attackersBefore += fighter.before;
@@ -168,9 +170,11 @@ void tellOnWalls(World& world, const Json& record, const std::vector<Fighter>& f
     } else if (fighter.id == "wall") {
       walls = {{"a0", fighter.before}, {"a1", fighter.after}};
     } else {
-      defenders = {{"a0", fighter.before}, {"a1", fighter.after}};
+      defendersBefore += fighter.before;
+      defendersAfter += fighter.after;
     }
   }
+  const Json defenders{{"a0", defendersBefore}, {"a1", defendersAfter}};
   const int besiegers = static_cast<int>(integer(record, "fromAllianceId"));
   const int besieged = static_cast<int>(integer(record, "toAllianceId"));
   const auto nameOf = [&](int id) {
@@ -191,8 +195,9 @@ void tellOnWalls(World& world, const Json& record, const std::vector<Fighter>& f
   writeWarEntry(world, besieged, extra);
 }
 
-/// The siege's battle falls due: its troops lose a fifth to the castle's archers, and strike the wall with the rest.
-/// A siege that nobody joined ends without a battle.
+/// The siege's battle falls due: its troops meet the castle's guards, lose a fifth of what is left to the castle's
+/// archers, and strike the wall with those whom the guards did not hold. A siege that nobody joined ends without a
+/// battle.
 void strike(Player& officer, const Json& data) {
   World& world = officer.world();
   const int id = static_cast<int>(integer(data, "alliance"));
@@ -211,24 +216,37 @@ void strike(Player& officer, const Json& data) {
     }
     return;
   }
-  std::map<std::string, Amount> survivors;
-  std::map<std::string, Units> units;
+  std::vector<std::pair<std::string, March>> marching;
   for (const auto& [key, troop] : record["troops"].items()) {
     Player& member = world.player(static_cast<int>(integer(troop, "fromPlayerId")));
-    const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
-                                   static_cast<int>(integer(troop, "marchId")));
+    if (const auto march = March::find(member.city(static_cast<int>(integer(troop, "fromCityId"))),
+                                       static_cast<int>(integer(troop, "marchId"))))
+      marching.emplace_back(key, *march);
+  }
+  std::map<std::string, Units> units;
+  for (const auto& [key, march] : marching)
+    for (const auto& [type, count] : march.troops()) units[key][type] = {count, 0};
+  // The castle's guards meet the siege before the wall; the archers then thin what is left of it.
+  Guards guards;
+  if (const Json* castle = castleOf(world, static_cast<int>(integer(record, "toAllianceId")))) {
+    std::vector<March> attackers;
+    for (const auto& [key, march] : marching) attackers.push_back(march);
+    guards = meetTheGuards(world, spotOf(*castle), attackers);
+  }
+  std::map<std::string, Amount> survivors;
+  for (const auto& [key, march] : marching) {
     Amount after = 0;
-    if (march) {
-      for (const auto& [type, count] : march->troops()) {
-        march->setSurvivors(type, count - count / 5);
-        after += count - count / 5;
-        units[key][type] = {count, count - count / 5};
-      }
-      march->turnHome();
+    for (const auto& [type, count] : march.troops()) {
+      march.setSurvivors(type, count - count / 5);
+      after += count - count / 5;
+      units[key][type].second = count - count / 5;
     }
+    march.turnHome();
     survivors[key] = after;
   }
-  if (!survivors.empty()) fightAtWall(world, record, survivors, units);
+  for (const auto& [key, troop] : record["troops"].items()) survivors.try_emplace(key, 0);
+  if (!survivors.empty()) fightAtWall(world, record, survivors, units, guards);
+  guardsHoldOn(guards);
 }
 
 }  // namespace
@@ -282,14 +300,14 @@ Json siegeTroop(Player& member, City home, int knightId, Amount soldiers, int ma
           {"marchId", marchId}};
 }
 
-/// The wall takes a blow of every soldier left; the castle's archers thin as it falls.
+/// The castle's archers thin as the wall falls.
 void fightAtWall(World& world, const Json& record, const std::map<std::string, Amount>& survivors,
-                 const std::map<std::string, Units>& units) {
+                 const std::map<std::string, Units>& units, const Guards& guards) {
   Json* castle = castleOf(world, static_cast<int>(integer(record, "toAllianceId")));
   Amount soldiers = 0;
   for (const auto& [key, troop] : record["troops"].items()) soldiers += integer(troop, "unitCount");
   const Amount wallBefore = castle ? integer(*castle, "hp") : 0;
-  const Amount wallAfter = std::max<Amount>(0, wallBefore - soldiers);
+  const Amount wallAfter = std::max<Amount>(0, wallBefore - std::max<Amount>(0, soldiers - guards.before));
   if (castle) {
     (*castle)["hp"] = wallAfter;
     if (wallAfter == 0 && wallBefore > 0) (*castle)["rebuildTime"] = world.now() + kRebuild;
@@ -320,11 +338,13 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
                         .after = after,
                         .units = units.contains(key) ? units.at(key) : Units()});
   }
-  Json defenders{{"a0", 0}, {"a1", 0}};
+  fighters.insert(fighters.end(), guards.fighters.begin(), guards.fighters.end());
+  Json defenders{{"a0", guards.before}, {"a1", guards.after}};
   if (castle) {
     fighters.push_back(archersOf(world, *castle, wallBefore, wallAfter));
-    // The archers are the castle's defenders: what they lost is what the besiegers destroyed, as the replay shows it.
-    defenders = {{"a0", fighters.back().before}, {"a1", fighters.back().after}};
+    // The archers and the guards are the castle's defenders: what they lost is what the besiegers destroyed, as the
+    // replay shows it.
+    defenders = {{"a0", guards.before + fighters.back().before}, {"a1", guards.after + fighters.back().after}};
   }
   fighters.push_back({.id = "wall", .attacks = false, .type = 2, .before = wallBefore, .after = wallAfter});
   const Json outcome{
@@ -347,7 +367,7 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
     attackersBefore += before;
     attackersAfter += after;
   }
-  tellTheBesieged(world, record, outcome, attackersBefore, attackersAfter);
+  tellTheBesieged(world, record, outcome, attackersBefore, attackersAfter, guards);
   tellOnWalls(world, record, fighters, allianceHonour);
 }
 

@@ -92,10 +92,6 @@ const Json& laySiege(Player& officer, Json siege);
 std::string troopKey(int playerId, int knightId);
 /// A member's knight and troops, as a siege lists them.
 Json siegeTroop(Player& member, City home, int knightId, Amount soldiers, int marchId);
-/// A siege's battle at the castle's wall, fought by its troops with what the archers left of each, by its key among
-/// the siege's troops. Each member reads it in a report, and both alliances on their walls.
-void fightAtWall(World& world, const Json& siege, const std::map<std::string, Amount>& survivors,
-                 const std::map<std::string, Units>& units = {});
 
 }  // namespace realm::allianceWar
 
@@ -129,6 +125,31 @@ void tellOfBattle(Player& member, Amount reportId, const Json& body);
 
 /// The castle's archers on the wall: as strong as its level makes them, and thinned as the wall falls.
 Fighter archersOf(World& world, const Json& castle, Amount wallBefore, Amount wallAfter);
+
+/// The castle's guards as they met an attack before it reached the wall: each guard as a fighter of the battle, and
+/// what each of their owners came out with of his own troops.
+struct Guards {
+  std::vector<March> marches;
+  std::vector<Fighter> fighters;
+  std::map<int, std::pair<Amount, Amount>> byOwner;
+  Amount before = 0, after = 0;
+};
+
+/// The guards who hold a castle meet the attacking marches first. The guards lose as many as the smaller side counts,
+/// the attackers half as many, each side a share of every kind of its troops; what falls on each side counts as
+/// troops killed by the other's owners. The guards' marches are left as the battle left them.
+Guards meetTheGuards(World& world, Spot castle, const std::vector<March>& attackers);
+/// After the battle the guards who fell to the last man go home with the news; the others hold on, and their owners
+/// hear what is left.
+void guardsHoldOn(const Guards& guards);
+/// Who reads a battle at an alliance's castle from its side: its members, and whoever guarded it.
+std::vector<Player*> castleReaders(World& world, int allianceId, const Guards& guards);
+
+/// A siege's battle at the castle's wall, fought by its troops with what the guards and the archers left of each, by
+/// its key among the siege's troops; the wall takes a blow of every soldier whom the guards did not hold. Each member
+/// reads it in a report, both alliances on their walls, and every member of the besieged alliance from its side.
+void fightAtWall(World& world, const Json& siege, const std::map<std::string, Amount>& survivors,
+                 const std::map<std::string, Units>& units = {}, const Guards& guards = {});
 
 /// What comes of an attack whose `through` soldiers got past the castle's guards: the wall takes them, the attacker
 /// wins honour by it and reads the battle in a report with its replay. The attacker is the first of the fighters.

@@ -1,5 +1,5 @@
-// The guards of an alliance's castle in the war: they meet an attack before the wall, and go home with a member who
-// leaves.
+// The guards of an alliance's castle in the war: they meet an attack or a siege before the wall, and go home with a
+// member who leaves.
 #include <gtest/gtest.h>
 
 #include "realm/features/AllianceWarState.h"
@@ -82,6 +82,57 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   play([&](World& world) {
     for (const March& guard : March::encampedAt(world, {kOakKeep % 100, kOakKeep / 100}))
       ADD_FAILURE() << "a guard without troops still holds the castle: march " << guard.id();
+  });
+}
+
+// A siege meets the guards of the castle that it besieges as a lone attack does: they fight it before the wall, which
+// takes only those whom they did not hold, and the archers thin what is left of the siege.
+TEST_F(War, GuardsMeetASiegeBeforeTheWall) {
+  constexpr int kElmKeep = 5'002;
+  ASSERT_EQ(build("ann", kOakKeep), "ok");
+  ASSERT_EQ(build("cora", kElmKeep), "ok");
+  openWar();
+  ASSERT_EQ(toCastle("cora", allianceWar::kReinforceCastle, 60, kElmKeep), "ok");
+  now_ += 20 * 3'600;  // the castle lies far from the cities
+  const auto killed = [&](const char* device) {
+    return ask(device, [](Player& player) { return integer(player.own("rankings"), "killed.all"); });
+  };
+  const Amount guardKilled = killed("cora"), besiegerKilled = killed("bert");
+  ASSERT_EQ(refusal(postFrom("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
+  const Json row = siege("bert").at("siege");
+  ASSERT_EQ(join(row), "ok");
+  now_ = integer(row, "marchedEtaTS") + 1;
+  ASSERT_TRUE(siege("bert").at("siege").empty()) << "the battle has been fought";
+  // 60 guards meet the siege's 100 and fall, taking 30 with them; the archers take a fifth of the 70 left.
+  const std::vector<Json> besieger = reportsOfKind("bert", kSiegeBattle), guard = reportsOfKind("cora", kSiegeBattle);
+  ASSERT_EQ(besieger.size(), 1U);
+  ASSERT_EQ(guard.size(), 1U);
+  EXPECT_EQ(integer(besieger[0], "boxContent.side1_hp.a0"), 100);
+  EXPECT_EQ(integer(besieger[0], "boxContent.side1_hp.a1"), 56);
+  EXPECT_EQ(integer(besieger[0], "boxContent.side0_hp.a0"), 60 + 800) << "the guards and the archers";
+  EXPECT_EQ(integer(besieger[0], "boxContent.wall_hp.a0") - integer(besieger[0], "boxContent.wall_hp.a1"), 40)
+      << "the wall takes those whom the guards did not hold";
+  EXPECT_EQ(integer(guard[0], "boxContent.side0_hp.a0"), 60) << "she reads what she lost of her own";
+  EXPECT_EQ(integer(guard[0], "boxContent.side0_hp.a1"), 0);
+  EXPECT_EQ(guard[0]["boxContent"]["fght"], besieger[0]["boxContent"]["fght"]) << "one battle";
+  Amount guardsInReport = 0;
+  for (const auto& [race, kinds] : guard[0]["boxContent"]["fght"]["s0"].items())
+    for (const auto& [kind, counts] : kinds.items()) guardsInReport += integer(counts, "a0");
+  EXPECT_EQ(guardsInReport, 60 + 800);
+  EXPECT_EQ(killed("cora") - guardKilled, 30);
+  EXPECT_EQ(killed("bert") - besiegerKilled, 60);
+  // Both walls tell it, with the guards among the castle's troops.
+  const Json wall = postFrom("cora", "alliancewall.php", "type=view");
+  bool told = false;
+  for (const auto& [key, message] : wall.at("messages").items())
+    if (integer(message, "type") == 3) {
+      told = true;
+      EXPECT_EQ(integer(message, "extra.side0_troop.a0"), 60 + 800);
+    }
+  EXPECT_TRUE(told) << "the besieged read the battle on their wall";
+  play([&](World& world) {
+    for (const March& left : March::encampedAt(world, {kElmKeep % 100, kElmKeep / 100}))
+      ADD_FAILURE() << "a guard without troops still holds the castle: march " << left.id();
   });
 }
 

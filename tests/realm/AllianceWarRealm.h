@@ -92,8 +92,8 @@ class War : public EstablishedRealm {
     return row;
   }
 
-  /// A march of `soldiers` archers led by the city's first knight to Oakhearts' castle.
-  std::string toCastle(const char* device, int type, int soldiers) {
+  /// A march of `soldiers` archers led by the city's first knight to a castle, Oakhearts' unless told another.
+  std::string toCastle(const char* device, int type, int soldiers, int castle = kOakKeep) {
     int knight = 0;
     play([&](World& world) {
       City home = world.playerOfDevice(device)->capital();
@@ -107,7 +107,7 @@ class War : public EstablishedRealm {
     const char* action = type == allianceWar::kAttackCastle ? "march" : "reinforce";
     return refusal(postFrom(device, "allianceWar.php",
                             fmt::format("_ac={}&cid={}&xcoord={}&ycoord={}&u{}={}&kid={}", action, cityOf(device),
-                                        kOakKeep % 100, kOakKeep / 100, kArchers, soldiers, knight)));
+                                        castle % 100, castle / 100, kArchers, soldiers, knight)));
   }
 
   /// The next war opens two days after the first has ended.
