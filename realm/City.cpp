@@ -185,11 +185,39 @@ void City::requireLevels(const Json& requirements) const {
   }
 }
 
+namespace {
+
+/// Those who left a city since its ruler last heard of its people, kept as {"since", "count"}: a refresh or a new
+/// seed tells him how many are left, and the count starts again.
+Amount leaversSinceTold(const City& city) {
+  const Json& left = at(city.player().owned("peopleLeft"), city.key());
+  return integer(left, "since") == city.player().lastTold() ? integer(left, "count") : 0;
+}
+
+void setLeavers(const City& city, Amount count) {
+  city.own("peopleLeft") = {{"since", city.player().lastTold()}, {"count", count}};
+}
+
+}  // namespace
+
 void City::requireIdlePeople(Amount needed) const {
   // The game counts people among its resources, as the fifth.
   constexpr int kPeopleAsResource = 5;
-  if (needed > 0 && people(People::Population) - people(People::Labour) < needed)
+  if (needed > 0 && people(People::Population) - people(People::Labour) + leaversSinceTold(*this) < needed)
     throw Refusal::lacking(Refusal::Lack::Resource, kPeopleAsResource, needed);
+}
+
+void City::takeIdlePeople(Amount recruits) const {
+  if (recruits <= 0) return;
+  requireIdlePeople(recruits);
+  const Amount population = people(People::Population);
+  const Amount fromHome = std::clamp<Amount>(population - people(People::Labour), 0, recruits);
+  setPeople(People::Population, population - fromHome);
+  if (fromHome < recruits) setLeavers(*this, leaversSinceTold(*this) - (recruits - fromHome));
+}
+
+void City::noteLeavers(Amount leavers) const {
+  if (leavers > 0) setLeavers(*this, leaversSinceTold(*this) + leavers);
 }
 
 Amount City::troops(int type) const { return integer(seed("units"), keyOf("unt", type)); }

@@ -86,8 +86,14 @@ class City {
   /// Refuses unless the player level, buildings and research of a table's requirement map are there.
   /// Its items and troops are the caller's to take.
   void requireLevels(const Json& requirements) const;
-  /// Refuses unless so many people are idle, naming the shortage as the game names one of its resources.
+  /// Refuses unless so many people are idle, naming the shortage as the game names one of its resources. Those whom
+  /// unhappiness drove away since the ruler last heard of the city's people count among them: he was shown them, and
+  /// they answer a call made from those figures before they go.
   void requireIdlePeople(Amount needed) const;
+  /// Takes so many idle people as recruits, or refuses as `requireIdlePeople` does; those who were leaving go last.
+  void takeIdlePeople(Amount recruits) const;
+  /// People whom unhappiness drove away from the city.
+  void noteLeavers(Amount leavers) const;
 
   /// Troops at home.
   Amount troops(int type) const;

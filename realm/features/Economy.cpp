@@ -110,7 +110,9 @@ void migrate(Player& player, Time from, Time to) {
     // Counted on the clock's own grid, so that many short spans move as many people as one long one.
     const Amount movers = perHour * to / kHour - perHour * from / kHour;
     const Amount population = city.people(People::Population);
-    city.setPeople(People::Population, std::clamp(settledPopulation(city), population - movers, population + movers));
+    const Amount settled = std::clamp(settledPopulation(city), population - movers, population + movers);
+    city.noteLeavers(population - settled);
+    city.setPeople(People::Population, settled);
   }
 }
 

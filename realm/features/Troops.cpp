@@ -113,10 +113,7 @@ Order payFor(const City& city, const Arm& arm, int type, Amount count) {
   require(std::count(cities.begin(), cities.end(), city.order()) > 0, "that troop is not made in this city");
   city.requireLevels(at(order.row, "r"));
   city.spend(Goods::ofCost(at(order.row, "c")) * order.count);
-  if (const Amount recruits = order.count * integer(order.row, "c.a5"); recruits > 0) {
-    city.requireIdlePeople(recruits);
-    city.setPeople(People::Population, city.people(People::Population) - recruits);
-  }
+  city.takeIdlePeople(order.count * integer(order.row, "c.a5"));
   for (const auto& [ingredient, each] : ingredientsOf(order.row)) arm.change(city, ingredient, -each * order.count);
   return order;
 }
