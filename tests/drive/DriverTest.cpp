@@ -214,6 +214,16 @@ TEST_F(DriverTest, RandomPlayRepeatsItsGame) {
   EXPECT_THAT(accounts[0], StartsWith("{\""));
 }
 
+TEST_F(DriverTest, RandomPlayTellsThePanesOfOneHostApart) {
+  // The newer screens are panes in one host menu. Each is a screen of its own to random play: its steps are counted,
+  // and its places tried, apart from the others', and the summary names it. Taken for the host, the gem store, the
+  // world boss and the war hall shared one budget of steps, and a place tried on one counted as tried on all.
+  const auto [code, output] = play("start established\ntap MainChrom.btnMoney\nroam 1 3\n", "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("reached PaymentNewMenuCS [1-9]")) << output;
+  EXPECT_THAT(output, Not(HasSubstr("reached VistaMenuPanesMenu"))) << output;
+}
+
 TEST_F(DriverTest, RandomPlayTypesTheNamesThatTheRealmsRulersBear) {
   // A ruler's name is his own choice, or the realm's after his id, which a scenario's neighbours may take before the
   // next device signs up: random play addresses its letters to the names as they stand, not as they might.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Views/Common/VistaMenuPane.h"
+#include "Views/Common/VistaMenuPanesMenu.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Greeting.h"
@@ -100,11 +102,15 @@ bool isOnMap() { return GameMain::exists() && GameMain::instance().curSceneLevel
 
 int menuDepth() { return MenuMgr::exists() ? MenuMgr::Instance().getStackNum() : 0; }
 
+/// The screen in front. The newer screens are panes, which one menu hosts: each is a screen of its own, with its own
+/// controls, its own share of the steps and its own line in the summary.
 std::string screenName() {
   if (errorShows()) return "ErrorDialog";
   if (isHome()) return isOnMap() ? "map" : "city";
   const auto top = MenuMgr::exists() ? MenuMgr::Instance().Top() : nullptr;
   if (!top) return "loading";
+  if (dynamic_cast<const Views::Common::VistaMenuPanesMenu*>(top.get()))
+    if (const auto pane = MenuMgr::Instance().GetCurVistaMenu(); pane && !pane->MenuName.empty()) return pane->MenuName;
   return top->menuName.empty() ? std::string(top->classInfo().name()) : top->menuName;
 }
 
