@@ -66,7 +66,7 @@ VG_DESCRIBE(GearInformationTip) {
   VG_FIELDS(baseRect, visitSource, frameLabel, titleBg, descBg, decorateWingLeft, decorateWingRight, back, mask, image,
             armname, enhanceLevel, enhanceLvIcon, require, description, hero, heroText, star, attack, life, trooplimit,
             deAttack, deLife, attackText, lifeText, trooplimitText, deAttackText, deLifeText, armDirections, scrollView,
-            scrollBg, skillItem, t1Icon, t2Icon, bgLine, t1Name, t1Statues, t1Des, t2Name, t2Statues, t2Des,
+            scrollBg, skillItem, noSkills, t1Icon, t2Icon, bgLine, t1Name, t1Statues, t1Des, t2Name, t2Statues, t2Des,
             lblJewlInfoBack, lblJewlBack, lblJewl, lblJewlEffectIcon, lblJewlEffect, closeBtn, btnWear, btnUpgrade,
             btnEnhance, btnEnbed, btnPolish);
 }
@@ -106,6 +106,7 @@ void GearInformationTip::Init() {
   m_scale = 0.05f;
   arm = nullptr;
   description->txt = Datas::getArString("Gear.AdditionalProp");
+  if (noSkills) noSkills->txt = Datas::getArString("Gear.NoSkill");
   btnUpgrade->txt = Datas::getArString("Gear.Upgrade");
   btnEnhance->txt = Datas::getArString("Gear.Enhance");
   btnEnbed->txt = Datas::getArString("Gear.Embed");
@@ -251,17 +252,7 @@ void GearInformationTip::SetScrollData(const Shared<Arm>& shown) {
   centreButtonRow();
   if (!scrollView || !skillItem) return;
   scrollView->Clear();
-  const auto& skills = shown->ArmSkills();
-  for (int position = 0; position < int(skills.size()); ++position) {
-    const auto found = skills.find(position);
-    if (found == skills.end() || !found->second) continue;
-    if (found->second->ID() == Constant::Gear::NullSkillID) continue;
-    auto& row = engine::clone(*skillItem);
-    row.handlerDelegate = this;
-    row.Init();
-    row.SetData(position < shown->StarLevel(), position, found->second, shown);
-    scrollView->addUIObject(&row);
-  }
+  GearSkillItem::AddRows(*scrollView, *skillItem, shown, this, noSkills.get());
   scrollView->AutoLayout();
   // Each arm's skills are read from the first, however far the last arm's were scrolled.
   scrollView->SetScrollState(ScrollView::PANEL_IDL);
@@ -374,7 +365,7 @@ void GearInformationTip::Draw() {
     const GuiKeepsShape kept(image ? image->rect : Rect{});
     drawAll(enhanceLevel, enhanceLvIcon);
   }
-  drawAll(scrollBg, scrollView, btnUpgrade, btnEnhance, btnEnbed, btnPolish);
+  drawAll(scrollBg, scrollView, noSkills, btnUpgrade, btnEnhance, btnEnbed, btnPolish);
   for (const auto& widget : suitWidgets()) drawAll(widget);
   for (const auto& arrow : armDirections)
     if (arrow && arrow->image) arrow->Draw();

@@ -80,6 +80,8 @@ class GearInformationTip : public TipBar, public IEventHandler {
   Ref<ScrollView> scrollView;
   Ref<Label> scrollBg;
   Ref<GearSkillItem> skillItem;
+  /// Stands in the skill list of an arm that has no skills, in place of a bare panel.
+  Ref<Label> noSkills;
   Ref<Label> t1Icon, t2Icon, bgLine, t1Name, t1Statues, t1Des, t2Name, t2Statues, t2Des;
   std::vector<Ref<Label>> lblJewlInfoBack, lblJewlBack, lblJewlEffectIcon, lblJewlEffect;
   std::vector<Ref<LabelWithColor>> lblJewl;

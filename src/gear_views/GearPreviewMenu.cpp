@@ -8,21 +8,17 @@
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
-namespace {
-
-constexpr int kNullSkill = 20000000;
-
-}  // namespace
 
 VG_DESCRIBE(GearPreviewMenu) {
   VG_FIELDS(skillItem, gearInfoPanelPrefab, scrollView, scrollBg, decorateWingLeft, decorateWingRight, description,
-            descBg);
+            descBg, noSkills);
 }
 
 void GearPreviewMenu::Init() {
   PopMenu::Init();
   scrollView->Init();
   description->txt = Datas::getArString("Gear.AdditionalProp");
+  if (noSkills) noSkills->txt = Datas::getArString("Gear.NoSkill");
   skillItem->SetVisible(false);
   gearInfoPanelPrefab->SetVisible(false);
   gearInfoPanel = Ref<GearInfoPanel>(&engine::clone(*gearInfoPanelPrefab));
@@ -43,19 +39,7 @@ void GearPreviewMenu::OnPush(const Value& param) {
 
 void GearPreviewMenu::SetScrollData(const Shared<Arm>& shown) {
   scrollView->Clear();
-  if (shown) {
-    const auto& skills = shown->ArmSkills();
-    for (int position = 0; position < int(skills.size()); ++position) {
-      const auto found = skills.find(position);
-      if (found == skills.end() || !found->second || found->second->ID() == kNullSkill) continue;
-      auto& row = engine::clone(*skillItem);
-      row.SetVisible(true);
-      row.Init();
-      row.handlerDelegate = this;
-      row.SetData(position < shown->StarLevel(), position, found->second, shown);
-      scrollView->addUIObject(&row);
-    }
-  }
+  GearSkillItem::AddRows(*scrollView, *skillItem, shown, this, noSkills.get());
   scrollView->AutoLayout();
   scrollView->MoveToTop();
 }
@@ -67,7 +51,7 @@ void GearPreviewMenu::Update() {
 
 void GearPreviewMenu::DrawItem() {
   if (!visible || !arm) return;
-  drawAll(gearInfoPanel, descBg, description, decorateWingLeft, decorateWingRight, scrollBg, scrollView);
+  drawAll(gearInfoPanel, descBg, description, decorateWingLeft, decorateWingRight, scrollBg, scrollView, noSkills);
 }
 
 void GearPreviewMenu::OnPopOver() {

@@ -32,6 +32,8 @@ class GearPreviewMenu : public PopMenu, public IEventHandler {
   Ref<GearInfoPanel> gearInfoPanelPrefab, gearInfoPanel;
   Ref<ScrollView> scrollView;
   Ref<Label> scrollBg, decorateWingLeft, decorateWingRight, description, descBg;
+  /// Stands in the skill list of an arm that has no skills, in place of a bare panel.
+  Ref<Label> noSkills;
 
  protected:
   void DrawItem() override;

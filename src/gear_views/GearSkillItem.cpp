@@ -11,6 +11,7 @@
 #include "troops/screens/UnitIcon.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/widgets/ScrollView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -38,6 +39,31 @@ std::int64_t sealsOwned() { return MyItems::instance().countForItem(GearSkillIte
 bool GearSkillItem::inPolishMenu() {
   const auto top = MenuMgr::Instance().GetCurMenu();
   return top && top->GetMenuName() == kPolishMenu;
+}
+
+int GearSkillItem::AddRows(ScrollView& list, const GearSkillItem& row, const Shared<Arm>& arm, IEventHandler* handler,
+                           Label* noSkills) {
+  int added = 0;
+  const int slots = arm ? int(arm->ArmSkills().size()) : 0;
+  for (int position = 0; position < slots; ++position) {
+    const auto& skills = arm->ArmSkills();
+    const auto found = skills.find(position);
+    if (found == skills.end() || !found->second || found->second->ID() == Constant::Gear::NullSkillID) continue;
+    auto& copy = engine::clone(row);
+    copy.SetVisible(true);
+    copy.handlerDelegate = handler;
+    copy.Init();
+    copy.SetData(position < arm->StarLevel(), position, found->second, arm);
+    list.addUIObject(&copy);
+    ++added;
+  }
+  if (noSkills) {
+    // Narrower than the list, so that its two lines read evenly in the middle of the bare panel.
+    constexpr float kIndent = 40;
+    noSkills->SetVisible(arm && added == 0);
+    noSkills->rect = {list.rect.x + kIndent, list.rect.y, list.rect.width - 2 * kIndent, list.rect.height};
+  }
+  return added;
 }
 
 void GearSkillItem::Init() {

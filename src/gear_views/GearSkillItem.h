@@ -9,6 +9,8 @@
 namespace vellgard {
 
 class ArmSkillLabel;
+class IEventHandler;
+class ScrollView;
 class TroopUnitItem;
 
 class GearSkillItem : public ListItem {
@@ -25,6 +27,11 @@ class GearSkillItem : public ListItem {
   void SetData(bool active, int order, const Shared<ArmSkill>& skill, const Shared<Arm>& arm);
   /// An `ArmSkill`, or a skill id.
   void SetRowData(const Value& data) override;
+  /// Adds to the list a copy of the row for each skill of the arm, in the order of its slots, lit while its slot is
+  /// open; a slot that holds no skill has no row. For an arm without skills the note shows in the list's place
+  /// instead, and otherwise hides. Returns how many rows it added.
+  static int AddRows(ScrollView& list, const GearSkillItem& row, const Shared<Arm>& arm, IEventHandler* handler,
+                     Label* noSkills);
   /// Lights the row's shine and turns it.
   void BeginRotation();
   void ClearItemAction() { handlerDelegate = {}; }
