@@ -209,7 +209,15 @@ Json infoOf(Player& player) {
   World& world = player.world();
   const int id = allianceOf(player);
   Json answer{{"inAlliance", id > 0}, {"allianceJoinCooldown", ""}};
-  if (id == 0) return answer;
+  if (id == 0) {
+    // The alliances that still hold his request to join, so that a request turned down may be sent again.
+    Json asked = Json::array();
+    const std::string key = std::to_string(player.id());
+    for (const auto& [name, alliance] : alliances(world).items())
+      if (at(alliance, "pending").contains(key)) asked.push_back(integer(alliance, "allianceId"));
+    answer["joinRequests"] = asked;
+    return answer;
+  }
   Json& alliance = allianceRecord(world, id);
   const int type = officerTypeOf(player);
   answer["allianceInfo"] = overview(world, alliance);

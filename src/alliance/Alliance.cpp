@@ -244,6 +244,12 @@ void Alliance::applyAllianceInfo(const Hash& answer) {
   } else {
     clearRecords();
     if (playerSeed && playerSeed.has("allianceDiplomacies")) playerSeed.remove("allianceDiplomacies");
+    // The realm names the requests that still stand: one turned down meanwhile may be sent again, and one sent before
+    // the game was started again stays asked.
+    if (answer.has("joinRequests")) {
+      _joinsAsked.clear();
+      for (const Hash& asked : answer.child("joinRequests").values()) _joinsAsked.insert(asked.toInt());
+    }
   }
   UpdateMyAllianceDataFromVO();
   AllianceExtInfo& ext = AllianceExtInfo::instance();

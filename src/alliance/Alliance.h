@@ -30,8 +30,8 @@ class AllianceBase : public engine::Tracked {
   bool IsPoachInviteEnable() const { return _PoachInviteEnable; }
   bool IsAdmin() const { return _MyOfficerType == 1 || _MyOfficerType == 2; }
   bool IsChancellor() const { return _MyOfficerType == 1; }
-  /// Whether the ruler's request to join that alliance stands, as far as this session has heard: sent, or refused as
-  /// asked already.
+  /// Whether the ruler's request to join that alliance stands, as far as the game has heard: sent, refused as asked
+  /// already, or named by the realm with his alliance page.
   bool JoinAsked(int allianceId) const { return _joinsAsked.contains(allianceId); }
 
   /// A new id arrives without its name; the name is taken from a later update for the same id.
