@@ -268,7 +268,7 @@ void UpdateSeed::applyWorld(const Hash& answer) {
   SetSeedByFieldName(answer, "magicalBoxHasEvent");
   // The realm repeats the day's free play of the boxes, so that one taken on another device goes and the next day's
   // comes without a new sign-in.
-  if (!freePlayTaken.sinceAnswer()) store(answer, "hasFreePlay");
+  storeFresh(answer, "hasFreePlay");
 
   AllianceExtInfo& alliance = AllianceExtInfo::instance();
   if (const Hash buffs = answer["allianceBuff"])
@@ -299,19 +299,20 @@ void UpdateSeed::applyCampaign(const Hash& answer) {
     for (const char* key : shopRates)
       if (const Hash rate = answer["shop_params"].child(key)) rates.set(key, rate);
   store(answer, "buyUpgradeRate");
-  if (answer["march_energy_data"] && store(answer, "march_energy_config")) store(answer, "march_energy_data");
+  if (answer["march_energy_data"] && store(answer, "march_energy_config")) storeFresh(answer, "march_energy_data");
   takeAntiScouting(answer["antiscouting"]);
 
-  if (store(answer, "energy_data")) campaign.syncEnergySeed();
+  if (storeFresh(answer, "energy_data")) campaign.syncEnergySeed();
   for (const auto& [key, message] : {std::pair{"elite_campaign_on", "updateCouldEnableEliteCampaign"},
                                      std::pair{"epic_campaign_on", "updateCouldEnableEpicCampaign"}}) {
     if (answer[key].toInt() == seed[key].toInt() || !store(answer, key)) continue;
     if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu")) menu->SendMenuMessage(message, {});
   }
-  for (const char* key :
-       {"elite_energy_data", "elite_energy_config", "epic_energy_data", "epic_energy_config", "energy_config"})
+  for (const char* key : {"elite_energy_data", "epic_energy_data"})
+    if (storeFresh(answer, key)) campaign.syncEnergySeed();
+  for (const char* key : {"elite_energy_config", "epic_energy_config", "energy_config"})
     if (store(answer, key)) campaign.syncEnergySeed();
-  if (store(answer, "mineEnergy")) MineMgr::Instance().syncEnergySeed();
+  if (storeFresh(answer, "mineEnergy")) MineMgr::Instance().syncEnergySeed();
 }
 
 void UpdateSeed::applyCities(const Hash& answer) {
@@ -362,8 +363,10 @@ void UpdateSeed::applyArmy(const Hash& answer) {
     if (auto* gear = ServiceLocator::GetGearSysController()) gear->UpdateFromSettingSeed(setting);
     Alliance::getInstance().UpdateServerSetting(setting);
   }
-  for (const char* key : {"updateCityUnits", "city_unit_count"})
-    if (const Hash units = answer[key]) Barracks::instance().update_cityUnits(units);
+  // The counts at home as they stood before a march set out here, or before an order took its troops, stay behind.
+  if (!Barracks::instance().unitsChanged().sinceAnswer())
+    for (const char* key : {"updateCityUnits", "city_unit_count"})
+      if (const Hash units = answer[key]) Barracks::instance().update_cityUnits(units);
   bool slotsChanged = false;
   if (const Hash slots = answer["training_queue"]) slotsChanged |= update_trainslots(slots);
   if (const Hash slots = answer["treating_queue"]) slotsChanged |= update_treatslots(slots);
@@ -442,7 +445,17 @@ void UpdateSeed::applyClosingParts(const Hash& answer) {
   if (hud) hud->OnUpdateSeed();
 }
 
-void UpdateSeed::noteFreePlayTaken() { freePlayTaken.note(); }
+void UpdateSeed::noteChangedHere(std::string_view key) {
+  auto found = changedHere.find(key);
+  if (found == changedHere.end()) found = changedHere.emplace(std::string(key), ChangedHere()).first;
+  found->second.note();
+}
+
+bool UpdateSeed::storeFresh(const Hash& answer, const char* key) {
+  const auto found = changedHere.find(std::string_view(key));
+  if (found != changedHere.end() && found->second.sinceAnswer()) return false;
+  return store(answer, key);
+}
 
 void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {
   if (seed.child(field))

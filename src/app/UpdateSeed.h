@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,8 +62,10 @@ class UpdateSeed : public engine::Tracked {
   /// the last of them may not know it yet.
   static void noteOwnQueueWrite() { ++ownQueueWrites; }
   static std::uint64_t queueWritesHere() { return ownQueueWrites; }
-  /// The answer read now took the day's free play of the boxes here: a refresh asked for before it still holds it.
-  void noteFreePlayTaken();
+  /// The game changed this part of the seed here, which the refresh repeats whole: by the answer read now, as the day's
+  /// free play of the boxes taken or the energy that a march spent, or outside any answer. A refresh posted before
+  /// leaves the part as it is (`storeFresh`).
+  void noteChangedHere(std::string_view key);
 
   /// Each merges the answer's slots into the seed; true when a slot changed.
   bool update_trainslots(const Hash& slots);
@@ -89,6 +93,8 @@ class UpdateSeed : public engine::Tracked {
   void applyClosingParts(const Hash& answer);
   /// Makes the answer's node the seed's own, if the answer has one.
   bool store(const Hash& answer, const char* key);
+  /// The same, unless the game changed that part here since the refresh read now was posted.
+  bool storeFresh(const Hash& answer, const char* key);
   void takeAntiScouting(const Hash& ends);
   void SetSeedByFieldName(const Hash& answer, const char* field);
   void updateCityComingTime();
@@ -114,7 +120,8 @@ class UpdateSeed : public engine::Tracked {
   /// The same for the counts of the bag, which change far more often than the queues.
   bool answerKnowsOwnItems = true;
   static inline std::uint64_t ownQueueWrites = 0;
-  ChangedHere freePlayTaken;
+  /// The parts of the seed that a change here keeps from an older refresh, by their keys.
+  std::map<std::string, ChangedHere, std::less<>> changedHere;
 };
 
 }  // namespace vellgard

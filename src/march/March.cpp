@@ -219,10 +219,12 @@ void March::addSentMarch(const Hash& answer) {
   UpdateSeed::instance().update_seed(answer["updateSeed"]);
   if (const Hash energy = answer["march_energy_data"]) {
     seed.set("march_energy_data", energy);
+    UpdateSeed::instance().noteChangedHere("march_energy_data");
     if (const auto hud = GameMain::hud()) hud->SendMenuMessage("updateEnergySeed");
   }
   if (const Hash picks = answer["mineEnergy"]) {
     seed.set("mineEnergy", picks);
+    UpdateSeed::instance().noteChangedHere("mineEnergy");
     MineMgr::Instance().syncEnergySeed();
   }
 }

@@ -63,6 +63,7 @@ void accept(const Hash& answer, std::int64_t levelId, int campaignType, int marc
   UpdateSeed::instance().update_seed(answer["updateSeed"]);
   if (const Hash energy = answer["energy_data"]) {
     GameMain::getSeed().set(energyDataKey(campaignType), energy);
+    UpdateSeed::instance().noteChangedHere(energyDataKey(campaignType));
     campaign.syncEnergySeed();
   }
   // The march stands at its level, swords drawn, until its report is shown.

@@ -160,6 +160,7 @@ void PVEManager::useEnergyitem(int type, int itemId, std::function<void()> okCal
     if (const Hash data = GameMain::getSeed().child(dataKeyOf(type))) {
       for (const char* key : {"energy", "today_item_common_use_times", "today_use_times"})
         if (answer.has(key)) data.setLeaf(key, answer[key].value());
+      UpdateSeed::instance().noteChangedHere(dataKeyOf(type));
     }
     if (price != 0) Payment::instance().SubtractGems(price, !answer.child("isWorldGem").toBool());
     if (okCallback) okCallback();

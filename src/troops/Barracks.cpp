@@ -132,6 +132,7 @@ void Barracks::addUnitsToSeed(int unitTypeId, std::int64_t troopCount) {
 void Barracks::updateUnitsToSeed(int troopId, std::int64_t troopCount, int cityId) {
   if (troopCount < 0) return;
   storeCount(troopId, troopCount, cityId);
+  unitsChanged_.note();
   UpadateTroopList(troopId, cityId);
 }
 
@@ -152,6 +153,7 @@ void Barracks::UpadateAllTroop() {
 }
 
 void Barracks::update_cityUnits(const Hash& cityUnits) {
+  unitsChanged_.note();
   for (const auto& [cityKey, counts] : cityUnits) {
     const int cityId = troops::numberAfter("c", cityKey);
     for (const auto& troop : TroopList())

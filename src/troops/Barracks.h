@@ -1,6 +1,7 @@
 // The units of the player's cities: at home, in training and in treatment. The counts themselves live in the seed.
 #pragma once
 
+#include "app/ChangedHere.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
 #include "troops/SlotQueue.h"
@@ -74,6 +75,9 @@ class Barracks : public engine::Tracked {
   void UpadateAllTroop();
   /// Applies the server's counts. Types that a city's entry leaves out become 0.
   void update_cityUnits(const Hash& cityUnits);
+  /// Every change of the counts at home, for a refresh that left the realm before a march set out or an order took its
+  /// troops.
+  const ChangedHere& unitsChanged() const { return unitsChanged_; }
 
   // Training, in the current city. Nothing changes before the server has answered.
   std::int64_t trainTime(int unitId, std::int64_t quant) const;
@@ -111,6 +115,7 @@ class Barracks : public engine::Tracked {
   void storeCount(int unitId, std::int64_t count, int cityId) const;
 
   Hash seed;
+  ChangedHere unitsChanged_;
   Troops troopList, troopListInCurCity;
   /// The city that the records count for.
   int listedCity = 0;

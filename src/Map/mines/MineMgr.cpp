@@ -166,6 +166,7 @@ void MineMgr::useEnergyitem(int cost, int itemId, std::function<void()> callback
       MyItems::instance().subtractItem(itemId);
     const Hash data = GameMain::getSeed().ensure("mineEnergy").ensure("data");
     for (const char* key : {"used", "energy"}) data.setLeaf(key, answer["data"][key].value());
+    UpdateSeed::instance().noteChangedHere("mineEnergy");
     syncEnergySeed();
     if (callback) callback();
   };

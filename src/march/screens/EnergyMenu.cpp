@@ -1,6 +1,7 @@
 // The pop-up that shows the player's march energy and refills it, and the one that explains a kind of energy.
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "hud/MainChrom.h"
 #include "items/MyItems.h"
@@ -55,6 +56,7 @@ class EnergyMenu : public PopMenu {
     LoomNet::reqAddEnergy({kRations, price()}, guard([this](const Hash& answer) {
                             MyItems::instance().subtractItem(kRations);
                             GameMain::getSeed().set("march_energy_data", answer["march_energy_data"]);
+                            UpdateSeed::instance().noteChangedHere("march_energy_data");
                             energy.SetDataBySeed(GameMain::getSeed());
                             GameMain::hud()->SendMenuMessage("updateEnergySeed");
                             // The profile that led here shows the energy too.

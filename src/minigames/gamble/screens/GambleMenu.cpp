@@ -313,7 +313,7 @@ void GambleMenu::pickAnswered(const Hash& answer) {
 
 void GambleMenu::freePlayTaken() {
   seed.set("hasFreePlay", "false");
-  UpdateSeed::instance().noteFreePlayTaken();
+  UpdateSeed::instance().noteChangedHere("hasFreePlay");
   if (const auto hud = MenuMgr::Instance().getMenu<MainChrom>(); hud && hud->chromBtnGamble)
     hud->chromBtnGamble->SetCnt(0);
 }
