@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "realm/Feature.h"
+#include "realm/Names.h"
 #include "realm/News.h"
 
 namespace realm {
@@ -12,20 +13,6 @@ constexpr int kPlain = 50;
 constexpr std::array kFurtherOrders{2, 3, 4, kReedmereOrder, kHollowpeaksOrder};
 constexpr Amount kSettlersStores = 5'000;
 constexpr int kBadName = 51;
-
-/// The game's own rule, by the language that the game writes: trimmed, of so many letters, and no markup.
-void requireCityName(const Call& call, const std::string& name) {
-  const std::string language = call.form.has("lang") ? call.form.text("lang") : "en";
-  const bool isKorean = language == "ko", isChinese = language == "zs" || language == "zt";
-  const std::size_t fewest = isKorean ? 1 : isChinese ? 2 : 3;
-  const std::size_t most = isKorean || isChinese ? 8 : 15;
-  const auto count = letters(name);
-  const auto isBlank = [](unsigned char byte) { return byte <= ' '; };
-  const bool isTrimmed = !name.empty() && !isBlank(name.front()) && !isBlank(name.back());
-  const bool isPlain =
-      std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '['; });
-  require(isTrimmed && isPlain && count >= fewest && count <= most, "that name is not allowed", kBadName);
-}
 
 Json switchGate(Call& call) {
   call.city().seed("citystats")["gate"] = std::to_string(call.form.number("state", 0, 1));
@@ -92,7 +79,7 @@ Json buildCity(Call& call) {
   Player& player = call.city().player();
   const int order = call.form.number("cityType");
   const std::string& name = call.form.text("cname");
-  requireCityName(call, name);
+  requireName(call.form, name, kBadName);
   const Json& rules = at(player.gameData(), keyOf("buildCityReqs.c", order));
   checkCharter(player, order, rules);
   player.takeItems(static_cast<int>(integer(rules, "needItem")));

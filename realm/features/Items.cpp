@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "realm/Likeness.h"
+#include "realm/Names.h"
 #include "realm/News.h"
 #include "realm/world/Tile.h"
 
@@ -114,15 +115,11 @@ Json studyCrystals(Call& call) {
   return {{"data", {{"incPoint", points}}}};
 }
 
-/// A name that begins or ends with a blank would pass on the screen for the same name without it.
+/// As the client sends it; a name that begins or ends with a blank would pass on the screen for the same name without
+/// it, so it is refused rather than trimmed.
 const std::string& nameIn(const Call& call, std::string_view field) {
-  constexpr int kLongest = 15;
   const std::string& name = call.form.text(field);
-  const auto count = letters(name);
-  const bool isPlain =
-      std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '['; });
-  const bool isTrimmed = !name.empty() && name.front() != ' ' && name.back() != ' ';
-  require(count >= 1 && count <= kLongest && isPlain && isTrimmed, "that name is not allowed", kBadName);
+  requireName(call.form, name, kBadName);
   return name;
 }
 

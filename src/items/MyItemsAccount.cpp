@@ -56,10 +56,10 @@ void moveCity(int cityId, const Hash& answer, std::optional<int> province = {}) 
 
 void openProfile(int tab) { MenuMgr::Instance().PushMenu("PlayerInfo", Hash{{"tab", tab}}); }
 
-/// Shows the error when the answer is no.
-bool checkLength(const std::string& name, std::string_view errorKey) {
-  const int length = Text::length(name);
-  if (length >= LocaleHelper::GetMinNameLimit() && length <= LocaleHelper::GetMaxNameLimit()) return true;
+/// Shows the error when the answer is no: a name of the wrong length, or one that is not plain, as the realm would
+/// refuse it.
+bool checkName(const std::string& name, std::string_view errorKey) {
+  if (LocaleHelper::IsNameAllowed(name)) return true;
   showError(Datas::getArString(errorKey));
   return false;
 }
@@ -144,7 +144,7 @@ void MyItems::RenameCity() { openProfile(1); }
 
 void MyItems::changeNameDo(const std::string& typedName) {
   const std::string newName(Text::trim(typedName));
-  if (!checkLength(newName, "Error.err_51")) return;
+  if (!checkName(newName, "Error.err_51")) return;
   const int userId = Datas::Instance().tvuid();
   const std::string profilePath = fmt::format("players.u{}", userId);
   if (newName == seed_.at(profilePath).child("n").toText()) {
@@ -166,19 +166,19 @@ void MyItems::changeNameDo(const std::string& typedName) {
 
 void MyItems::changeNameBuyAndDo(const std::string& typedName) {
   const std::string newName(Text::trim(typedName));
-  if (checkLength(newName, "Error.NameNotAllowed"))
+  if (checkName(newName, "Error.NameNotAllowed"))
     Shop::instance().swiftBuy(ItemIds::kPlayerRename, guard([this, newName] { changeNameDo(newName); }));
 }
 
 void MyItems::setNewCityNameBuyAndDo(const std::string& typedName, int cityId) {
   const std::string newName(Text::trim(typedName));
-  if (checkLength(newName, "Error.NameNotAllowed"))
+  if (checkName(newName, "Error.NameNotAllowed"))
     Shop::instance().swiftBuy(ItemIds::kCityRename, guard([=, this] { setNewCityName(newName, cityId); }));
 }
 
 void MyItems::setNewCityName(const std::string& typedName, int cityId) {
   const std::string newName(Text::trim(typedName));
-  if (!checkLength(newName, "Error.NameNotAllowed")) return;
+  if (!checkName(newName, "Error.NameNotAllowed")) return;
   if (newName == GameMain::instance().GetCityInfo(cityId)[kCityName].toText()) return;
   const auto renamed = accepted([=, this](const Hash&) {
     subtractItem(ItemIds::kCityRename);

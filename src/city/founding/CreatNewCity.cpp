@@ -60,8 +60,7 @@ void SetCityName::OnPush(const Value& param) {
 
 void SetCityName::BuildCity() const {
   const std::string name(Text::trim(nameTextfiled->txt));
-  const int length = Text::length(name);
-  if (length < LocaleHelper::GetMinNameLimit() || length > LocaleHelper::GetMaxNameLimit())
+  if (!LocaleHelper::IsNameAllowed(name))
     return ErrorMgr::instance().PushError("", Datas::getArString("Error.NameNotAllowed"));
   LoomNet::BuildCity(GameMain::instance().getCurCityId(), plainId, name, citySequence,
                      std::bind_front(BuildSuccess, citySequence));
