@@ -139,6 +139,20 @@ TEST_F(LeaderBoardTest, TheBoardsTypedPageIsOneThatExists) {
   EXPECT_EQ(board.GetInputPage(), 4);
 }
 
+// As it is typed, the field keeps what its page field would ask for, as the pagers' fields do: no sign, nothing but
+// digits, no page beyond the last.
+TEST_F(LeaderBoardTest, TheBoardsPageFieldHoldsAPageThatExistsAsItIsTyped) {
+  WorldBossLeaderBoard& board = engine::Node::create("board").add<WorldBossLeaderBoard>();
+  board.inputPage = &engine::Node::create("page", &board.node()).add<engine::PaneInput>();
+  board.OnFieldsSet();
+  board.totalPage = 7;
+  for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"-", ""}, {"-3", "3"}, {"5", "5"}, {"12", "7"}, {std::string(40, '9'), "7"}, {"0", "1"}, {"p2", "2"}}) {
+    board.inputPage->setValue(typed);
+    EXPECT_EQ(board.inputPage->text, shown) << typed;
+  }
+}
+
 TEST(BossMessage, ColourTagsKeepTheWholePartOfEachChannel) {
   EXPECT_EQ(BossMessage::ConvertToHexColor({1, 0.5f, 0, 1}), "[FF7F00]");
   EXPECT_EQ(BossMessage::ConvertToHexColor({1, 0, 0, 1}), "[FF0000]");

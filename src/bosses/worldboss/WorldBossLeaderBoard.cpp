@@ -59,6 +59,13 @@ VG_DESCRIBE(WorldBossLeaderBoard) {
   VG_MESSAGES(GotoFirstPage, GotoPreviousPage, GotoNextPage, GoToLastPage, OnGotoPageButtonClick);
 }
 
+void WorldBossLeaderBoard::OnFieldsSet() {
+  if (!inputPage) return;
+  inputPage->keyboardType = engine::KeyboardType::NumberPad;
+  // As the page fields of the other boards do, the field holds the page that it would ask for as it is typed.
+  inputPage->onChange.set([this] { inputPage->setValue(Input2Page::PageTyped(inputPage->text, totalPage)); });
+}
+
 void WorldBossLeaderBoard::CreateTitle(bool crossWorld, const std::string& scoreName) {
   if (title_crossWorld) title_crossWorld->setActive(crossWorld);
   if (title_normal) title_normal->setActive(!crossWorld);

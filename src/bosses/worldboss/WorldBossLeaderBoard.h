@@ -67,6 +67,7 @@ class WorldBossLeaderBoard : public engine::Component {
   std::vector<Ref<WorldBossRankItem>> managedItems;
   std::function<void(int rank)> onClickRankItem;
 
+  void OnFieldsSet() override;
   void SetRankInfoDatas(const std::vector<VO::RankInfoData>& datas, int page, int total);
   void SetRankInfoDatas(const std::vector<VO::RankInfoData>& datas) { SetRankInfoDatas(datas, 1, 1); }
   void CreateTitle(bool crossWorld, const std::string& scoreName);

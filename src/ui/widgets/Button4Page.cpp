@@ -65,6 +65,10 @@ int Input2Page::TypedPage(std::string_view text, int last) {
   return int(std::clamp<std::int64_t>(InputUtil::digitsValue(text), 1, std::max(1, last)));
 }
 
+std::string Input2Page::PageTyped(std::string_view text, int last) {
+  return text.find_first_of("0123456789") == text.npos ? "" : std::to_string(TypedPage(text, last));
+}
+
 void Input2Page::Init() {
   Button4Page::Init();
   const auto pageText = [self = Ref(this)](const std::string& text) {
@@ -72,8 +76,8 @@ void Input2Page::Init() {
   };
   it_page->type = InputText::kNumberPad;
   it_page->inputDoneFunc = pageText;
-  it_page->filterInputFunc = [pageText](const std::string&, const std::string& typed) {
-    return typed.find_first_of("0123456789") == typed.npos ? "" : pageText(typed);
+  it_page->filterInputFunc = [self = Ref(this)](const std::string&, const std::string& typed) {
+    return self ? PageTyped(typed, self->totalPage) : typed;
   };
   b_go->OnClick = guard([this] { onGoClick(); });
   showInput = true;

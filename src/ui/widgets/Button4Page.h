@@ -65,6 +65,9 @@ class Input2Page : public Button4Page {
   /// The page that a typed text asks for: the number that its digits make, brought within 1 and `last` (a count
   /// below 1 counts as one page). Boards that lay out a page field of their own read it so too.
   static int TypedPage(std::string_view text, int last);
+  /// What a page field shows of a typed text as it is typed: the page that it asks for, so that no sign, letter or
+  /// page beyond the last stays in it; empty while it holds no digit.
+  static std::string PageTyped(std::string_view text, int last);
 
   void Init() override;
   void Draw() override;
