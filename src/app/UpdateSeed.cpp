@@ -334,7 +334,10 @@ void UpdateSeed::applyCities(const Hash& answer) {
     updateCityComingTime();
     CityQueue::instance().updateQueue();
   }
-  if (!Resource::instance().gemsChanged().sinceAnswer()) setAmount(seed.at("player.gems"), answer["gemBalance"]);
+  if (answer["gemBalance"] && !Resource::instance().gemsChanged().sinceAnswer()) {
+    setAmount(seed.at("player.gems"), answer["gemBalance"]);
+    Resource::instance().tookGemsBalance();
+  }
   setAmount(seed["reassign_time"], answer["reassign_time"]);
   // A sale or a purchase for castar on another device shows here; one of this device's own meanwhile stays.
   if (answerKnowsOwnItems)
@@ -471,6 +474,7 @@ void UpdateSeed::updateGems(const Hash& privateUpdate) {
   if (!player || Resource::instance().gemsChanged().sinceAnswer()) return;
   setAmount(player["gems"], privateUpdate["gems"]);
   setAmount(player["worldGems"], privateUpdate["worldGems"]);
+  if (privateUpdate["gems"] || privateUpdate["worldGems"]) Resource::instance().tookGemsBalance();
   const std::int64_t total = std::int64_t(player["gems"].toInt()) + player["worldGems"].toInt();
   if (const Hash shown = player["totalGems"]) shown.setValue(Global::INT32(double(total)));
 }

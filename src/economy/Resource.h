@@ -93,6 +93,12 @@ class Resource : public engine::Tracked {
   /// The game's own changes of the gems, by purchases and spends: a refresh that left the realm before one would take
   /// a purchase back or give the spent gems back, whatever second the realm answered it in.
   const ChangedHere& gemsChanged() const { return gemsChanged_; }
+  /// Notes a change of the gems that the answer being read brings. False when that answer is to a post older than the
+  /// refresh whose balance the gems took last, which holds its change already, though it came first: the three
+  /// updates above then change nothing.
+  bool notesGemsChange() { return gemsChanged_.note(); }
+  /// The gems are now the realm's balance of the answer being read.
+  void tookGemsBalance() { gemsChanged_.taken(); }
 
   // Production
   std::int64_t GetBaseProduction(int type, int cityId) const;

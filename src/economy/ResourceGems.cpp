@@ -22,18 +22,18 @@ void storeBalance(std::string_view key, std::int64_t amount) {
 std::int64_t Resource::getGems() const { return GameMain::getSeed().at("player.gems").toLong(); }
 
 void Resource::updateHardCurrency(std::int64_t gems) {
+  if (!gemsChanged_.note()) return;
   storeBalance("gems", gems);
-  gemsChanged_.note();
 }
 
 void Resource::updateWorldGems(std::int64_t addGems) {
+  if (!gemsChanged_.note()) return;
   storeBalance("worldGems", bounded(GameMain::getSeed().at("player.worldGems").toLong()) + bounded(addGems));
-  gemsChanged_.note();
 }
 
 void Resource::updateTestCurrency(std::int64_t worldGems) {
+  if (!gemsChanged_.note()) return;
   storeBalance("worldGems", worldGems);
-  gemsChanged_.note();
 }
 
 }  // namespace vellgard

@@ -226,6 +226,7 @@ void GameMain::CheckAndUpdateGems(const Hash& hash) {
   if (!gems || Global::INT64(gems) <= 0) return;
   const std::int64_t balance = Global::INT64(gems);
   Resource::instance().updateHardCurrency(balance);
+  Resource::instance().tookGemsBalance();
   const std::int64_t worldGems = Global::INT64(getSeed().at("player.worldGems"));
   QVRPlayer::CurrentPlayer().SetGems(int(std::clamp<std::int64_t>(balance + worldGems, INT32_MIN, INT32_MAX)));
 }

@@ -85,6 +85,8 @@ void Payment::SubtractGems(int cost, bool isReal) {
 }
 
 void Payment::CalGems(int cost) {
+  // A balance that the answer to a later post gave has paid for this already.
+  if (!Resource::instance().notesGemsChange()) return;
   const std::int64_t fromWorld = std::min<std::int64_t>(TestGems(), cost);
   playerRecord().setLeaf("worldGems", std::to_string(TestGems() - fromWorld));
   Resource::instance().updateHardCurrency(AvailableGems() - (cost - fromWorld));
