@@ -1,6 +1,7 @@
 #include "tools/drive/Target.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "engine/gui/Gui.h"
@@ -42,6 +43,15 @@ std::vector<SeenText> bestMatches(const std::string& text, bool inFront = false)
   prefer(texts, [](const SeenText& seen) { return !seen.dimmed; });
   prefer(texts, [&](const SeenText& seen) { return seen.whole; });
   return texts;
+}
+
+/// "45%" as 0.45; nothing for a word that is not a share.
+std::optional<float> readShare(std::string_view word) {
+  if (!word.ends_with('%')) return std::nullopt;
+  float percent = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size() - 1, percent);
+  if (error != std::errc() || end != word.data() + word.size() - 1 || percent < 0 || percent > 100) return std::nullopt;
+  return percent / 100;
 }
 
 std::size_t readOrdinal(std::string_view word) {
@@ -96,6 +106,13 @@ Target::Target(const Step& step, std::size_t& next) : kind_(Kind::Path), name_(s
   if (next < step.size() && !step.quoted(next) && step.word(next) == "low") {
     low_ = true;
     ++next;
+  } else if (next < step.size() && !step.quoted(next) && step.word(next) == "at") {
+    if (kind_ == Kind::Point) throw UsageFailure("a point has no place to take a share of");
+    const std::optional<float> across = next + 1 < step.size() ? readShare(step.word(next + 1)) : std::nullopt;
+    const std::optional<float> down = next + 2 < step.size() ? readShare(step.word(next + 2)) : std::nullopt;
+    if (!across || !down) throw UsageFailure("'at' takes two shares, across and down, such as 'at 45% 75%'");
+    share_ = Vec2(*across, *down);
+    next += 3;
   }
 }
 
@@ -119,6 +136,7 @@ std::vector<Rect> Target::candidates() const {
 
 std::optional<Vec2> Target::find() const {
   const std::optional<Rect> place = findPlace();
+  if (place && share_) return Vec2(place->x + share_->x * place->width, place->y + share_->y * place->height);
   if (!place || !low_) return place ? std::optional(place->center()) : std::nullopt;
   // A few units as seen, whichever way the screen stretches the design: the narrower scale of the two counts.
   constexpr float kAboveEdge = 3;

@@ -13,7 +13,8 @@ namespace drive {
 /// `near "Other text"`, or by `under "Heading"`: below that text and across part of its width, as a table's cell lies
 /// in its column. After that, `in front` keeps only the texts that nothing translucent covers, such as the shade behind
 /// a dialog, rather than the screen behind it; and `low` names the place just above the lower edge of what it finds,
-/// as a finger that only just catches a button, a few units as seen on any screen.
+/// as a finger that only just catches a button, a few units as seen on any screen; or `at 45% 75%` a place inside it,
+/// by shares of its width and height from its top left, such as an empty spot of a row or a spot on a map.
 class Target {
  public:
   /// Reads from the argument at `next`, and moves it past the target.
@@ -41,6 +42,7 @@ class Target {
   std::size_t ordinal_ = 0;  ///< 0 for the one in front.
   std::string near_, under_;
   bool inFront_ = false, low_ = false;
+  std::optional<engine::Vec2> share_;
 };
 
 }  // namespace drive

@@ -97,11 +97,16 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
 }
 
 /// The row of a list that holds `middle`: the largest place drawn around it that does not hold the whole window, as the
-/// list's content does.
-std::optional<engine::Rect> rowAround(Vec2 middle, const engine::Rect& window) {
+/// list's content does. A row of a list that goes up and down is no wider than the list, unlike the screen behind a
+/// dialog that keeps its shape on a tall phone; a strip's buttons may stand out of it.
+std::optional<engine::Rect> rowAround(Vec2 middle, const engine::Rect& window, Way way) {
+  constexpr float kSlack = 1;
+  const auto across = [&](const engine::Rect& place) {
+    return way.sideways || (place.x >= window.x - kSlack && place.xMax() <= window.xMax() + kSlack);
+  };
   std::optional<engine::Rect> row;
   for (const engine::Rect& place : drawnPlacesLaidOut())
-    if (place.contains(middle) && !holds(place, window) &&
+    if (place.contains(middle) && !holds(place, window) && across(place) &&
         (!row || place.width * place.height > row->width * row->height))
       row = place;
   return row;
@@ -110,7 +115,7 @@ std::optional<engine::Rect> rowAround(Vec2 middle, const engine::Rect& window) {
 /// How far the list's content must move up for the target's row to stand whole in the window, or, for a row too tall
 /// for that, for the target to stand in its middle.
 std::optional<float> shortOfWhole(Vec2 middle, const engine::Rect& window, Way way) {
-  const std::optional<engine::Rect> row = rowAround(middle, window);
+  const std::optional<engine::Rect> row = rowAround(middle, window, way);
   if (!row) return std::nullopt;
   if (way.length(*row) > way.length(window) - 2 * kRowClearance) return way.along(middle - window.center());
   if (way.start(*row) < way.start(window) + kRowClearance) return way.start(*row) - (way.start(window) + kRowClearance);
@@ -167,7 +172,8 @@ void typeText(Driver& driver, const std::string& text) {
 
 VG_VERB(tap,
         "tap TARGET: \"Text\" [2nd | near \"Other\" | under \"Heading\"] [in front], Menu.field, picture NAME or X "
-        "Y, then [low] for just above its lower edge") {
+        "Y, then [low] for just above its lower edge or [at 45% 75%] for a place inside it, by shares of its width and "
+        "height") {
   std::size_t next = 0;
   const Vec2 point = reach(driver, step, next);
   if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
