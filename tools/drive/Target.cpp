@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <map>
 
 #include "engine/gui/Gui.h"
 #include "tools/drive/Sight.h"
@@ -43,6 +44,11 @@ std::vector<SeenText> bestMatches(const std::string& text, bool inFront = false)
   prefer(texts, [](const SeenText& seen) { return !seen.dimmed; });
   prefer(texts, [&](const SeenText& seen) { return seen.whole; });
   return texts;
+}
+
+std::map<std::string, Vec2>& notedPlaces() {
+  static std::map<std::string, Vec2> places;
+  return places;
 }
 
 /// "45%" as 0.45; nothing for a word that is not a share.
@@ -87,6 +93,14 @@ Target::Target(const Step& step, std::size_t& next) : kind_(Kind::Path), name_(s
   } else if (name_ == "picture") {
     kind_ = Kind::Picture;
     name_ = step.word(++next);
+  } else if (name_ == "noted") {
+    kind_ = Kind::Noted;
+    name_ = step.word(++next);
+    const auto noted = notedPlaces().find(name_);
+    if (noted == notedPlaces().end()) throw UsageFailure(fmt::format("no step noted a place as '{}'", name_));
+    point_ = noted->second;
+    ++next;
+    return;
   }
   if (++next >= step.size() || step.quoted(next)) return;
   if (step.word(next) == "near") {
@@ -116,6 +130,8 @@ Target::Target(const Step& step, std::size_t& next) : kind_(Kind::Path), name_(s
   }
 }
 
+void Target::note(const std::string& name, Vec2 place) { notedPlaces()[name] = place; }
+
 std::vector<Rect> Target::candidates() const {
   std::vector<Rect> places;
   switch (kind_) {
@@ -123,6 +139,8 @@ std::vector<Rect> Target::candidates() const {
       const Vec2 point = onScreen(point_);
       return {Rect(point.x, point.y, 0, 0)};
     }
+    case Kind::Noted:
+      return {Rect(point_.x, point_.y, 0, 0)};
     case Kind::Picture:
       return visiblePictures(name_);
     case Kind::Path:
@@ -213,7 +231,7 @@ Vec2 Target::awaitReachable(Driver& driver) const {
            !engine::Gui::guardsPressAt(toPixels(point));
   };
   std::optional<Vec2> last = await(driver);
-  if (kind_ == Kind::Point) {
+  if (kind_ == Kind::Point || kind_ == Kind::Noted) {
     const Vec2 point = *last;
     if (!tapsLand(point)) driver.runUntil([&] { return tapsLand(point); }, kSecondsToRest);
     return point;

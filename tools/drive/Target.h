@@ -14,7 +14,8 @@ namespace drive {
 /// in its column. After that, `in front` keeps only the texts that nothing translucent covers, such as the shade behind
 /// a dialog, rather than the screen behind it; and `low` names the place just above the lower edge of what it finds,
 /// as a finger that only just catches a button, a few units as seen on any screen; or `at 45% 75%` a place inside it,
-/// by shares of its width and height from its top left, such as an empty spot of a row or a spot on a map.
+/// by shares of its width and height from its top left, such as an empty spot of a row or a spot on a map. `noted NAME`
+/// is the place that a `note` step found, where it stood then, however the screen has moved since.
 class Target {
  public:
   /// Reads from the argument at `next`, and moves it past the target.
@@ -30,8 +31,11 @@ class Target {
   engine::Vec2 awaitReachable(Driver& driver) const;
   const std::string& name() const { return name_; }
 
+  /// Keeps a place for `noted NAME` until the journey's process ends.
+  static void note(const std::string& name, engine::Vec2 place);
+
  private:
-  enum class Kind { Text, Picture, Path, Point };
+  enum class Kind { Text, Picture, Path, Point, Noted };
   std::vector<engine::Rect> candidates() const;
   std::optional<engine::Rect> findPlace() const;
   bool dimmed() const;

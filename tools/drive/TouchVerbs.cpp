@@ -251,6 +251,16 @@ VG_VERB(slide, "slide TARGET: moves the finger that is down, and keeps it down")
   moveFinger(driver, from, to, kDragFrames, kRestFrames);
 }
 
+VG_VERB(note,
+        "note NAME TARGET: keeps where the target stands now, once it is at rest, for `noted NAME` to touch there "
+        "later, as a finger that aims before the screen moves") {
+  if (step.size() < 2) throw UsageFailure("note NAME TARGET");
+  std::size_t next = 1;
+  const Vec2 place = reach(driver, step, next);
+  if (next < step.size()) throw UsageFailure(fmt::format("'{}' is one argument too many", step.word(next)));
+  Target::note(step.word(0), place);
+}
+
 VG_VERB(release, "release [TARGET]: lifts the finger, there or where it is") {
   std::size_t next = 0;
   lift(driver, step.size() > 0 ? Target(step, next).await(driver) : fingerPlace());
