@@ -382,7 +382,7 @@ void UpdateSeed::applyArmy(const Hash& answer) {
   queuesChanged |= update_research(answer["queue_tch"]);
   queuesChanged |= Research::instance().takeRealmsLevels(answer["tech"]);
   if (queuesChanged) MenuMgr::Instance().UpdateData();
-  if (store(answer, "LadderWar")) {
+  if (storeFresh(answer, "LadderWar")) {
     LadderWar::instance().updateData();
     if (const auto hud = GameMain::hud()) hud->setLadderWarFlag();
   }
@@ -462,7 +462,7 @@ bool UpdateSeed::storeFresh(const Hash& answer, const char* key) {
 
 void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {
   if (seed.child(field))
-    store(answer, field);
+    storeFresh(answer, field);
   else
     LoomNet::reportErrorToServer("update Error", {}, "Client Exception",
                                  "seedObj[hasAdvanced]==null seedObj[magicalBoxHasEvent]==null ", false);

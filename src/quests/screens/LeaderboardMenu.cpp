@@ -319,6 +319,8 @@ void LeaderboardMenu::OnButtonClaim() {
 
 void LeaderboardMenu::RealGetPrize(const Value& prizes) {
   LadderWar::instance().setRewardState(Reward::REWARD_CLAIMED);
+  // A refresh asked for before the claim would offer the prize again.
+  UpdateSeed::instance().noteChangedHere("LadderWar");
   UpdateSeed::instance().update_seed_ajax(true);
   MenuMgr::Instance().PushMenu("EventAwardMenu", prizes, "trans_pop");
   if (Active) drawPrizeState();

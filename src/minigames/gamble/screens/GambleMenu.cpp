@@ -299,6 +299,7 @@ void GambleMenu::pickAnswered(const Hash& answer) {
   } else if (!basic) {
     if (MyItems::instance().countForItem(IID) >= 1) MyItems::instance().subtractItem(IID, 1);
     seed.set("hasAdvanced", 1);
+    UpdateSeed::instance().noteChangedHere("hasAdvanced");
     hasPlayAdvanceGame = CheckHadPlayedAdvancedGame();
   } else if (MyItems::instance().countForItem(IID) >= 1) {
     MyItems::instance().subtractItem(IID, 1);
