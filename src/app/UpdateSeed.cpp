@@ -407,7 +407,7 @@ void UpdateSeed::applyEvents(const Hash& answer) {
   Payment::instance().DirectPurchaseItem(answer["pop_payment"]);
   if (store(answer, "activity")) updateOfferParams();
   seed.set("memoryGame", answer["memoryGame"]);
-  if (store(answer, "moon_runes")) UpdateMoonRune(answer["moon_runes"]);
+  if (storeFresh(answer, "moon_runes")) UpdateMoonRune(answer["moon_runes"]);
   if (store(answer, "cityBuff")) GodBuffData::getInstance().updateBuff(seed["cityBuff"]);
   store(answer, "showWarHall");
   if (auto* museum = ServiceLocator::GetMuseum()) museum->UpdateEventNum(answer);

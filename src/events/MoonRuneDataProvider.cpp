@@ -1,6 +1,7 @@
 #include "events/MoonRuneDataProvider.h"
 
 #include "app/Datas.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "events/MoonDataPhase1.h"
 #include "events/RewardLine.h"
@@ -50,6 +51,8 @@ bool MoonRuneDataProvider::ApplyRewards(const Hash& answer) {
       if (rune->id == id) rune->quant = int(MyItems::instance().countForItem(id));
   }
   MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + " " + rewardLine(items) + ".");
+  // A refresh asked for before the claim would offer the full moon or the rune's gift again.
+  UpdateSeed::instance().noteChangedHere("moon_runes");
   if (const Hash next = answer.child("m1")) MoonDataPhase1::instance().SyncData(next);
   if (answer.has("itemType")) MyItems::instance().subtractItem(answer.child("itemType").toInt(), 1);
   return true;
