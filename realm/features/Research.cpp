@@ -57,20 +57,21 @@ void learn(Player& player, int id, int level) {
   player.addMight(kMightPerLevel * level * level);
 }
 
-/// Gems can also stand in for the resources, but then for all of them.
-Json buy(Call& call, City city, int id, int level, Goods cost) {
+/// Gems can also stand in for the resources, but then for all of them, and the city keeps what it had; the price
+/// tells which. Auralite is never bought.
+Json buy(Call& call, City city, int id, int level, const Goods& cost) {
+  constexpr const char* kRateKey = "buy_upgrade_rate_research";
   Player& player = city.player();
   Amount resources = 0;
-  bool isShort = false;
-  for (const Resource resource : kResources) {
-    resources += cost[resource];
-    isShort |= city.amount(resource) < cost[resource];
-    cost[resource] = std::min(cost[resource], city.amount(resource));
-  }
+  for (const Resource resource : kResources) resources += cost[resource];
   const Amount offered = call.form.amount("gems");
   const Time duration = durationOf(city, id, level);
-  require(offered >= gemPrice(player, duration, isShort ? resources : 0, "buy_upgrade_rate_research"), "wrong price");
-  city.spend(cost);
+  if (resources > 0 && offered >= gemPrice(player, duration, resources, kRateKey)) {
+    city.spend({{Auralite, cost[Auralite]}});
+  } else {
+    require(offered >= gemPrice(player, duration, 0, kRateKey), "wrong price");
+    city.spend(cost);
+  }
   const bool isWorldGem = player.spendGems(offered);
   learn(player, id, level);
   return {{"isWorldGem", isWorldGem}, {"updateSeed", player.updateSeed()}};

@@ -77,7 +77,8 @@ void Research::purchaseResearch(int tid, int level, Action done, int resourceGem
   if (!Payment::instance().CheckGems(price)) return;
 
   const auto onBought = guard([=, this](const Hash& answer) {
-    pay(tid, level, cityId);
+    // Gems that bought the resources too leave the city's own where they are.
+    if (resourceGems == 0) pay(tid, level, cityId);
     SoundMgr::instance().PlayEffect("start_research");
     Payment::instance().SubtractGems(price, !answer["isWorldGem"].toBool());
     storeLevel(tid, level);

@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
+#include "city/Utility.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
 #include "economy/PriceLabel.h"
@@ -118,6 +119,7 @@ void TechnologyContent::showNotice(std::string_view key) {
 void TechnologyContent::offerForGems(std::string_view captionKey, std::int64_t resources) {
   const GemPrice price = SpeedUp::priceOf(tvo->need_time, resources, Research::gemRate());
   sumdiscount = price.charged;
+  resourceGems = Utility::CalResourceToGems(resources, Research::gemRate());
   l_price->setPrice(price);
   btn_instantResearch->txt = Datas::getArString(captionKey);
   btn_instantResearch->visible = l_price->visible = true;
@@ -129,7 +131,7 @@ void TechnologyContent::research() const {
 
 void TechnologyContent::buy() const {
   const auto onBought = [] { CoHelper::Instance().StartCo(playEndSound()); };
-  Research::instance().instantResearch(tvo->tid, tvo->level + 1, onBought, 0, sumdiscount);
+  Research::instance().instantResearch(tvo->tid, tvo->level + 1, onBought, resourceGems, sumdiscount);
 }
 
 void TechnologyContent::Update() { requirecon->Update(); }

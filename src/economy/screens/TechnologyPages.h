@@ -57,8 +57,9 @@ class TechnologyContent : public UIObject {
   Ref<Button> btn_research, btn_speedup, btn_instantResearch;
   Ref<RequireContent> requirecon;
   Shared<TechVO> tvo;
-  /// What the instant button pays.
+  /// What the instant button pays, and the part of it that buys the resources.
   int sumdiscount = 0;
+  int resourceGems = 0;
 };
 
 }  // namespace vellgard
