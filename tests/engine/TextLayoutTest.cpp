@@ -110,6 +110,33 @@ TEST(TextLayout, WordsThatReadFromRightToLeftFollowOneAnotherLeftwardsAndWrapWho
   }
 }
 
+// Typing goes on after the last character read, so the caret stands beside it on the side that its run is read to:
+// on the left of a Hebrew letter, wherever in the line its phrase is seen, and on the right of a Latin one.
+TEST(TextLayout, TheCaretFollowsTheLastCharacterReadOnTheSideItsRunIsReadTo) {
+  const std::string shalom = "\u05E9\u05DC\u05D5\u05DD", olam = "\u05E2\u05D5\u05DC\u05DD";
+  struct Case {
+    std::string text;
+    bool onItsLeft;
+  };
+  for (const Case& typed :
+       {Case{"Hello " + shalom, true}, Case{"Hello " + shalom + " " + olam, true}, Case{shalom, true},
+        Case{"Hello " + shalom + " ok", false}, Case{shalom + " Hi", false}, Case{"Hello", false}}) {
+    const auto layout = TextLayout::of(typed.text, {}, {TextLayout::kUnbounded, TextLayout::kUnbounded});
+    // The last character's first byte.
+    std::size_t last = typed.text.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(typed.text[last]) & 0xC0) == 0x80) --last;
+    const auto glyph = std::ranges::find(layout->glyphs, last, &TextLayout::Glyph::cluster);
+    ASSERT_NE(glyph, layout->glyphs.end()) << typed.text;
+    const float caret = layout->caret.x, letter = glyph->position.x;
+    EXPECT_EQ(caret < letter, typed.onItsLeft) << typed.text;
+    // Nothing stands between the two.
+    for (const auto& other : layout->glyphs)
+      EXPECT_FALSE(other.position.x > std::min(caret, letter) && other.position.x < std::max(caret, letter) &&
+                   other.cluster != last)
+          << typed.text << ": the letter at " << other.cluster << " stands between the caret and the last";
+  }
+}
+
 TEST(TextLayout, ABoxOfTheMeasuredSizeHoldsTheTextAtFullSize) {
   for (const bool wrap : {false, true}) {
     const TextFormat format{.wrap = wrap};

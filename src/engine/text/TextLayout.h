@@ -49,7 +49,7 @@ class TextLayout {
   std::vector<Line> lines;
   std::string plainText;  ///< The whole text, without markup.
   Rect bounds{};          ///< Of the lines, from the top left of the box.
-  Rect caret{};           ///< Just after the last character.
+  Rect caret{};           ///< Just after the last character read, on the side where its run is read to.
   Vec2 box{};             ///< That it was laid out in.
   int lineCount = 0;
   float size = 0;         ///< After shrinking.

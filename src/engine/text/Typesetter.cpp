@@ -367,9 +367,15 @@ class Typesetter {
       const float left = layout.bounds.x + (width - line.width * size_) * across, middle = top + heightOf(line) / 2;
       Vec2 pen(left, middle + kBaselineDrop * size_ * line.scale);
       if (rightToLeft_) seenOrder(line, order);
+      // The caret follows the last character read, on the side that the reader of its run reaches last: the left of
+      // a letter that reads from right to left, which may stand anywhere in the line.
+      float caretX = pen.x + 1;
       for (std::size_t at = line.begin; at < line.end; ++at) {
-        const Cell& cell = cells_[rightToLeft_ ? order[at - line.begin] : at];
+        const std::size_t index = rightToLeft_ ? order[at - line.begin] : at;
+        const Cell& cell = cells_[index];
         const float size = size_ * cell.scale;
+        const bool lastRead = index + 1 == line.end;
+        if (lastRead && cell.level % 2) caretX = pen.x - 3;
         if (!cell.blank) {
           // Filled where it lies, rather than copied there from a glyph put together beside it.
           TextLayout::Glyph& glyph = layout.glyphs.emplace_back();
@@ -381,9 +387,10 @@ class Typesetter {
           glyph.cluster = cell.glyph.cluster;
         }
         pen.x += cell.advance() * size_;
+        if (lastRead && cell.level % 2 == 0) caretX = pen.x + 1;
       }
       layout.lines.push_back({layout.glyphs.size(), {left + line.width * size_ * across, middle}, line.width * size_});
-      layout.caret = {pen.x + 1, top + (heightOf(line) - size_) / 2, 2, size_};
+      layout.caret = {caretX, top + (heightOf(line) - size_) / 2, 2, size_};
       top += heightOf(line);
     }
     return layout;
