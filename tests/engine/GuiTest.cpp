@@ -193,6 +193,41 @@ TEST_F(GuiTest, APicturesCaptionIsWrittenOverItInTheReadersWords) {
   captions::setReader({});
 }
 
+// A text chosen whole, as a field's is after Select all, lies on a band that covers each of its lines, Hebrew and
+// Latin alike, and the letters stand over it; a text not chosen has none.
+TEST_F(GuiTest, AChosenTextLiesOnABandUnderAllItsLetters) {
+  const std::string mixed = "Hello \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD ok";
+  for (const bool chosen : {true, false}) {
+    scene::clear();
+    Content content(mixed);
+    content.selected = chosen;
+    draw([&] { Gui::label({20, 20, 400, 60}, content, style); });
+    App::frame(0.05);
+    std::vector<Rect> bands;
+    const DrawList::TextShape* letters = nullptr;
+    for (const DrawList::Command& command : DrawList::current().commands()) {
+      if (const auto* fill = std::get_if<DrawList::PictureShape>(&command.shape); fill && !fill->picture)
+        EXPECT_EQ(letters, nullptr) << "a band drawn over the letters";
+      if (const auto* fill = std::get_if<DrawList::PictureShape>(&command.shape); fill && !fill->picture)
+        bands.push_back(fill->rect);
+      if (const auto* text = std::get_if<DrawList::TextShape>(&command.shape)) letters = text;
+    }
+    ASSERT_NE(letters, nullptr);
+    if (!chosen) {
+      EXPECT_TRUE(bands.empty());
+      continue;
+    }
+    ASSERT_EQ(bands.size(), 1U);
+    for (const auto& glyph : letters->layout->glyphs) {
+      const Vec2 at = glyph.position + letters->origin;
+      EXPECT_GE(at.x, bands[0].x - 1) << glyph.cluster;
+      EXPECT_LE(at.x, bands[0].xMax()) << glyph.cluster;
+      EXPECT_GE(at.y, bands[0].y) << glyph.cluster;
+      EXPECT_LE(at.y, bands[0].yMax()) << glyph.cluster;
+    }
+  }
+}
+
 TEST(Theme, EveryStyleBuilds) {
   ASSERT_FALSE(Theme::styleNames().empty());
   for (const std::string& name : Theme::styleNames()) EXPECT_EQ(Theme::style(name).name, name);

@@ -360,6 +360,14 @@ VG_VERB(type, "type \"TEXT\": replaces what the keyboard holds and confirms it")
 
 VG_VERB(keys, "keys \"TEXT\": types on, and leaves the keyboard up") { typeText(driver, step.word(0)); }
 
+VG_VERB(key, "key selectall|backspace: presses that key of the keyboard, which stays up") {
+  driver.waitFor("the keyboard: tap a field first", engine::Keyboard::visible, 1);
+  const std::string& name = step.word(0);
+  if (name != "selectall" && name != "backspace") throw UsageFailure("key takes selectall or backspace");
+  Input::postKey(name == "selectall" ? Key::SelectAll : Key::Backspace);
+  driver.settle();
+}
+
 VG_VERB(copy, "copy \"TEXT\": types the number in the text on screen that contains TEXT, as a code is copied") {
   const auto shown = visibleTexts(step.word(0));
   if (shown.empty()) throw Failure(fmt::format("\"{}\" is not on screen", step.word(0)));

@@ -8,6 +8,7 @@
 #include "engine/gui/ContentLayout.h"
 #include "engine/gui/GuiClicks.h"
 #include "engine/gui/GuiFold.h"
+#include "engine/gui/TextMarks.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -152,14 +153,6 @@ Paint tinted(Paint paint) {
   return paint;
 }
 
-/// The caret stands with the letters of the last line, as the text's squeeze draws them.
-Rect squeezedCaret(const TextLayout& text) {
-  if (text.lines.empty()) return text.caret;
-  const Vec2 anchor = text.lines.back().anchor, corner = Gui::drawnInText(text.caret.position(), anchor);
-  const float height = Gui::drawnInText(text.caret.position() + Vec2(0, text.caret.height), anchor).y - corner.y;
-  return {corner.x, corner.y, text.caret.width, height};
-}
-
 /// Whether the matrix keeps a line of text along the screen's width, as upright or mirrored text runs: there the
 /// squeeze of its width narrows the letters along their lines.
 bool linesAlongWidth() {
@@ -199,8 +192,11 @@ void drawContent(const Rect& room, const Content& content, const Style& style, C
 
   TextPaint paint = style.textPaint(state);
   paint.tint = client.color;
+  constexpr float kChosenOpacity = 0.25f;
+  if (content.selected)
+    textmarks::fillChosen(*layout.text, style.text.align, layout.textOrigin, paint.color.withAlpha(kChosenOpacity));
   if (content.caret && std::fmod(clock::realtime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds)
-    Gui::fill(squeezedCaret(*layout.text).moved(layout.textOrigin), paint.color);
+    Gui::fill(textmarks::caret(*layout.text).moved(layout.textOrigin), paint.color);
   canvas(room).text(std::move(layout.text), layout.textOrigin, paint, squeezeIn(room));
 }
 

@@ -25,6 +25,8 @@ struct Content {
   Picture image;
   std::string_view tooltip;
   bool caret = false;  ///< Blinks a caret after the text.
+  bool selected =
+      false;  ///< Shows the whole text as chosen, on a band of its own colour, as a field does after Select all.
 };
 
 /// Which of its looks a control wears.

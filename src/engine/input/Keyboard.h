@@ -34,6 +34,8 @@ class Keyboard {
   /// Confirmed with Enter.
   bool done() const { return done_; }
   bool cancelled() const { return cancelled_; }
+  /// All that it holds is chosen, as Select all chooses it: the next key typed replaces it, Backspace clears it.
+  bool selected() const { return selected_ && !text_.empty(); }
   void close() { active_ = false; }
 
   /// For `Input`: what the player does.

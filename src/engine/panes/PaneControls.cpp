@@ -143,6 +143,7 @@ void PaneInput::paint(const Rect& rect) {
   const bool showsHint = text.empty() && !keyboard_;
   Content content(showsHint ? placeholder : text);
   content.caret = keyboard_ != nullptr;
+  content.selected = keyboard_ && keyboard_->selected();
   Style look = style;
   if (showsHint) look.normal.textColor = look.normal.textColor.value_or(Color::black()).withAlpha(hintOpacity);
   // While typing, the end of a long text stays in view.

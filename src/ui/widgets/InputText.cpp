@@ -85,6 +85,7 @@ void InputText::paint() {
   }
   engine::Content shownContent(shown, image, tips);
   shownContent.caret = isActiveTarget();
+  shownContent.selected = isActiveTarget() && keyboard && keyboard->selected();
   if (style.text.wrap) {
     if (isActiveTarget() && style.heightOf(shownContent, rect.width) > rect.height)
       style.text.align = engine::Align::BottomLeft;
