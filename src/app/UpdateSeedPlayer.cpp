@@ -108,13 +108,16 @@ bool UpdateSeed::update_seed(const Hash& updateSeed) {
   const Hash cities = updateSeed["city"];
   bool produced = false;
   for (const auto& [cityId, city] : cities) produced = produced || city.child("production");
-  if (produced)
+  if (produced) {
     Resource::instance().takeSnapshot(LoomNet::answerMoment(), [&] {
       for (const auto& [cityId, city] : cities)
         if (const Hash production = city.child("production"))
           applyProduction(seed["citystats"].child("city" + cityId), seed["resources"].child("city" + cityId),
                           production);
     });
+    // Goods spent on the ruler's other device may leave a screen offering what can no longer be paid for.
+    if (MenuMgr::exists()) MenuMgr::Instance().sendNotification(Resource::kCountsTaken);
+  }
 
   if (store(updateSeed, "xp")) {
     if (const auto hud = GameMain::hud()) hud->UpdateData();

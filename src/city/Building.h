@@ -14,6 +14,9 @@ namespace vellgard {
 struct BuildingInfo : engine::Record {
   /// Works out `req_ok` and `locked` from the requirements.
   void syncReq();
+  /// Whether the next level's requirements are met otherwise now than when they were read, as once goods were spent
+  /// on the ruler's other device, which changes what the level is offered for.
+  bool requirementsMoved() const;
 
   int typeId = 0;
   int curLevel = 0;

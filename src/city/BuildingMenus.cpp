@@ -134,6 +134,11 @@ void BuildingInfo::syncReq() {
   locked = std::ranges::any_of(requirements, [](const Requirement& line) { return !line.ok && line.locked; });
 }
 
+bool BuildingInfo::requirementsMoved() const {
+  return !isTopLevel &&
+         !Utility::metAlike(requirements, GDS_Building::instance().getBuildCheckReqs(typeId, curLevel + 1));
+}
+
 Shared<BuildingInfo> Building::buildingInfo(int slot, int type) const {
   const GDS_Building& table = GDS_Building::instance();
   const auto info = makeShared<BuildingInfo>();

@@ -154,6 +154,10 @@ bool Utility::areRequimentsAllOk(const Requirements& requirements) {
   return std::ranges::all_of(requirements, &Requirement::ok);
 }
 
+bool Utility::metAlike(const Requirements& shown, const Requirements& now) {
+  return std::ranges::equal(shown, now, {}, &Requirement::ok, &Requirement::ok);
+}
+
 bool Utility::AreRequireMentsLocked(const Requirements& requirements) {
   const auto unmet = std::ranges::find(requirements, false, &Requirement::ok);
   return unmet != requirements.end() && unmet->locked;

@@ -46,6 +46,9 @@ class Utility : public engine::Tracked {
   /// `type` is "b" for a building, "t" for a technology, "u" for a troop and "f" for a wall defence.
   Requirements checkreq(std::string_view type, int targetId, int targetLevel) const;
   static bool areRequimentsAllOk(const Requirements& requirements);
+  /// Whether the same requirements are met in both, as when goods spent elsewhere have not changed what a screen
+  /// offers.
+  static bool metAlike(const Requirements& shown, const Requirements& now);
   /// Whether the first one that is not met is locked.
   static bool AreRequireMentsLocked(const Requirements& requirements);
 

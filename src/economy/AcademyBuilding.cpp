@@ -7,6 +7,7 @@
 #include "city/screens/StandardBuilding.h"
 #include "city/screens/StandardBuildingContent.h"
 #include "core/Constant.h"
+#include "economy/Resource.h"
 #include "economy/screens/TechnologyPages.h"
 #include "engine/device/Preferences.h"
 #include "events/MoonDataPhase1.h"
@@ -137,6 +138,7 @@ void AcademyBuilding::handleNotification(const std::string& type, const Value& b
   if (!Active) return;
   if (type == Constant::Notice::RESEARCH_START) return close();
   if (type == Constant::Notice::RESEARCH_COMPLETE) return UpdateData();
+  if (type == Resource::kCountsTaken) technologyContent->followCounts();
   followConstruction(*this, buildInfo, type, body);
 }
 

@@ -39,6 +39,8 @@ class RequireContent : public UIObject {
   void Clear();
 
   bool Ok() const { return req_ok; }
+  /// As they were last shown.
+  const Requirements& shown() const { return requireMentItems; }
   /// Whether gems can make up for everything that is missing.
   bool CanBuy() const;
   /// Of all resources, whether they are there or not.

@@ -40,6 +40,9 @@ struct CityResource {
 /// Types are those of `Constant::ResourceType`. Rates are per hour and bonuses in percent points.
 class Resource : public engine::Tracked {
  public:
+  /// Sent to the open screens once the realm's counts of the goods are taken, as a refresh or a refusal brings them.
+  static constexpr char kCountsTaken[] = "ResourceCountsTaken";
+
   static Resource& instance() { return PerSession<Resource>::get(); }
 
   void init(const Hash& newSeed);

@@ -6,6 +6,7 @@
 #include "city/screens/StandardBuilding.h"
 #include "core/ServiceLocator.h"
 #include "economy/RequireContent.h"
+#include "economy/Resource.h"
 #include "tutorial/feature/NewFteMgr.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/MenuHead.h"
@@ -99,7 +100,9 @@ void CreatBuilding::Update() {
 
 void CreatBuilding::handleNotification(const std::string& type, const Value&) {
   // What shortens a construction changed, as on the ruler's other device, and so did the building's time and price.
-  if (type == BuildingQueueMgr::kCompleteNotice || changesDurations(type)) UpdateSubContainer();
+  if (type == BuildingQueueMgr::kCompleteNotice || changesDurations(type)) return UpdateSubContainer();
+  if (type == Resource::kCountsTaken && selectBuildingInfo && selectBuildingInfo->requirementsMoved())
+    UpdateSubContainer();
 }
 
 void CreatBuilding::close() {

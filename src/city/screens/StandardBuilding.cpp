@@ -3,6 +3,7 @@
 #include "alliance/AllianceExtInfo.h"
 #include "city/GDS_Building.h"
 #include "core/constants/Screens.h"
+#include "economy/Resource.h"
 #include "knights/General.h"
 #include "ui/menus/MenuHead.h"
 
@@ -23,6 +24,11 @@ void followConstruction(NuvexMenu& menu, const Shared<BuildingInfo>& shown, cons
   // What shortens the next level changed, here or on the ruler's other device or by another of the alliance, and so
   // did its price in gems: the realm takes only the price of the time as it now stands.
   if (changesDurations(type)) return menu.UpdateData();
+  // So did the goods at hand, if the next level now lacks what it had, or has what it lacked: whether gems buy them.
+  if (type == Resource::kCountsTaken) {
+    if (shown && shown->requirementsMoved()) menu.UpdateData();
+    return;
+  }
   const auto ended = body.as<BuildingQueueMgr::Element>();
   if (type != BuildingQueueMgr::kCompleteNotice || !ended || !shown) return;
   const bool isGone = ended->level == 0 && ended->cityId == shown->cityId && ended->slotId == shown->slotId;

@@ -85,6 +85,11 @@ void TechnologyContent::updateData(Shared<TechVO> record) {
   showStatus();
 }
 
+void TechnologyContent::followCounts() {
+  // The record is the research list's own, which others may read again meanwhile: what counts is what is shown.
+  if (tvo && !Utility::metAlike(requirecon->shown(), Research::getTechnologyRequirements(*tvo))) updateData();
+}
+
 void TechnologyContent::showStatus() {
   for (UIObject* widget : std::initializer_list<UIObject*>{
            l_cm_time.get(), l_up_status.get(), l_up_time.get(), l_notmet.get(), l_instanttip.get(), l_price.get(),

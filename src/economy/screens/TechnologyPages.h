@@ -41,6 +41,9 @@ class TechnologyContent : public UIObject {
   void Draw() override;
   /// Without a record, refreshes the one shown.
   void updateData(Shared<TechVO> record = {});
+  /// Refreshes the one shown if its requirements are met otherwise now, as once goods were spent on the ruler's other
+  /// device, which changes what the research is offered for.
+  void followCounts();
   void Clear();
   void research() const;
 
