@@ -436,7 +436,7 @@ void UpdateSeed::applyClosingParts(const Hash& answer) {
   update_buffEvent(answer);
   GloryBuff::UpdateData(answer["gloryBuffs"]);
   store(answer, "gloryValue");
-  seed.set("blueLight", answer["blueLight"]);
+  if (!changedSinceAnswer("blueLight")) seed.set("blueLight", answer["blueLight"]);
   // The gems still to buy for the next blue-light chest follow the refresh, as a purchase moves them.
   Payment::instance().blueLightData.init(seed);
   seed.set("isPaidAssign", answer["isPaidAssign"]);
@@ -454,10 +454,13 @@ void UpdateSeed::noteChangedHere(std::string_view key) {
   found->second.note();
 }
 
+bool UpdateSeed::changedSinceAnswer(std::string_view key) const {
+  const auto found = changedHere.find(key);
+  return found != changedHere.end() && found->second.sinceAnswer();
+}
+
 bool UpdateSeed::storeFresh(const Hash& answer, const char* key) {
-  const auto found = changedHere.find(std::string_view(key));
-  if (found != changedHere.end() && found->second.sinceAnswer()) return false;
-  return store(answer, key);
+  return !changedSinceAnswer(key) && store(answer, key);
 }
 
 void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {

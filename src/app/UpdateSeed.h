@@ -93,7 +93,9 @@ class UpdateSeed : public engine::Tracked {
   void applyClosingParts(const Hash& answer);
   /// Makes the answer's node the seed's own, if the answer has one.
   bool store(const Hash& answer, const char* key);
-  /// The same, unless the game changed that part here since the refresh read now was posted.
+  /// Whether the game changed that part here since the refresh read now was posted (`noteChangedHere`).
+  bool changedSinceAnswer(std::string_view key) const;
+  /// The same as `store`, unless the game changed that part here since the refresh read now was posted.
   bool storeFresh(const Hash& answer, const char* key);
   void takeAntiScouting(const Hash& ends);
   void SetSeedByFieldName(const Hash& answer, const char* field);

@@ -6,6 +6,7 @@
 #include "account/bridge/NativeCaller.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/UpdateSeed.h"
 #include "core/BuildSetting.h"
 #include "core/Global.h"
 #include "core/JSONParse.h"
@@ -348,6 +349,8 @@ void Payment::checkBlueLight(const Hash& result) {
   }
   for (const char* key : {"level", "cur", "max"})
     if (blueLight.has(key)) stored.set(key, blueLight[key]);
+  // A refresh asked for before the purchase would take the chest's progress back.
+  UpdateSeed::instance().noteChangedHere("blueLight");
   if (const Hash reward = blueLight.child("reward"); reward && reward.size() > 0)
     MenuMgr::Instance().PushVistaMenuPane(Views::Common::VistaMenuPaneName::RewardChestInfo, blueLight);
 }
