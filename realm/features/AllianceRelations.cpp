@@ -18,7 +18,8 @@ using alliance::kLongDescription, alliance::kLongestDescription, alliance::kName
 
 enum Standing : int { Neutral = 0, Friendly = 1, Hostile = 2 };
 enum WallKind : int { Post = 1, Notice = 2, WarEntry = 3 };
-constexpr std::size_t kShortestSearch = 3, kLongestPost = 300, kPostsKept = 100;
+// A post is no longer than a line of the phone's chat bar, in which the wall is written.
+constexpr std::size_t kShortestSearch = 3, kLongestPost = 140, kPostsKept = 100;
 constexpr int kNothingAsked = 1408, kBlocked = 9196;
 constexpr Amount kMostAsked = 999'999'999;
 /// The chat's channel of calls to the alliance, which its members' clients draw with a Help button.

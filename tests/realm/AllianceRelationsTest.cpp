@@ -204,6 +204,18 @@ TEST_F(Allies, ANameIsCountedInCharactersAndRefusedWithItsOwnRule) {
   EXPECT_EQ(seedOf("bert", keyOf("allianceNames.a", oak_)), "\u00c6r\u00f8sk\u00f8bing F\u00f8lgeskab");
 }
 
+// A post is no longer than a line of the phone's chat bar, in which the wall is written, counted in letters.
+TEST_F(Allies, AWallPostTakesAsManyLettersAsAChatLine) {
+  const auto posted = [&](const std::string& message) {
+    return refusal(postFrom("ann", "alliancewall.php", "type=post&message=" + message));
+  };
+  EXPECT_EQ(posted(std::string(140, 'a')), "ok");
+  EXPECT_EQ(posted(std::string(141, 'a')), "9001");
+  std::string accented;
+  for (int i = 0; i < 140; ++i) accented += "%C3%A9";
+  EXPECT_EQ(posted(accented), "ok");
+}
+
 TEST_F(Allies, TheWallMarksWhatEachReaderMayChange) {
   const auto posted = [&](const char* device, const char* message) {
     return postFrom(device, "alliancewall.php", std::string("type=post&message=") + message);

@@ -7,6 +7,7 @@
 #include "app/GameMain.h"
 #include "chat/AndroidChat.h"
 #include "chat/GoogleTrans.h"
+#include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/device/Device.h"
@@ -35,6 +36,8 @@ void AllianceWallCon::Init() {
   wall_Scrollview->Init();
   wallItem->visible = false;
   input->type = kWallInputKind;
+  // As long as a line of the phone's chat bar, in which the wall is written on Android.
+  input->maxChar = Constant::AllianceWallMaxLength;
   input->handleTextClicked = guard([this] { handleClickText(); });
   input->endInput = guard([this](const std::string& typed) {
     // The press that put the keyboard away fell on the line itself, to write there: the keyboard comes back for the
