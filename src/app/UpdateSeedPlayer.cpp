@@ -223,7 +223,7 @@ bool UpdateSeed::update_research(const Hash& queues) {
 
 void UpdateSeed::update_playerEffects(const Hash& answer) {
   const Hash sent = answer["playerEffects"];
-  if (!sent) return;
+  if (!sent || changedSinceAnswer("playerEffects")) return;
   const Hash held = seed.ensure("playerEffects");
   if (copyBuff(held, sent, "atkSkillExpire", "atkSkillLv")) BuffAndAlert::instance().resetBuffAndAlert();
   if (copyBuff(held, sent, "atkSkillExpire06", "atkSkillLv06")) BuffAndAlert::instance().resetBuffAndAlert();

@@ -1,6 +1,7 @@
 // Items that start a timed effect. The answer's expiry goes where the buff model reads it.
 #include "app/CurrentCity.h"
 #include "app/GameMain.h"
+#include "app/UpdateSeed.h"
 #include "economy/BuffAndAlert.h"
 #include "items/ItemSupport.h"
 #include "items/MyItems.h"
@@ -48,6 +49,9 @@ MyItems::UsedOk toastThen(MyItems::Action callback = {}) {
 
 std::string expiryText(const Hash& answer) { return std::to_string(answer["expire"].toLong()); }
 
+/// The player's boosts and debuffs changed here: a refresh asked for before would end a boost again until the next.
+void noteEffectsChanged() { UpdateSeed::instance().noteChangedHere("playerEffects"); }
+
 }  // namespace
 
 void MyItems::writeExpiry(int itemId, Value expire) const {
@@ -56,7 +60,10 @@ void MyItems::writeExpiry(int itemId, Value expire) const {
     if (ids.has(itemId))
       seed_.ensure("bonus").ensure(fmt::format("bC{}00", number / 100)).setLeaf(fmt::format("bT{}", number), expire);
   for (const Effect& effect : kEffects)
-    if (effect.ids.has(itemId)) effects.set(effect.key, expire);
+    if (effect.ids.has(itemId)) {
+      effects.set(effect.key, expire);
+      noteEffectsChanged();
+    }
 }
 
 void MyItems::finishBoost(const Hash& answer, int itemId, int count, int buffType, const UsedOk& usedOkFunc) {
@@ -106,6 +113,7 @@ void MyItems::UseBoostCombatDebuff(int itemId, UsedOk usedOkFunc, int useNum) {
       if (effect.ids.has(itemId)) effects.set(effect.key, sent.child(effect.key));
     for (const Effect& effect : kEffects)
       if (effect.comesWithDebuffs && sent.has(effect.key)) effects.set(effect.key, sent[effect.key]);
+    noteEffectsChanged();
     finishBoost(answer, itemId, useNum, BUFF_TYPE_COMBAT_DEBUFF, usedOkFunc);
   });
   LoomNet::BoostCombatDebuff(itemId, start, {}, useNum);
