@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "realm/features/OrderQueue.h"
+#include "realm/features/SpeedUps.h"
 
 namespace realm {
 namespace {
@@ -161,7 +162,6 @@ Json useHourglass(Call& call) {
 }
 
 Amount gemsToSkip(Player& player, Time seconds) {
-  constexpr Amount kRateScale = 10'000;
   Amount price = 0;
   while (seconds > 0) {
     const Hourglass* fitting = kHourglasses;
@@ -170,8 +170,7 @@ Amount gemsToSkip(Player& player, Time seconds) {
     price += integer(player.gameData(), keyOf("itemlist.i", fitting->item) + ".price");
     seconds -= fitting->minutes * kMinute;
   }
-  const double rate = real(player.seed(), "shop_params.buy_speedup_rate_treating");
-  return rate > 0 ? (price * std::llrint(rate * kRateScale) + kRateScale - 1) / kRateScale : price;
+  return atRate(price, shopRate(player, "buy_speedup_rate_treating"));
 }
 
 Json finishForGems(Call& call) {

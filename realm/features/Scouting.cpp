@@ -52,10 +52,8 @@ void riderBack(City city, const Json& event) {
 }
 
 Amount instantPrice(Player& player, Time seconds) {
-  constexpr Amount kSurcharge = 5, kWhole = 10'000;
-  const double rate = real(player.seed(), "shop_params.buy_speedup_rate_scout");
-  const Amount parts = rate > 0 ? std::llround(rate * kWhole) : kWhole;
-  return ((gemPrice(player, seconds, 0, {}) + kSurcharge) * parts + kWhole - 1) / kWhole;
+  constexpr Amount kSurcharge = 5;
+  return atRate(gemPrice(player, seconds, 0, {}) + kSurcharge, shopRate(player, "buy_speedup_rate_scout"));
 }
 
 /// What a scout sees of a city: its troops, walls, people, buildings, stores and research.

@@ -110,15 +110,22 @@ const Feature speedUps("speedUps", [](Feature& feature) {
 SpeedUpKind::SpeedUpKind(Action action, std::function<Timer(Call&)> find) { finders()[action] = std::move(find); }
 
 Amount gemPrice(Player& player, Time seconds, Amount resources, const std::string& rateKey) {
-  constexpr Amount kRateScale = 10'000;
   constexpr double kGemsPerResource = 0.00022;
-  auto rate = static_cast<float>(real(player.seed(), "shop_params." + rateKey));
-  if (rate <= 0) rate = 1;
-  const Amount forTime =
-      (checkedProduct(hourglassPrice(player, seconds), std::llrint(rate * kRateScale)) + kRateScale - 1) / kRateScale;
+  const float rate = shopRate(player, rateKey);
   // In single precision, as the protocol has it.
   const auto forResources = static_cast<float>(static_cast<float>(resources) * rate * kGemsPerResource);
-  return forTime + static_cast<Amount>(std::ceil(forResources));
+  return atRate(hourglassPrice(player, seconds), rate) + static_cast<Amount>(std::ceil(forResources));
+}
+
+float shopRate(Player& player, const std::string& rateKey) {
+  const auto rate = static_cast<float>(real(player.seed(), "shop_params." + rateKey));
+  return rate > 0 ? rate : 1;
+}
+
+Amount atRate(Amount gems, float rate) {
+  constexpr Amount kRateScale = 10'000;
+  if (rate <= 0) rate = 1;
+  return (checkedProduct(gems, std::llrint(rate * kRateScale)) + kRateScale - 1) / kRateScale;
 }
 
 }  // namespace realm

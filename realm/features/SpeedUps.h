@@ -27,4 +27,11 @@ struct SpeedUpKind {
 /// The gems that skip a time and buy an amount of resources, at the rate under that key of "shop_params".
 Amount gemPrice(Player& player, Time seconds, Amount resources, const std::string& rateKey);
 
+/// The rate under that key of "shop_params", in single precision as the client reads it; 1 when there is none or it
+/// is not above 0.
+float shopRate(Player& player, const std::string& rateKey);
+
+/// A price in gems at a rate: the rate in ten-thousandths, halves to even, and the product rounded up to a whole gem.
+Amount atRate(Amount gems, float rate);
+
 }  // namespace realm

@@ -122,6 +122,15 @@ TEST_F(GemPrices, EachTimerHasItsOwnRate) {
   }
 }
 
+/// A rate is taken in ten-thousandths of its single-precision value, halves to even, on both sides.
+TEST_F(GemPrices, RatesRoundAlikeOnBothSides) {
+  for (const float value :
+       {0.f, -1.f, 0.5f, 0.7f, 0.8f, 1.01f, 1.2f, 0.33335f, 0.66665f, 0.16665f, 0.00005f, 0.12345f, 2.5f})
+    for (const int gems : {1, 6, 15, 105, 9'000, 1'000'000})
+      EXPECT_EQ(realm::atRate(gems, value), SpeedUp::atRate(gems, value)) << gems << " at " << value;
+  EXPECT_EQ(SpeedUp::atRate(6, 0.66665f), 4);
+}
+
 /// Treatment has salves of its own: 1, 5, 10, 50, 120, 330 and 720 gems for a minute, a quarter of an hour, an hour,
 /// eight hours, a day, three days and a week.
 TEST_F(GemPrices, TreatmentCostsItsSalves) {

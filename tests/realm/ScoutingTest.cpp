@@ -61,5 +61,17 @@ TEST_F(Scouts, ARiderSentBesideAScoutOfEarlierDaysTakesHisPlaceWhenHeIsBack) {
   EXPECT_EQ(shownX(), 0);
 }
 
+TEST_F(Scouts, AnInstantScoutCostsWhatTheClientWorksOutAtAnyRate) {
+  // Half a minute's ride is a minute's hourglass and the surcharge, 6 gems. At a rate of 0.66665 the client takes
+  // 6,666 ten-thousandths, the float's 6,666.5 rounded to even, and asks 4; 6,667 would make it 5.
+  play([&](World& world) { world.player(playerId_).seed()["shop_params"]["buy_speedup_rate_scout"] = 0.66665; });
+  const Amount gems = ask([](Player& player) { return player.gems(); });
+  EXPECT_EQ(refusal(post("scouting.php", fmt::format("mobileid=one&cid={}&txcoord=411&tycoord=408&instant=true&"
+                                                     "useitem=false&gems=4&ilist=1",
+                                                     cityOf("one")))),
+            "ok");
+  EXPECT_EQ(ask([](Player& player) { return player.gems(); }), gems - 4);
+}
+
 }  // namespace
 }  // namespace realm
