@@ -402,7 +402,7 @@ void UpdateSeed::applyEvents(const Hash& answer) {
     Shop::instance().updateShop = true;
   if (const Hash privateUpdate = answer["private_update"]) updateGems(privateUpdate);
 
-  store(answer, "wheelgame");
+  storeFresh(answer, "wheelgame");
   store(answer, "config");
   Payment::instance().DirectPurchaseItem(answer["pop_payment"]);
   if (store(answer, "activity")) updateOfferParams();

@@ -185,6 +185,8 @@ void WheelGameDataProvider::PredictInSeed(std::string_view key, const Hash& valu
   const Hash seedWheel = GameMain::getSeed().child("wheelgame");
   for (const Hash& node : {seedWheel, seedNode_})
     if (node) node.set(key, value);
+  // A refresh asked for before would give the spins back, or take the keys out of their holes.
+  UpdateSeed::instance().noteChangedHere("wheelgame");
 }
 
 bool WheelGameDataProvider::CanActivateWheelByToken() {
