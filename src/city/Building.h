@@ -6,6 +6,7 @@
 
 #include "city/BuildingQueueMgr.h"
 #include "city/Utility.h"
+#include "economy/SpeedUp.h"
 #include "engine/render/Picture.h"
 
 namespace vellgard {
@@ -143,6 +144,8 @@ class Building : public engine::Tracked {
 
   int getBuildTimeForLevel(int type, int targetLevel) const;
   static int shortenedTime(int baseSeconds, float politicsBonus, float researchBonus, float allianceBonus);
+  /// What Build now, or Buy and finish while goods are lacking, costs for the level after the one shown.
+  static GemPrice instantPrice(const BuildingInfo& info);
   int getInstantBuildGem(int type, int targetLevel) const;
   int getInstantBuildGemDiscount(int type, int targetLevel) const;
 

@@ -69,6 +69,11 @@ int Building::getBuildTimeForLevel(int type, int targetLevel) const {
       Research::instance().bonusForType(Constant::Research::CRANES), AllianceExtInfo::instance().BuffEffect("t3"));
 }
 
+GemPrice Building::instantPrice(const BuildingInfo& info) {
+  return SpeedUp::priceOf(info.buildtime, info.req_ok ? 0 : Utility::totalResourceNeed(info.requirements),
+                          SpeedUp::rateOf(kGemRateKey));
+}
+
 int Building::getInstantBuildGem(int type, int targetLevel) const {
   return SpeedUp::getTotalGemCost(getBuildTimeForLevel(type, targetLevel));
 }
@@ -103,6 +108,11 @@ void Building::instantBuild(int type, int level, int slot, int resourceGems, int
   question->cityPos = slot;
   question->resourceToGems = resourceGems;
   question->closeFunction = std::move(close);
+  question->reprice = [type, slot](CheckboxDialogVo& order) {
+    // A level built meanwhile leaves the order what it was, and the realm turns it down.
+    const auto now = instance().buildingInfo(slot, type);
+    if (now->curLevel == order.currentLevel) order.price = instantPrice(*now).charged;
+  };
   question->okFunction = [](auto... values) { instance().purchaseBuild(values...); };
   MenuMgr::Instance().PushMenu("CheckboxDialog", question, "trans_pop");
 }

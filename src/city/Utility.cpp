@@ -158,6 +158,13 @@ bool Utility::metAlike(const Requirements& shown, const Requirements& now) {
   return std::ranges::equal(shown, now, {}, &Requirement::ok, &Requirement::ok);
 }
 
+int Utility::totalResourceNeed(const Requirements& requirements) {
+  float total = 0;  // In single precision, as the server reckons.
+  for (const Requirement& line : requirements)
+    if (line.CanBuy() || line.typeId == AURALITE) total += float(line.Need());
+  return engine::saturate<int>(std::ceil(total));
+}
+
 bool Utility::AreRequireMentsLocked(const Requirements& requirements) {
   const auto unmet = std::ranges::find(requirements, false, &Requirement::ok);
   return unmet != requirements.end() && unmet->locked;

@@ -49,6 +49,8 @@ class Utility : public engine::Tracked {
   /// Whether the same requirements are met in both, as when goods spent elsewhere have not changed what a screen
   /// offers.
   static bool metAlike(const Requirements& shown, const Requirements& now);
+  /// Of all the goods that gems can stand in for, how many are needed, whether they are there or not.
+  static int totalResourceNeed(const Requirements& requirements);
   /// Whether the first one that is not met is locked.
   static bool AreRequireMentsLocked(const Requirements& requirements);
 

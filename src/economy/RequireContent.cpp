@@ -152,11 +152,6 @@ bool RequireContent::CanBuy() const {
   return std::ranges::all_of(requireMentItems, [](const Requirement& line) { return line.ok || line.CanBuy(); });
 }
 
-int RequireContent::TotalResourceNeed() const {
-  float total = 0;  // In single precision, as the server reckons.
-  for (const Requirement& line : requireMentItems)
-    if (line.CanBuy() || line.typeId == AURALITE) total += float(line.Need());
-  return engine::saturate<int>(std::ceil(total));
-}
+int RequireContent::TotalResourceNeed() const { return Utility::totalResourceNeed(requireMentItems); }
 
 }  // namespace vellgard

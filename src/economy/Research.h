@@ -9,6 +9,7 @@
 #include "city/Utility.h"
 #include "core/HashObject.h"
 #include "core/Singleton.h"
+#include "economy/SpeedUp.h"
 #include "march/BaseQueueMgr.h"
 
 namespace vellgard {
@@ -80,6 +81,12 @@ class Research : public BaseQueueMgr {
   void instantResearch(int tid, int level, Action done = {}, int resourceGems = 0, int price = 0);
   void purchaseResearch(int tid, int level, Action done, int resourceGems, int price);
   // `lv` is the present level.
+  /// What Research now, or Buy and finish while goods are lacking, costs for the record's next level, and the part of
+  /// it that buys the goods.
+  static GemPrice instantPrice(const TechVO& technology);
+  static int resourceGemsOf(const TechVO& technology);
+  /// The record of the technology as it now stands.
+  TechVO evaluated(int tid) const;
   static int getInstantResearchGold(int tid, int lv);
   static int getInstantResearchGoldDiscount(int tid, int lv);
   /// The discount on gems for research.

@@ -68,6 +68,12 @@ void Research::instantResearch(int tid, int level, Action done, int resourceGems
   question->callBackFunction = std::move(done);
   question->resourceToGems = resourceGems;
   question->okFunction2 = [](auto... order) { instance().purchaseResearch(order...); };
+  question->reprice = [tid](CheckboxDialogVo& order) {
+    const TechVO now = instance().evaluated(tid);
+    if (now.level + 1 != order.currentLevel) return;
+    order.price = instantPrice(now).charged;
+    order.resourceToGems = resourceGemsOf(now);
+  };
   MenuMgr::Instance().PushMenu("CheckboxDialog", question, "trans_pop");
 }
 
@@ -91,6 +97,23 @@ void Research::purchaseResearch(int tid, int level, Action done, int resourceGem
   });
   const std::string hourglasses = SpeedUp::getItemListString(getResearchAloneTime(tid, level - 1));
   LoomNet::reqInstantResearch({cityId, level, tid, price, hourglasses}, onBought);
+}
+
+GemPrice Research::instantPrice(const TechVO& technology) {
+  return SpeedUp::priceOf(technology.need_time,
+                          technology.req_ok ? 0 : Utility::totalResourceNeed(technology.requirements), gemRate());
+}
+
+int Research::resourceGemsOf(const TechVO& technology) {
+  return technology.req_ok ? 0
+                           : Utility::CalResourceToGems(Utility::totalResourceNeed(technology.requirements), gemRate());
+}
+
+TechVO Research::evaluated(int tid) const {
+  TechVO technology;
+  technology.tid = tid;
+  evaluate(technology);
+  return technology;
 }
 
 float Research::gemRate() { return SpeedUp::rateOf("buy_upgrade_rate_research"); }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "core/Engine.h"
 #include "core/HashObject.h"

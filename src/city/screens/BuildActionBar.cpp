@@ -56,8 +56,7 @@ void BuildActionBar::showOffer(const BuildingInfo& info, const RequireContent& r
     return;
   }
 
-  const GemPrice price = SpeedUp::priceOf(info.buildtime, met ? 0 : requirements.TotalResourceNeed(),
-                                          SpeedUp::rateOf(Building::kGemRateKey));
+  const GemPrice price = Building::instantPrice(info);
   sc_l_price->setPrice(price);
   sc_l_price->SetVisible(true);
   show(*btn_ac2, met ? "ModalBuild.InstantBuild" : "ModalBuild.InstantUpgrade",

@@ -107,10 +107,10 @@ void TechnologyContent::showStatus() {
     l_up_status->visible = l_up_time->visible = btn_speedup->visible = true;
   } else if (requirecon->Ok()) {
     btn_research->visible = l_cm_time->visible = true;
-    if (mayUseGems) offerForGems("OpenAcademy.InstantResearch", 0);
+    if (mayUseGems) offerForGems("OpenAcademy.InstantResearch");
   } else if (requirecon->CanBuy() && mayUseGems) {
     l_instanttip->visible = true;
-    offerForGems("ModalBuild.InstantUpgrade", requirecon->TotalResourceNeed());
+    offerForGems("ModalBuild.InstantUpgrade");
   } else {
     showNotice("OpenAcademy.ReqNotMet");
   }
@@ -121,10 +121,10 @@ void TechnologyContent::showNotice(std::string_view key) {
   l_notmet->visible = true;
 }
 
-void TechnologyContent::offerForGems(std::string_view captionKey, std::int64_t resources) {
-  const GemPrice price = SpeedUp::priceOf(tvo->need_time, resources, Research::gemRate());
+void TechnologyContent::offerForGems(std::string_view captionKey) {
+  const GemPrice price = Research::instantPrice(*tvo);
   sumdiscount = price.charged;
-  resourceGems = Utility::CalResourceToGems(resources, Research::gemRate());
+  resourceGems = Research::resourceGemsOf(*tvo);
   l_price->setPrice(price);
   btn_instantResearch->txt = Datas::getArString(captionKey);
   btn_instantResearch->visible = l_price->visible = true;

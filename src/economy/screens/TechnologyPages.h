@@ -52,7 +52,7 @@ class TechnologyContent : public UIObject {
  private:
   void showStatus();
   void showNotice(std::string_view key);
-  void offerForGems(std::string_view captionKey, std::int64_t resources);
+  void offerForGems(std::string_view captionKey);
   void buy() const;
 
   Ref<Label> l_title, l_icon, l_description, l_cm_time, l_up_status, l_up_time, l_notmet, l_instanttip;

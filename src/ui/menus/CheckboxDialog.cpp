@@ -1,7 +1,9 @@
 #include "ui/menus/CheckboxDialog.h"
 
 #include "app/Datas.h"
+#include "city/screens/StandardBuilding.h"
 #include "core/Global.h"
+#include "economy/Resource.h"
 #include "engine/device/Preferences.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Widgets.h"
@@ -42,6 +44,13 @@ void CheckboxDialog::OnPopOver() {
 void CheckboxDialog::SetDisabled(bool disabled) {
   Super::SetDisabled(disabled);
   if (asking) paneBlock.set(!disabled);
+}
+
+void CheckboxDialog::handleNotification(const std::string& type, const Value&) {
+  // The realm takes only the price of the order as it now stands.
+  if (!checkboxVo || !checkboxVo->reprice || (!changesDurations(type) && type != Resource::kCountsTaken)) return;
+  checkboxVo->reprice(*checkboxVo);
+  price->txt = Global::NumFormat(checkboxVo->price);
 }
 
 void CheckboxDialog::confirm() {

@@ -19,6 +19,9 @@ struct CheckboxDialogVo : engine::Record {
   int currentLevel = 0;
   int cityPos = 0;
   int resourceToGems = 0;  ///< The gems that stand in for missing resources.
+  /// Prices the order as it now stands, when the screen beneath prices it again, as after a knight posted on the
+  /// ruler's other device; without it `price` stands.
+  std::function<void(CheckboxDialogVo&)> reprice;
 
   /// For a building.
   std::function<void(int type, int level, int slot, int resourceToGems, int price, Action close)> okFunction;
@@ -41,6 +44,7 @@ class CheckboxDialog : public PopMenu {
   void OnPopOver() override;
   /// A menu that opens over the dialog, as an offer's panes that pop up on their own, takes the touches until it goes.
   void SetDisabled(bool disabled) override;
+  void handleNotification(const std::string& type, const Value& body) override;
 
  private:
   void confirm();
