@@ -190,9 +190,9 @@ void UpdateSeed::update_seed_ajax(bool marchForceUpdateFlag, std::function<void(
   inFlight = true;
   const auto flight = std::make_shared<Flight>(*this, ++flights);
   LoomNet::UpdateSeedNet(marchForceUpdateFlag,
-                         guard([this, flight, done = std::move(updateSeedDoneCallback), queueWrites = queueWritesHere(),
+                         guard([this, flight, done = std::move(updateSeedDoneCallback),
                                 itemChanges = MyItems::instance().changesMadeHere()](const Hash& answer) {
-                           answerKnowsOwnWrites = queueWritesHere() == queueWrites;
+                           answerKnowsOwnWrites = !ownQueueWrites.sinceAnswer();
                            answerKnowsOwnItems = !MyItems::instance().mayMissChanges(itemChanges);
                            const bool applied = autoUpdateResult(answer);
                            answerKnowsOwnWrites = answerKnowsOwnItems = true;

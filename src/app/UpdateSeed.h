@@ -60,8 +60,7 @@ class UpdateSeed : public engine::Tracked {
   /// Counts what this device wrote into its queues and its buildings from answers of its own: orders, cancels,
   /// speed-ups, a construction or a research begun, a building bought, raised or demolished. A refresh asked for before
   /// the last of them may not know it yet.
-  static void noteOwnQueueWrite() { ++ownQueueWrites; }
-  static std::uint64_t queueWritesHere() { return ownQueueWrites; }
+  static void noteOwnQueueWrite() { ownQueueWrites.note(); }
   /// The game changed this part of the seed here, which the refresh repeats whole: by the answer read now, as the day's
   /// free play of the boxes taken or the energy that a march spent, or outside any answer. A refresh posted before
   /// leaves the part as it is (`storeFresh`).
@@ -115,13 +114,13 @@ class UpdateSeed : public engine::Tracked {
     bool marchForce = false;
     std::vector<std::function<void()>> done;
   } followUp;
-  /// Whether the answer being applied was asked for after the last write of this device's into its queues, and so
-  /// holds them as the realm does. An older one only adds the training slots that the seed lacks, and leaves the
-  /// constructions and the research as they are.
+  /// Whether the answer being applied was posted after the post whose answer made the last write of this device's into
+  /// its queues (`ownQueueWrites`), and so holds them as the realm does. An older one only adds the training slots that
+  /// the seed lacks, and leaves the constructions and the research as they are.
   bool answerKnowsOwnWrites = true;
   /// The same for the counts of the bag, which change far more often than the queues.
   bool answerKnowsOwnItems = true;
-  static inline std::uint64_t ownQueueWrites = 0;
+  static inline ChangedHere ownQueueWrites;
   /// The parts of the seed that a change here keeps from an older refresh, by their keys.
   std::map<std::string, ChangedHere, std::less<>> changedHere;
 };
