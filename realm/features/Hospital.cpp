@@ -5,6 +5,7 @@
 
 #include "realm/features/OrderQueue.h"
 #include "realm/features/SpeedUps.h"
+#include "realm/features/Troops.h"
 
 namespace realm {
 namespace {
@@ -184,7 +185,10 @@ Json finishForGems(Call& call) {
   require(wasPrice, "not the price");
   const bool isWorldGem = call.player().spendGems(gems);
   timer.moveEnd(call.now());
-  return {{"isWorldGem", isWorldGem}};
+  // The healed troops are home now, and the game shows them as the answer tells them.
+  Json answer{{"isWorldGem", isWorldGem}};
+  reportUnits(call.player(), answer);
+  return answer;
 }
 
 const Feature hospital("hospital", [](Feature& feature) {

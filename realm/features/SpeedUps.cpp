@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "realm/features/Troops.h"
+
 namespace realm {
 namespace {
 
@@ -94,7 +96,10 @@ Json finishForGems(Call& call, const Route& route) {
   require(isRecentPrice(call.player(), gems, timer.end - call.now(), route), "that is not the price");
   const bool isWorldGem = call.player().spendGems(gems);
   timer.moveEnd(call.now());
-  return {{"neweta", call.now()}, {"isWorldGem", isWorldGem}};
+  Json answer{{"neweta", call.now()}, {"isWorldGem", isWorldGem}};
+  // The trained troops are home now, and the game shows them as the answer tells them.
+  if (route.action == SpeedUpKind::Training) reportUnits(call.player(), answer);
+  return answer;
 }
 
 const Feature speedUps("speedUps", [](Feature& feature) {

@@ -196,14 +196,6 @@ Json fortify(Call& call) {
   return answer;
 }
 
-/// The client credits nothing that it ordered: it waits for these counts.
-void reportUnits(Player& player, Json& answer) {
-  for (const City city : player.cities()) {
-    Json& counts = answer["updateCityUnits"][keyOf("c", city.id())] = Json::object();
-    for (const auto& held : city.seed(kUnits.counts).items()) counts[keyOf("u", idOf(held.key()))] = held.value();
-  }
-}
-
 void garrison(Player& player) {
   constexpr std::pair<int, Amount> kArmy[]{{1, 200}, {2, 800}, {3, 100}, {4, 400}, {5, 150},
                                            {6, 300}, {7, 200}, {8, 50},  {9, 50},  {13, 250}};
@@ -219,6 +211,14 @@ void garrison(Player& player) {
 }
 
 }  // namespace
+
+/// The client credits nothing that it ordered: it waits for these counts.
+void reportUnits(Player& player, Json& answer) {
+  for (const City city : player.cities()) {
+    Json& counts = answer["updateCityUnits"][keyOf("c", city.id())] = Json::object();
+    for (const auto& held : city.seed(kUnits.counts).items()) counts[keyOf("u", idOf(held.key()))] = held.value();
+  }
+}
 
 void trainAtOnce(City city, int type, Amount count) {
   payFor(city, kUnits, type, count);

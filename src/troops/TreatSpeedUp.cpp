@@ -73,6 +73,8 @@ void TreatSpeedUp::useInstantSpeedUp(int gems, const std::string& itemList, int 
   const int city = currentCity();
   const auto finished = [=](const Hash& answer) {
     Barracks::instance().TreatQueue.SpeedUp(targetId, timeLeftOf(targetId, city).value_or(0), city);
+    // The healed troops are home as the answer counts them, not only after the refresh.
+    if (const Hash units = answer["updateCityUnits"]) Barracks::instance().update_cityUnits(units);
     Payment::instance().SubtractGems(gems, !answer["isWorldGem"].toBool());
     GameMain::instance().update_queue();
     if (const auto top = MenuMgr::Instance().GetCurMenu(); top && top->GetMenuName() == "AltarMenu")
