@@ -393,22 +393,21 @@ Json memberNames(Call& call) {
 
 void refreshMembership(Player& player, Json& answer) {
   const int id = allianceOf(player);
-  std::string name;
-  bool known = false;
+  const Json* alliance = nullptr;
   if (id) {
     const Json& all = player.world().shared("alliances");
-    if (const Json& alliance = at(all, "list." + keyOf("a", id)); !alliance.is_null()) {
-      name = text(alliance["name"]);
-      known = true;
-    }
+    if (const Json& found = at(all, "list." + keyOf("a", id)); !found.is_null()) alliance = &found;
   }
+  const std::string name = alliance ? text((*alliance)["name"]) : std::string();
   answer["player"].update({{"allianceId", id}, {"allianceName", name}, {"officerType", officerTypeOf(player)}});
   // A ruler let in, or standings changed, while his game runs: it learns of them here rather than only when he next
   // opens the alliance's page.
   if (id == 0) return;
   answer["allianceNames"][keyOf("a", id)] = name;
+  // Its chancellor and vice chancellors hear how many ask to join, so that a page left open counts a new request.
+  if (alliance && isAdmin(officerTypeOf(player))) answer["player"]["allianceAsking"] = at(*alliance, "pending").size();
   // The other alliances' chancellors, members and might as they stand now, not as when the standings were written.
-  if (known) showDiplomacies(player);
+  if (alliance) showDiplomacies(player);
   if (const Json& standings = at(player.seed(), "allianceDiplomacies"); !standings.is_null())
     answer["allianceDiplomacies"] = standings;
 }

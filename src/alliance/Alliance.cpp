@@ -113,6 +113,11 @@ void Alliance::UpdateMyAllianceDataFromUpdateSeed(const Hash& player) {
   // come again with the rank, rather than rows that the rank no longer answers, or none where it now gives them.
   if (player.has("officerType") && _alliance && _MyAllianceId != 0 && _MyAllianceId == heldId &&
       _MyOfficerType != heldType && _MyOfficerType != _alliance->userOfficerType)
+    return reqAllianceInfo();
+  // A ruler asked to join, or another officer answered one, while the page stood open: its count and the list of
+  // those asking come again.
+  if (player.has("allianceAsking") && _alliance && IsAdmin() && _MyAllianceId == heldInfo &&
+      player.child("allianceAsking").toInt() != static_cast<int>(_pendingApprovals.size()))
     reqAllianceInfo();
 }
 
