@@ -130,6 +130,7 @@ TEST_F(CatalogueTest, TheGemLabelShowsTheTotalAndItsParts) {
 
 TEST_F(CatalogueTest, RowsPictureTheirGemsAndCountDown) {
   EXPECT_EQ(Payments::BasicNewItem::stallOf(1600), "payment_stall6");
+  EXPECT_EQ(Payments::BasicNewItem::stallOf(4500), "payment_stall6");
   EXPECT_EQ(Payments::BasicNewItem::stallOf(50), "payment_stall1");
   EXPECT_EQ(Payments::BasicNewItem::stallOf(7), "payment_stall1");
   EXPECT_EQ(SpecialListItem::countdownText(0), "[ff0000]Ended[-]");

@@ -18,6 +18,7 @@ std::string BasicNewItem::stallOf(int gems) {
     case 665:
       return "payment_stall5";
     case 1600:
+    case 4500:  // the largest package heaps at least as many gems as the one before it
       return "payment_stall6";
     default:
       return "payment_stall1";
