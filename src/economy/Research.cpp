@@ -128,8 +128,11 @@ bool Research::takeRealmsLevels(const Hash& levels) {
     updateTVO(tid);
     rose = true;
   }
-  if (rose) Quests::instance().checkForTechnology();
-  return rose;
+  if (!rose) return false;
+  Quests::instance().checkForTechnology();
+  // A level bought at once on the other device ends no research here, yet it shortens and reprices as one does.
+  MenuMgr::Instance().sendNotification(Constant::Notice::RESEARCH_COMPLETE);
+  return true;
 }
 
 void Research::queueItemRemoved(const Shared<QueueItem>& item, int) {
