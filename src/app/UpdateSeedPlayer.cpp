@@ -119,7 +119,9 @@ bool UpdateSeed::update_seed(const Hash& updateSeed) {
     if (MenuMgr::exists()) MenuMgr::Instance().sendNotification(Resource::kCountsTaken);
   }
 
-  if (store(updateSeed, "xp")) {
+  // The experience comes whole in many answers: one posted before the answer that brought it last would take it back.
+  if (!changedSinceAnswer("xp") && store(updateSeed, "xp")) {
+    noteChangedHere("xp");
     if (const auto hud = GameMain::hud()) hud->UpdateData();
     if (GameMain::instance().curSceneLev() >= GameMain::CITY_SCENCE_LEVEL) LevelUp::instance().check();
   }
