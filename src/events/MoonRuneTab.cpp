@@ -28,6 +28,15 @@ using engine::Gui;
 
 std::string T(const std::string& key) { return Datas::getArString(key); }
 
+/// A rune's opening or closing as the realm writes it after the year, "05-21 10:00", in the order that the player's
+/// language writes a day of the year in: a French player reads 01-08 as the first of August. Any other form stands.
+std::string localDate(const std::string& date) {
+  const auto dash = date.find('-'), space = date.find(' ');
+  if (dash == std::string::npos || space == std::string::npos || space < dash) return date;
+  return Global::Format(T("MoonRune.OpenDate"),
+                        {date.substr(0, dash), date.substr(dash + 1, space - dash - 1), date.substr(space + 1)});
+}
+
 constexpr int kWorldLevel = 5;
 constexpr int kResultPadding = 24;
 constexpr float kCaptionGap = 10;
@@ -115,7 +124,7 @@ void MoonPhase2UIItem::Update() {
     btnSelect->SetDisabled(true);
     setCaption(Global::Format(T("MoonRune.Viewable"), {"", ""}));
     timeRemaining->txt.clear();
-    openTime->txt = mdata->staDate + " - " + mdata->endDate;
+    openTime->txt = localDate(mdata->staDate) + " - " + localDate(mdata->endDate);
   }
   ownedNum->txt = Global::NumFormat(MyItems::instance().countForItem(mdata->id));
 }
