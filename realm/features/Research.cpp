@@ -58,7 +58,8 @@ void learn(Player& player, int id, int level) {
 }
 
 /// Gems can also stand in for the resources, but then for all of them, and the city keeps what it had; the price
-/// tells which. Auralite is never bought.
+/// tells which, and any other is refused, as a building's is, rather than take more gems than the price unseen.
+/// Auralite is never bought.
 Json buy(Call& call, City city, int id, int level, const Goods& cost) {
   constexpr const char* kRateKey = "buy_upgrade_rate_research";
   Player& player = city.player();
@@ -66,10 +67,10 @@ Json buy(Call& call, City city, int id, int level, const Goods& cost) {
   for (const Resource resource : kResources) resources += cost[resource];
   const Amount offered = call.form.amount("gems");
   const Time duration = durationOf(city, id, level);
-  if (resources > 0 && offered >= gemPrice(player, duration, resources, kRateKey)) {
+  if (resources > 0 && offered == gemPrice(player, duration, resources, kRateKey)) {
     city.spend({{Auralite, cost[Auralite]}});
   } else {
-    require(offered >= gemPrice(player, duration, 0, kRateKey), "wrong price");
+    require(offered == gemPrice(player, duration, 0, kRateKey), "that is not the price");
     city.spend(cost);
   }
   const bool isWorldGem = player.spendGems(offered);
