@@ -25,8 +25,8 @@ struct Content {
   Picture image;
   std::string_view tooltip;
   bool caret = false;  ///< Blinks a caret after the text.
-  bool selected =
-      false;  ///< Shows the whole text as chosen, on a band of its own colour, as a field does after Select all.
+  /// Shows the whole text as chosen, on a faint band of the text's own colour, as a field does after Select all.
+  bool selected = false;
 };
 
 /// Which of its looks a control wears.
