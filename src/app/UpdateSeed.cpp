@@ -360,7 +360,7 @@ void UpdateSeed::applyCities(const Hash& answer) {
 void UpdateSeed::applyArmy(const Hash& answer) {
   updateMarchId(answer["outgoing_marches"]);
   if (store(answer, "allianceDiplomacies")) Alliance::getInstance().followDiplomacies(answer["allianceDiplomacies"]);
-  setAmount(seed.at("player.might"), answer["updateMight"]);
+  if (!changedSinceAnswer("might")) setAmount(seed.at("player.might"), answer["updateMight"]);
   if (const Hash player = answer["player"]) update_player(player);
   if (const Hash setting = answer["serverSetting"]) {
     if (auto* gear = ServiceLocator::GetGearSysController()) gear->UpdateFromSettingSeed(setting);
