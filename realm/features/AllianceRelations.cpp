@@ -181,12 +181,14 @@ Json& wallOf(World& world, Json& alliance) {
       messages.items(), [](const auto& message) { return integer(message.value(), "type") == Notice; });
   if (!hasNotice) {
     const Amount id = world.nextId("wall");
+    // Written with the alliance, not when somebody first looks at its wall.
+    const Amount written = at(alliance, "created").is_null() ? world.now() : integer(alliance, "created");
     messages[keyOf("m", id)] = {{"messageId", id},
                                 {"type", Notice},
                                 {"userId", alliance["leaderId"]},
                                 {"officerType", Chancellor},
                                 {"displayName", world.player(static_cast<int>(integer(alliance, "leaderId"))).name()},
-                                {"lastUpdatedTime", world.now()},
+                                {"lastUpdatedTime", written},
                                 {"message", alliance["description"]},
                                 {"lang", alliance["lang"]},
                                 {"extra", ""}};
