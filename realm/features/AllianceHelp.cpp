@@ -67,13 +67,18 @@ Json ask(Call& call) {
   require(integer((*running)[layout.helped]) < integer((*running)[layout.allowed]), "that job takes no more help");
   Json& asked = player.own("allianceHelp");
   const std::string key = requestKey(player.id(), city.id(), kind, job);
-  const bool again = asked.is_object() && asked.contains(key);
-  require(!again || call.now() - integer(asked[key]) >= kAskPause, "help was asked for a moment ago", kAskedMomentAgo);
   const Amount level = integer((*running)[layout.level]);
+  // A building keeps its place and a research its id from one level to the next, so the pause and the helpers
+  // belong to the level that is under way: the next level is a new request.
+  const std::string askedKey = fmt::format("{}_{}", key, level);
+  const bool again = asked.is_object() && asked.contains(askedKey);
+  require(!again || call.now() - integer(asked[askedKey]) >= kAskPause, "help was asked for a moment ago",
+          kAskedMomentAgo);
   const Amount type = kind == Construction ? integer((*running)[0]) : job;
-  asked[key] = call.now();
-  if (!open.contains(key))
-    open[key] = {{"asker", player.id()}, {"city", city.id()}, {"kind", kind}, {"job", job}, {"helpers", Json::array()}};
+  asked[askedKey] = call.now();
+  if (!open.contains(key) || integer(open[key], "level") != level)
+    open[key] = {{"asker", player.id()}, {"city", city.id()}, {"kind", kind},
+                 {"job", job},           {"level", level},    {"helpers", Json::array()}};
   // The request reaches the allies as a line of their chat, which their clients draw with a Help button.
   addChatLine(call.world, player,
               {.channel = 2,
@@ -97,14 +102,17 @@ Json give(Call& call) {
   const std::string key = requestKey(asker.id(), cityId, kind, job);
   require(open.contains(key), "nobody asks for that help any more", kNeedsNoHelp);
   Json& request = open[key];
-  require(std::ranges::count(request["helpers"], Json(helper.id())) == 0, "each ally helps once", kHelpedAlready);
   const City city = asker.city(cityId);
   const Layout& layout = layoutOf(kind);
   Json* running = jobOf(city, kind);
-  if (!running || integer((*running)[layout.id]) != job) {
+  // The level asked for may have ended while the same building or research went on to its next.
+  const bool otherLevel =
+      running && request.contains("level") && integer((*running)[layout.level]) != integer(request, "level");
+  if (!running || integer((*running)[layout.id]) != job || otherLevel) {
     open.erase(key);
     require(false, "that job has ended", kNeedsNoHelp);
   }
+  require(std::ranges::count(request["helpers"], Json(helper.id())) == 0, "each ally helps once", kHelpedAlready);
   Json& entry = *running;
   const Time cut = std::max(kLeastCut, integer(entry[layout.duration]) / 100);
   const Time end = std::max(call.now(), integer(entry[layout.end]) - cut);

@@ -40,10 +40,11 @@ std::set<std::string>& helpedRequests() {
   return helped;
 }
 
-/// One request, however many times its asker has called for it.
+/// One request, however many times its asker has called for it. A building keeps its place and a research its id from
+/// one level to the next, so the level tells it from the call for the next level, which the ally may answer too.
 std::string helpKey(const Hash& help) {
   return help["inviterId"].toText() + ":" + help["cityId"].toText() + ":" + help["type"].toText() + ":" +
-         help["dataId"].toText();
+         help["dataId"].toText() + ":" + help["dataLv"].toText();
 }
 
 }  // namespace
