@@ -96,9 +96,11 @@ Json finishForGems(Call& call, const Route& route) {
   require(isRecentPrice(call.player(), gems, timer.end - call.now(), route), "that is not the price");
   const bool isWorldGem = call.player().spendGems(gems);
   timer.moveEnd(call.now());
-  Json answer{{"neweta", call.now()}, {"isWorldGem", isWorldGem}};
-  // The trained troops are home now, and the game shows them as the answer tells them.
-  if (route.action == SpeedUpKind::Training) reportUnits(call.player(), answer);
+  // What the end sets off, such as a march's return with its loot, happens before the answer tells of it.
+  call.world.runDueEvents();
+  Json answer{{"neweta", call.now()}, {"isWorldGem", isWorldGem}, {"updateSeed", call.player().updateSeed()}};
+  // The trained troops, or a march's that came back, are home now, and the game shows them as the answer tells them.
+  if (route.action == SpeedUpKind::Training || route.action == SpeedUpKind::March) reportUnits(call.player(), answer);
   return answer;
 }
 

@@ -87,8 +87,9 @@ void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList,
       moveEnd(target, GameMain::unixtime());
     else
       shorten(kind, cityId, target, remainingOf(*target));
-    // What the finish brought home shows as the answer counts it, not only after the refresh.
+    // What the finish brought home, troops and goods, shows as the answer counts it, not only after the refresh.
     if (const Hash units = answer["updateCityUnits"]) Barracks::instance().update_cityUnits(units);
+    UpdateSeed::instance().update_seed(answer["updateSeed"]);
     if (const Hash stored = seed.at(fmt::format("queue_tch.city{}.a0", cityId));
         stored && kind == PLAYER_ACTION_RESEARCH)
       for (const char* time : {"a2", "a3", "a4"}) stored.setLeaf(time, 0);
