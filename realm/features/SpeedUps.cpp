@@ -101,6 +101,7 @@ Json finishForGems(Call& call, const Route& route) {
   Json answer{{"neweta", call.now()}, {"isWorldGem", isWorldGem}, {"updateSeed", call.player().updateSeed()}};
   // The trained troops, or a march's that came back, are home now, and the game shows them as the answer tells them.
   if (route.action == SpeedUpKind::Training || route.action == SpeedUpKind::March) reportUnits(call.player(), answer);
+  if (route.action == SpeedUpKind::Fortifying) reportDefences(call.player(), answer);
   return answer;
 }
 

@@ -220,6 +220,8 @@ void reportUnits(Player& player, Json& answer) {
   }
 }
 
+void reportDefences(Player& player, Json& answer) { answer[kForts.counts] = player.seed()[kForts.counts]; }
+
 void trainAtOnce(City city, int type, Amount count) {
   payFor(city, kUnits, type, count);
   deliverTrained(city, {{"type", type}, {"quant", count}});

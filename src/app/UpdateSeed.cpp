@@ -323,7 +323,7 @@ void UpdateSeed::applyCities(const Hash& answer) {
   store(answer, "wilderness");
   // A city founded, moved or left on another device of the ruler's is so here too.
   if (answer["cities"] && GameMain::exists()) takeCitiesFromElsewhere(seed, answer);
-  if (store(answer, "fortifications")) {
+  if (storeFresh(answer, "fortifications")) {
     for (const int typeId : Constant::FortificationTypesIDS) Walls::instance().UpadateTroopList(typeId);
     MenuMgr::Instance().sendNotification("WallUnitsCntUp", {});
   }

@@ -89,6 +89,7 @@ void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList,
       shorten(kind, cityId, target, remainingOf(*target));
     // What the finish brought home, troops and goods, shows as the answer counts it, not only after the refresh.
     if (const Hash units = answer["updateCityUnits"]) Barracks::instance().update_cityUnits(units);
+    if (const Hash defences = answer["fortifications"]) Walls::instance().takeCounts(defences);
     UpdateSeed::instance().update_seed(answer["updateSeed"]);
     if (const Hash stored = seed.at(fmt::format("queue_tch.city{}.a0", cityId));
         stored && kind == PLAYER_ACTION_RESEARCH)

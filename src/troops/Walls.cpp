@@ -13,6 +13,7 @@
 #include "troops/GDS_Troop.h"
 #include "troops/TroopRules.h"
 #include "ui/menus/ErrorMgr.h"
+#include "ui/menus/MenuMgr.h"
 #include "ui/sound/SoundMgr.h"
 
 namespace vellgard {
@@ -62,6 +63,13 @@ std::int64_t Walls::getUnitCountForType(int unitId) const { return getUnitCountB
 
 std::int64_t Walls::getUnitCountByTypeAndCity(int unitId, int cityId) const {
   return seed.at(fmt::format("fortifications.city{}.fort{}", cityId, unitId)).toInt();
+}
+
+void Walls::takeCounts(const Hash& fortifications) {
+  seed.set("fortifications", fortifications);
+  UpdateSeed::instance().noteChangedHere("fortifications");
+  for (const int typeId : Constant::FortificationTypesIDS) UpadateTroopList(typeId);
+  MenuMgr::Instance().sendNotification("WallUnitsCntUp", {});
 }
 
 void Walls::addUnitsToSeed(int unitId, std::int64_t amount) { addUnitsToSeed(unitId, amount, currentCity()); }

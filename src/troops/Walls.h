@@ -46,6 +46,9 @@ class Walls : public engine::Tracked {
   // Counts, which never fall below 0. Without a city, the current one is meant.
   std::int64_t getUnitCountForType(int unitId) const;
   std::int64_t getUnitCountByTypeAndCity(int unitId, int cityId) const;
+  /// The counts of every city as an answer tells them whole, such as one that finished defences; a refresh that left
+  /// the realm before it does not take them back.
+  void takeCounts(const Hash& fortifications);
   void addUnitsToSeed(int unitId, std::int64_t amount);
   void addUnitsToSeed(int unitId, std::int64_t amount, int cityId);
   void subtractFortsToSeed(int troopId, std::int64_t troopCount);
