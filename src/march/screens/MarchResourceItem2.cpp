@@ -17,9 +17,14 @@ void MarchResourceItem2::Init() {
   slider->valueChangedFunc = guard([this](std::int64_t count) { choose(count); });
   slider->touchDownFunc = guard([this](bool down, Slider&) { report(down ? "TouchDownSlider" : "TouchUpSlider"); });
   amount->startInput = guard([this] { report("StartInputText"); });
-  amount->filterInputFunc = [](const std::string&, const std::string& typed) {
+  // Each digit typed chooses at once, as a slide does, so the totals and buttons that follow the row are right
+  // while the keyboard is still up; the field then shows what was chosen, no more than the row allows.
+  amount->filterInputFunc = [self = Ref<MarchResourceItem2>(this)](const std::string&, const std::string& typed) {
     constexpr std::size_t kMostDigits = 15;
-    return Global::FilterStringToNumberStr(typed).substr(0, kMostDigits);
+    const std::string digits = Global::FilterStringToNumberStr(typed).substr(0, kMostDigits);
+    if (!self || (!self->troop && !self->resource)) return digits;
+    self->choose(Global::INT64(digits));
+    return self->chosen() == 0 ? std::string() : std::to_string(self->chosen());
   };
   amount->endInput = guard([this](const std::string& typed) { choose(Global::INT64(typed)); });
 }
