@@ -141,7 +141,6 @@ void PlayerInfo::OnPush(const Value& param) {
   const Hash asked = param.as<Hash>();
   gloryCaption->SetVisible(gloryFlag);
   glorySettingButton->SetVisible(gloryFlag);
-  gloryCaption->txt = caption("Glory.TabTitle");
   ProcessGloryBadge();
   // Without a glory row, the rows above it stand in the middle of their card.
   const bool gloryRow =
@@ -378,6 +377,11 @@ void PlayerInfo::ProcessGloryBadge() {
   }
   auto& textures = TextureMgr::instance();
   const std::array<Label*, 3> badges{gloryBadge1.get(), gloryBadge2.get(), gloryBadge3.get()};
+  const auto wears = [&](std::size_t i) { return !names[i].empty() && textures.IsTileExist(names[i]); };
+  // A ruler who wears no badge yet reads a dash after the caption, as another ruler's profile does, rather than a
+  // caption that seems to have lost its value.
+  const bool none = !wears(0) && !wears(1) && !wears(2);
+  if (gloryCaption) gloryCaption->txt = caption("Glory.TabTitle") + (none ? "-" : "");
   // The badges that show stand side by side right after the caption, so a missing one leaves no gap in the row.
   constexpr float kAfterCaption = 8, kBetweenBadges = 10;
   float x = gloryCaption ? gloryCaption->rect.x : 0;
@@ -385,7 +389,7 @@ void PlayerInfo::ProcessGloryBadge() {
   for (std::size_t i = 0; i < badges.size(); ++i) {
     Label* badge = badges[i];
     if (!badge) continue;
-    const bool shown = !names[i].empty() && textures.IsTileExist(names[i]);
+    const bool shown = wears(i);
     badge->SetVisible(shown);
     if (!shown) continue;
     badge->SetTileName(names[i]);
