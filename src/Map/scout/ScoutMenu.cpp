@@ -48,7 +48,6 @@ void ScoutMenu::OnPush(const Value& param) {
   fromTile = target.has("rival");
   looking = false;
   title->txt = fmt::format("{} ({},{})", Datas::getArString("Common.Scout"), targetX, targetY);
-  scoutLabel->txt = Global::timeFormatStr(Scout::getScoutTime(targetX, targetY));
   scoutBtn->OnClick = guard([this] { confirm(false); });
   scoutNowBtn->OnClick = guard([this] {
     constexpr int kLeastGems = 2;
@@ -93,6 +92,8 @@ void ScoutMenu::send(bool instant) {
 
 void ScoutMenu::calculateGems() {
   const std::int64_t seconds = Scout::getScoutTime(targetX, targetY);
+  // The time and its price come from the same distance: a city moved meanwhile changes both at once.
+  scoutLabel->txt = Global::timeFormatStr(seconds);
   scoutNowLabel->setPrice(
       {Scout::getScoutInstantlyGems(seconds), Scout::getScoutInstantlyGemsDiscount(seconds, Scout::priceRate())});
 }
