@@ -159,11 +159,17 @@ Json membersBoard(World& world, const AllianceStanding* mine, int page) {
   });
 }
 
-/// The ruler's own line in an alliance contest is his alliance's.
-Json allianceLineOf(Player& player, const Contest& contest, const std::vector<AllianceStanding>& entries) {
+/// The ruler's own line in an alliance contest is his alliance's, never his own: where it stands with him, or, when he
+/// joined it only after the places were kept, where it stands without him. A ruler in no alliance has no place on a
+/// board of alliances, and his line says so.
+Json allianceLineOf(Player& player, const std::vector<AllianceStanding>& entries) {
   const AllianceStanding* mine = standingOf(entries, player.id());
+  if (mine == nullptr) {
+    const auto now = std::ranges::find(entries, allianceOf(player), &AllianceStanding::allianceId);
+    if (allianceOf(player) != 0 && now != entries.end()) mine = &*now;
+  }
   if (mine == nullptr)
-    return {{"rank", 0}, {"name", player.name()}, {"score", scoreOf(player, contest)}, {"seriesPoint", 0}};
+    return {{"rank", 0}, {"name", spoken(player, "In no alliance")}, {"score", 0}, {"seriesPoint", 0}};
   return {{"rank", allianceRankOf(entries, mine->allianceId)},
           {"name", mine->name},
           {"score", mine->score},
@@ -271,7 +277,7 @@ Json detail(Call& call) {
     const auto entries = allianceStandings(call.world, contest);
     const AllianceStanding* mine = standingOf(entries, player.id());
     tree["ranking"] = alliancesBoard(entries, pageOf(mine ? allianceRankOf(entries, mine->allianceId) : 0));
-    tree["ranking"]["myScore"] = allianceLineOf(player, contest, entries);
+    tree["ranking"]["myScore"] = allianceLineOf(player, entries);
     tree["ranking"]["lastUpdateTime"] = call.now();
   } else {
     const auto entries = standings(call.world, contest);

@@ -341,9 +341,14 @@ TEST_F(EventRules, TheMusterRanksAlliancesByTheirMembersTroopsAndPaysThePlacesTh
   EXPECT_EQ(integer(members[1], "high"), 2);
   EXPECT_EQ(board("three", 2).size(), 1U) << "each ruler sees the members of his own alliance";
   EXPECT_TRUE(board("four", 2).empty());
-  const Json alone = post("eventcenter.php", "mobileid=four&type=detail&lang=en&eventId=" + id)["event"];
-  EXPECT_EQ(integer(alone, "ranking.myScore.rank"), 0);
-  EXPECT_GE(integer(alone, "ranking.myScore.score"), 2'000'000);
+  // His own line on a board of alliances is no alliance's, and counts none of the troops he trained alone.
+  const auto lineOf = [&](const std::string& device) {
+    return at(post("eventcenter.php", "mobileid=" + device + "&type=detail&lang=en&eventId=" + id)["event"],
+              "ranking.myScore");
+  };
+  EXPECT_EQ(integer(lineOf("four"), "rank"), 0);
+  EXPECT_EQ(text(at(lineOf("four"), "name")), "In no alliance");
+  EXPECT_EQ(integer(lineOf("four"), "score"), 0);
   EXPECT_EQ(claim(id)["error_code"], "1671");
 
   // Once it has ended, whoever leaves or joins changes neither the places nor who is paid for them.
@@ -363,6 +368,13 @@ TEST_F(EventRules, TheMusterRanksAlliancesByTheirMembersTroopsAndPaysThePlacesTh
   EXPECT_EQ(integer(post("eventcenter.php", "mobileid=two&type=claim&eventId=" + id), "glory"), 150);
   EXPECT_EQ(integer(post("eventcenter.php", "mobileid=three&type=claim&eventId=" + id), "glory"), 100);
   EXPECT_EQ(post("eventcenter.php", "mobileid=three&type=claim&eventId=" + id)["error_code"], "1672");
+  EXPECT_EQ(post("eventcenter.php", "mobileid=four&type=claim&eventId=" + id)["error_code"], "1673");
+  // Who joins an alliance once the places are kept reads its place as his own line, and is paid nothing for it.
+  realm_->console().transact([&](World& world) {
+    alliance::enrol(world, allianceRecord(world, allianceOf(world.player(playerId_))), loner, alliance::Member);
+  });
+  EXPECT_EQ(integer(lineOf("four"), "rank"), 1);
+  EXPECT_EQ(text(at(lineOf("four"), "name")), text(alliances[0]["name"]));
   EXPECT_EQ(post("eventcenter.php", "mobileid=four&type=claim&eventId=" + id)["error_code"], "1673");
 }
 
