@@ -128,9 +128,7 @@ void SpeedUpMenu::Update() {
   if (std::exchange(listIsStale, false)) fetchItems();
   listView->Update();
   listView->UpdateData();
-  // No queue ticks a mine scan.
-  if (speedUpData->classType == ScanTileQueue) speedUpData->calcRemainingTime();
-  showTime();
+  followClock();
   // A march that reached its place meanwhile, as the ruler's other device may have hastened it there, is on the road
   // no more: the realm would refuse to speed up its stay.
   const auto* march = dynamic_cast<const MarchVO*>(speedUpData.get());
@@ -199,6 +197,19 @@ void SpeedUpMenu::calculateGems() {
   const GemPrice price = priceOf(pricedSeconds);
   totalGems = price.charged;
   instantPrice->setPrice(price, Datas::getArString("SpeedUp.BuyInstantFinish"));
+}
+
+void SpeedUpMenu::followClock() {
+  // No queue ticks a mine scan.
+  if (speedUpData->classType == ScanTileQueue) speedUpData->calcRemainingTime();
+  showTime();
+}
+
+void SpeedUpMenu::DrawItem() {
+  // Only the menu in front is stepped, but the time left runs on under a pop-up raised over this one, such as a new
+  // level's or the confirmation of a call for help, and shows so.
+  if (speedUpData && !closing) followClock();
+  Super::DrawItem();
 }
 
 void SpeedUpMenu::showTime() {

@@ -56,6 +56,7 @@ class SpeedUpMenu : public PopMenu, public IEventHandler {
   virtual std::vector<int> hourglasses() const;
   virtual std::function<void()> useOf(int itemId) const;
   virtual void finishFor(int gems);
+  void DrawItem() override;
 
   Shared<QueueItem> speedUpData;
 
@@ -63,6 +64,7 @@ class SpeedUpMenu : public PopMenu, public IEventHandler {
   void fetchItems();
   void SetItems();
   void calculateGems();
+  void followClock();
   void showTime();
   void showGems();
   void checkAllianceHelp();
