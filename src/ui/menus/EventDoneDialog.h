@@ -6,6 +6,8 @@
 //   DecrateIcon         a glow behind it       isLineShown          if present, the two rules show
 //   timeRemainingShown  with timeRemaning, the end in server seconds
 //   isShowCloseButton, isShowInputText
+//
+// Nothing it asks concerns a building or a research, so it stays open when one of those ends, here or elsewhere.
 #pragma once
 
 #include "ui/menus/PopMenu.h"
@@ -21,7 +23,6 @@ class EventDoneDialog : public PopMenu {
   void OnPush(const Value& param) override;
   void OnPopOver() override;
   bool OnBackButton() override;
-  void handleNotification(const std::string& type, const Value& body) override;
 
   /// Hides the six extra labels.
   void DisableLabels();
