@@ -220,7 +220,11 @@ void reportUnits(Player& player, Json& answer) {
   }
 }
 
-void reportDefences(Player& player, Json& answer) { answer[kForts.counts] = player.seed()[kForts.counts]; }
+/// A save that holds no defences yet reports none, and is left as it was.
+void reportDefences(Player& player, Json& answer) {
+  const Json& seed = player.seed();
+  if (const auto held = seed.find(kForts.counts); held != seed.end()) answer[kForts.counts] = *held;
+}
 
 void trainAtOnce(City city, int type, Amount count) {
   payFor(city, kUnits, type, count);
