@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "realm/features/Alliances.h"
 #include "realm/features/Buildings.h"
@@ -46,6 +47,40 @@ std::string requestKey(int asker, int city, int kind, Amount job) {
   return std::to_string(asker) + "_" + std::to_string(city) + "_" + std::to_string(kind) + "_" + std::to_string(job);
 }
 
+/// The asks that still matter: one for each job under way, at the level under way, in each of the asker's cities.
+/// The save is read as it stands, adding no queue to a city that has none.
+std::set<std::string> askedKeysOfRunningJobs(Player& player) {
+  const Json& seed = player.seed();
+  std::set<std::string> keys;
+  for (const City city : player.cities())
+    for (const int kind : {Construction, Research}) {
+      const Layout& layout = layoutOf(kind);
+      const auto table = seed.find(layout.queue);
+      if (table == seed.end() || !table->contains(city.key())) continue;
+      const Json& queue = (*table)[city.key()];
+      const Json* job = kind == Construction ? (queue.is_array() && !queue.empty() ? &queue[0] : nullptr)
+                                             : (queue.is_object() && queue.contains("a0") ? &queue["a0"] : nullptr);
+      if (job)
+        keys.insert(fmt::format("{}_{}", requestKey(player.id(), city.id(), kind, integer((*job)[layout.id])),
+                                integer((*job)[layout.level])));
+    }
+  return keys;
+}
+
+/// An ask whose job has ended and whose pause has passed can hold back no further call, so it is forgotten, and the
+/// record keeps no more than the jobs under way and the asks of the last minute. Who helped is kept with the
+/// alliance's request.
+void forgetEndedAsks(Player& player, Json& asked, Time now) {
+  if (!asked.is_object()) return;
+  const std::set<std::string> running = askedKeysOfRunningJobs(player);
+  for (auto entry = asked.begin(); entry != asked.end();) {
+    if (!running.contains(entry.key()) && now - integer(entry.value()) >= kAskPause)
+      entry = asked.erase(entry);
+    else
+      ++entry;
+  }
+}
+
 Json& requests(Player& player) {
   const int id = allianceOf(player);
   require(id > 0, "not in an alliance", kNoAlliance);
@@ -75,6 +110,7 @@ Json ask(Call& call) {
   require(!again || call.now() - integer(asked[askedKey]) >= kAskPause, "help was asked for a moment ago",
           kAskedMomentAgo);
   const Amount type = kind == Construction ? integer((*running)[0]) : job;
+  forgetEndedAsks(player, asked, call.now());
   asked[askedKey] = call.now();
   if (!open.contains(key) || integer(open[key], "level") != level)
     open[key] = {{"asker", player.id()}, {"city", city.id()}, {"kind", kind},

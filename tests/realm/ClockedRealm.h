@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,11 @@ class ClockedRealm {
  public:
   void play(const std::function<void(World&)>& work) { realm_.console().transact(work); }
   void wait(Time seconds) { now_ += seconds; }
+  /// What the realm answers a ruler's request from a device of his own.
+  std::string answerFor(const std::string& ruler, const std::string& endpoint,
+                        const std::map<std::string, std::string, std::less<>>& fields) {
+    return realm_.console().answerFor(ruler, endpoint, fields);
+  }
 
  protected:
   std::atomic<Time> now_ = 1'800'000'000;
