@@ -38,9 +38,8 @@ std::string caption(std::string_view key) { return withColon(Datas::getArString(
 std::string gloryText(const std::string& glory) {
   const auto first = glory.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "-";
-  const std::string trimmed =
-      first == std::string::npos ? "" : glory.substr(first, glory.find_last_not_of(" \t\r\n") - first + 1);
-  return trimmed == "-1" ? "-" : glory;
+  const std::string trimmed = glory.substr(first, glory.find_last_not_of(" \t\r\n") - first + 1);
+  return trimmed == "-1" ? "-" : trimmed;
 }
 
 /// Openers that know the player only as a table, such as links, hand over its fields by name.
