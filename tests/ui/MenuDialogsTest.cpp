@@ -1,4 +1,3 @@
-#include "core/constants/Screens.h"
 #include "tests/ui/MenuStack.h"
 
 namespace vellgard {
@@ -10,20 +9,6 @@ TEST_F(MenuStack, AnUrgentDialogLeavesNoMenuHalfWay) {
   menus().PushEventDoneDialog({{"Msg", "Done"}});
   EXPECT_EQ(menu("A")->rect.y, 0);
   EXPECT_TRUE(menus().Top().as<EventDoneDialog>());
-}
-
-// The shared dialog asks for a typed code, a sale or a purchase, never about a building or a research, so one of
-// those ending, here or on the ruler's other device, leaves the question open.
-TEST_F(MenuStack, AConfirmationStaysOpenWhenAResearchOrBuildingEnds) {
-  open({"A"});
-  menus().getEventDoneDialog();
-  menus().PushEventDoneDialog({{"Msg", "Type 1001"}, {"isShowInputText", true}});
-  settle();
-  for (const char* notice : {Constant::Notice::RESEARCH_COMPLETE, Constant::Notice::BUILDING_PROGRESS_COMPLETE}) {
-    menus().sendNotification(notice);
-    settle();
-    EXPECT_TRUE(menus().Top().as<EventDoneDialog>()) << notice;
-  }
 }
 
 TEST_F(MenuStack, TheBackKeyOnAQuestionCanRunCancelOnce) {

@@ -68,6 +68,11 @@ bool EventDoneDialog::OnBackButton() {
   return bool(action);
 }
 
+void EventDoneDialog::handleNotification(const std::string& type, const Value&) {
+  if ((type == "building_progress_complete" || type == "research_complte") && MenuMgr::Instance().GetCurMenu() == this)
+    MenuMgr::Instance().PopMenu();
+}
+
 void EventDoneDialog::DisableLabels() {
   for (const auto& label : {extraLabe, extraLabe2, extraLabe3, extraLabe4, extraLabe5, extraLabe6})
     label->SetVisible(false);

@@ -6,8 +6,6 @@
 //   DecrateIcon         a glow behind it       isLineShown          if present, the two rules show
 //   timeRemainingShown  with timeRemaning, the end in server seconds
 //   isShowCloseButton, isShowInputText
-//
-// Nothing it asks concerns a building or a research, so it stays open when one of those ends, here or elsewhere.
 #pragma once
 
 #include "ui/menus/PopMenu.h"
@@ -23,6 +21,7 @@ class EventDoneDialog : public PopMenu {
   void OnPush(const Value& param) override;
   void OnPopOver() override;
   bool OnBackButton() override;
+  void handleNotification(const std::string& type, const Value& body) override;
 
   /// Hides the six extra labels.
   void DisableLabels();
