@@ -1,52 +1,13 @@
 #include "account/LocaleHelper.h"
 
-#include <unicode/uchar.h>
-#include <unicode/uscript.h>
-#include <unicode/utf8.h>
-
-#include "core/Text.h"
+#include "net/proto/Names.h"
 
 namespace vellgard {
-namespace {
 
-enum class Mark { Letter, Accent, Joiner, Blank, Other };
+int LocaleHelper::GetMinNameLimit() { return static_cast<int>(names::lengthIn(language()).fewest); }
 
-Mark markOf(UChar32 character, std::string_view language) {
-  if (character >= '0' && character <= '9') return Mark::Letter;
-  if (character == ' ') return Mark::Blank;
-  if (character == '-' || character == '_' || character == '.' || character == '\'') return Mark::Joiner;
-  const auto kind = u_charType(character);
-  if (kind == U_NON_SPACING_MARK || kind == U_COMBINING_SPACING_MARK) return Mark::Accent;
-  if (!u_hasBinaryProperty(character, UCHAR_ALPHABETIC)) return Mark::Other;
-  UErrorCode status = U_ZERO_ERROR;
-  const UScriptCode script = uscript_getScript(character, &status);
-  const bool ours = U_SUCCESS(status) && (script == USCRIPT_LATIN || (language == "ko" && script == USCRIPT_HANGUL) ||
-                                          ((language == "zs" || language == "zt") && script == USCRIPT_HAN));
-  return ours ? Mark::Letter : Mark::Other;
-}
+int LocaleHelper::GetMaxNameLimit() { return static_cast<int>(names::lengthIn(language()).most); }
 
-}  // namespace
-
-bool LocaleHelper::IsNameAllowed(std::string_view name) {
-  const int length = Text::length(name);
-  if (length < GetMinNameLimit() || length > GetMaxNameLimit()) return false;
-  const std::string spoken = language();
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
-  const auto size = static_cast<std::int32_t>(name.size());
-  Mark last = Mark::Blank;
-  bool anyLetter = false;
-  for (std::int32_t at = 0; at < size;) {
-    UChar32 character = 0;
-    U8_NEXT(bytes, at, size, character);
-    const Mark mark = character < 0 ? Mark::Other : markOf(character, spoken);
-    // An accent sits on a letter; a blank stands between two words.
-    if (mark == Mark::Other || (mark == Mark::Accent && last != Mark::Letter && last != Mark::Accent) ||
-        (mark == Mark::Blank && last == Mark::Blank))
-      return false;
-    anyLetter = anyLetter || mark == Mark::Letter;
-    last = mark;
-  }
-  return anyLetter && last != Mark::Blank;
-}
+bool LocaleHelper::IsNameAllowed(std::string_view name) { return names::isAllowed(name, language()); }
 
 }  // namespace vellgard

@@ -1,5 +1,6 @@
 // The names that the realm takes for a ruler and a city: as long as the language lets them be, and of plain letters,
 // as their refusal says.
+#include "net/proto/Names.h"
 #include "realm/Names.h"
 
 #include "tests/realm/RealmClient.h"
@@ -37,11 +38,15 @@ TEST(Names, PlainNamesAreLettersOfTheLanguagesScriptWithDigitsAndSingleJoins) {
            Case{"Ald\xC3", "en", false},  // cut in the middle of a letter
            Case{"", "en", false},
        })
-    EXPECT_EQ(isPlainName(name.name, name.language), name.plain) << name.name << " in " << name.language;
-  EXPECT_EQ(nameLength("en").fewest, 3u);
-  EXPECT_EQ(nameLength("fr").most, 15u);
-  EXPECT_EQ(nameLength("ko").fewest, 1u);
-  EXPECT_EQ(nameLength("zt").most, 8u);
+    EXPECT_EQ(vellgard::names::isPlain(name.name, name.language), name.plain) << name.name << " in " << name.language;
+  EXPECT_EQ(vellgard::names::lengthIn("en").fewest, 3u);
+  EXPECT_EQ(vellgard::names::lengthIn("fr").most, 15u);
+  EXPECT_EQ(vellgard::names::lengthIn("ko").fewest, 1u);
+  EXPECT_EQ(vellgard::names::lengthIn("zt").most, 8u);
+  // Counted in characters on both sides: a Han character outside the basic plane is one, not two.
+  EXPECT_TRUE(vellgard::names::isAllowed("\xF0\xA0\x80\x80\xF0\xA0\x80\x81", "zs"));
+  EXPECT_FALSE(vellgard::names::isAllowed("Al", "en"));
+  EXPECT_FALSE(vellgard::names::isAllowed("Aldricstonebrook", "en"));
 }
 
 class RealmNames : public RealmClient {
