@@ -98,9 +98,7 @@ std::string Console::answerFor(const std::string& rulerName, const std::string& 
   if (device.empty()) throw std::invalid_argument("no device of the realm's first world plays " + rulerName);
   std::string body = "mobileid=" + urlEncoded(device);
   for (const auto& [field, value] : fields) body += '&' + urlEncoded(field) + '=' + urlEncoded(value);
-  std::string plain;
-  service_.answer(endpoint, Form(body), [&plain](const std::string& text) { return plain = text; });
-  return plain;
+  return service_.plainAnswer(endpoint, Form(body));
 }
 
 Interference Console::admit(Request request) {

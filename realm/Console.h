@@ -85,7 +85,7 @@ class Console {
   /// Lets the events that are due happen now.
   void tick();
   /// Handles a request of the ruler of that name, as from a device of his own, besides what the network brings, and
-  /// gives the answer's plain text: empty when it was refused. Nothing is recorded or planned for it.
+  /// gives the answer's plain text, a refusal's with its code and reason. Nothing is recorded or planned for it.
   std::string answerFor(const std::string& rulerName, const std::string& endpoint,
                         const std::map<std::string, std::string, std::less<>>& fields);
   SocketServer& sockets() const { return sockets_; }

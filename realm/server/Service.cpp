@@ -162,14 +162,28 @@ Json Service::refuse(const Refusal& refusal, const Form& form) {
 
 std::string Service::answer(const std::string& endpoint, const Form& form, const Edit& edit) {
   const std::lock_guard lock(mutex_);
+  bool granted = false;
+  std::string text = handle(endpoint, form, edit, granted);
+  return granted ? seal(endpoint, form, text) : envelope_.seal(endpoint, form, text);
+}
+
+std::string Service::plainAnswer(const std::string& endpoint, const Form& form) {
+  const std::lock_guard lock(mutex_);
+  bool granted = false;
+  return handle(endpoint, form, {}, granted);
+}
+
+std::string Service::handle(const std::string& endpoint, const Form& form, const Edit& edit, bool& granted) {
   try {
-    const std::string text = act(endpoint, form);
-    return seal(endpoint, form, edit ? edit(text) : text);
+    std::string text = act(endpoint, form);
+    if (edit) text = edit(text);
+    granted = true;
+    return text;
   } catch (const Refusal& refusal) {
-    return envelope_.seal(endpoint, form, wireText(refuse(refusal, form)));
+    return wireText(refuse(refusal, form));
   } catch (const std::exception& error) {
     report(fmt::format("{} failed: {}", endpoint, error.what()));
-    return envelope_.seal(endpoint, form, wireText(errorAnswer({Refusal::Broken, "the realm failed"})));
+    return wireText(errorAnswer({Refusal::Broken, "the realm failed"}));
   }
 }
 

@@ -27,6 +27,8 @@ class Service {
   std::string answer(const std::string& endpoint, const Form& form, const Edit& edit = {});
   /// The error answer to a request that was turned down before it could be opened.
   std::string answer(const std::string& endpoint, const Refusal& refusal) const;
+  /// The plain text of the answer to an opened request, a refusal's included, as it stands before sealing.
+  std::string plainAnswer(const std::string& endpoint, const Form& form);
   /// Like `answer`, with a given text.
   std::string seal(const std::string& endpoint, const Form& form, const std::string& text) const;
 
@@ -51,6 +53,8 @@ class Service {
   /// The answer's plain text.
   std::string act(const std::string& endpoint, const Form& form);
   Json refuse(const Refusal& refusal, const Form& form);
+  /// The answer's plain text, a refusal's or a failure's included; `granted` tells which.
+  std::string handle(const std::string& endpoint, const Form& form, const Edit& edit, bool& granted);
 
   const Options options_;
   const Scenario scenario_;

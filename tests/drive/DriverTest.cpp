@@ -83,6 +83,13 @@ TEST_F(DriverTest, FailsAndSaysWhy) {
   }
 }
 
+TEST_F(DriverTest, TellsWhyTheRealmRefusedAStepDoneElsewhere) {
+  const auto [code, output] = play("start beginner\nelsewhere \"Warden1001\" fillEliteEnergy.php iid=7012 g=1", "[]");
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_THAT(output, HasSubstr("the realm refused fillEliteEnergy.php of Warden1001 with code 9308: that campaign "
+                                "opens at a higher level"));
+}
+
 TEST_F(DriverTest, AgreementFailsOnALastingDifference) {
   // The realm's record changes behind the client's back, and no tick of the client's clock will mend that.
   const auto [code, output] = play("start beginner\ngiven buildings.city1.pos0.a1 25\nagree", "[]");

@@ -99,8 +99,11 @@ VG_VERB(elsewhere,
   }
   const std::string answer = RealmHost::instance().console().answerFor(step.word(0), step.word(1), fields);
   const realm::Json parsed = realm::Json::parse(answer, nullptr, false);
-  if (parsed.is_discarded() || !parsed.value("ok", false))
-    throw Failure(fmt::format("the realm refused {} of {}: {}", step.word(1), step.word(0), answer));
+  if (parsed.is_discarded() || !parsed.is_object())
+    throw Failure(fmt::format("the realm answered {} of {} with no answer: {}", step.word(1), step.word(0), answer));
+  if (!parsed.value("ok", false))
+    throw Failure(fmt::format("the realm refused {} of {} with code {}: {}", step.word(1), step.word(0),
+                              parsed.value("error_code", std::string("?")), parsed.value("msg", answer)));
 }
 
 }  // namespace drive
