@@ -33,9 +33,25 @@ svg("Textures/UI/PVE/pve_ring", 64, 64,
 PUFFS = {1: (360, 180, [(90, 110, 62), (170, 80, 78), (260, 100, 64), (200, 128, 60)]),
          2: (300, 150, [(80, 90, 52), (150, 64, 66), (226, 88, 52)]),
          3: (260, 130, [(70, 80, 46), (130, 56, 56), (196, 78, 46)])}
+SHADOW_DROP = 8
+CLOUD_MARGIN = 2
+
+
+def fitted(width, height, puffs):
+    """The puffs, shrunk about the middle of the cloud where they and their shadows would run past its picture's edge,
+    so that no puff is cut flat by the picture's frame."""
+    left, right = min(x - r for x, y, r in puffs), max(x + r for x, y, r in puffs)
+    top, bottom = min(y - r for x, y, r in puffs), max(y + SHADOW_DROP + r for x, y, r in puffs)
+    room = min((width - 2 * CLOUD_MARGIN) / (right - left), (height - 2 * CLOUD_MARGIN) / (bottom - top), 1)
+    mid_x, mid_y = (left + right) / 2, (top + bottom) / 2
+    return [(round(width / 2 + (x - mid_x) * room, 1), round(height / 2 + (y - mid_y) * room, 1), round(r * room, 1))
+            for x, y, r in puffs]
+
+
 for number, (width, height, puffs) in PUFFS.items():
+    puffs = fitted(width, height, puffs)
     svg(f"Textures/UI/decoration/Cloud{number}", width, height,
-        group(*[circle(x, y + 8, r, "#8fa4b8", opacity=0.35) for x, y, r in puffs],
+        group(*[circle(x, y + SHADOW_DROP, r, "#8fa4b8", opacity=0.35) for x, y, r in puffs],
               *[circle(x, y, r, "#ffffff") for x, y, r in puffs]), sheet=SHEET)
 
 
