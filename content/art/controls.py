@@ -16,7 +16,7 @@ SYMBOLS = {  # strokes in a box of 64, and the face they lie on
     "go": ("M18 32H45M35 21 46 32 35 43", "green"),
 }
 ROUND_SYMBOLS = {"close", "info", "plus", "minus"}
-GREYED_SYMBOLS = {"previous", "next", "first", "last", "go", "plus", "minus"}
+GREYED_SYMBOLS = {"back", "previous", "next", "first", "last", "go", "plus", "minus"}
 
 
 def face(width, height, radius, color, pressed):
