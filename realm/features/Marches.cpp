@@ -3,6 +3,7 @@
 #include <numeric>
 #include <set>
 
+#include "realm/News.h"
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/AllianceWar.h"
 #include "realm/features/Buildings.h"
@@ -215,13 +216,32 @@ Json fillEnergy(Call& call) {
   return {{"march_energy_data", player.seed()["march_energy_data"]}};
 }
 
+/// What a march's end for gems set off, its fight at the target or its coming home, is the answer's to tell: the march
+/// as it now stands, and its knight with what the fight taught him. The ruler's other devices hear it with their
+/// refresh.
+void tellEnded(const March& march, int knightId, Json& answer, const std::string& device) {
+  Player& owner = march.owner();
+  if (!at(owner.news(), keyOf("updateMarch.c", march.home().id()) + keyOf(".m", march.id())).is_null())
+    answer["updateMarch"] = march.takeNews(device);
+  const std::string cityKey = march.home().key(), knightKey = keyOf("knt", knightId);
+  const Json& knight = at(owner.seed(), "knights." + cityKey + "." + knightKey);
+  if (at(owner.news(), "knights." + cityKey + "." + knightKey).is_null() || !knight.is_object()) return;
+  const Json told{{cityKey, {{knightKey, knight}}}};
+  keepForOthers(owner, device, {{"knights", told}});
+  owner.news()["knights"][cityKey].erase(knightKey);
+  answer["knights"] = told;
+}
+
 const SpeedUpKind speedUp(SpeedUpKind::March, [](Call& call) {
   const auto march = findMarch(call.player(), call.form.number("mid"));
   require(march && !march->isEncamped() && march->isTimed(), "that march is not on the road");
-  return Timer{march->legEnd(), [march = *march](Time end) {
-                 march.moveLegEnd(end);
-                 if (const MarchKindRules* rules = rulesOfMarchKind(march.type()); rules && rules->hastened)
-                   rules->hastened(march);
+  const auto moveEnd = [march = *march](Time end) {
+    march.moveLegEnd(end);
+    if (const MarchKindRules* rules = rulesOfMarchKind(march.type()); rules && rules->hastened) rules->hastened(march);
+  };
+  return Timer{march->legEnd(), moveEnd,
+               [march = *march, knightId = march->number("knightId")](Json& answer, const std::string& device) {
+                 tellEnded(march, knightId, answer, device);
                }};
 });
 

@@ -102,6 +102,7 @@ Json finishForGems(Call& call, const Route& route) {
   // The trained troops, or a march's that came back, are home now, and the game shows them as the answer tells them.
   if (route.action == SpeedUpKind::Training || route.action == SpeedUpKind::March) reportUnits(call.player(), answer);
   if (route.action == SpeedUpKind::Fortifying) reportDefences(call.player(), answer);
+  if (timer.tellEnded) timer.tellEnded(answer, call.form.textOr("mobileid"));
   return answer;
 }
 

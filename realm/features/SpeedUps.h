@@ -10,6 +10,9 @@ struct Timer {
   Time end = 0;
   /// Moves the end, never to before now. Usually shifts the stored times and calls `World::reschedule`.
   std::function<void(Time newEnd)> moveEnd;
+  /// Once a purchase with gems has ended it: adds to the answer what the end set off that the device would otherwise
+  /// hear of only with its next refresh. May be empty.
+  std::function<void(Json& answer, const std::string& device)> tellEnded;
 };
 
 /// Lets one kind of timer be sped up. Define one at namespace scope, beside the feature:

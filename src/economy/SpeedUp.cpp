@@ -75,7 +75,8 @@ void SpeedUp::apply(int kind, int itemId, Shared<QueueItem> target, std::functio
   route->send(params, guard(applied), {});
 }
 
-void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList, Shared<QueueItem> target) {
+void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList, Shared<QueueItem> target,
+                                std::function<void()> done) {
   constexpr float kRefreshDelay = 3;
   if (!routeOf(kind) || hasRunOut(*target) || !Payment::instance().CheckGems(gems)) return;
   const int cityId = cityOf(target);
@@ -90,6 +91,9 @@ void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList,
     // What the finish brought home, troops and goods, shows as the answer counts it, not only after the refresh.
     if (const Hash units = answer["updateCityUnits"]) Barracks::instance().update_cityUnits(units);
     if (const Hash defences = answer["fortifications"]) Walls::instance().takeCounts(defences);
+    // A march's end set off its fight or its homecoming, which the answer tells as a refresh would.
+    if (const Hash marches = answer["updateMarch"]) UpdateSeed::instance().update_march(marches);
+    if (const Hash knights = answer["knights"]) UpdateSeed::instance().addKnights(knights);
     UpdateSeed::instance().update_seed(answer["updateSeed"]);
     if (const Hash stored = seed.at(fmt::format("queue_tch.city{}.a0", cityId));
         stored && kind == PLAYER_ACTION_RESEARCH)
@@ -97,6 +101,7 @@ void SpeedUp::useInstantSpeedUp(int kind, int gems, const std::string& itemList,
     Payment::instance().SubtractGems(gems, !answer["isWorldGem"].toBool());
     GameMain::instance().update_queue();
     GameMain::instance().seedUpdateAfterQueueInTime(true, kRefreshDelay);
+    if (done) done();
   };
   LoomNet::reqGemsInstantSpeedUp(params, guard(finished));
 }

@@ -71,7 +71,9 @@ class SpeedUp : public engine::Tracked {
 
   /// Uses one hourglass.
   void apply(int kind, int itemId, Shared<QueueItem> target, std::function<void()> done = {});
-  void useInstantSpeedUp(int kind, int gems, const std::string& itemList, Shared<QueueItem> target);
+  /// Finishes the timer for gems; `done` runs once the realm has taken the purchase.
+  void useInstantSpeedUp(int kind, int gems, const std::string& itemList, Shared<QueueItem> target,
+                         std::function<void()> done = {});
 
  private:
   void shorten(int kind, int cityId, const Shared<QueueItem>& target, std::int64_t seconds);

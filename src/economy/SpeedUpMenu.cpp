@@ -99,7 +99,7 @@ void SpeedUpMenu::Init() {
 void SpeedUpMenu::OnPush(const Value& param) {
   Super::OnPush(param);
   speedUpData = param.as<Shared<QueueItem>>();
-  closing = false;
+  closing = finished = false;
   headsForBoss = isMarchOnLiveBoss(*speedUpData);
   instantFinishBtn->SetVisible(!headsForBoss);
   instantPrice->SetVisible(!headsForBoss);
@@ -133,7 +133,7 @@ void SpeedUpMenu::Update() {
   // no more: the realm would refuse to speed up its stay.
   const auto* march = dynamic_cast<const MarchVO*>(speedUpData.get());
   const bool arrived = march && !march->isOutbound() && !march->isReturning();
-  if (getTimeLeft() < 1 || speedUpData->endTime < 1 || arrived) {
+  if (getTimeLeft() < 1 || speedUpData->endTime < 1 || arrived || finished) {
     closing = true;
     // The tutorial's research may end by itself while the keeper still asks for the hourglass.
     if (FTEMgr* tutorial = FTEMgr::GetInstance()) tutorial->skipFTE(kTutorialStep);
@@ -188,8 +188,10 @@ std::function<void()> SpeedUpMenu::useOf(int itemId) const {
 }
 
 void SpeedUpMenu::finishFor(int gems) {
+  // The timer is over once the realm answers, though a march then turns home on a new one.
   SpeedUp::instance().useInstantSpeedUp(kTerms.at(speedUpData->classType).kind, gems,
-                                        SpeedUp::getItemListString(getTimeLeft()), speedUpData);
+                                        SpeedUp::getItemListString(getTimeLeft()), speedUpData,
+                                        guard([this] { finished = true; }));
 }
 
 void SpeedUpMenu::calculateGems() {

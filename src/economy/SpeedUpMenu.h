@@ -84,6 +84,7 @@ class SpeedUpMenu : public PopMenu, public IEventHandler {
   bool headsForBoss = false;
   bool listIsStale = false;
   bool closing = false;
+  bool finished = false;  ///< The timer was finished for gems.
 };
 
 }  // namespace vellgard
