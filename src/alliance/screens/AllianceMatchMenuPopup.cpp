@@ -72,6 +72,10 @@ void AllianceMatchMenuPopup::OnPush(const Value& param) {
        std::initializer_list<Widget*>{cbMight.get(), cbLevel.get(), input_Might.get(), input_Level.get()})
     widget->SetDisabled(!editable);
   btnDone->SetVisible(editable);
+  // Without the button, the limits are all there is to read: the frame ends under them, with no rule and no band of
+  // empty paper below.
+  line2->SetVisible(editable);
+  if (!editable) endUnder(*input_Level);
 }
 
 void AllianceMatchMenuPopup::btnDone_OnClick() {
