@@ -66,7 +66,7 @@ void followRank(int userId, int newType) {
 }  // namespace
 
 VG_DESCRIBE(AllianceUserProfile) {
-  VG_FIELDS(l_name, l_city, l_might, l_alliance, l_apos, l_adip, l_time, glory, btn_send, btn_promote, btn_demote,
+  VG_FIELDS(card, l_name, l_city, l_might, l_alliance, l_apos, l_adip, l_time, glory, btn_send, btn_promote, btn_demote,
             btn_remove);
 }
 
@@ -133,11 +133,20 @@ void AllianceUserProfile::setButtonStatus(bool isself, bool canset) {
   btn_send->rect.x = enabled ? 45 : 175;
   btn_send->rect.y = enabled ? 552 : 615;
   for (Button* button : {btn_promote.get(), btn_demote.get(), btn_remove.get()}) button->visible = enabled;
+  endUnderShown();
   if (!enabled || !gvo) return;
   canPromote = !(gvo->officerType == 3 && (!Alliance::getInstance().isAvailablePosForViceChancellor() || mine == 2));
   canPromote ? btn_promote->changeToBlue() : btn_promote->changeToGrey();
   canDemote = gvo->officerType != 6;
   canDemote ? btn_demote->changeToBlue() : btn_demote->changeToGrey();
+}
+
+// One's own profile holds no button, and the frame ends under the card rather than keep the room of the officers'.
+void AllianceUserProfile::endUnderShown() {
+  const UIObject* lowest = card.get();
+  for (const Button* button : {btn_send.get(), btn_promote.get(), btn_demote.get(), btn_remove.get()})
+    if (button->visible && button->rect.yMax() > lowest->rect.yMax()) lowest = button;
+  endUnder(*lowest);
 }
 
 void AllianceUserProfile::buttonHandler(const std::string& parameter) {

@@ -26,9 +26,12 @@ class AllianceUserProfile : public PopMenu {
   void removeM_result();
 
   Ref<Label> l_name, l_city, l_might, l_alliance, l_apos, l_adip, l_time, glory;
+  /// Drawn about the labels; the frame ends under it when no button shows.
+  Ref<Label> card;
   Ref<Button> btn_send, btn_promote, btn_demote, btn_remove;
 
  private:
+  void endUnderShown();
   std::function<void()> reloadWhenRefused();
 
   Shared<GeneralUserInfoVO> gvo;
