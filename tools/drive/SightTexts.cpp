@@ -102,15 +102,19 @@ Exposure exposureOf(std::size_t index, const DrawList::TextShape& shape) {
   return exposureIn(index, shape.drawnBounds(DrawList::current().commands()[index].transform));
 }
 
-/// The number of commands up to the last picture that fills most of the screen.
+/// The number of commands up to the last picture that fills most of the screen and hides what lies in its middle. A
+/// frame that a tall pop-up draws over its own body, such as the march's, is as large but clear inside.
 std::size_t commandsCovered() {
   constexpr float kMostOfScreen = 0.9f;
   const auto& commands = DrawList::current().commands();
   for (std::size_t count = commands.size(); count > 0; --count) {
     const auto* shape = std::get_if<DrawList::PictureShape>(&commands[count - 1].shape);
     if (!shape || shape->paint.color.a < kHiddenBelow) continue;
-    const Vec2 share = commands[count - 1].transform.bounds(shape->rect).size() / Screen::size();
-    if (share.x > kMostOfScreen && share.y > kMostOfScreen) return count;
+    const Rect bounds = commands[count - 1].transform.bounds(shape->rect);
+    const Vec2 share = bounds.size() / Screen::size();
+    if (share.x > kMostOfScreen && share.y > kMostOfScreen &&
+        opacityAt(commands[count - 1], bounds.center()) >= kHiddenBelow)
+      return count;
   }
   return 0;
 }
