@@ -231,6 +231,21 @@ TEST_F(DriverTest, RandomPlayTellsThePanesOfOneHostApart) {
   EXPECT_THAT(output, Not(HasSubstr("reached VistaMenuPanesMenu"))) << output;
 }
 
+TEST_F(DriverTest, RandomPlayTapsThroughTheFrameOfATallPopUp) {
+  // The march's pop-up is nearly as large as the screen, and draws its frame over its body: a frame that is clear
+  // inside. Taken for a cover, it hid every control but the closing cross drawn after it, and random play closed the
+  // march as soon as it opened. The head counts as one control, so the body's troops, Select all and March come first.
+  const auto [code, output] = play(
+      "start established\ndevice ann bert\nrelaunch\nworld\ntile 410 410\ntap \"Attack\"\ntop MarchMenu\nroam 12 5\n",
+      "[]", "--no-shots -v");
+  EXPECT_EQ(code, 0) << output;
+  // The note, the knights' arrows, the troops' figures, Select all and March.
+  EXPECT_THAT(output,
+              testing::ContainsRegex("(tap|poke) (350 230|484 216|556 216|520 (351|459|567|675)|153 876|472 876) "
+                                     "+# MarchMenu"))
+      << output;
+}
+
 TEST_F(DriverTest, RandomPlayTypesTheNamesThatTheRealmsRulersBear) {
   // A ruler's name is his own choice, or the realm's after his id, which a scenario's neighbours may take before the
   // next device signs up: random play addresses its letters to the names as they stand, not as they might.

@@ -381,9 +381,16 @@ void Roamer::stroke() {
 
 Vec2 Roamer::somewhere() { return {dice_.below(std::size_t(kScreen.x)), dice_.below(std::size_t(kScreen.y))}; }
 
-/// The best of a few draws, so that well-tried controls such as Back still have their turn.
-Vec2 Roamer::leastTried(const std::vector<Vec2>& points) {
-  if (points.empty()) return somewhere();
+/// The best of a few draws, so that well-tried controls such as Back still have their turn. The head of a screen, where
+/// most screens bear the same back arrow or cross and the gem store's button, weighs as one control of the screen's
+/// own: each counted apart, on every screen, they would lead away from the screen as often as all its own controls
+/// together, and to the gem store from everywhere. At home the head is the HUD's, which is the screen's own.
+Vec2 Roamer::leastTried(const std::vector<Vec2>& all) {
+  if (all.empty()) return somewhere();
+  std::vector<Vec2> head, own;
+  const bool home = isHome();
+  for (const Vec2 point : all) (point.y < kHead && !home ? head : own).push_back(point);
+  const std::vector<Vec2>& points = head.empty() || (!own.empty() && !dice_.oneIn(own.size() + 1)) ? own : head;
   const std::string screen = screenName();
   const auto triesOf = [&](Vec2 point) -> int& { return triesAt(screen, point); };
   Vec2 best = dice_.among(points);

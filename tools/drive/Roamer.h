@@ -43,7 +43,7 @@ class Roamer {
   void tap(engine::Vec2 point);
   void stroke();
   engine::Vec2 somewhere();
-  engine::Vec2 leastTried(const std::vector<engine::Vec2>& points);
+  engine::Vec2 leastTried(const std::vector<engine::Vec2>& all);
   void run(const std::string& line);
   void reopen();
   void note(const std::string& fault);
