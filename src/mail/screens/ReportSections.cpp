@@ -139,8 +139,8 @@ void ReportObj::initGloryValue() {
       line = defender < 1 ? T("Glory.BattleLMT4") : Global::Format(T("Glory.BattleLMT2"), {defenderName});
       base = red(base);
     } else {
-      line = defender < 1 ? Global::Format(T("Glory.BattleLMT3"), {Global::NumFormat(left)})
-                          : Global::Format(T("Glory.BattleLMT1"), {Global::NumFormat(left), defenderName});
+      line =
+          defender < 1 ? countPhrase("Glory.BattleLMT3", left) : countPhrase("Glory.BattleLMT1", left, {defenderName});
     }
   } else {
     split("defenseGlory", "defenseExGlory");

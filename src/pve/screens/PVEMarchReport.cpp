@@ -87,8 +87,7 @@ class PVEMarchReport : public PopMenu {
                             : base + "<color=#038900>+" + Global::NumFormat(std::atoll(level->extraGlory.c_str())) +
                                   Datas::getArString("Glory.BuffEffect") + "</color>";
       const int left = level->gloryLimit - level->gloryTimes;
-      gloryTimesTips->txt =
-          left < 1 ? Datas::getArString("Glory.BattleLMT4") : Datas::getArString("Glory.BattleLMT3", {left});
+      gloryTimesTips->txt = left < 1 ? Datas::getArString("Glory.BattleLMT4") : countPhrase("Glory.BattleLMT3", left);
     }
     const bool won = level->winABattle;
     const bool boss = level->isBoss();
