@@ -108,6 +108,10 @@ class ChapterItem : public ListItem {
   void showLock(bool locked) {
     lockMark->SetVisible(locked);
     arrow->SetVisible(!chapter->bGroupSep && !locked);
+    // Without the arrow the line of a shut chapter runs on to the card's edge, where it has room for its last word.
+    constexpr float kBeforeArrow = 10, kCardMargin = 16;
+    description->rect.width =
+        (arrow->visible ? arrow->rect.x - kBeforeArrow : card->rect.width - kCardMargin) - description->rect.x;
   }
 
   void showProgress() {
