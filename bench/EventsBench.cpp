@@ -1,5 +1,5 @@
 // The event center, the screen that a busy week fills most: its first push with fifty events, a frame of the whole
-// game, before rasterising.
+// game with it under a pop-up, before rasterising.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -46,6 +46,29 @@ void FirstPushOfTheEventCenter(benchmark::State& state) {
   }
 }
 BENCHMARK(FirstPushOfTheEventCenter)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+/// A frame of the game with the event center of fifty events under a pop-up, in which a new second begins (1), as
+/// happens once a second, or does not (0): what the countdowns' walk through the stack costs is the difference.
+void FrameOfTheEventCenterUnderAPopUp(benchmark::State& state) {
+  const Session session;
+  MenuMgr& menus = MenuMgr::Instance();
+  EventCenter::getInstance().onEventList(fiftyEvents(), false);
+  Session::runUntil([&] { return menus.Top() == menus.getMenu("EventCenterMenu") && menus.isIdle(); });
+  menus.PushConfirmDialog(
+      "Leave?", "", [] {}, nullptr, true);
+  Session::runUntil([&] { return menus.Top() != menus.getMenu("EventCenterMenu") && menus.isIdle(); });
+  const bool newSecond = state.range(0) != 0;
+  for (auto _ : state) {
+    if (newSecond) GameMain::adjustUnixtime(GameMain::unixtime() + 1);
+    engine::App::frame(frameLength.count());
+  }
+}
+BENCHMARK(FrameOfTheEventCenterUnderAPopUp)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgName("newSecond")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(400);
 
 /// A ranking page of 20 out of 10,000 rulers, as the realm sends it.
 std::string rankingPage(int page) {

@@ -207,11 +207,10 @@ void SpeedUpMenu::followClock() {
   showTime();
 }
 
-void SpeedUpMenu::DrawItem() {
-  // Only the menu in front is stepped, but the time left runs on under a pop-up raised over this one, such as a new
-  // level's or the confirmation of a call for help, and shows so.
+void SpeedUpMenu::FollowClock() {
+  // Under a pop-up, such as a new level's or the confirmation of a call for help, the time left runs on; the menu
+  // closes or prices it anew once it is in front again.
   if (speedUpData && !closing) followClock();
-  Super::DrawItem();
 }
 
 void SpeedUpMenu::showTime() {

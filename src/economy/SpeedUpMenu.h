@@ -56,7 +56,7 @@ class SpeedUpMenu : public PopMenu, public IEventHandler {
   virtual std::vector<int> hourglasses() const;
   virtual std::function<void()> useOf(int itemId) const;
   virtual void finishFor(int gems);
-  void DrawItem() override;
+  void FollowClock() override;
 
   Shared<QueueItem> speedUpData;
 

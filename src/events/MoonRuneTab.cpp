@@ -355,6 +355,14 @@ void MoonRuneTab::ShowReward() {
   gestureTips->txt = T("MoonRune.ClickClaim");
 }
 
+void MoonRuneTab::FollowClock() {
+  MoonDataPhase1& moon = MoonDataPhase1::instance();
+  if (!MoonMove || !renderTexTest || moon.InProc != MoonDataPhase1::Running) return;
+  moon.CalcRemainingTime();
+  MoonMove->UpdateMove(moon.GetCompleteProcess());
+  timeRemainingTime->txt = Global::timeFormatShortStr(moon.TimeRemaining, false);
+}
+
 bool MoonRuneTab::UpdateState() {
   if (!disableTilte) scrollView->Update();
   if (renderTexTest &&

@@ -30,6 +30,7 @@ class MoonPhase2UIItem : public ListItem {
 
   void SetRowData(const Value& data) override;
   void Update() override;
+  void FollowClock() override { Update(); }
   void Draw() override;
   void OpenMap(const Value& param);
   Shared<MoonRuneItem> GetData() const { return mdata; }
@@ -54,6 +55,7 @@ class MoonRuneTab : public UIObject, public IEventHandler {
   void OnEnter(NuvexMenu& parent);
   void Begin();
   bool UpdateState();
+  void FollowClock() override;
   void DrawItems();
   /// The academy draws the tab through `DrawItems`.
   void Draw() override {}

@@ -45,6 +45,7 @@ class InventoryObj : public QuantityRow {
 class ItemHide : public InventoryObj {
   VG_CLASS(ItemHide, InventoryObj)
   void Update() override;
+  void FollowClock() override { Update(); }  // it steps only what the clock moves
   void Draw() override;
 
   Ref<ProgressBar> progress;

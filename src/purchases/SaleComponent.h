@@ -15,6 +15,7 @@ class SaleComponent : public UIObject {
   void Init() override;
   void Draw() override;
   void Update() override;
+  void FollowClock() override { Update(); }
   void setData(int salePrice, int cutPrice, std::int64_t startTime, std::int64_t endTime, int isDisplaySale,
                bool isVertical = true);
   /// The reduction runs now.

@@ -14,6 +14,7 @@ class SaleIconItem : public FullClickItem {
   using FullClickItem::Init;
   void Init(const Shared<saleNotice>& data);
   void Update() override;
+  void FollowClock() override { Update(); }  // it steps only what the clock moves
   void Draw() override;
   /// The button, and then the notice's picture and text over it, each once.
   void DrawItems() override;

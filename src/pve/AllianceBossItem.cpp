@@ -149,6 +149,13 @@ void AllianceBossItem::playAnimation() {
   if (!swordTexs.empty() && curFrameIndex > 0) attackAnim->image = Picture::find(swordTexs[curFrameIndex - 1]);
 }
 
+void AllianceBossItem::FollowClock() {
+  // A boss that flees meanwhile is told so once the campaign is in front again.
+  if (!built() || bossStatus != STATUS_ALIVE || aliveTime < 1) return;
+  if (const std::int64_t left = aliveTime + bossTime - GameMain::unixtime(); left > 0)
+    lblTime->txt = Global::timeFormatStr(left);
+}
+
 void AllianceBossItem::Update() {
   Super::Update();
   if (!built()) return;

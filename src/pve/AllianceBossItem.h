@@ -28,6 +28,7 @@ class AllianceBossItem : public ListItem {
   void Init() override;
   void SetRowData(const Value& data) override;
   void Update() override;
+  void FollowClock() override;
   void Draw() override;
 
   int CampaignType() const { return campaignType; }

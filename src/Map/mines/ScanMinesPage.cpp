@@ -204,6 +204,13 @@ void ScanMinesPage::showCentreChoice() {
   }
 }
 
+void ScanMinesPage::FollowClock() {
+  showCoolDown();
+  // Results that vanish meanwhile go once the page is in front again.
+  if (const std::int64_t left = keptrsTs - GameMain::unixtime(); left > 0 && !results().empty())
+    timer->txt = Datas::getArString("TileConquest.Search_Results_VanishCountDown", {Global::timeFormatStrPlus(left)});
+}
+
 void ScanMinesPage::showVanishing() {
   const std::int64_t left = keptrsTs - GameMain::unixtime();
   if (keptrsTs > 0 && left <= 0 && !results().empty()) discardResults();

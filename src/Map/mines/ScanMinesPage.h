@@ -23,6 +23,7 @@ class ScanMinesPage : public SubMenu {
   /// The tab has been selected. The first time after the tower has opened, it asks for the last scan.
   void open();
   void Update() override;
+  void FollowClock() override;
   /// An answer without its options changes nothing but the message it carries.
   void ScanOk(const Hash& answer);
   void SetXY(int x, int y);

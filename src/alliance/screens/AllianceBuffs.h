@@ -29,6 +29,7 @@ class AllianceBuffItem : public ListItem {
   void SetRowData(const Value& data) override;
   void SetData(const AllianceExtInfo::Buff& buff);
   void Update() override;
+  void FollowClock() override { Update(); }  // it steps only what the clock moves
   void Draw() override;
   void ResetDisplay();
   void Sync() { ResetDisplay(); }
@@ -69,6 +70,7 @@ class AllianceBuffDetail : public ComposedUIObj {
  public:
   void Init() override;
   void Update() override;
+  void FollowClock() override { showTimer(); }
   void Draw() override;
   void setData(const AllianceExtInfo::Buff& buff);
   void confirmAction(const std::string& operation);

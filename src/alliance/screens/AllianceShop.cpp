@@ -116,6 +116,11 @@ void Info2_Shop::DonateMore() {
   });
 }
 
+void Info2_Shop::FollowClock() {
+  if (const std::int64_t now = GameMain::unixtime(); restTime > now)
+    lbltip->txt = text("AllianceShop.ItemListSheet_Headline") + " " + Global::timeFormatStr(restTime - now);
+}
+
 void Info2_Shop::Update() {
   Super::Update();
   shopList->Update();

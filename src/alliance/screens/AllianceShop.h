@@ -20,6 +20,7 @@ class Info2_Shop : public ComposedUIObj, public IEventHandler {
  public:
   void Init() override;
   void Update() override;
+  void FollowClock() override;
   void Draw() override;
   /// The list is asked for only while the shop is open.
   void show(NavigatorController& stack, bool enabled);

@@ -21,6 +21,9 @@ class AlliancesTab : public BaseAllianceTab {
 
   void Init() override;
   void Update() override;
+  void FollowClock() override {
+    if (gloryDisplayFlag) FormatTimeLeft();
+  }
   void Draw() override;
   void HandleItemAction(const std::string& action, const Value& data) override;
   void updateTitle() override;

@@ -15,6 +15,7 @@ class AllianceRewardItem : public ListItem {
 
   void SetRowData(const Value& data) override;
   void Update() override;
+  void FollowClock() override { Update(); }  // it steps only what the clock moves
   void Draw() override;
 
  private:

@@ -59,6 +59,9 @@ class MapBossInfoMenu : public BossInfoPopup {
 
   void OnPush(const Value& param) override;
   void Update() override;
+  void FollowClock() override {
+    if (const auto boss = live(); boss && boss->bossStatus == MapBoss::Alive) showTimeLeft(boss->expirationTime);
+  }
 
  protected:
   struct Kind {

@@ -75,6 +75,11 @@ void DragonWorldBossInfoMenu::showState(int status) {
   }
 }
 
+void DragonWorldBossInfoMenu::FollowClock() {
+  if (const auto boss = Dragons::instance().GetWorldBossInfo(x, y); boss && boss->status == Dragons::Resting)
+    showTimeLeft(boss->nexttime);
+}
+
 void DragonWorldBossInfoMenu::Update() {
   Super::Update();
   const auto boss = Dragons::instance().GetWorldBossInfo(x, y);

@@ -13,6 +13,7 @@ class DragonWorldBossInfoMenu : public BossInfoPopup {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
+  void FollowClock() override;
   void Attack() override;
   void AttackBuff();
   void AttaackDragonBoss() { Attack(); }

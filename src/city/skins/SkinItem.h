@@ -17,6 +17,7 @@ class SkinItem : public ListItem {
 
   void SetRowData(const Value& data) override;
   void Update() override;
+  void FollowClock() override { Update(); }  // it steps only what the clock moves
 
   /// Empty for an unknown code.
   static Look castleLook(const SkinData& skin);

@@ -44,6 +44,11 @@ std::int64_t BuffListItem::secondsLeft() const {
   return std::max({m_data.endTime, m_data.aliBuffTime, std::int64_t{0}}) - GameMain::unixtime();
 }
 
+void BuffListItem::FollowClock() {
+  // The page goes on to the next boost once the menu is in front again.
+  if (leftTime->visible) leftTime->txt = Global::timeFormatStrPlus(secondsLeft());
+}
+
 void BuffListItem::Update() {
   if (gloryBufLight->visible) gloryBufLight->alpha = glow.advance(engine::clock::deltaTime());
   if (!leftTime->visible) return;

@@ -18,6 +18,7 @@ class BuffListItem : public ListItem {
 
   void SetRowData(const Value& data) override;
   void Update() override;
+  void FollowClock() override;
 
  private:
   void handleClick() const;

@@ -14,6 +14,7 @@ class BuffInfoItem : public UIObject {
 
   void SetData(BuffInfo part);
   void Update() override;
+  void FollowClock() override { Update(); }  // it steps only what the clock moves
   void Draw() override;
 
  private:
@@ -55,6 +56,7 @@ class BuffSubMenu : public UIObject {
 
   void Init() override;
   void Update() override;
+  void FollowClock() override { showTimeLeft(); }
   void Draw() override;
   void OnPopOver() override;
 

@@ -124,6 +124,12 @@ void EventCenterItem::setState(const char* key) { stateDescription->txt = text(k
 
 void EventCenterItem::Update() {
   Super::Update();
+  showStage();
+}
+
+void EventCenterItem::FollowClock() { showStage(); }
+
+void EventCenterItem::showStage() {
   if (!m_data) return;
   const std::int64_t now = GameMain::unixTimeFromSystem();
   const int prize = m_data.child("prize").toInt();

@@ -19,6 +19,7 @@ class EventCenterItem : public FullClickItem {
   void Init() override;
   void SetRowData(const Value& data) override;
   void Update() override;
+  void FollowClock() override;
   void Draw() override;
   virtual void InitCrossWorldTips(const Hash& data);
   virtual void InitIconImage(const Hash& data);
@@ -45,6 +46,9 @@ class EventCenterItem : public FullClickItem {
   int m_statusFlag = 0;
   bool m_isSeries = false, m_hasPrize = false, m_isEligible = true, m_isWarDay = false;
   eventCenter::EventRecord eventCenterData;
+
+ private:
+  void showStage();
 };
 
 /// A world boss's event: drawn without its icon, and with neither the select nor the join button.

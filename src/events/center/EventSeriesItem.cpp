@@ -88,6 +88,14 @@ void EventSeriesItem::ResetTextColor() {
 
 void EventSeriesItem::Update() {
   Super::Update();
+  showStage();
+  for (const auto& child : eventsList->getUIObject())
+    if (child) child->Update();
+}
+
+void EventSeriesItem::FollowClock() { showStage(); }
+
+void EventSeriesItem::showStage() {
   for (const auto& part : {seriesTime, seriesTimeFrame, timeDescription, stateDescription, prizeIcon})
     part->SetVisible(false);
   if (eventCenterData) {
@@ -126,8 +134,6 @@ void EventSeriesItem::Update() {
   if (btnSelect)
     btnSelect->rect.width = prizeIcon->visible ? std::min(nameWidth, prizeIcon->rect.x - btnSelect->rect.x) : nameWidth;
   ResetTextColor();
-  for (const auto& child : eventsList->getUIObject())
-    if (child) child->Update();
 }
 
 void EventSeriesItem::Draw() {

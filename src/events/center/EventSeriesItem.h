@@ -22,6 +22,7 @@ class EventSeriesItem : public ListItem {
   void SetDescription(const std::string& text);
   void ResetTextColor();
   void Update() override;
+  void FollowClock() override;
   void Draw() override;
   void OnClear() override;
   /// The members as the row shows them: by priority, lower first.
@@ -34,6 +35,7 @@ class EventSeriesItem : public ListItem {
   float nameWidth = 0;
 
  private:
+  void showStage();
   Hash m_data;
   eventCenter::EventRecord eventCenterData;
 };

@@ -289,6 +289,13 @@ void EventDetailTimeBar::Refresh() {
   timeDescription->SetTextColor(EventCenterUiHelper::GetTextColor(eventData));
 }
 
+void EventDetailTimeBar::FollowClock() {
+  // The stage that the end of the countdown opens is told once the page is in front again.
+  if (eventData && eventTime->visible)
+    eventTime->txt =
+        Global::timeFormatShortStr(std::max<std::int64_t>(targetTime - GameMain::unixTimeFromSystem(), 0), true);
+}
+
 void EventDetailTimeBar::Update() {
   if (!eventData || !eventTime->visible) return;
   const std::int64_t remaining = targetTime - GameMain::unixTimeFromSystem();

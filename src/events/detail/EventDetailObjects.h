@@ -80,6 +80,7 @@ class EventDetailTimeBar : public UIObject, public IEventDataUpdateDelegate {
   void Init() override;
   void Draw() override;
   void Update() override;
+  void FollowClock() override;
   void onDataUpdatedDelegate(int eventId) override;
 
   Ref<Label> eventTime, eventTimeFrame, timeDescription;

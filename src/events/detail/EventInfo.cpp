@@ -134,6 +134,12 @@ void EventInfo::Clear() { rankList->Clear(); }
 
 void EventInfo::Update() {
   rankList->Update();
+  showStage();
+}
+
+void EventInfo::FollowClock() { showStage(); }
+
+void EventInfo::showStage() {
   if (!m_data) return;
   const std::int64_t now = GameMain::unixtime();
   const auto showTime = [&](std::int64_t until) {

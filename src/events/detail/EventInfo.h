@@ -28,6 +28,7 @@ class EventInfo : public ComposedUIObj {
   void setAllComponentVisible(bool visible);
   void setRankComponentVisible(bool visible);
   void Update() override;
+  void FollowClock() override;
   void Draw() override;
   void buttonHandler(const Value& clickParam);
 
@@ -39,6 +40,7 @@ class EventInfo : public ComposedUIObj {
   Ref<Input2Page> ec_Btn4Page;
 
  private:
+  void showStage();
   std::vector<UIObject*> rankParts() const;
   void showPrizeButton();
   std::string slotCaption() const;

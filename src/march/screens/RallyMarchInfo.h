@@ -21,6 +21,9 @@ class RallyMarchInfo : public UIObject {
   /// `pages` is the stack that the page is pushed on, and that it pops itself from.
   void Init(NavigatorController* pages);
   void Update() override;
+  void FollowClock() override {
+    if (march) showProgress();
+  }
   void Draw() override;
   void Clear();
 

@@ -33,6 +33,8 @@ class RallyMarchItem : public ListItem {
         march->showTime ? Global::timeFormatStr(march->timeRemaining) : March::getMarchStatusString(march->marchStatus);
   }
 
+  void FollowClock() override { UpdateData(); }
+
  private:
   Ref<PercentBar> progress;
   Shared<MarchVO> march;

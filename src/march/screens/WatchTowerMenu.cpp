@@ -32,6 +32,8 @@ class IncomingAttackItem : public ListItem {
     progress->txt = Global::timeFormatStrPlus(attack->timeRemaining);
   }
 
+  void FollowClock() override { UpdateData(); }
+
  private:
   Ref<Label> strength;
   Ref<PercentBar> progress;

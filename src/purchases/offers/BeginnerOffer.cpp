@@ -111,6 +111,19 @@ void BeginnerOffer::OnPush(const Value& param) {
   }
 }
 
+void BeginnerOffer::FollowClock() {
+  // Under a pop-up the offer only counts down: it closes once it is in front again.
+  if (timeEnd - GameMain::unixtime() >= 1) showTimeLeft();
+}
+
+void BeginnerOffer::showTimeLeft() {
+  const std::int64_t remaining = timeEnd - GameMain::unixtime();
+  const bool soon = remaining < kShortCountdown;
+  labelTimer->txt = soon ? Global::timeFormatShortStr(remaining, true) : text("Common.LimitedTime");
+  labelTimer->rect.y = soon ? kShortTimerY : kLongTimerY;
+  labelTimertip->SetVisible(soon);
+}
+
 void BeginnerOffer::Update() {
   Super::Update();
   const Hash node = activity().child(fmt::format("t{}", Payment::currentNoticeType));
@@ -120,12 +133,8 @@ void BeginnerOffer::Update() {
   // behind the pop-up.
   if (!running || !node) return MenuMgr::Instance().PopMenu();
   timeEnd = Global::INT64(node.child("endTime"));
-  const std::int64_t remaining = timeEnd - GameMain::unixtime();
-  if (remaining < 1) return MenuMgr::Instance().PopMenu();
-  const bool soon = remaining < kShortCountdown;
-  labelTimer->txt = soon ? Global::timeFormatShortStr(remaining, true) : text("Common.LimitedTime");
-  labelTimer->rect.y = soon ? kShortTimerY : kLongTimerY;
-  labelTimertip->SetVisible(soon);
+  if (timeEnd - GameMain::unixtime() < 1) return MenuMgr::Instance().PopMenu();
+  showTimeLeft();
   if (chestId == 0 && node.at("offer.rewardChestID")) SetChestId(Global::INT32(node.at("offer.rewardChestID")));
 }
 

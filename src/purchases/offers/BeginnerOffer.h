@@ -19,6 +19,7 @@ class BeginnerOffer : public NuvexMenu {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
+  void FollowClock() override;
   void OnPopOver() override;
 
   void SetChestId(int id);
@@ -40,6 +41,7 @@ class BeginnerOffer : public NuvexMenu {
   void DrawItem() override;
 
  private:
+  void showTimeLeft();
   void showWorth(int worth);
 
   SimpleLabel mask;

@@ -358,6 +358,11 @@ void CampaignMenu::DrawShadow(UIObject& widget) {
   widget.SetColor(colour);
 }
 
+void CampaignMenu::FollowClock() {
+  if (const auto* period = PVEManager::instance().GetPeriodChapterInfo())
+    timeLeft->txt = period->FormatTimeLeft(CheckIsCampaign_Normal());
+}
+
 void CampaignMenu::Update() {
   Super::Update();
   stepFlash();

@@ -86,6 +86,7 @@ class CampaignMenu : public ComposedMenu {
   void OnPush(const Value& param) override;
   void OnPopOver() override;
   void Update() override;
+  void FollowClock() override;
   void FixedUpdate() override;
   void DrawItem() override;
 

@@ -233,6 +233,7 @@ class PVEPeriodStatus : public UIObject {
   void Init() override;
   void SetMap(const Shared<PVEMap>& shown) { map = shown; }
   void Update() override;
+  void FollowClock() override { showTimeLeft(); }
   void Draw() override;
 
   Ref<Button> btnInfo;

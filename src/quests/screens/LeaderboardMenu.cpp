@@ -386,6 +386,11 @@ bool LeaderboardMenu::onlyCrossWorldNotice() const {
          GameMain::getSeed().at("xp.lvl").toInt() <= kCrossWorldLevel;
 }
 
+void LeaderboardMenu::FollowClock() {
+  if (onGloryTab()) drawGlorySeason();
+  if (onLadderTab()) drawLadderTime();
+}
+
 void LeaderboardMenu::Update() {
   Super::Update();
   leaderList->Update();

@@ -29,6 +29,7 @@ class LeaderboardMenu : public ComposedMenu {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
+  void FollowClock() override;
   void OnPopOver() override;
 
   void ResetDataSource(int pageIndex);

@@ -35,6 +35,7 @@ class QueueRow : public ListItem {
 
   void SetRowData(const Value& data) override;
   void Update() override;
+  void FollowClock() override { Update(); }  // it steps only what the clock moves
 
  protected:
   /// Fills in the title, the picture and the count.

@@ -89,6 +89,7 @@ class ConfirmGemDialog : public ConfirmDialog {
   void SetAction(std::string content, std::string heading, ClickAction ok, ClickAction cancel, bool isAutoClose = false,
                  std::function<void()> closeFunc = {}) override;
   void Update() override;
+  void FollowClock() override { Update(); }
   /// In the order of this dialog's buttons: Cancel first.
   void setButtonText(std::string cancelTxt, std::string confirmTxt);
   void SetGemNum(int gems);

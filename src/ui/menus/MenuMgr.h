@@ -298,6 +298,8 @@ class MenuMgr : public Component {
 
   void updateTop();
   void updateToasts();
+  /// The shown countdowns of every menu on the stack, as a new second of the game's clock begins.
+  void followClock();
   void handleBackKey();
   void askToQuit();
   void drawStack();
@@ -316,6 +318,7 @@ class MenuMgr : public Component {
   mutable bool pressGuarded = false;
   mutable std::int64_t pressJudgedInFrame = -1;
   std::vector<Ref<NuvexMenu>> menuStack;  ///< Top last.
+  std::int64_t clockFollowedAt = 0;       ///< The second of the game's clock that the countdowns show.
   Ref<NuvexMenu> popMenu;                 ///< On its way out.
   /// The highest menu on the stack whose own drawing hid the whole screen in the last frame. The menus under it are
   /// not drawn while it goes on hiding them.

@@ -100,6 +100,7 @@ void MenuMgr::Update() {
   GuardsThisPress();  // judges a press that came down in this frame while the guard stands as it came
   if (engine::Input::touchCount() == kFingersForLog) showDebugLogs = !showDebugLogs;
   updateServices();
+  followClock();
   if (bNetBlock) {
     if (const auto overlay = GetMenu(kOverlayName)) overlay->Update();
     // A toast is drawn over the overlay, so it must go its way rather than stand over the loading bar.
@@ -131,6 +132,36 @@ void MenuMgr::updateTop() {
     top->Update();
   else
     PopMenu();
+}
+
+namespace {
+
+/// Tells the widgets in front first, then what they hold, as a menu draws them; hidden ones and theirs are skipped.
+void followClockUnder(const Node& parent) {
+  for (const Node* child : parent.children()) {
+    if (!child->active()) continue;
+    auto* widget = child->get<UIObject>();
+    if (widget && !widget->visible) continue;
+    if (widget) widget->FollowClock();
+    followClockUnder(*child);
+  }
+}
+
+}  // namespace
+
+void MenuMgr::followClock() {
+  // Only the menu in front is stepped, but a time shown under a pop-up runs on, once a second, which costs a walk
+  // through the widgets of the few menus on the stack.
+  const std::int64_t now = GameMain::unixtime();
+  if (now == std::exchange(clockFollowedAt, now)) return;
+  // The stack is copied, so that whatever a menu does here leaves the walk whole; a failure in one leaves the others
+  // counting.
+  for (const auto menus = menuStack; const auto& menu : menus)
+    if (menu)
+      engine::log::contain(menu->menuName, [&] {
+        menu->FollowClock();
+        followClockUnder(menu->node());
+      });
 }
 
 void MenuMgr::updateToasts() {

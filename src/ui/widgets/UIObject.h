@@ -56,6 +56,10 @@ class UIObject : public Component, public Widget {
   virtual void willBeRemove() {}
   virtual void didRemoved() {}
   virtual void SetScrollPos(float pos, float listHeight) {}
+  /// Once a second of the game's clock, for each shown widget of every menu on the stack, those under the menu in
+  /// front too, which are not stepped: a widget that shows a time running down sets its text and bar here, and
+  /// nothing else, for a menu may lie under a pop-up. Nothing that closes, asks the realm or changes the stack.
+  virtual void FollowClock() {}
   /// The owning menu or page has been popped and its transition is over.
   virtual void OnPopOver() {}
   virtual void SetUIData(const Value& data) {}

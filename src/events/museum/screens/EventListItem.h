@@ -62,6 +62,7 @@ class EventListItem : public ListItem, public IEventHandler {
   void Init() override;
   void Draw() override;
   void Update() override;
+  void FollowClock() override { Update(); }  // it steps only what the clock moves
   void OnClear() override;
   void SetRowData(const Value& data) override;
   void HandleItemAction(const std::string& action, const Value& param) override;

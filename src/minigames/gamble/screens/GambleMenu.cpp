@@ -391,6 +391,12 @@ void GambleMenu::Update() {
   Super::Update();
   toolBar->Update();
   followFreePlay();
+  showRestTime();
+}
+
+void GambleMenu::FollowClock() { showRestTime(); }
+
+void GambleMenu::showRestTime() {
   if (!advanceGambleInfor || advanceGambleInfor->endTime_shootGame < 1) return;
   const std::int64_t left = advanceGambleInfor->endTime_shootGame - GameMain::unixTimeFromSystem();
   restTime->txt = left > 0 ? Global::timeFormatShortStr(left, true) : Datas::getArString("Error.err_3506");

@@ -57,6 +57,7 @@ class GambleMenu : public ComposedMenu {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
+  void FollowClock() override;
   void OnPopOver() override;
 
   bool isOpenAdVGame() const;
@@ -84,6 +85,7 @@ class GambleMenu : public ComposedMenu {
   void DrawItem() override;
 
  private:
+  void showRestTime();
   friend class IDisplayDescription;
   void indexChangeFunction(int index);
   void changeState(State state);
