@@ -14,6 +14,11 @@ void OwedMail::deleted(MessageCacheType box, const Ids& ids) {
   counted_.reset();
 }
 
+void OwedMail::emptied(MessageCacheType box) {
+  emptied_.insert(box);
+  counted_.reset();
+}
+
 void OwedMail::clear() {
   read_.clear();
   deleted_.clear();

@@ -21,7 +21,7 @@ class OwedMail {
   void read(MessageCacheType box, const Ids& ids);
   void deleted(MessageCacheType box, const Ids& ids);
   /// All that the box holds.
-  void emptied(MessageCacheType box) { emptied_.insert(box); }
+  void emptied(MessageCacheType box);
   void clear();
   bool empty() const { return read_.empty() && deleted_.empty() && emptied_.empty(); }
 
