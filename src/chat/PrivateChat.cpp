@@ -192,7 +192,8 @@ void PrivateChatDetail::UpdateRect(bool noticeShown) {
   chatingTargetName->rect.width = std::min(chatingTargetName->GetWidth() + 8, rect.width - chatingTargetName->rect.x);
   chatingTargetBtn->rect = chatingTargetName->rect;
   chatView->rect.y = labelLine->rect.y + labelLine->rect.height;
-  chatView->rect.height = CHAT_VIEW_HEIGHT;
+  // The notice above moves the header down; the talk keeps its bottom, above the field to write in, and is shorter.
+  chatView->rect.height = CHAT_VIEW_HEIGHT - (back - kBackY);
   chatView->AutoLayout();
 }
 
