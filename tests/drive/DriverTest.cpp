@@ -246,6 +246,16 @@ TEST_F(DriverTest, RandomPlayTapsThroughTheFrameOfATallPopUp) {
       << output;
 }
 
+TEST_F(DriverTest, RandomPlayTellsThePagesOfAMenuOfTabsApart) {
+  // The settings slide their pages in over their list: the about page, the account's and the sharing one are screens
+  // of their own to random play, as the panes of one host are. Taken for the settings, the summary said that no game
+  // had reached them.
+  const auto [code, output] =
+      play("start established\nscroll \"Settings\" sideways\ntap \"Settings\"\ntap \"About\"\nroam 1 3\n", "[]");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("reached About [1-9]")) << output;
+}
+
 TEST_F(DriverTest, RandomPlayTypesTheNamesThatTheRealmsRulersBear) {
   // A ruler's name is his own choice, or the realm's after his id, which a scenario's neighbours may take before the
   // next device signs up: random play addresses its letters to the names as they stand, not as they might.

@@ -18,8 +18,10 @@
 #include "realm/World.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Sight.h"
+#include "ui/menus/ComposedMenu.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
+#include "ui/menus/SubMenu.h"
 
 namespace drive {
 namespace {
@@ -102,7 +104,12 @@ bool isOnMap() { return GameMain::exists() && GameMain::instance().curSceneLevel
 
 int menuDepth() { return MenuMgr::exists() ? MenuMgr::Instance().getStackNum() : 0; }
 
-/// The screen in front. The newer screens are panes, which one menu hosts: each is a screen of its own, with its own
+std::string nameOf(const NuvexMenu& menu) {
+  return menu.menuName.empty() ? std::string(menu.classInfo().name()) : menu.menuName;
+}
+
+/// The screen in front. The newer screens are panes, which one menu hosts, and a menu of tabs slides pages in over
+/// them, as the settings do their account, sharing and about pages: each is a screen of its own, with its own
 /// controls, its own share of the steps and its own line in the summary.
 std::string screenName() {
   if (errorShows()) return "ErrorDialog";
@@ -111,7 +118,9 @@ std::string screenName() {
   if (!top) return "loading";
   if (dynamic_cast<const Views::Common::VistaMenuPanesMenu*>(top.get()))
     if (const auto pane = MenuMgr::Instance().GetCurVistaMenu(); pane && !pane->MenuName.empty()) return pane->MenuName;
-  return top->menuName.empty() ? std::string(top->classInfo().name()) : top->menuName;
+  if (const auto* composed = dynamic_cast<const ComposedMenu*>(top.get()))
+    if (const Ref<SubMenu> page = composed->GetTopSubMenu()) return nameOf(*page);
+  return nameOf(*top);
 }
 
 /// A step at a place seen on this screen, as a journey names it on the design screen.
