@@ -360,7 +360,10 @@ void UpdateSeed::applyCities(const Hash& answer) {
 void UpdateSeed::applyArmy(const Hash& answer) {
   updateMarchId(answer["outgoing_marches"]);
   if (store(answer, "allianceDiplomacies")) Alliance::getInstance().followDiplomacies(answer["allianceDiplomacies"]);
-  if (!changedSinceAnswer("might")) setAmount(seed.at("player.might"), answer["updateMight"]);
+  if (!changedSinceAnswer("might") && answer["updateMight"]) {
+    setAmount(seed.at("player.might"), answer["updateMight"]);
+    tookFresh("might");
+  }
   if (const Hash player = answer["player"]) update_player(player);
   if (const Hash setting = answer["serverSetting"]) {
     if (auto* gear = ServiceLocator::GetGearSysController()) gear->UpdateFromSettingSeed(setting);
@@ -448,10 +451,14 @@ void UpdateSeed::applyClosingParts(const Hash& answer) {
   if (hud) hud->OnUpdateSeed();
 }
 
-void UpdateSeed::noteChangedHere(std::string_view key) {
+bool UpdateSeed::noteChangedHere(std::string_view key) { return guardOf(key).note(); }
+
+void UpdateSeed::tookFresh(std::string_view key) { guardOf(key).taken(); }
+
+ChangedHere& UpdateSeed::guardOf(std::string_view key) {
   auto found = changedHere.find(key);
   if (found == changedHere.end()) found = changedHere.emplace(std::string(key), ChangedHere()).first;
-  found->second.note();
+  return found->second;
 }
 
 bool UpdateSeed::changedSinceAnswer(std::string_view key) const {
@@ -460,7 +467,9 @@ bool UpdateSeed::changedSinceAnswer(std::string_view key) const {
 }
 
 bool UpdateSeed::storeFresh(const Hash& answer, const char* key) {
-  return !changedSinceAnswer(key) && store(answer, key);
+  if (changedSinceAnswer(key) || !store(answer, key)) return false;
+  tookFresh(key);
+  return true;
 }
 
 void UpdateSeed::SetSeedByFieldName(const Hash& answer, const char* field) {

@@ -63,8 +63,11 @@ class UpdateSeed : public engine::Tracked {
   static void noteOwnQueueWrite() { ownQueueWrites.note(); }
   /// The game changed this part of the seed here, which the refresh repeats whole: by the answer read now, as the day's
   /// free play of the boxes taken or the energy that a march spent, or outside any answer. A refresh posted before
-  /// leaves the part as it is (`storeFresh`).
-  void noteChangedHere(std::string_view key);
+  /// leaves the part as it is (`storeFresh`). False, with nothing noted, when the answer is older than the refresh
+  /// whose figures of the part were taken last: those hold its change already, which must not count twice.
+  bool noteChangedHere(std::string_view key);
+  /// The answer read now brought the realm's figures of that part, which hold the changes of every earlier post.
+  void tookFresh(std::string_view key);
 
   /// Each merges the answer's slots into the seed; true when a slot changed.
   bool update_trainslots(const Hash& slots);
@@ -96,6 +99,7 @@ class UpdateSeed : public engine::Tracked {
   bool changedSinceAnswer(std::string_view key) const;
   /// The same as `store`, unless the game changed that part here since the refresh read now was posted.
   bool storeFresh(const Hash& answer, const char* key);
+  ChangedHere& guardOf(std::string_view key);
   void takeAntiScouting(const Hash& ends);
   void SetSeedByFieldName(const Hash& answer, const char* field);
   void updateCityComingTime();

@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "economy/Bounded.h"
 #include "engine/render/Picture.h"
+#include "net/http/LoomNet.h"
 
 namespace vellgard {
 namespace {
@@ -94,6 +95,9 @@ std::int64_t Resource::getCountForTypeInSeed(int type, int cityId) const {
 }
 
 void Resource::addToSeed(int type, std::int64_t amount, int cityId) {
+  // The realm takes the posts in turn: figures that the answer to a later post brought, though they came first, hold
+  // the change of this answer already.
+  if (const std::uint64_t turn = LoomNet::answerTurn(); !changesMoment && turn > 0 && turn < snapshotTurn) return;
   store(type, amount, cityId);
   if (isStore(type) && type != POPULATION && type != kUnusedSlot)
     countedAhead.push_back({cityId, type, bounded(amount), momentOfChanges()});

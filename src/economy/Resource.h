@@ -57,7 +57,8 @@ class Resource : public engine::Tracked {
   /// The amount at the last rebuild.
   std::int64_t getCountForTypeInSeed(int type, int cityId) const;
   std::int64_t GetLimitForType(int type, int cityId) const { return infoOf(type, cityId).cap; }
-  /// Stores the live amount plus `amount`. Call `UpdateRecInfo` before changing the same type again.
+  /// Stores the live amount plus `amount`. Call `UpdateRecInfo` before changing the same type again. An answer to a
+  /// post older than that of the figures written last changes nothing: they hold its change.
   void addToSeed(int type, std::int64_t amount, int cityId);
 
   /// Writes the realm's figures of every city, as `write` does, and rebuilds. `moment` is the realm's time of the
@@ -164,6 +165,8 @@ class Resource : public engine::Tracked {
   /// Kept until figures of their moment or later arrive.
   std::vector<CountedAhead> countedAhead;
   std::int64_t snapshotMoment = 0;
+  /// The post whose answer brought the latest figures written, 0 for none.
+  std::uint64_t snapshotTurn = 0;
   ChangedHere gemsChanged_;
   std::optional<std::int64_t> changesMoment;
   /// The city that the two arrays describe.

@@ -19,6 +19,7 @@ void Resource::takeSnapshot(std::int64_t moment, const std::function<void()>& wr
   if (isKnown && moment < snapshotMoment) return;
   write();
   if (isKnown) snapshotMoment = moment;
+  snapshotTurn = std::max(snapshotTurn, LoomNet::answerTurn());
   // The realm had made the changes of this moment and before; the later ones, such as a tear-down's refund that ended
   // while the answer was on its way, it had not.
   std::erase_if(countedAhead, [&](const CountedAhead& change) { return !isKnown || change.moment <= moment; });

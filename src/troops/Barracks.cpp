@@ -130,9 +130,9 @@ void Barracks::addUnitsToSeed(int unitTypeId, std::int64_t troopCount) {
 }
 
 void Barracks::updateUnitsToSeed(int troopId, std::int64_t troopCount, int cityId) {
-  if (troopCount < 0) return;
+  // An answer older than the realm's counts taken last has been counted in them already.
+  if (troopCount < 0 || !unitsChanged_.note()) return;
   storeCount(troopId, troopCount, cityId);
-  unitsChanged_.note();
   UpadateTroopList(troopId, cityId);
 }
 
@@ -153,12 +153,14 @@ void Barracks::UpadateAllTroop() {
 }
 
 void Barracks::update_cityUnits(const Hash& cityUnits) {
-  unitsChanged_.note();
+  if (!unitsChanged_.note()) return;
   for (const auto& [cityKey, counts] : cityUnits) {
     const int cityId = troops::numberAfter("c", cityKey);
     for (const auto& troop : TroopList())
       storeCount(troop->typeId, counts.child(fmt::format("u{}", troop->typeId)).toLong(), cityId);
   }
+  // The realm's counts hold the changes of every earlier post, whose answers may still come.
+  unitsChanged_.taken();
   UpadateAllTroop();
   MenuMgr::Instance().sendNotification("WallUnitsCntUp");
 }

@@ -93,10 +93,11 @@ std::int64_t refundedTroops(std::int64_t consumed) {
 }
 
 void setMight(std::int64_t might) {
+  // A refresh asked for before would give back the might of troops dismissed or lost here, and one that came before
+  // this older answer counts them gone already.
+  if (!UpdateSeed::instance().noteChangedHere("might")) return;
   GameMain::getSeed()["player"].setLeaf("might", might);
   QVRPlayer::CurrentPlayer().Might = might;
-  // A refresh asked for before would give back the might of troops dismissed or lost here.
-  UpdateSeed::instance().noteChangedHere("might");
 }
 
 Hash slotOfAnswer(const Hash& answer) {

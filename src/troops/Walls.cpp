@@ -66,8 +66,9 @@ std::int64_t Walls::getUnitCountByTypeAndCity(int unitId, int cityId) const {
 }
 
 void Walls::takeCounts(const Hash& fortifications) {
+  if (!UpdateSeed::instance().noteChangedHere("fortifications")) return;
   seed.set("fortifications", fortifications);
-  UpdateSeed::instance().noteChangedHere("fortifications");
+  UpdateSeed::instance().tookFresh("fortifications");
   for (const int typeId : Constant::FortificationTypesIDS) UpadateTroopList(typeId);
   MenuMgr::Instance().sendNotification("WallUnitsCntUp", {});
 }
@@ -75,6 +76,8 @@ void Walls::takeCounts(const Hash& fortifications) {
 void Walls::addUnitsToSeed(int unitId, std::int64_t amount) { addUnitsToSeed(unitId, amount, currentCity()); }
 
 void Walls::addUnitsToSeed(int unitId, std::int64_t amount, int cityId) {
+  // A refresh asked for before would give back what an order took here; one that came before this older answer has.
+  if (!UpdateSeed::instance().noteChangedHere("fortifications")) return;
   const auto count = std::max<std::int64_t>(0, getUnitCountByTypeAndCity(unitId, cityId) + amount);
   seed.ensure("fortifications").ensure(keyOfCity(cityId)).setLeaf(fmt::format("fort{}", unitId), count);
   UpadateTroopList(unitId);
