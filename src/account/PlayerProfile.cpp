@@ -170,6 +170,14 @@ void PlayerProfile::infoFailed(int userId, const std::string& message, const std
   if (waitingUserId == 0 || waitingUserId != userId) return;
   waitingUserId = 0;
   loading->SetVisible(false);
+  // Without his details the popup names the ruler it was opened for and marks the rest as unknown, rather than leave
+  // bare captions.
+  constexpr char kUnknown[] = "-";
+  playerName->txt = caption("Common.Name") + engine::Markup::escape(record->userName);
+  level->txt = caption("MainChrome.LevelInfo_Title") + kUnknown;
+  might->txt = caption("MainChrome.MightInfo_Title") + kUnknown;
+  allianceName->txt = caption("ShowCreateAlliance.AllianceName") + kUnknown;
+  allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + kUnknown;
   LoomNet::defaultErrorDlg("getUserGeneralInfo.php", code, message);
 }
 
