@@ -59,14 +59,15 @@ void SpeedUpMenu::askForAllianceHelp() {
   };
   MenuMgr& menus = MenuMgr::Instance();
   const auto dialog = menus.getConfirmDialog();
-  dialog->setDefautLayout();
+  const std::string question = Datas::getArString("SpeedUp.Request_Alliance_Help_Content");
+  dialog->fitToMessage(question);
   dialog->setButtonText(Datas::getArString("Common.post"), Datas::getArString("Common.Cancel"));
-  // The menu under the question stands still, so the work may end while the question is open: then there is no
-  // help to ask for, and the menu closes itself once it is in front again. The count is in whole seconds and may trail
-  // the realm's clock by a part of one, so in its last second the work may already be done there.
+  // The menu under the question only follows the clock, so the work may end while the question is open: then there is
+  // no help to ask for, and the menu closes itself once it is in front again. The count is in whole seconds and may
+  // trail the realm's clock by a part of one, so in its last second the work may already be done there.
   constexpr std::int64_t kLastSecond = 1;
   menus.PushConfirmDialog(
-      Datas::getArString("SpeedUp.Request_Alliance_Help_Content"), "",
+      question, "",
       [item = speedUpData, onPosted] {
         if (item->timeRemaining > kLastSecond && item->endTime >= 1)
           Alliance::getInstance().reqAllianceHelp(*item, onPosted);

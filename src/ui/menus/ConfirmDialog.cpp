@@ -120,6 +120,15 @@ void ConfirmDialog::setDefautLayout() {
   setContentRect(70, 140, 0, 40);
 }
 
+void ConfirmDialog::fitToMessage(std::string_view text) {
+  constexpr float kWidth = 600, kSide = 70, kTop = 70, kBelowText = 36, kBottomMargin = 30;
+  setLayout(kWidth, rect.height);
+  setContentRect(kSide, kTop, 0, 0);
+  const float lines = std::ceil(m_msg->GetTxtHeight(text));
+  setContentRect(kSide, kTop, 0, lines);
+  setLayout(kWidth, kTop + lines + kBelowText + btnConfirm->rect.height + kBottomMargin);
+}
+
 void ConfirmDialog::setShortLayout() {
   setLayout(600, 380);
   setTitleY(60);

@@ -30,6 +30,9 @@ class ConfirmDialog : public PopMenu {
   void setDefautLayout();
   /// The lower dialog of a short question: 600 by 380, the text from y 140 with room for three lines.
   void setShortLayout();
+  /// For a question of a few lines without a title: it stands under the closing cross, and the dialog ends with the
+  /// buttons just below its last line, whatever the language makes of its length.
+  void fitToMessage(std::string_view text);
   /// A width of 0 or less keeps the current one.
   void setLayout(float width, float height);
   void setTitleY(float y);
