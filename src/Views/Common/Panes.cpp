@@ -44,6 +44,21 @@ void fitFrameAround(PaneWidget& frame, Node& content, float headRoom, float foot
     spanFrame(frame, bounds->max.y + headRoom, bounds->min.y - footRoom);
 }
 
+void FittedFrame::fitAround(PaneWidget& frame, Node& content, float headRoom, float footRoom) {
+  // The span as laid out, before a page that stays whole ended the frame under its list's rows.
+  frame.setGrowth(0);
+  if (!laidOut) {
+    const engine::Extent box = frame.extent();
+    const float y = frame.node().localPosition().y, scale = frame.node().localScale().y;
+    laidOut = {y + box.max.y * scale, y + box.min.y * scale};
+  }
+  fitFrameAround(frame, content, headRoom, footRoom);
+}
+
+void FittedFrame::restore(PaneWidget& frame) const {
+  if (laidOut) spanFrame(frame, laidOut->first, laidOut->second);
+}
+
 namespace {
 
 float leftOf(const PaneWidget& widget) { return widget.node().localPosition().x + widget.extent().min.x; }

@@ -1,6 +1,9 @@
 // The retained toolkit's names, as every pane uses them.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "core/Engine.h"
 #include "engine/gui/Codecs.h"
 #include "engine/panes/PaneControls.h"
@@ -37,5 +40,17 @@ void spanFrame(PaneWidget& frame, float top, float bottom);
 /// highest of them, for the heading that the frame carries, and its bottom `footRoom` below the lowest. A content
 /// without widgets leaves the frame as it is.
 void fitFrameAround(PaneWidget& frame, Node& content, float headRoom, float footRoom);
+
+/// A dialog's frame that closes in around what one of its states shows (`fitFrameAround`) and stands again where its
+/// template put it for the others.
+class FittedFrame {
+ public:
+  void fitAround(PaneWidget& frame, Node& content, float headRoom, float footRoom);
+  void restore(PaneWidget& frame) const;
+
+ private:
+  /// The frame's top and bottom as laid out, in its parent's space, once it has been fitted.
+  std::optional<std::pair<float, float>> laidOut;
+};
 
 }  // namespace vellgard

@@ -93,14 +93,14 @@ class BuildPopView : public VistaPaneBase {
 
  private:
   void hookClose();
-  /// The frame takes the height of the name page while that is in, and its own again for the list of wilds.
-  void fitFrameToBuildPage();
+  /// The frame takes the height of the name page while that is in, or of the word that there is no wild to build on,
+  /// and its own again for the list of wilds.
+  void fitFrameTo(Node& content);
   void restoreFrame();
 
   Ref<UiTweenMoveRect> tileSelect, buildPage;
   Ref<PaneWidget> noTileWidget, frame;
-  /// Where the template put the frame's top and bottom, once the name page has asked for another height.
-  std::optional<std::pair<float, float>> frameSpan;
+  FittedFrame fittedFrame;
   Ref<PaneLabel> charLimit;
 };
 

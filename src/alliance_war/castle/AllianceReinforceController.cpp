@@ -28,7 +28,7 @@ VG_DESCRIBE(AllianceMarchListItem) {
   VG_MESSAGES(OnClick);
 }
 VG_DESCRIBE(AllianceReinforcementView) {
-  VG_FIELDS(reinforceScrollView, troopSelect, troopDetailPage, troopsScrollView, marchDetail, noItemWidget);
+  VG_FIELDS(reinforceScrollView, troopSelect, troopDetailPage, troopsScrollView, marchDetail, noItemWidget, frame);
   VG_MESSAGES(PushDetailPage, PopDetailPage, RecallMarch);
 }
 VG_DESCRIBE(AllianceReinforceController) { VG_FIELDS(model, view); }
@@ -107,7 +107,16 @@ std::shared_ptr<std::vector<Shared<TroopViewObject>>> AllianceReinforceControlle
 // The view.
 
 void AllianceReinforcementView::SetNoItemActive() {
-  if (noItemWidget) noItemWidget->node().setActive(!reinforceScrollView || reinforceScrollView->GetItemCount() == 0);
+  const bool none = !reinforceScrollView || reinforceScrollView->GetItemCount() == 0;
+  if (noItemWidget) noItemWidget->node().setActive(none);
+  if (!frame) return;
+  // With nobody on guard the frame ends under the word that says so, its heading and hint where they stand, rather
+  // than keep the room of a list.
+  constexpr float kHeadRoom = 140, kFootRoom = 40;
+  if (none && noItemWidget)
+    fittedFrame.fitAround(*frame, noItemWidget->node(), kHeadRoom, kFootRoom);
+  else
+    fittedFrame.restore(*frame);
 }
 
 void AllianceReinforcementView::InitWithViewObject(const std::vector<MarchViewObject>* marches) {

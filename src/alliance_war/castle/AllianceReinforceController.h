@@ -63,7 +63,8 @@ class AllianceReinforcementView : public engine::Component {
   Ref<VistaScrollView> reinforceScrollView, troopsScrollView;
   Ref<UiTweenMoveRect> troopSelect, troopDetailPage;
   Ref<MarchDetailWidget> marchDetail;
-  Ref<PaneWidget> noItemWidget;
+  Ref<PaneWidget> noItemWidget, frame;
+  FittedFrame fittedFrame;
   int shownMarchId = 0;
 };
 

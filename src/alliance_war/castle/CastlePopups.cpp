@@ -147,13 +147,18 @@ void BuildPopView::Start() {
 void BuildPopView::SetHasMapTiles(bool has) {
   if (tileSelect) tileSelect->node().setActive(has);
   if (noTileWidget) noTileWidget->node().setActive(!has);
+  // With no wild to list, the frame closes in around the word that there is none and the way to the map.
+  if (has)
+    restoreFrame();
+  else if (noTileWidget)
+    fitFrameTo(noTileWidget->node());
 }
 
 void BuildPopView::PushBuildPage() {
   tileSelect->MoveOut();
   buildPage->node().setActive(true);
   buildPage->MoveIn();
-  fitFrameToBuildPage();
+  fitFrameTo(buildPage->node());
 }
 
 void BuildPopView::PopBuildPage() {
@@ -171,23 +176,15 @@ void BuildPopView::OnClose() {
   restoreFrame();
 }
 
-// The name page is short: the frame closes in around it, its heading as high above the question as on the list's
-// page, and its bottom as far below the buttons as the other name dialogs keep theirs.
-void BuildPopView::fitFrameToBuildPage() {
+// The name page, and the word that there is no wild, are short: the frame closes in around them, its heading as high
+// above them as on the list's page, and its bottom as far below the buttons as the other name dialogs keep theirs.
+void BuildPopView::fitFrameTo(Node& content) {
   constexpr float kHeadRoom = 100, kFootRoom = 44;
-  if (!frame) return;
-  // The span as laid out, before the list of wilds ended the frame under its rows.
-  frame->setGrowth(0);
-  if (!frameSpan) {
-    const engine::Extent box = frame->extent();
-    const float y = frame->node().localPosition().y, scale = frame->node().localScale().y;
-    frameSpan = {y + box.max.y * scale, y + box.min.y * scale};
-  }
-  fitFrameAround(*frame, buildPage->node(), kHeadRoom, kFootRoom);
+  if (frame) fittedFrame.fitAround(*frame, content, kHeadRoom, kFootRoom);
 }
 
 void BuildPopView::restoreFrame() {
-  if (frame && frameSpan) spanFrame(*frame, frameSpan->first, frameSpan->second);
+  if (frame) fittedFrame.restore(*frame);
 }
 
 // The donate pop-up.
