@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/ScrollList.h"
 
 namespace vellgard {
 
@@ -21,6 +22,12 @@ void ShareSubMenu::Update() {
 }
 
 void ShareSubMenu::shareSendOk(const std::string& result) { shareCon->shareSendOk(result); }
+
+// The frame ends under the channels' rows, which fill less than the page that the list was laid out for.
+float ShareSubMenu::contentEnd() const {
+  if (!shareCon || !shareCon->list) return 0;
+  return shareCon->rect.y + shareCon->list->rect.y + float(shareCon->list->GetListHeight());
+}
 
 void ShareSubMenu::DrawItem() {
   if (title) title->Draw();

@@ -15,6 +15,7 @@ class ShareSubMenu : public SubMenu {
   void Init(ComposedMenu* parent) override;
   void Update() override;
   void shareSendOk(const std::string& result);
+  float contentEnd() const override;
 
   Ref<ShareContainer> shareCon;
 
