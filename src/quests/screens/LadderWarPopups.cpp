@@ -1,5 +1,8 @@
 #include "quests/screens/LadderWarPopups.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Map/scout/Scout.h"
 #include "app/Datas.h"
 #include "app/Phrases.h"
@@ -23,6 +26,8 @@ namespace {
 
 constexpr float kRaySpeed = 32;
 constexpr float kMaskAlpha = 0.64f;
+/// Between the scout's card and the lowest of its spyglass and its text.
+constexpr float kCardPadding = 20;
 
 std::string prefixed(std::string_view key) { return withColon(Datas::getArString(key)) + " "; }
 
@@ -135,6 +140,14 @@ void LadderWarScoutMenu::OnPush(const Value& param) {
   scoutLabel->txt = std::to_string(price);
   scoutBtn->OnClick = guard([this] { scout(); });
   cancelBtn->OnClick = [] { MenuMgr::Instance().PopMenu(); };
+  // The card ends under its two lines and the spyglass, and the buttons and the frame follow it up.
+  const float textEnd = contentLabel->rect.y + std::ceil(contentLabel->GetTxtHeight(contentLabel->txt));
+  const float cardEnd = std::max(textEnd, scoutIcon->rect.yMax()) + kCardPadding;
+  const float shorter = std::max(0.0f, contentBg->rect.yMax() - cardEnd);
+  contentBg->rect.height -= shorter;
+  for (UIObject* below : std::initializer_list<UIObject*>{&*scoutBtn, &*resourceIcon, &*scoutLabel, &*cancelBtn})
+    below->rect.y -= shorter;
+  endUnder(*scoutBtn);
 }
 
 void LadderWarScoutMenu::scout() {
