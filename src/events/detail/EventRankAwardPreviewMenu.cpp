@@ -1,6 +1,7 @@
 #include "events/detail/EventRankAwardPreviewMenu.h"
 
 #include "app/Datas.h"
+#include "core/Global.h"
 #include "economy/GloryEventReward.h"
 #include "items/InventoryInfo.h"
 #include "ui/menus/MenuMgr.h"
@@ -78,16 +79,15 @@ std::string EventRankAwardPreviewMenuNuvex::rewardsCaption(const Hash&) const {
 
 VG_DESCRIBE(EventGoalAwardPreviewMenu) {}
 
-void EventGoalAwardPreviewMenu::Init() {
-  Super::Init();
-  description->txt = Datas::getArString("Allianceboss.list");
-}
-
 void EventGoalAwardPreviewMenu::OnPush(const Value& param) {
   PopMenu::OnPush(param);
   m_prizeDataList.clear();
   prizeList->Clear();
-  if (const Hash goal = param.as<Hash>()) showRewards(goal, false);
+  const Hash goal = param.as<Hash>();
+  // The caption names the goal that was tapped, whose row the pop-up covers.
+  description->txt =
+      Datas::getArString("Allianceboss.list", {Global::NumFormat(goal ? goal.child("score").toLong() : 0)});
+  if (goal) showRewards(goal, false);
 }
 
 }  // namespace vellgard

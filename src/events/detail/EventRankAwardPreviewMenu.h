@@ -50,7 +50,6 @@ class EventGoalAwardPreviewMenu : public EventRankAwardPreviewMenu {
   VG_CLASS(EventGoalAwardPreviewMenu, EventRankAwardPreviewMenu)
 
  public:
-  void Init() override;
   void OnPush(const Value& param) override;
 };
 
