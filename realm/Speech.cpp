@@ -95,7 +95,7 @@ const Texts& french() {
        "ennemie qu'un souverain inscrit tue le samedi compte, et les dix meilleurs réclament coffres et gloire le "
        "dimanche."},
       {" (last week)", " (sem. passée)"},
-      {"In no alliance", "Sans alliance"},
+      {"Not in an alliance", "Sans alliance"},
       {"Tourney of the Worlds", "Joute des mondes"},
       {"The rulers of every world gain might against each other.",
        "Les souverains de tous les mondes gagnent de la puissance les uns contre les autres."},

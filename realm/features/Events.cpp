@@ -169,7 +169,7 @@ Json allianceLineOf(Player& player, const std::vector<AllianceStanding>& entries
     if (allianceOf(player) != 0 && now != entries.end()) mine = &*now;
   }
   if (mine == nullptr)
-    return {{"rank", 0}, {"name", spoken(player, "In no alliance")}, {"score", 0}, {"seriesPoint", 0}};
+    return {{"rank", 0}, {"name", spoken(player, "Not in an alliance")}, {"score", 0}, {"seriesPoint", 0}};
   return {{"rank", allianceRankOf(entries, mine->allianceId)},
           {"name", mine->name},
           {"score", mine->score},

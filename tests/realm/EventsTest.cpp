@@ -347,7 +347,7 @@ TEST_F(EventRules, TheMusterRanksAlliancesByTheirMembersTroopsAndPaysThePlacesTh
               "ranking.myScore");
   };
   EXPECT_EQ(integer(lineOf("four"), "rank"), 0);
-  EXPECT_EQ(text(at(lineOf("four"), "name")), "In no alliance");
+  EXPECT_EQ(text(at(lineOf("four"), "name")), "Not in an alliance");
   EXPECT_EQ(integer(lineOf("four"), "score"), 0);
   EXPECT_EQ(claim(id)["error_code"], "1671");
 
