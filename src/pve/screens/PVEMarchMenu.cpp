@@ -17,6 +17,7 @@
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
+#include "ui/widgets/TemplateLook.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -139,6 +140,7 @@ class PVEMarchMenu : public PopMenu {
     record->txt = captioned("Pve.MyRecord", level->ScoreDetail.stt != 0 ? Global::NumFormat(level->ScoreDetail.stt)
                                                                         : Datas::getArString("Pve.NoScore"));
     moreInfoBtn->SetVisible(!allianceBoss);
+    placeAttack(allianceBoss);
     btnDialog->SetVisible(level->Guides && level->Guides.size() > 0 &&
                           !Datas::Instance().getDeviceInfo().LowendDevices());
     const int cost = CampaignMarch::energyCost(*level);
@@ -151,6 +153,16 @@ class PVEMarchMenu : public PopMenu {
     energy->txt = flat ? "<color=#FF0000>-" + std::to_string(cost) + "</color>"
                        : captioned("Pve.StaminaCost", std::to_string(cost));
     resetActionCon();
+  }
+
+  /// An alliance boss keeps no record, energy, reset or drops' list: its Attack alone stands in the middle of the row
+  /// that the record and Details take on a level, and the pop-up ends under it, with no band of bare paper above.
+  void placeAttack(bool allianceBoss) {
+    attackLook.reset(*btnAttack);
+    if (!allianceBoss) return;
+    btnAttack->rect.x = (rect.width - btnAttack->rect.width) / 2;
+    btnAttack->rect.y = moreInfoBtn->rect.y;
+    endUnder(*btnAttack);
   }
 
   /// An alliance boss's better reward, which the blow that fells it wins: its name, what it is, and its contents
@@ -308,6 +320,7 @@ class PVEMarchMenu : public PopMenu {
   int campaignType = 0;
   std::int64_t localTime = 0;
   bool energyShown = false;
+  TemplateLook attackLook;
 };
 
 VG_DESCRIBE(PVEMarchMenu) {
