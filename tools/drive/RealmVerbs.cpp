@@ -269,10 +269,15 @@ VG_VERB(realm, "realm PATH =|!=|<|> VALUE: checks the player's seed as the realm
 }
 
 /// The game's clock counts whole seconds from the moment that an answer reached it, and a finished job leaves its queue
-/// at the tick after its time ran out: the game sees a timer end a second or two after the realm does. So a difference
-/// counts once the game's clock has passed the realm's moment of finding it, and it is still there.
+/// at the tick after its time ran out: the game sees a timer end a second or two after the realm does. A march's leg
+/// that ends reaches it later still, with the refresh that it asks for the seed's delay after it sees the end. So a
+/// difference counts once the game's clock has passed the realm's moment of finding it by that much, and it is still
+/// there.
 VG_VERB(agree, "agree: the client's predicted state equals the realm's, once the client's clock has caught up") {
-  constexpr realm::Time kTicksToFinish = 2;
+  constexpr realm::Time kTicksToFinish = 2, kRefreshDelay = 3;
+  // As the game reads it: whole seconds, or its own delay where the seed names none.
+  const vellgard::Hash delay = vellgard::GameMain::getSeed().child("callUSeedDelaySeconds");
+  const realm::Time caughtUp = kTicksToFinish + (delay ? delay.toInt() : kRefreshDelay);
   constexpr double kCatchingUp = 10;  ///< Game seconds; the clock may have been put back on purpose.
   constexpr int kLooks = 3;           ///< Another timer may end while the game catches up with the first.
   std::set<std::string> earlier;
@@ -284,7 +289,7 @@ VG_VERB(agree, "agree: the client's predicted state equals the realm's, once the
     if (lasting || look == kLooks) throw Failure(fmt::format("they differ:\n  {}", fmt::join(differences, "\n  ")));
     earlier.clear();
     for (const auto& found : differences) earlier.insert(pathOf(found));
-    driver.runUntil([&] { return vellgard::GameMain::unixtime() >= moment + kTicksToFinish; }, kCatchingUp);
+    driver.runUntil([&] { return vellgard::GameMain::unixtime() >= moment + caughtUp; }, kCatchingUp);
   }
 }
 
