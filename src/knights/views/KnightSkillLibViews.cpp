@@ -163,7 +163,7 @@ void KnightSkillLibPane::OnClickSkill(int skillType) {
 
 VG_DESCRIBE(KnightSkillUnlockPane) {
   VG_FIELDS(iconSp, frameSp, nameLab, rarityLab, effectLab, descLab, conditionTitleLab, unlockedLab, costLab,
-            conditionGridTf, conditionGrid, unlockBtn, closeBtn);
+            conditionGridTf, conditionGrid, unlockBtn, closeBtn, frameBox, conditionsBox);
   VG_MESSAGES(OnClickUnlock, CloseMenu);
 }
 
@@ -206,6 +206,7 @@ void KnightSkillUnlockPane::Fill() {
   unlockedLab->node().setActive(unlocked);
   unlockBtn->node().setActive(!unlocked);
   costLab->node().setActive(!unlocked);
+  FitToState(unlocked);
   if (unlocked) return;
   for (const Condition& condition : library().ConditionsOf(mSkillType))
     if (auto* row = pool().TakeRow<ItemKNSkillUnlockCondition>(kConditionRows, &conditionGridTf->node()))
@@ -213,6 +214,27 @@ void KnightSkillUnlockPane::Fill() {
   if (conditionGrid) conditionGrid->reposition();
   if (skill) costLab->text = Datas::getArString("KSkill.Cost", {Global::NumFormat(skill->costskillpoint())});
   unlockBtn->setIsEnabled(library().StateOf(mSkillType) == GeneralSkillManager::State::Unlockable && !mWaiting);
+}
+
+namespace {
+
+/// Around the unlocked skill's line, in the inset; and from the frame's top, which the heading and the skill keep,
+/// to under the inset.
+constexpr float kHintRoom = 12, kFrameHeadRoom = 290, kFrameFootRoom = 28;
+
+}  // namespace
+
+// A skill that waits lists its conditions and price in the frame as laid out; an unlocked one shows only its line,
+// and the pop-up ends under it rather than keep the room of the conditions and the price.
+void KnightSkillUnlockPane::FitToState(bool unlocked) {
+  if (!frameBox || !conditionsBox || !unlockedLab) return;
+  if (!unlocked) {
+    mConditionsFit.restore(*conditionsBox);
+    mFrameFit.restore(*frameBox);
+    return;
+  }
+  mConditionsFit.fitAround(*conditionsBox, unlockedLab->node(), kHintRoom, kHintRoom);
+  mFrameFit.fitAround(*frameBox, conditionsBox->node(), kFrameHeadRoom, kFrameFootRoom);
 }
 
 void KnightSkillUnlockPane::OnClickUnlock() {

@@ -2,6 +2,7 @@
 // with what it waits for. Rows of both come from the pane layer's shared pool.
 #pragma once
 
+#include "Views/Common/Panes.h"
 #include "Views/Common/TabViewController.h"
 #include "Views/Common/VistaContainer.h"
 #include "Views/Common/VistaMenuPane.h"
@@ -78,6 +79,7 @@ class KnightSkillUnlockPane : public Common::VistaMenuPane {
   Ref<PaneWidget> conditionGridTf;
   Ref<engine::PaneGrid> conditionGrid;
   Ref<PaneButton> unlockBtn, closeBtn;
+  Ref<PaneWidget> frameBox, conditionsBox;
 
   void OnInitWithData(const Value& obj) override;
   void HideAndClean() override;
@@ -90,8 +92,11 @@ class KnightSkillUnlockPane : public Common::VistaMenuPane {
  private:
   void RecycleRows();
 
+  void FitToState(bool unlocked);
+
   int mSkillType = 0;
   bool mWaiting = false;
+  FittedFrame mFrameFit, mConditionsFit;
 };
 
 }  // namespace vellgard::Views::KnightSkillLib
