@@ -35,6 +35,10 @@ constexpr float kGridTop = 330, kRowHeight = 76, kGridLeft = 40, kColumnGap = 20
 
 std::string caption(std::string_view key) { return withColon(Datas::getArString(key)) + " "; }
 
+/// What is not known, or that he has none of, such as an alliance, reads as a dash after its caption.
+constexpr char kUnknown[] = "-";
+std::string orUnknown(const std::string& text) { return text.empty() ? kUnknown : text; }
+
 std::string gloryText(const std::string& glory) {
   const auto first = glory.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "-";
@@ -113,8 +117,9 @@ void PlayerProfile::OnPush(const Value& param) {
     playerName->txt = engine::Markup::escape(record->userName);
     might->txt = caption("MainChrome.MightInfo_Title") + Global::NumFormatText(record->might);
     level->txt = caption("MainChrome.LevelInfo_Title") + record->userLevel;
-    allianceName->txt = caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(record->allianceName);
-    allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + record->allianceDip;
+    allianceName->txt =
+        caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(orUnknown(record->allianceName));
+    allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + orUnknown(record->allianceDip);
     if (title) title->txt = Datas::getArString("Common.PlayerProfile_Tilte");
     g_hasEmailMenu = MenuMgr::Instance().hasMenuByName("EmailMenu");
     loading->SetVisible(false);
@@ -172,7 +177,6 @@ void PlayerProfile::infoFailed(int userId, const std::string& message, const std
   loading->SetVisible(false);
   // Without his details the popup names the ruler it was opened for and marks the rest as unknown, rather than leave
   // bare captions.
-  constexpr char kUnknown[] = "-";
   playerName->txt = caption("Common.Name") + engine::Markup::escape(record->userName);
   level->txt = caption("MainChrome.LevelInfo_Title") + kUnknown;
   might->txt = caption("MainChrome.MightInfo_Title") + kUnknown;
@@ -212,10 +216,10 @@ void PlayerProfile::showAnswer(const Hash& answer) {
   const std::string alliance = allianceId != 0 ? info.child("allianceName").toText() : "";
   const std::string diplomacy = allianceId != 0 ? AllianceVO::getAllianceDiplomacy(0, allianceId) : "";
   playerName->txt = caption("Common.Name") + engine::Markup::escape(name);
-  allianceName->txt = caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(alliance);
+  allianceName->txt = caption("ShowCreateAlliance.AllianceName") + engine::Markup::escape(orUnknown(alliance));
   might->txt = caption("MainChrome.MightInfo_Title") + Global::NumFormat(info.child("might").toLong());
   level->txt = caption("MainChrome.LevelInfo_Title") + info.child("title").toText();
-  allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + diplomacy;
+  allianceDip->txt = caption("AllianceInfo.AllianceDiplomacy") + orUnknown(diplomacy);
   if (title) title->txt = engine::Markup::escape(name);
   record->userName = name;
   record->allianceId = allianceId;
