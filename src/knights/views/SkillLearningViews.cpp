@@ -86,6 +86,7 @@ void ItemSkillSlot::Init(int slot, const GeneralSkillManager::Slot& held, int st
   mOnAction = std::move(onAction);
   node().name = fmt::format("Slot{}", slot);
   booksLab->node().setActive(false);
+  PlaceName(held.empty());
   frameSp->node().setActive(!held.empty());
   iconSp->grey = false;
   if (!held.open) {
@@ -125,6 +126,16 @@ void ItemSkillSlot::Init(int slot, const GeneralSkillManager::Slot& held, int st
       "KSkill.BooksNeeded", {items::nameOf(books.item), Global::NumFormat(books.count), Global::NumFormat(owned)});
   booksLab->setTextColor(owned >= books.count ? Color::rgb(0x3f7d2a) : Color::rgb(0xa0342a));
   actionBtn->setIsEnabled(true);
+}
+
+void ItemSkillSlot::PlaceName(bool alone) {
+  // The card is 98 high and the caption 28, laid out 3 from its top; alone, it drops to the middle.
+  constexpr float kDropToMiddle = 32;
+  Node& node = nameLab->node();
+  Vec3 at = node.localPosition();
+  if (!mNameLaidY) mNameLaidY = at.y;
+  at.y = *mNameLaidY - (alone ? kDropToMiddle : 0);
+  node.setLocalPosition(at);
 }
 
 void ItemSkillSlot::OnClickAction() {

@@ -2,6 +2,8 @@
 // skill of the library to learn into an empty slot.
 #pragma once
 
+#include <optional>
+
 #include "Views/Common/VistaMenuPane.h"
 #include "engine/panes/PaneControls.h"
 #include "engine/panes/PaneLayout.h"
@@ -24,8 +26,13 @@ class ItemSkillSlot : public Common::VistaItem {
   void OnClickIcon();
 
  private:
+  /// A slot that holds no skill has only its caption, which stands in the middle of the card, not at its top.
+  void PlaceName(bool alone);
+
   int mSlot = 0, mSkillType = 0, mLevel = 0, mStar = 0;
   std::function<void(int)> mOnAction;
+  /// The caption's height on its node as the template laid it out.
+  std::optional<float> mNameLaidY;
 };
 
 /// The skills of one knight. Its parameter is the knight's id.
