@@ -44,15 +44,26 @@ void fitFrameAround(PaneWidget& frame, Node& content, float headRoom, float foot
     spanFrame(frame, bounds->max.y + headRoom, bounds->min.y - footRoom);
 }
 
-void FittedFrame::fitAround(PaneWidget& frame, Node& content, float headRoom, float footRoom) {
+void FittedFrame::keep(PaneWidget& frame) {
   // The span as laid out, before a page that stays whole ended the frame under its list's rows.
   frame.setGrowth(0);
-  if (!laidOut) {
-    const engine::Extent box = frame.extent();
-    const float y = frame.node().localPosition().y, scale = frame.node().localScale().y;
-    laidOut = {y + box.max.y * scale, y + box.min.y * scale};
-  }
+  if (laidOut) return;
+  const engine::Extent box = frame.extent();
+  const float y = frame.node().localPosition().y, scale = frame.node().localScale().y;
+  laidOut = {y + box.max.y * scale, y + box.min.y * scale};
+}
+
+void FittedFrame::fitAround(PaneWidget& frame, Node& content, float headRoom, float footRoom) {
+  keep(frame);
   fitFrameAround(frame, content, headRoom, footRoom);
+}
+
+void FittedFrame::endUnder(PaneWidget& frame, Node& content, float footRoom) {
+  keep(frame);
+  const Node* space = frame.node().parent();
+  if (!space) return;
+  if (const auto bounds = PaneWidget::boundsOf(content, *space))
+    spanFrame(frame, laidOut->first, bounds->min.y - footRoom);
 }
 
 void FittedFrame::restore(PaneWidget& frame) const {

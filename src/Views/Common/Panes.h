@@ -46,9 +46,13 @@ void fitFrameAround(PaneWidget& frame, Node& content, float headRoom, float foot
 class FittedFrame {
  public:
   void fitAround(PaneWidget& frame, Node& content, float headRoom, float footRoom);
+  /// Keeps the frame's top, with the heading and close button on it, and ends it `footRoom` under the content.
+  void endUnder(PaneWidget& frame, Node& content, float footRoom);
   void restore(PaneWidget& frame) const;
 
  private:
+  void keep(PaneWidget& frame);
+
   /// The frame's top and bottom as laid out, in its parent's space, once it has been fitted.
   std::optional<std::pair<float, float>> laidOut;
 };

@@ -1,6 +1,7 @@
 #include "alliance_war/panes/SelectSiegeTroopPane.h"
 
 #include "Views/Common/VistaInput.h"
+#include "Views/Common/VistaMenuPane.h"
 #include "alliance_war/AllianceWarController.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -107,9 +108,30 @@ void SelectSiegeTroopPane::NotifySiegeStateChange(SiegeState state) {
   OnStateChange(state);
 }
 
+void SelectSiegeTroopPane::fitToSiege(bool none) {
+  Views::Common::VistaPopMenuPane* host = nullptr;
+  for (Node* at = node().parent(); at && !host; at = at->parent()) host = at->get<Views::Common::VistaPopMenuPane>();
+  if (!host || !host->frameBgSp || !attachBtn || !noSiegeGo) return;
+  Node& button = attachBtn->node();
+  if (!buttonLaidOut) buttonLaidOut = button.localPosition();
+  button.setLocalPosition(*buttonLaidOut);
+  if (!none) return fittedFrame.restore(*host->frameBgSp);
+  constexpr float kGap = 24, kFootRoom = 40;
+  const Node* space = button.parent();
+  if (!space) return;
+  const auto words = PaneWidget::boundsOf(*noSiegeGo, *space), laidOut = PaneWidget::boundsOf(button, *space);
+  if (!words || !laidOut) return;
+  // Up is positive here: the button's top goes a gap under the words.
+  Vec3 at = *buttonLaidOut;
+  at.y += words->min.y - kGap - laidOut->max.y;
+  button.setLocalPosition(at);
+  fittedFrame.endUnder(*host->frameBgSp, button, kFootRoom);
+}
+
 void SelectSiegeTroopPane::OnStateChange(SiegeState state) {
   mState = state;
   if (noSiegeGo) noSiegeGo->setActive(state == SiegeState::SiegeNotStart);
+  fitToSiege(state == SiegeState::SiegeNotStart);
   switch (state) {
     case SiegeState::SiegeNotStart:
       // No troops gather and none march: the pane says there is no siege, and how one is laid.

@@ -2,6 +2,7 @@
 // countdown, the alliance's chances, the button that sends a knight and troops, and the recall of one's own.
 #pragma once
 
+#include "Views/Common/Panes.h"
 #include "Views/Common/VistaScrollView.h"
 #include "alliance_war/AlliWarDataClass.h"
 #include "alliance_war/panes/AllianceWarPaneBase.h"
@@ -59,6 +60,8 @@ class SelectSiegeTroopPane : public AllianceWarPaneBase {
 
  private:
   void close();
+  /// With no siege the pop-up holds a word and its greyed button: they stand together, and its frame ends under them.
+  void fitToSiege(bool none);
 
   Ref<VistaScrollView> seigeSlotList;
   Ref<PaneLabel> attackCityNameLab, attackTimeLeftLab, seigeCntAddTimeLab;
@@ -71,6 +74,9 @@ class SelectSiegeTroopPane : public AllianceWarPaneBase {
   bool mHaveJoined = false;
   int mSiegeCnt = 0;
   AlliWarDataClass::SiegeState mState = AlliWarDataClass::SiegeState::InValid;
+  FittedFrame fittedFrame;
+  /// Where the template put the button, under the places of a siege.
+  std::optional<Vec3> buttonLaidOut;
 };
 
 }  // namespace vellgard
