@@ -201,8 +201,9 @@ void PlayerInfo::SelectTab(int index) {
 
 void PlayerInfo::showName() {
   const int id = Datas::Instance().tvuid();
-  playerName->txt =
-      fmt::format("{} ({})", engine::Markup::escape(seed().at(fmt::format("players.u{}.n", id)).toText()), id);
+  // A name too long for the line gives way before the ruler's number.
+  playerName->SetTextClip(engine::Markup::escape(seed().at(fmt::format("players.u{}.n", id)).toText()),
+                          fmt::format(" ({})", id));
 }
 
 void PlayerInfo::showRename() {

@@ -166,9 +166,10 @@ void TileInfoPopUp::city() {
 }
 
 void TileInfoPopUp::myCity() {
-  showLines({engine::Markup::escape(detailInfo.userName) + " " + levelSuffix(detailInfo.userLevel),
-             captioned("Common.Might", detailInfo.might),
+  showLines({"", captioned("Common.Might", detailInfo.might),
              captioned("Common.Alliance", engine::Markup::escape(detailInfo.allianceName)), coordinatesLine()});
+  // A name too long for the line gives way before the level, as another ruler's does.
+  label1->SetTextClip(engine::Markup::escape(detailInfo.userName), " " + levelSuffix(detailInfo.userLevel));
   bookmarkBtn->SetVisible(false);
   offer(*bottomBtn1, "Common.ViewCity", &TileInfoPopUp::onViewCityBtnClick);
   if (detailInfo.owner == DetailInfo::OWNER_OWN_CUR)
