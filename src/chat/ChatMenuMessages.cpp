@@ -12,6 +12,7 @@
 #include "debug/cheat/ChatCheatHandler.h"
 #include "engine/device/Device.h"
 #include "net/http/LoomNet.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
@@ -368,8 +369,11 @@ void ChatMenu::DeletePrivate() {
 }
 
 void ChatMenu::handleEmptyPrivate() {
-  MenuMgr::Instance().PushConfirmDialog(Datas::getArString("Chat.DeleteAllConversation"), "",
-                                        guard([this] { emptyConversations(); }), nullptr, true);
+  MenuMgr& menus = MenuMgr::Instance();
+  const std::string question = Datas::getArString("Chat.DeleteAllConversation");
+  // One line of question: the parchment ends under it, with the buttons just below.
+  menus.getConfirmDialog()->fitToMessage(question);
+  menus.PushConfirmDialog(question, "", guard([this] { emptyConversations(); }), nullptr, true);
 }
 
 void ChatMenu::emptyConversations() {

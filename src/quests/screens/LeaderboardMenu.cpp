@@ -13,6 +13,7 @@
 #include "quests/LadderWar.h"
 #include "quests/Leaderboard.h"
 #include "quests/screens/LeagueBoardLadderWarMarch.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -238,14 +239,18 @@ bool LeaderboardMenu::askBeforeSwitch(ToolBar& bar, int index) {
   if (!war.IsReplaceKnight() || switchingForPick) return true;
   tempIndex = index;
   ToolBar* target = &bar;
-  MenuMgr::Instance().PushConfirmDialog(text("Ladder.SwitchText"), "", guard([this, target] {
-                                          LadderWar& model = LadderWar::instance();
-                                          model.setTempKnightId(0);
-                                          model.setTempCityId(0);
-                                          target->SetSelectedIndex(tempIndex);
-                                          leagueBoardLadderWarMarch->refreshTroop();
-                                        }),
-                                        nullptr, true);
+  MenuMgr& menus = MenuMgr::Instance();
+  const std::string question = text("Ladder.SwitchText");
+  // A question of two lines: the parchment ends under them, with the buttons just below.
+  menus.getConfirmDialog()->fitToMessage(question);
+  menus.PushConfirmDialog(question, "", guard([this, target] {
+                            LadderWar& model = LadderWar::instance();
+                            model.setTempKnightId(0);
+                            model.setTempCityId(0);
+                            target->SetSelectedIndex(tempIndex);
+                            leagueBoardLadderWarMarch->refreshTroop();
+                          }),
+                          nullptr, true);
   return false;
 }
 
