@@ -208,10 +208,11 @@ Hash PVEManager::openBuyCoolDown(int type) {
   const auto dialog = menus.getEventDoneDialog();
   dialog->DisableLabels();
   dialog->setLayout(560, 480);
-  // The hourglass on top, the question under it, and the price with its gem in a row above the button.
+  // The hourglass on top, the question under it, and the price with its gem in a row above the button, under the
+  // rule that ends the hourglass.
   dialog->setMsgLayout(50, 44, 460, 110);
   dialog->setLine1Layout(40, 158, 0, 4);
-  dialog->setLine2Layout(40, 330, 0, 4);
+  dialog->setLine2Layout(40, 309, 0, 4);
   dialog->setextraLabeLayout(140, 316.8f, 100, 40);
   dialog->extraLabe->SetVisible(true);
   dialog->extraLabe->txt = Datas::getArString("Allianceboss.Clear");

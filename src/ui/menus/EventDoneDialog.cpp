@@ -48,7 +48,8 @@ void EventDoneDialog::showIcon(const std::string& name) {
 }
 
 void EventDoneDialog::showDecoration(const std::string& path) {
-  constexpr Rect kCoolDownRect{232, 168, 100, 157};
+  // The hourglass of a rest bought off ends over the rule that the price below it keeps clear of.
+  constexpr Rect kCoolDownRect{237, 164, 90, 141};
   lighticon->SetVisible(!path.empty());
   lighticon->SetBackground(Picture::load(path));
   const Rect& around = icon->rect;
