@@ -133,6 +133,10 @@ void InventoryMenu::showPage() {
   }
 }
 
+void InventoryMenu::FollowClock() {
+  if (page() == Page::Castar) showCastarState();
+}
+
 void InventoryMenu::Update() {
   Super::Update();
   shownList().Update();

@@ -19,6 +19,7 @@ class InventoryMenu : public ComposedMenu, public IEventHandler {
   void OnPush(const Value& param) override;
   void OnPopOver() override;
   void Update() override;
+  void FollowClock() override;
   void handleNotification(const std::string& type, const Value& body) override;
   void HandleItemAction(const std::string& action, const Value& param) override;
 

@@ -33,6 +33,7 @@ class EnergyMenu : public PopMenu {
     Super::Update();
     show();
   }
+  void FollowClock() override { show(); }
 
  private:
   static constexpr int kRations = 7003;

@@ -359,6 +359,7 @@ void CampaignMenu::DrawShadow(UIObject& widget) {
 }
 
 void CampaignMenu::FollowClock() {
+  if (!CheckIsCampaign_AllianceBoss()) UpdateEnergy();
   if (const auto* period = PVEManager::instance().GetPeriodChapterInfo())
     timeLeft->txt = period->FormatTimeLeft(CheckIsCampaign_Normal());
 }
