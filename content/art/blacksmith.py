@@ -128,11 +128,10 @@ bench = (
 )
 svg(f"{FOLDER}/gear_jump_bench", 596, 396, bench, sheet="gear_forge")
 
-# A skill slot that the arm does not have.
+# A skill slot that the arm does not have: an empty socket, not a lock, as no experience ever opens it.
 svg(f"{FOLDER}/skill_locked_slot", 100, 100,
     '<circle cx="50" cy="50" r="40" fill="#3f3a36" stroke="#1c1917" stroke-width="4"/>'
-    '<path d="M38 48 V40 A12 12 0 0 1 62 40 V48" fill="none" stroke="#a8a29e" stroke-width="6"/>'
-    '<rect x="32" y="48" width="36" height="26" rx="5" fill="#78716c"/>')
+    '<circle cx="50" cy="50" r="24" fill="#2b2724" stroke="#57514b" stroke-width="3"/>')
 
 # The order of the arm lists by rarity: the rarest last (up) or first (down), beside the sort button's text.
 for name, tip, base in (("rarebutton1", 4, 30), ("rarebutton2", 30, 4)):
