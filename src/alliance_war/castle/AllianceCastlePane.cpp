@@ -35,7 +35,7 @@ const char* nameOf(SubState subState) {
 VG_DESCRIBE(AllianceCastleView) {
   VG_FIELDS(buildPopView, donatePopView, activeByState, currentLevelInfo, nextLevelInfo, castleName, castleCoordinate,
             expLabel, tabTitle, statusLabel, statusReadyLabel, expBar, buildButton, donateButton, requireScrollView,
-            mapTileScrollView, castleIconSprite);
+            mapTileScrollView, castleIconSprite, currentTitle, nextTitle);
   VG_MESSAGES(InitCastlePopup, PopCastlePopView, PopDonatePopup, OpenBuildPopup, OpenDonatePopup, OpenReinforcements);
 }
 
@@ -264,9 +264,25 @@ void AllianceCastleView::OpenReinforcements() {
   if (const auto pane = VistaItem::CreateVistaItem(&node(), AllianceReinforceController::ResPath)) pane->Show();
 }
 
+void AllianceCastleView::placeNextLevel(bool inFirstColumn) {
+  std::vector<std::pair<Node*, const Node*>> columns;  // each piece of the next level, with the one of this level
+  if (nextTitle && currentTitle) columns.emplace_back(&nextTitle->node(), &currentTitle->node());
+  for (std::size_t i = 0; i < nextLevelInfo.size() && i < currentLevelInfo.size(); ++i)
+    if (nextLevelInfo[i] && currentLevelInfo[i])
+      columns.emplace_back(&nextLevelInfo[i]->node(), &currentLevelInfo[i]->node());
+  if (nextColumnX.empty())
+    for (const auto& [next, current] : columns) nextColumnX.push_back(next->localPosition().x);
+  for (std::size_t i = 0; i < columns.size() && i < nextColumnX.size(); ++i) {
+    Vec3 at = columns[i].first->localPosition();
+    at.x = inFirstColumn ? columns[i].second->localPosition().x : nextColumnX[i];
+    columns[i].first->setLocalPosition(at);
+  }
+}
+
 void AllianceCastleView::RefreshViewByState(State state, SubState subState) {
   const std::string combined = stateName(state, subState);
   if (activeByState) activeByState->SetState(combined);
+  placeNextLevel(state == State::Build);
   const Ref<PaneButton>& button = state == State::Build ? buildButton : donateButton;
   if (subState != SubState::Unqualified) {
     if (statusLabel) VistaLocalize::TrySetLocalizeMapKey(&statusLabel->node(), combined);

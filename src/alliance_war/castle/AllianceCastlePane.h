@@ -153,9 +153,15 @@ class AllianceCastleView : public engine::Component {
 
  private:
   AllianceCastleViewObject viewObject;
+  /// A castle yet to be built has no level of its own: the level it will have stands in the first column.
+  void placeNextLevel(bool inFirstColumn);
+
   Ref<VistaActiveObjectsByState> activeByState;
   std::vector<Ref<AllianceCastleLevelInfoWidget>> currentLevelInfo, nextLevelInfo;
   Ref<PaneLabel> castleName, castleCoordinate, expLabel, tabTitle, statusLabel, statusReadyLabel;
+  Ref<PaneLabel> currentTitle, nextTitle;
+  /// Where the template put the next level's heading and columns, beside this level's.
+  std::vector<float> nextColumnX;
   Ref<PaneBar> expBar;
   Ref<PaneButton> buildButton, donateButton;
   Ref<VistaScrollView> requireScrollView, mapTileScrollView;
