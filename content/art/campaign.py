@@ -150,10 +150,15 @@ def marks():
             group(gradient(f"plate{number}", top, bottom),
                   path("M10 6H410L400 30L410 54H10L20 30Z", f"url(#plate{number})", stroke="#e8c060", stroke_width=3)),
             border=(30, 10, 30, 10), sheet="pve_marks")
+    # The rays fade out before the picture's nearest edges, so that a sunburst ends round rather than in the picture's
+    # rectangle, which would cut its longer rays square.
+    fade = tag("radialGradient", "".join(tag("stop", offset=offset, stop_color="#fff0a0", stop_opacity=opacity)
+                                         for offset, opacity in ((0, 0.8), (0.75, 0.65), (1, 0))),
+               id="raysFade", gradientUnits="userSpaceOnUse", cx=100, cy=70, r=70)
     rays = [polygon([(100, 70), (100 + 110 * math.cos(a), 70 + 110 * math.sin(a)),
-                     (100 + 110 * math.cos(a + 0.18), 70 + 110 * math.sin(a + 0.18))], "#fff0a0", opacity=0.55)
+                     (100 + 110 * math.cos(a + 0.18), 70 + 110 * math.sin(a + 0.18))], "url(#raysFade)")
             for a in [i * math.pi / 8 for i in range(16)]]
-    svg("Textures/UI/icon/pve_rays", 200, 140, group(*rays), sheet="pve_marks")
+    svg("Textures/UI/icon/pve_rays", 200, 140, group(fade, *rays), sheet="pve_marks")
 
 
 for land, colours in LANDS.items():
