@@ -370,10 +370,13 @@ void ChatMenu::DeletePrivate() {
 
 void ChatMenu::handleEmptyPrivate() {
   MenuMgr& menus = MenuMgr::Instance();
-  const std::string question = Datas::getArString("Chat.DeleteAllConversation");
-  // One line of question: the parchment ends under it, with the buttons just below.
-  menus.getConfirmDialog()->fitToMessage(question);
-  menus.PushConfirmDialog(question, "", guard([this] { emptyConversations(); }), nullptr, true);
+  const auto dialog = menus.getConfirmDialog();
+  dialog->setLayout(600, 360);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 260);
+  dialog->setButtonText(Datas::getArString("Common.OK_Button"), Datas::getArString("Common.Cancel"));
+  menus.PushConfirmDialog(Datas::getArString("Chat.DeleteAllConversation"), "", guard([this] { emptyConversations(); }),
+                          nullptr, true);
 }
 
 void ChatMenu::emptyConversations() {

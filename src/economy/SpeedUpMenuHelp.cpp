@@ -59,15 +59,15 @@ void SpeedUpMenu::askForAllianceHelp() {
   };
   MenuMgr& menus = MenuMgr::Instance();
   const auto dialog = menus.getConfirmDialog();
-  const std::string question = Datas::getArString("SpeedUp.Request_Alliance_Help_Content");
-  dialog->fitToMessage(question);
+  dialog->setDefautLayout();
+  dialog->setContentRect(70, 140, 0, 400);
   dialog->setButtonText(Datas::getArString("Common.post"), Datas::getArString("Common.Cancel"));
   // The menu under the question only follows the clock, so the work may end while the question is open: then there is
   // no help to ask for, and the menu closes itself once it is in front again. The count is in whole seconds and may
   // trail the realm's clock by a part of one, so in its last second the work may already be done there.
   constexpr std::int64_t kLastSecond = 1;
   menus.PushConfirmDialog(
-      question, "",
+      Datas::getArString("SpeedUp.Request_Alliance_Help_Content"), "",
       [item = speedUpData, onPosted] {
         if (item->timeRemaining > kLastSecond && item->endTime >= 1)
           Alliance::getInstance().reqAllianceHelp(*item, onPosted);
