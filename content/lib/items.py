@@ -289,7 +289,7 @@ def gear():
              icon("flat-hammer", "orange", ("bronze", "steel", "silver", "gold", "gem")[tier - 1], text=f"+{odds // 100}%"),
              shop=id <= gearkinds.GEM_HAMMERS, hammer=odds)
     for star, id in gearkinds.ORES.items():
-        item(id, GENERAL, 4 * star * star, f"Star Ore of {star}",
+        item(id, GENERAL, 4 * star * star, f"{star}-Star Ore",
              f"Strengthens arms of {star} star{'s' if star > 1 else ''}.",
              icon("ore", "brown", ("bronze", "steel", "silver", "gold", "gem", "purple")[star - 1], text=f"{star}*"))
     item(gearkinds.RUNE, GENERAL, 30, "Polishing Rune", "Polishes the skills of an arm anew.", icon("rune-stone", "purple"))
