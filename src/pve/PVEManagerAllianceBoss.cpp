@@ -208,8 +208,8 @@ Hash PVEManager::openBuyCoolDown(int type) {
   const auto dialog = menus.getEventDoneDialog();
   dialog->DisableLabels();
   dialog->setLayout(560, 480);
-  // The hourglass on top, the question under it, and the price with its gem in a row above the button, under the
-  // rule that ends the hourglass.
+  // The question on top, the hourglass between two rules under it, and the price with its gem in a row under the
+  // lower rule, above the button.
   dialog->setMsgLayout(50, 44, 460, 110);
   dialog->setLine1Layout(40, 158, 0, 4);
   dialog->setLine2Layout(40, 309, 0, 4);
