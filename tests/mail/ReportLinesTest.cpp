@@ -1,7 +1,6 @@
 // The lines of text between a report's scene and its troops: there when they have something to say, and as tall as it.
 #include <gmock/gmock.h>
 
-#include "core/Text.h"
 #include "gamedata/Strings.h"
 #include "mail/screens/ReportObj.h"
 #include "tests/mail/ReportView.h"
@@ -133,7 +132,7 @@ TEST_F(ReportView, ALadderTitleLeavesOneGapAfterItsLead) {
 }
 
 // A castle's battle writes on the banner whether the castle fell or the battle just ended; either stands in the
-// banner's middle and in capitals, as every result there does, clear of its folded ends.
+// banner's middle, as every result there does, clear of its folded ends.
 TEST_F(ReportView, ACastlesBattleCentresItsOutcomeOnTheBanner) {
   struct Case {
     int after;
@@ -147,7 +146,7 @@ TEST_F(ReportView, ACastlesBattleCentresItsOutcomeOnTheBanner) {
                            std::to_string(c.after) + R"(}},"fght":{"s1":{"r1":{"u2":{"a0":5,"a1":4}}}}}})");
     SCOPED_TRACE(c.key);
     ASSERT_TRUE(view.picFrame->isVisible());
-    EXPECT_EQ(view.picFrame->txt, Text::upper(Datas::getArString(c.key)));
+    EXPECT_EQ(view.picFrame->txt, Datas::getArString(c.key));
     EXPECT_EQ(view.flag->isVisible(), c.flag);
     EXPECT_EQ(view.picFrame->mystyle.text.align, engine::Align::Center);
     EXPECT_FLOAT_EQ(view.picFrame->mystyle.padding.left, view.picFrame->mystyle.padding.right);

@@ -390,16 +390,16 @@ void ReportObj::renderScene(bool won) {
       labelTitle->txt.clear();
       showDefender();
       const std::int64_t before = g_data.at("awar.wall_hp.a0").toLong(), after = g_data.at("awar.wall_hp.a1").toLong();
-      // Our banner is plain from end to end: the outcome stands in its middle and in capitals, as a won or lost
-      // fight's does, so that a long one keeps clear of the folded ends and every report's banner reads alike.
+      // Our banner is plain from end to end: the outcome stands in its middle, as a won or lost fight's does, so
+      // that a long one keeps clear of the folded ends.
       picFrame->mystyle.text.align = engine::Align::Center;
       picFrame->mystyle.padding = {0, 0, 0, 0};
       if (after == 0 && before > 0) {
-        picFrame->txt = Text::upper(T("Battlereport.Citydestroyed"));
+        picFrame->txt = T("Battlereport.Citydestroyed");
         flag->image = Picture::load("Textures/UI/icon/pve_victory");
         lightBG->SetVisible(true);
       } else {
-        picFrame->txt = Text::upper(T("Battlereport.battleend"));
+        picFrame->txt = T("Battlereport.battleend");
         flag->SetVisible(false);
         lightBG->SetVisible(false);
       }
