@@ -54,6 +54,39 @@ void ConfirmDialogCS::Init() {
   SetsellRemind(false);
 }
 
+void ConfirmDialogCS::OnCreate() {
+  Super::OnCreate();
+  if (Node* paper = node().find("frame")) frame = paper->get<PaneWidget>();
+  if (frame) frameHome = frame->node().localPosition(), frameSizeHome = frame->size;
+  contentHome = contentLab->node().localPosition();
+  contentSizeHome = contentLab->size;
+  closeHome = closeBtn->node().localPosition();
+}
+
+// The buttons keep their row. The question ends a gap above them, or above the reminder of lost gear, and the paper
+// and its closing cross come down to stand as far over its first line as over the template's: a question of one line
+// leaves no band of empty paper above its buttons. A text too long for the template's room is cut there.
+void ConfirmDialogCS::AfterUpdate() {
+  Super::AfterUpdate();
+  if (!frame) return;
+  constexpr float kGapAboveButtons = 36, kGapAboveReminder = 6;
+  const float buttonsTop = okBtn->node().localPosition().y + okBtn->size.y / 2;
+  const float floor = sellRemindLab->node().active()
+                          ? sellRemindLab->node().localPosition().y + sellRemindLab->size.y / 2 + kGapAboveReminder
+                          : buttonsTop + kGapAboveButtons;
+  const float textHeight = std::min(std::ceil(contentLab->textHeight()), contentSizeHome.y);
+  const float contentTop = floor + textHeight;
+  contentLab->size.y = textHeight;
+  contentLab->node().setLocalPosition({contentHome.x, floor + textHeight / 2, contentHome.z});
+  const float homeContentTop = contentHome.y + contentSizeHome.y / 2;
+  const float rise = contentTop - homeContentTop;
+  const float frameBottom = frameHome.y - frameSizeHome.y / 2;
+  const float frameTop = frameHome.y + frameSizeHome.y / 2 + rise;
+  frame->size.y = frameTop - frameBottom;
+  frame->node().setLocalPosition({frameHome.x, (frameTop + frameBottom) / 2, frameHome.z});
+  closeBtn->node().setLocalPosition(closeHome + Vec3(0, rise, 0));
+}
+
 ConfirmDialogCS& ConfirmDialogCS::SetsellRemind(bool have) {
   sellRemindLab->node().setActive(have);
   if (have) sellRemindLab->text = Datas::getArString("Mount.SellRemind");

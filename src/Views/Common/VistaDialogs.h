@@ -55,6 +55,14 @@ class ConfirmDialogCS : public ConfirmDialogSetters<ConfirmDialogCS, -100> {
 
   ConfirmDialogCS& SetsellRemind(bool have);
   void Init() override;
+  void OnCreate() override;
+  void AfterUpdate() override;
+
+ private:
+  /// The paper, and where the template puts it and the question, in the dialog's space.
+  Ref<PaneWidget> frame;
+  Vec3 frameHome{0}, contentHome{0}, closeHome{0};
+  Vec2 frameSizeHome{0}, contentSizeHome{0};
 };
 
 class ConfirmDialogWithTex : public ConfirmDialogSetters<ConfirmDialogWithTex, -180> {

@@ -241,8 +241,6 @@ bool LeaderboardMenu::askBeforeSwitch(ToolBar& bar, int index) {
   ToolBar* target = &bar;
   MenuMgr& menus = MenuMgr::Instance();
   const std::string question = text("Ladder.SwitchText");
-  // A question of two lines: the parchment ends under them, with the buttons just below.
-  menus.getConfirmDialog()->fitToMessage(question);
   menus.PushConfirmDialog(question, "", guard([this, target] {
                             LadderWar& model = LadderWar::instance();
                             model.setTempKnightId(0);

@@ -28,12 +28,14 @@ void ConfirmDialog::OnCreate() {
   Super::OnCreate();
   for (SimpleUIObj* widget : std::initializer_list<SimpleUIObj*>{title, m_msg, m_msg2, btnConfirm, btnCancel})
     restorers.push_back(rememberLook(widget));
-  messageRect = m_msg->rect;
+  messageRect = templateMessageRect = m_msg->rect;
+  templateHeight = rect.height;
   restorers.emplace_back([this, size = rect.size(), message = messageRect] {
     messageRect = message;
-    setLayout(size.x, size.y);
+    applyLayout(size.x, size.y);
+    laidOutByCaller = false;
   });
-  setLayout(rect.width, rect.height);
+  applyLayout(rect.width, rect.height);
   setDefaultButtonText();
 }
 
@@ -120,13 +122,20 @@ void ConfirmDialog::setDefautLayout() {
   setContentRect(70, 140, 0, 40);
 }
 
-void ConfirmDialog::fitToMessage(std::string_view text) {
-  constexpr float kWidth = 600, kSide = 70, kTop = 70, kBelowText = 36, kBottomMargin = 30;
-  setLayout(kWidth, rect.height);
-  setContentRect(kSide, kTop, 0, 0);
-  const float lines = std::ceil(m_msg->GetTxtHeight(text));
-  setContentRect(kSide, kTop, 0, lines);
-  setLayout(kWidth, kTop + lines + kBelowText + btnConfirm->rect.height + kBottomMargin);
+// The message keeps the template's place under the title, or rises under the closing cross when there is no title;
+// the buttons, and the gem dialog's price, keep their distance from the foot. The dialog only gives up the room that
+// the message leaves: a text too long for the template's room is cut there, so that the buttons stay on the screen.
+void ConfirmDialog::fitToMessage() {
+  if (laidOutByCaller || !m_msg2->txt.empty()) return;
+  constexpr float kUntitledTop = 70, kBelowText = 36;
+  messageRect = templateMessageRect;
+  if (title->txt.empty()) messageRect.y = kUntitledTop;
+  m_msg->rect = messageRect;
+  const float lines = std::ceil(m_msg->GetTxtHeight());
+  messageRect.height = std::min(lines, templateMessageRect.height);
+  const float underMessage = rect.height - messageFloor();
+  const float height = std::min(messageRect.y + lines + kBelowText + underMessage, templateHeight);
+  if (std::abs(height - rect.height) >= 0.5F) applyLayout(0, height);
 }
 
 void ConfirmDialog::setShortLayout() {
@@ -136,6 +145,11 @@ void ConfirmDialog::setShortLayout() {
 }
 
 void ConfirmDialog::setLayout(float width, float height) {
+  laidOutByCaller = true;
+  applyLayout(width, height);
+}
+
+void ConfirmDialog::applyLayout(float width, float height) {
   resize(width, height);
   title->rect = withMargins(title->rect.x, title->rect.y, 0, title->rect.height);
   layout();
@@ -152,6 +166,7 @@ void ConfirmDialog::placeButtons(Button& left, Button& right, float bottomMargin
 }
 
 void ConfirmDialog::calculateRectOfMenu() {
+  fitToMessage();
   m_msg->rect = messageRect;
   const float room = messageFloor() - kGap - messageRect.y;
   const bool topAligned = engine::verticalShare(m_msg->mystyle.text.align) == 0;
@@ -160,13 +175,18 @@ void ConfirmDialog::calculateRectOfMenu() {
 
 float ConfirmDialog::messageFloor() const { return m_msg2->txt.empty() ? btnConfirm->rect.y : m_msg2->rect.y; }
 
-void ConfirmDialog::setTitleY(float y) { title->rect.y = y; }
+void ConfirmDialog::setTitleY(float y) {
+  laidOutByCaller = true;
+  title->rect.y = y;
+}
 
 void ConfirmDialog::setContentRect(float x, float y, float width, float height) {
+  laidOutByCaller = true;
   m_msg->rect = messageRect = withMargins(x, y, width, height);
 }
 
 void ConfirmDialog::setContent2Rect(float x, float y, float width, float height) {
+  laidOutByCaller = true;
   m_msg2->rect = withMargins(x, y, width, height);
 }
 

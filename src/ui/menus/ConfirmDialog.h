@@ -1,6 +1,7 @@
 // The shared two-button question, and its twin with a price in gems. `MenuMgr::PushConfirmDialog` shows it.
 // Set the second line and the alignment before the push, and the buttons' visibility before or after it. Whatever a
-// caller changes lasts for one question.
+// caller changes lasts for one question. A question that its caller does not lay out ends under its message, with the
+// buttons just below the last line, however many lines the language makes of it.
 #pragma once
 
 #include "ui/menus/PopMenu.h"
@@ -30,9 +31,6 @@ class ConfirmDialog : public PopMenu {
   void setDefautLayout();
   /// The lower dialog of a short question: 600 by 380, the text from y 140 with room for three lines.
   void setShortLayout();
-  /// For a question of a few lines without a title: it stands under the closing cross, and the dialog ends with the
-  /// buttons just below its last line, whatever the language makes of its length.
-  void fitToMessage(std::string_view text);
   /// A width of 0 or less keeps the current one.
   void setLayout(float width, float height);
   void setTitleY(float y);
@@ -70,16 +68,22 @@ class ConfirmDialog : public PopMenu {
 
  private:
   void dismiss();
+  /// Sizes the dialog for its own ends, which lays nothing out for the caller.
+  void applyLayout(float width, float height);
+  void fitToMessage();
 
   ClickAction m_cancelFunc;
   std::function<void()> m_closeFunc;
   /// Puts back the look that the template gave.
   std::vector<std::function<void()>> restorers;
-  Rect messageRect;
+  Rect messageRect, templateMessageRect;
+  float templateHeight = 0;
   int currentNotificationType = 0;
   bool closeCallCancel = false;
   bool shown = false;
   bool isSpare = false;
+  /// The caller gave this question a size or places of its own, which the dialog keeps.
+  bool laidOutByCaller = false;
 };
 
 /// Checking the player's gems is left to the OK action.
