@@ -20,6 +20,7 @@
 #include "economy/Research.h"
 #include "net/http/LoomNet.h"
 #include "tutorial/first_time/FTEMgr.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -413,6 +414,11 @@ void ChatData::helpInviterItem(const Hash& data) {
 }
 
 void ChatData::reportUser(int userID, int ctype, int chatID) {
+  // Laid out as the question before ignoring a ruler.
+  const auto dialog = MenuMgr::Instance().getConfirmDialog();
+  dialog->setLayout(600, 360);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 260);
   MenuMgr::Instance().PushConfirmDialog(
       Datas::getArString("Common.reportUserConfirm"), Datas::getArString("Common.reportUserConfirmTitle"),
       [userID, ctype, chatID] {

@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "net/http/LoomNet.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/Label.h"
 
@@ -97,6 +98,10 @@ Hash ChatClient::createObjForHelp(const std::string& text) {
 
 void ChatClient::ignoreUser(int userId, const std::string& userName, const std::function<void(bool)>& resultFunc) {
   MenuMgr& menus = MenuMgr::Instance();
+  const auto dialog = menus.getConfirmDialog();
+  dialog->setLayout(600, 360);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 260);
   menus.PushConfirmDialog(
       Datas::getArString("Common.ignoreConfirm"), Datas::getArString("Common.ignoreConfirmTitle"),
       [userId, userName, resultFunc] {

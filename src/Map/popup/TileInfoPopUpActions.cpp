@@ -39,6 +39,9 @@ void openAcademy() {
 
 void offerScoutingResearch(const ITileInfoPopUp::DetailInfo& tile) {
   MenuMgr& menus = MenuMgr::Instance();
+  menus.getConfirmDialog()->setLayout(600, 400);
+  menus.getConfirmDialog()->setTitleY(60);
+  menus.getConfirmDialog()->setContentRect(70, 140, 0, 260);
   menus.getConfirmDialog()->setButtonText(Datas::getArString("Common.University"),
                                           Datas::getArString("Common.Cancel_Button"));
   menus.PushConfirmDialog(

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "items/ItemSupport.h"
 #include "items/MyItems.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/InputUtil.h"
@@ -28,6 +29,9 @@ class TeleportMenu : public PopMenu {
 
   /// The menu stays open until the move has been accepted.
   static void confirm(const std::string& destination, ClickAction teleport) {
+    const auto dialog = MenuMgr::Instance().getConfirmDialog();
+    dialog->setLayout(600, 320);
+    dialog->setContentRect(70, 75, 460, 140);
     MenuMgr::Instance().PushConfirmDialog(Datas::getArString("Teleport.TeleportConfirm") + "\n" + destination, "",
                                           std::move(teleport), nullptr, true);
   }

@@ -26,6 +26,7 @@ void GateSwitch::onFlipped() {
       Text::replaceAll(Datas::getArString("Mycity.UnhideNotif"), "%1$s", GameMain::instance().getCityNameById(cityId));
   const std::function<void()> putBack = guard([this] { show(cityId); });
   MenuMgr& menus = MenuMgr::Instance();
+  menus.getConfirmDialog()->setShortLayout();
   menus.getConfirmDialog()->SetCloseCancel(true);
   menus.PushConfirmDialog(question, "", guard([this, city = cityId] { send(city, false); }), putBack, true, false,
                           putBack);

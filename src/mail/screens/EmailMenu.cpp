@@ -13,6 +13,7 @@
 #include "mail/screens/ComposeObj.h"
 #include "mail/screens/SubEmail.h"
 #include "net/http/LoomNet.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/ToolBar.h"
@@ -371,6 +372,7 @@ void EmailMenu::handleEmpty() {
   const int total = tab == INBOX_TYPE ? g_totalNumIndex : tab == REPORT_TYPE ? g_totalNumReport : g_totalNumSent;
   std::string text = T("Common.EmptyConfirm");
   if (const auto at = text.find("%1$s"); at != std::string::npos) text.replace(at, 4, std::to_string(total));
+  MenuMgr::Instance().getConfirmDialog()->setShortLayout();
   MenuMgr::Instance().PushConfirmDialog(text, "", guard([this] { doEmptybox(); }), nullptr, true);
 }
 

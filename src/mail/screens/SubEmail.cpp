@@ -115,6 +115,10 @@ void BaseSubEmail::handleReplyBtn() {
 void BaseSubEmail::handleBlock() {
   if (!mayAddressSender()) return refuseAction();
   if (g_userId == Datas::Instance().tvuid()) return;
+  const auto dialog = MenuMgr::Instance().getConfirmDialog();
+  dialog->setLayout(600, 360);
+  dialog->setTitleY(60);
+  dialog->setContentRect(70, 140, 0, 260);
   MenuMgr::Instance().PushConfirmDialog(T("Common.BlockUser"), "", guard([this] { sureToBlockUser(); }), nullptr,
                                         false);
 }

@@ -10,6 +10,7 @@
 #include "troops/TroopRules.h"
 #include "troops/screens/CountPicker.h"
 #include "troops/screens/UnitIcon.h"
+#include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/NuvexMenu.h"
 #include "ui/widgets/Button.h"
@@ -170,6 +171,7 @@ void WoundedSolidierManagementContent::Dismiss() {
     UpdateSeed::instance().update_seed_ajax(false);
     if (const auto altar = MenuMgr::Instance().getMenu("AltarMenu")) altar->SendMenuMessage("OpenWoundTroopManage");
   };
+  MenuMgr::Instance().getConfirmDialog()->setShortLayout();
   MenuMgr::Instance().PushConfirmDialog(
       Datas::getArString("OpenHospital.Dismiss"), "", [reload] { Barracks::instance().DismissUnit(reload); }, nullptr,
       true);
