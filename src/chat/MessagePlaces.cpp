@@ -124,11 +124,11 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
   std::string marked;
   std::size_t from = 0;
   for (const MapPlace& found : places) {
-    marked += engine::Markup::escape(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
+    marked += engine::Markup::literal(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
               spaced.substr(found.first, found.last - found.first) + "</color>";
     from = found.last;
   }
-  message->txt = marked + engine::Markup::escape(spaced.substr(from));
+  message->txt = marked + engine::Markup::literal(spaced.substr(from));
   // The underlines go where the label's own layout draws each place, however its lines break.
   const auto& padding = message->mystyle.padding;
   const auto layout =

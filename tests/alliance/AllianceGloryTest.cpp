@@ -8,6 +8,7 @@
 #include "core/JSONParse.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/Label.h"
@@ -52,7 +53,7 @@ TEST_F(AllianceGlory, TheOwnAllianceStandsAboveTheRankingAndWithoutOneTheRowIsBl
   tab.requestAlliancesGloryOK(JSONParse::Parse(R"({"ok":true,"endTime":0,
       "self":{"rank":4,"displayName":"Ann","allianceName":"Oakhearts","glory":12345,"gloryIcon":"no_such_badge"}})"));
   EXPECT_EQ(tab.l_selfRank->txt, "4");
-  EXPECT_EQ(tab.l_selfName->txt, "Oakhearts");
+  EXPECT_EQ(tab.l_selfName->txt, engine::Markup::escape("Oakhearts"));
   EXPECT_EQ(tab.l_selfGlory->txt, "12,345");
   EXPECT_FALSE(tab.l_selfIcon->visible) << "a badge that no picture shows is left out";
   EXPECT_TRUE(tab.l_selfBg->visible);

@@ -110,6 +110,56 @@ TEST(TextLayout, WordsThatReadFromRightToLeftFollowOneAnotherLeftwardsAndWrapWho
   }
 }
 
+// A name that a player wrote in Hebrew or Arabic reads from right to left within itself, and the game's own text
+// around it keeps its order: the number after it stays after it, its brackets the right way round.
+TEST(TextLayout, AnEscapedNameKeepsItsDirectionToItselfAndTheTextAroundItsOwn) {
+  const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD", arabic = "\u0645\u0631\u062D\u0628\u0627";
+  struct Case {
+    std::string written, shown;
+  };
+  // A writer's own isolate marks, closing or left open, take nothing from the text around his name.
+  for (const Case& name :
+       {Case{hebrew, hebrew}, Case{arabic, arabic}, Case{hebrew + " " + arabic, hebrew + " " + arabic},
+        Case{hebrew + "\u2069", hebrew}, Case{"\u2067" + arabic, arabic}})
+    for (const std::string before : {"", "Attacked by ", "<b>"}) {
+      const std::string source = before + Markup::escape(name.written) + " (1001)";
+      const auto layout = TextLayout::of(source, {}, {TextLayout::kUnbounded, TextLayout::kUnbounded});
+      const std::string& plain = layout->plainText;
+      ASSERT_EQ(plain.find("\u2068"), std::string::npos) << source << ": the marks are not among its characters";
+      const std::size_t from = plain.find(name.shown), to = from + name.shown.size();
+      ASSERT_NE(from, std::string::npos) << source;
+      float nameLeft = 1e9f, nameRight = -1e9f;
+      for (const auto& glyph : layout->glyphs)
+        if (glyph.cluster >= from && glyph.cluster < to) {
+          nameLeft = std::min(nameLeft, glyph.position.x);
+          nameRight = std::max(nameRight, glyph.position.x);
+        }
+      const std::size_t open = plain.find('('), digits = plain.find("1001"), close = plain.find(')');
+      const float opened = placed(*layout, open, open + 1).middle, number = placed(*layout, digits, digits + 4).middle,
+                  closed = placed(*layout, close, close + 1).middle;
+      EXPECT_LT(nameRight, opened) << source;
+      EXPECT_LT(opened, number) << source;
+      EXPECT_LT(number, closed) << source;
+      // Its first letter on its right.
+      EXPECT_GT(placed(*layout, from, from + 2).middle, placed(*layout, to - 2, to).middle) << source;
+      if (!plain.starts_with(name.shown)) EXPECT_LT(placed(*layout, 0, from - 1).middle, nameLeft) << source;
+    }
+}
+
+// A title kept with a bare name at its start reads in the game's direction when its format says so.
+TEST(TextLayout, AGameTextThatReadsLeftToRightKeepsABareNameAtItsStartInItsBrackets) {
+  const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD", title = "(" + hebrew + ") Attacked (408,409)";
+  for (const bool leftToRight : {false, true}) {
+    const auto layout =
+        TextLayout::of(title, {.leftToRight = leftToRight}, {TextLayout::kUnbounded, TextLayout::kUnbounded});
+    const std::size_t close = title.find(')'), attacked = title.find("Attacked");
+    const float name = placed(*layout, 1, close).middle, opened = placed(*layout, 0, 1).middle,
+                closed = placed(*layout, close, close + 1).middle,
+                verb = placed(*layout, attacked, attacked + 8).middle;
+    EXPECT_EQ(opened < name && name < closed && closed < verb, leftToRight) << leftToRight;
+  }
+}
+
 // Typing goes on after the last character read, so the caret stands beside it on the side that its run is read to:
 // on the left of a Hebrew letter, wherever in the line its phrase is seen, and on the right of a Latin one.
 TEST(TextLayout, TheCaretFollowsTheLastCharacterReadOnTheSideItsRunIsReadTo) {

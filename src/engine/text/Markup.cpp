@@ -10,6 +10,9 @@ constexpr std::size_t kLongestTag = 24;
 /// character it is never shown itself.
 constexpr char kLiteral = '\x1b';
 constexpr int kLargestSize = 200;
+constexpr char32_t kLeftToRightIsolate = U'\u2066', kPopIsolate = U'\u2069';
+constexpr const char* kFirstStrongIsolateText = "\u2068";
+constexpr const char* kPopIsolateText = "\u2069";
 
 std::optional<Color> parseColorValue(std::string_view value) {
   static constexpr std::pair<std::string_view, std::uint32_t> kNamed[] = {
@@ -88,9 +91,11 @@ std::size_t takeTag(std::string_view rest, OpenTags& tags) {
   return (angled ? tags.applyAngled(tag) : tags.applySquare(tag)) ? close + 1 : 0;
 }
 
+bool isIsolateMark(char32_t character) { return character >= kLeftToRightIsolate && character <= kPopIsolate; }
+
 }  // namespace
 
-std::string Markup::escape(std::string_view written) {
+std::string Markup::literal(std::string_view written) {
   std::string escaped;
   escaped.reserve(written.size());
   for (const char byte : written) {
@@ -100,6 +105,21 @@ std::string Markup::escape(std::string_view written) {
     escaped += byte;
   }
   return escaped;
+}
+
+std::string Markup::escape(std::string_view written) {
+  if (written.empty()) return {};
+  // The writer's own isolate marks go: one that closes would end the isolate around his text early, and one left
+  // open would draw the text after his into it.
+  std::string unmarked;
+  unmarked.reserve(written.size());
+  for (std::size_t at = 0; at < written.size();) {
+    const std::size_t begin = at;
+    UChar32 character = 0;
+    U8_NEXT(written.data(), at, written.size(), character);
+    if (!isIsolateMark(char32_t(character))) unmarked.append(written.substr(begin, at - begin));
+  }
+  return kFirstStrongIsolateText + literal(unmarked) + kPopIsolateText;
 }
 
 std::optional<Color> parseHexColor(std::string_view digits) {
@@ -133,6 +153,10 @@ Markup Markup::parse(std::string_view source, bool readTags) {
     UChar32 character = 0;
     U8_NEXT(source.data(), at, source.size(), character);
     if (character < ' ' && character >= 0 && character != '\n' && character != '\t') continue;
+    if (readTags && isIsolateMark(char32_t(character))) {
+      result.marks.push_back({result.text.size(), char32_t(character)});
+      continue;
+    }
 
     const Look look = tags.look();
     if (result.spans.empty() || result.spans.back().look != look) result.spans.push_back({result.text.size(), 0, look});

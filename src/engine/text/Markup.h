@@ -24,15 +24,28 @@ struct Markup {
     Look look;
   };
 
-  /// With `readTags` off the text is one span. Either way, bytes that are not UTF-8 become U+FFFD.
+  /// A place where a mark of direction stood in the source: it steers the order of what it encloses, and takes no
+  /// room in `text` nor shows.
+  struct DirectionMark {
+    std::size_t at;  ///< In `text`, before the character that followed the mark.
+    char32_t mark;
+  };
+
+  /// With `readTags` off the text is one span. Either way, bytes that are not UTF-8 become U+FFFD. With it on, the
+  /// marks that isolate a stretch of the text from the direction of what is around it become `marks`.
   static Markup parse(std::string_view source, bool readTags = true);
   /// A text that people wrote, such as a name or a chat line, to be set into a text that is read with its tags: it
   /// shows as it was written, with any tags in it as plain characters, and nothing in it changes the look of what
-  /// follows.
+  /// follows. It is isolated from the text around it as well: a Hebrew or Arabic name keeps its own direction within
+  /// itself, and the figures and brackets beside it keep theirs, as the text was written to be read.
   static std::string escape(std::string_view written);
+  /// As `escape`, but not isolated: for a piece of a longer text of one writer, whose direction runs on into the
+  /// next piece, as a chat line's words do around the places that it links.
+  static std::string literal(std::string_view written);
 
   std::string text;
   std::vector<Span> spans;
+  std::vector<DirectionMark> marks;
 };
 
 /// "rrggbb" or "rrggbbaa".

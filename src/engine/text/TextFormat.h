@@ -36,6 +36,10 @@ struct TextFormat {
   bool wrap = false;
   Fit fit = Fit::Shrink;
   bool markup = true;  ///< Reads <color=#rrggbb[aa]>, <b>, <i>, <size=n>, [RRGGBB], [-], [b], [i] and [c].
+  /// Reads from left to right as a whole, whatever script its first letters are in: for the game's own words with
+  /// names set into them that are not isolated, as a title kept from before, so that a Hebrew name at its start does
+  /// not turn the brackets and figures after it. Otherwise a text reads in the direction of its first letter.
+  bool leftToRight = false;
   /// How wide the letters are drawn along a line, as a share of their width at their size: a screen of another shape
   /// than the design's draws them narrower to keep their shape. Lines are laid out with letters so narrow, so that a
   /// line holds as many as it shows and a text is measured as wide as it is drawn.

@@ -190,7 +190,13 @@ class Typesetter {
     const std::string& text = markup_.text;
     std::vector<UChar> units;
     std::vector<std::int32_t> unitOf(text.size() + 1, 0);
+    // The isolates around the names in the text are not among its characters, but the order is found with them.
+    auto mark = markup_.marks.begin();
+    const auto marksBefore = [&](std::size_t at) {
+      for (; mark != markup_.marks.end() && mark->at <= at; ++mark) units.push_back(static_cast<UChar>(mark->mark));
+    };
     for (std::int32_t at = 0, size = std::int32_t(text.size()); at < size;) {
+      marksBefore(std::size_t(at));
       const std::int32_t begin = at;
       UChar32 character = 0;
       U8_NEXT(text.data(), at, size, character);
@@ -203,9 +209,11 @@ class Typesetter {
         units.push_back(static_cast<UChar>(character));
       }
     }
+    marksBefore(text.size());
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUBiDiPointer bidi(ubidi_open());
-    ubidi_setPara(bidi.getAlias(), units.data(), std::int32_t(units.size()), UBIDI_DEFAULT_LTR, nullptr, &status);
+    ubidi_setPara(bidi.getAlias(), units.data(), std::int32_t(units.size()),
+                  format_.leftToRight ? UBiDiLevel(0) : UBiDiLevel(UBIDI_DEFAULT_LTR), nullptr, &status);
     const UBiDiLevel* levels = ubidi_getLevels(bidi.getAlias(), &status);
     if (U_FAILURE(status) || !levels) return;
     for (Cell& cell : cells_) cell.level = levels[unitOf[cell.glyph.cluster]];
