@@ -153,7 +153,7 @@ Markup Markup::parse(std::string_view source, bool readTags) {
     UChar32 character = 0;
     U8_NEXT(source.data(), at, source.size(), character);
     if (character < ' ' && character >= 0 && character != '\n' && character != '\t') continue;
-    if (readTags && isIsolateMark(char32_t(character))) {
+    if (isIsolateMark(char32_t(character))) {
       result.marks.push_back({result.text.size(), char32_t(character)});
       continue;
     }

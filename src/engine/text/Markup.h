@@ -31,8 +31,9 @@ struct Markup {
     char32_t mark;
   };
 
-  /// With `readTags` off the text is one span. Either way, bytes that are not UTF-8 become U+FFFD. With it on, the
-  /// marks that isolate a stretch of the text from the direction of what is around it become `marks`.
+  /// With `readTags` off the text is one span. Either way, bytes that are not UTF-8 become U+FFFD, and the marks that
+  /// isolate a stretch of the text from the direction of what is around it become `marks`, as control characters
+  /// are left out.
   static Markup parse(std::string_view source, bool readTags = true);
   /// A text that people wrote, such as a name or a chat line, to be set into a text that is read with its tags: it
   /// shows as it was written, with any tags in it as plain characters, and nothing in it changes the look of what
