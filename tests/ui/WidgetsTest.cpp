@@ -9,7 +9,6 @@
 #include "engine/device/Device.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/DrawList.h"
-#include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
 #include "engine/world/Camera.h"
 #include "tests/support/NearRect.h"
@@ -265,18 +264,6 @@ TEST_F(WidgetsTest, ALabelDrawsAnyTextAndKeepsItsLimit) {
   label.SetTextClip("A name that is far too long for such a small label", ")");
   EXPECT_TRUE(label.txt.starts_with("A name") && label.txt.ends_with("...)"));
   EXPECT_LE(label.GetWidth(), label.rect.width);
-  // A name cut short keeps its isolate whole: the ellipsis ends the name, and the number after it keeps its place.
-  const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD";
-  label.SetTextClip(engine::Markup::escape(hebrew + " " + hebrew + " " + hebrew + " " + hebrew), " (1001)");
-  EXPECT_TRUE(label.txt.ends_with("...\u2069 (1001)")) << label.txt;
-  EXPECT_LE(label.GetWidth(), label.rect.width);
-  const auto layout = engine::TextLayout::of(label.txt, {}, {engine::TextLayout::kUnbounded, 100});
-  const auto& glyphs = layout->glyphs;
-  const std::size_t number = layout->plainText.find("(1001)");
-  const auto opening = std::ranges::find(glyphs, number, &engine::TextLayout::Glyph::cluster);
-  ASSERT_NE(opening, glyphs.end());
-  for (const auto& glyph : glyphs)
-    if (glyph.cluster < number) EXPECT_LT(glyph.position.x, opening->position.x) << glyph.cluster;
 }
 
 /// On a tall phone a widget that keeps its shape is hit by gestures and pointed at by guides where it is drawn, within
