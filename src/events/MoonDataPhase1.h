@@ -40,7 +40,6 @@ class MoonDataPhase1 : public engine::Tracked {
   std::int64_t timeNeeded = 0;
   double timeRemainingMS = 0;
   std::int64_t lastUnixTime = 0;
-  std::int64_t steppedFrame = -1;  ///< The frame whose length the light has already run down by.
 };
 
 /// The record that the moon's two phases share in their form; nothing reads it yet.

@@ -40,9 +40,6 @@ class MainChrom : public NuvexMenu {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
-  /// The head's times: the queue bars, which drop a job at its end, the boosts, the offers' and mini-games' buttons,
-  /// the moon and the world merge, under a pop-up too.
-  void FollowClock() override;
   void UpdateData() override;
   void Draw() override;
   void handleNotification(const std::string& type, const Value& body) override;

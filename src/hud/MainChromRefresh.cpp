@@ -104,27 +104,21 @@ void MainChrom::Update() {
 void MainChrom::SecondUpdate() {
   CityQueue::instance().SyncWithSeed();
   updateHead();
+  buffObj->Update();
+  updateMoon();
   UpdateChatText();
   updateResources();
+  updateQueues();
   updateStripBadges();
+  UpdateBuffer();
+  UpdateMiniGameBtns(GameMain::unixtime());
   if (CityQueue::instance().ReachNewCityLevel) {
     bHightlight = !bHightlight;
     cityBack->SetTileName(bHightlight ? "city_background2" : "city_background");
   }
   updateUrgentNotice();
   updateSignup();
-}
-
-void MainChrom::FollowClock() {
-  // The stack calls this once a second whether the head is in front or under a pop-up, where it is not stepped: a
-  // job that ends there leaves its bar at once, and the sale button counts down by the same call.
-  if (!visible || !GameMain::exists()) return;
-  MoonDataPhase1::instance().CalcRemainingTime();
-  buffObj->Update();
-  updateMoon();
-  updateQueues();
-  UpdateBuffer();
-  UpdateMiniGameBtns(GameMain::unixtime());
+  btnSaleIcon->Update();
   if (labelWorldMerge->visible) labelWorldMerge->txt = WorldMerge::WorldMergeMan::GetInstance().GetFormattedTimeLeft();
 }
 
@@ -209,7 +203,6 @@ void MainChrom::handleNotification(const std::string& type, const Value& body) {
   if (change && change->kind == "pop" && change->newTop.get() == this && GameMain::exists()) {
     timer = 0;
     SecondUpdate();
-    FollowClock();
   }
   readAttackTargets();
   if (type == "AttackInfo") updateWarning();
