@@ -112,6 +112,10 @@ void MoonPhase2UIItem::SetRowData(const Value& data) {
 
 void MoonPhase2UIItem::Update() {
   if (!mdata) return;
+  // The count that opens the rune is the bag's, as the row shows it: a full moon claimed here brings a rune that the
+  // last refresh did not count, and it may be traced at once.
+  const auto owned = MyItems::instance().countForItem(mdata->id);
+  mdata->quant = int(owned);
   mdata->CalculateTime();
   if (mdata->underTaking) {
     mdata->active ? btnSelect->changeToBlue() : btnSelect->changeToGrey();
@@ -126,7 +130,7 @@ void MoonPhase2UIItem::Update() {
     timeRemaining->txt.clear();
     openTime->txt = localDate(mdata->staDate) + " - " + localDate(mdata->endDate);
   }
-  ownedNum->txt = Global::NumFormat(MyItems::instance().countForItem(mdata->id));
+  ownedNum->txt = Global::NumFormat(owned);
 }
 
 void MoonPhase2UIItem::setCaption(const std::string& caption) {
