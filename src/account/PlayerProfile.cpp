@@ -198,11 +198,8 @@ void PlayerProfile::layOut(const std::vector<Ref<Button>>& buttons, int columns)
 }
 
 void PlayerProfile::endUnderShown() {
-  const UIObject* lowest = allianceDip.get();
-  for (const auto& button :
-       {btnMarch, btnWhisper, btnSendMessage, btnViewAlliance, btnIgnore, btnReport, btnInvite, btnMail})
-    if (button->visible && button->rect.yMax() > lowest->rect.yMax()) lowest = button.get();
-  endUnder(*lowest);
+  endUnderLowest(*allianceDip, {btnMarch.get(), btnWhisper.get(), btnSendMessage.get(), btnViewAlliance.get(),
+                                btnIgnore.get(), btnReport.get(), btnInvite.get(), btnMail.get()});
 }
 
 void PlayerProfile::showAnswer(const Hash& answer) {

@@ -143,10 +143,7 @@ void AllianceUserProfile::setButtonStatus(bool isself, bool canset) {
 
 // One's own profile holds no button, and the frame ends under the card rather than keep the room of the officers'.
 void AllianceUserProfile::endUnderShown() {
-  const UIObject* lowest = card.get();
-  for (const Button* button : {btn_send.get(), btn_promote.get(), btn_demote.get(), btn_remove.get()})
-    if (button->visible && button->rect.yMax() > lowest->rect.yMax()) lowest = button;
-  endUnder(*lowest);
+  endUnderLowest(*card, {btn_send.get(), btn_promote.get(), btn_demote.get(), btn_remove.get()});
 }
 
 void AllianceUserProfile::buttonHandler(const std::string& parameter) {

@@ -93,6 +93,13 @@ void PopMenu::endShorterBy(float shorter, float listEnd, UIObject* inset, std::i
   resize(0, menus::heightUnderContent(end, laidHeight));
 }
 
+void PopMenu::endUnderLowest(const UIObject& first, std::initializer_list<const UIObject*> others) {
+  const UIObject* lowest = &first;
+  for (const UIObject* other : others)
+    if (other && other->visible && other->rect.yMax() > lowest->rect.yMax()) lowest = other;
+  endUnder(*lowest);
+}
+
 void PopMenu::endUnder(const UIObject& last) {
   resize(0, menus::heightUnderContent(last.rect.yMax(), laidOut(nullptr).height));
 }

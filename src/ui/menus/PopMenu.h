@@ -40,6 +40,9 @@ class PopMenu : public NuvexMenu {
   /// Ends the frame a little under `last` when nothing that the pop-up was laid out to hold below it shows, such as a
   /// list that the caption above it says is empty. The next push lays the pop-up out anew.
   void endUnder(const UIObject& last);
+  /// Ends the frame under the lowest of `first` and those of `others` that show, such as a card and the buttons that
+  /// a viewer may or may not be given.
+  void endUnderLowest(const UIObject& first, std::initializer_list<const UIObject*> others);
 
   Ref<Label> backLabel;
   SimpleLabel frameLabel, mask;
