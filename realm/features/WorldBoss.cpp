@@ -26,7 +26,7 @@ constexpr int kKeptChats = 20;
 constexpr int kStrikeLine = 1;
 /// The realm's lords together take at most this share of the boss's life by sunset.
 constexpr double kLordsShare = 0.45;
-enum Code { NotRunning = 4301, NoChance = 4302, NoMoreChances = 4303, NoTroops = 4304 };
+enum Code { NotRunning = 4301, NoChance = 4302, NoMoreChances = 4303, NoTroops = 4304, ChancesFull = 4305 };
 
 /// Kind and percentage of each of the wheel's sectors, numbered from 1.
 constexpr std::array<std::pair<int, int>, 8> kBuffs{
@@ -269,7 +269,7 @@ Json buyChance(Call& call) {
   Player& player = call.player();
   Json& mine = mineOf(player, day);
   require(integer(mine, "bought") < kMostBought, "no more attacks can be bought today", NoMoreChances);
-  require(integer(mine, "left") < kFreeAttacks, "the attacks are full");
+  require(integer(mine, "left") < kFreeAttacks, "the attacks are full", ChancesFull);
   player.spendGems(kChancePrice);
   mine["left"] = integer(mine, "left") + 1;
   mine["bought"] = integer(mine, "bought") + 1;

@@ -15,8 +15,8 @@ template <class Pane>
 class EncourageWheelOps {
  public:
   static constexpr double kDialogUnmaskDelay = 1.8;
-  /// The realm's code for a world boss that cannot be fought now.
-  static constexpr const char* kBossGone = "4301";
+  /// The realm's code for a refusal for want of gems, the one refusal that the gem store answers.
+  static constexpr const char* kTooFewGems = "9003";
 
   // A tap that a slow frame plays together with the answer to the spin before it comes in before the mask covers the
   // pane: the wheel is turning, and the tap asks for nothing, as the mask would have it.
@@ -67,7 +67,7 @@ class EncourageWheelOps {
   }
   /// The store opens, and the dialog takes touches again a moment later.
   void OnBuyChallengeFailed() {
-    if (!TellOfBossGone()) OpenPayment();
+    if (!TellOfRefusal()) OpenPayment();
     pane().startTask(UnmaskDialogLater());
   }
 
@@ -82,14 +82,15 @@ class EncourageWheelOps {
                                             data.currentItemCount - data.freeEncourage_ItemCount);
   }
   void OnEncourageFailed() {
-    if (!TellOfBossGone()) OpenPayment();
+    if (!TellOfRefusal()) OpenPayment();
   }
-  /// A refusal because the boss can no longer be fought, as when another ruler has felled it meanwhile, is no want of
-  /// gems: the player reads the realm's reason, not the store, and the pane reads the event again.
-  bool TellOfBossGone() {
+  /// A refusal for any reason but the gems, as when another ruler has felled the boss meanwhile or the day's attacks
+  /// were bought on the ruler's other device, is no want of gems: the player reads the realm's reason, not the store,
+  /// and the pane reads the event again.
+  bool TellOfRefusal() {
     if constexpr (requires { pane().model->refusedCode; }) {
-      if (!pane().model || pane().model->refusedCode != kBossGone) return false;
-      ErrorMgr::instance().PushError("", LoomNet::localError(kBossGone));
+      if (!pane().model || pane().model->refusedCode == kTooFewGems) return false;
+      ErrorMgr::instance().PushError("", LoomNet::localError(pane().model->refusedCode));
       pane().RefreshWorldBossWindow();
       return true;
     }
