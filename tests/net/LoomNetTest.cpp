@@ -293,6 +293,43 @@ TEST_F(LoomNetTest, AnAnswerTellsThePlaceOfItsPostAmongTheGamesPosts) {
   EXPECT_EQ(LoomNet::answerTurn(), 0u);
 }
 
+// A retry posts the bytes of a post whose answer was lost. The realm answers it as it answered that post, if it took
+// it: an answer made before one that the game read meanwhile belongs at the first post's place; a later one may be
+// the realm's first taking of it, at the retry's own place.
+TEST_F(LoomNetTest, ARetrysAnswerMadeBeforeAnotherReadMeanwhileTellsThePlaceOfTheFirstPost) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"ok":true,"resmicrotime":1000001})", true},
+      {R"({"ok":true,"resmicrotime":1000005})", false},
+      {R"({"ok":true})", false},
+  };
+  for (const auto& [retried, isFirstPlace] : cases) {
+    std::vector<std::uint64_t> turns;
+    const auto note = [&](const Hash&) { turns.push_back(LoomNet::answerTurn()); };
+    const auto between = [&] {
+      LoomNet::reqServerTime(note, hearingLostAnswers([](const std::string&, const std::string&) {}));
+      receive();
+      answer(R"({"ok":true,"resmicrotime":1000003})");
+    };
+    between();
+    Datas::Instance().loadPreStr();
+    LoomNet::reqServerTime(note);
+    const Post lost = receive();
+    answer("");
+    receive();  // the report
+    answer("{}");
+    between();
+    ErrorMgr::instance().OnBackButton();  // "Retry"
+    settle();
+    EXPECT_EQ(receive().body, lost.body);
+    answer(retried);
+    between();
+    ASSERT_EQ(turns.size(), 4u) << retried;
+    // The first post came after the first of the others and before the second; the retry after both.
+    EXPECT_EQ(turns[2] > turns[0] && turns[2] < turns[1], isFirstPlace) << retried;
+    EXPECT_EQ(turns[2] > turns[1] && turns[2] < turns[3], !isFirstPlace) << retried;
+  }
+}
+
 TEST_F(LoomNetTest, TheFirstTutorialLetsOnlyItsOwnListThrough) {
   ServiceLocator::RegisterFteMgr(std::make_shared<FTEMgr>());
   ServiceLocator::EnableFteMgr(true);

@@ -32,8 +32,14 @@ constexpr int kFirstAccountCode = 1600;
 constexpr int kLastAccountCode = 1617;
 constexpr int kLoginRequiredCode = 1619;
 
-std::int64_t answering = 0;
+std::int64_t answering = 0, latestHeard = 0;
 std::uint64_t posts = 0, answeringTurn = 0;
+
+/// The realm's time of an answer in whole seconds, 0 where it tells none.
+std::int64_t momentOf(const Hash& result) {
+  const double seconds = Global::parseTime(result["resmicrotime"]);
+  return seconds > 0 && seconds < double(std::numeric_limits<std::int64_t>::max()) ? std::int64_t(seconds) : 0;
+}
 
 /// Keeps the realm's time of an answer while its callbacks run; answers can be read within each other's callbacks.
 class ReadingAnswer {
@@ -44,11 +50,6 @@ class ReadingAnswer {
   ReadingAnswer& operator=(const ReadingAnswer&) = delete;
 
  private:
-  static std::int64_t momentOf(const Hash& result) {
-    const double seconds = Global::parseTime(result["resmicrotime"]);
-    return seconds > 0 && seconds < double(std::numeric_limits<std::int64_t>::max()) ? std::int64_t(seconds) : 0;
-  }
-
   std::int64_t before;
 };
 
@@ -132,13 +133,22 @@ void readAnswer(const road::Request& request, Answer& answer) {
   answer.result = JSONParse::Parse(answer.text);
 }
 
+/// The place among the game's posts at which the realm made the answer. A retry posts the bytes of an earlier post once
+/// more, and the realm, had it taken that one, answers as it answered it then: an answer made before one that the
+/// game had read when it retried is that answer, which knows nothing of what the posts in between did.
+std::uint64_t turnOfAnswer(const road::Request& request, const Hash& result) {
+  const std::int64_t moment = momentOf(result);
+  return request.repeats > 0 && moment > 0 && moment < request.heardBefore ? request.repeats : request.turn;
+}
+
 void handleAnswer(const road::Request& request, const Answer& answer) {
   if (PopupMgr::Instance().checkPointOfSeed(request.url, answer.result) && endpoints::needGameMain(request.url)) {
     road::tellOfDrop(request);
     return;
   }
   if (isPayment(request.url)) handProductsToStore(answer);
-  const ReadingTurn reading(request.turn);
+  const ReadingTurn reading(turnOfAnswer(request, answer.result));
+  latestHeard = std::max(latestHeard, momentOf(answer.result));
   if (request.okFunc)
     LoomNet::okFuncWrapper(request.url, request.form, answer.result, request.okFunc, request.errorFunc);
 }
@@ -164,7 +174,7 @@ void handleTransportFailure(const road::Request& request, const std::string& err
   if (tellLostAnswer(request))
     request.errorFunc(error, LoomNet::NET_ERROR);
   else  // The retry keeps the callback: the realm may still refuse the request when it comes.
-    LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, request.errorFunc, request.forceNoConnectMenu);
+    road::offerRetry(request);
   LoomNet::reportErrorToServer(request.url, request.form, LoomNet::NET_ERROR, transportFailure(request, error), false);
 }
 
@@ -186,7 +196,7 @@ void handleException(const road::Request& request, const Answer& answer, const s
   if (tellLostAnswer(request))
     request.errorFunc(error, code);
   else if (!answer.result)
-    LoomNet::retryDlg(request.url, request.finalForm, request.okFunc, request.errorFunc, request.forceNoConnectMenu);
+    road::offerRetry(request);
 }
 
 /// Tells the request whether the server has taken it, though nobody else looks at the answer.
@@ -247,6 +257,10 @@ std::uint64_t LoomNet::answerTurn() { return answeringTurn; }
 std::uint64_t LoomNet::placeOfChangeHere() { return road::nextTurn(); }
 
 std::uint64_t road::nextTurn() { return ++posts; }
+
+std::int64_t road::latestMomentHeard() { return latestHeard; }
+
+void road::forgetMomentsHeard() { latestHeard = 0; }
 
 void LoomNet::okFuncWrapper(const std::string& url, const Form& form, const Hash& result, const OkFunc& okFunc,
                             const ErrorFunc& errorFunc) {

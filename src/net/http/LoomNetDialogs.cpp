@@ -115,12 +115,29 @@ void LoomNet::normalErrorDlg(const std::string& url, const std::string& code, co
 
 void LoomNet::retryDlg(const std::string& url, const Form& form, const OkFunc& okFunc, const ErrorFunc& errorFunc,
                        bool forceNoConnectMenu) {
+  road::offerRetry({.url = url,
+                    .form = form,
+                    .okFunc = okFunc,
+                    .errorFunc = errorFunc,
+                    .forceNoConnectMenu = forceNoConnectMenu,
+                    .finalForm = form});
+}
+
+void road::offerRetry(const Request& request) {
   const std::string text = Datas::getArString("Error.Network_error");
-  if (!endpoints::needShowNetErrorDlg(url) || text.empty()) return;
+  if (!endpoints::needShowNetErrorDlg(request.url) || text.empty()) return;
+  Request again{.url = request.url,
+                .form = request.finalForm,
+                .okFunc = request.okFunc,
+                .errorFunc = request.errorFunc,
+                .retry = true,
+                .forceNoConnectMenu = request.forceNoConnectMenu,
+                .repeats = request.repeats > 0 ? request.repeats : request.turn};
   // A restart while the dialog shows ends the request for good: its callbacks belong to the game that has gone.
-  ErrorMgr::instance().PushError("", text, true, Datas::getArString("FTE.Retry"), [=, kept = session()] {
-    if (session() == kept) baseRequest(url, form, okFunc, errorFunc, true, forceNoConnectMenu);
-  });
+  ErrorMgr::instance().PushError("", text, true, Datas::getArString("FTE.Retry"),
+                                 [again = std::move(again), kept = LoomNet::session()] {
+                                   if (LoomNet::session() == kept) start(again);
+                                 });
 }
 
 void LoomNet::reloadDlg(const std::string& url, bool restart) {

@@ -94,6 +94,7 @@ engine::Task realRequest(road::Request request) {
                                              endpoints::NoEncryptionData(request.url));
 
   request.turn = road::nextTurn();
+  if (request.retry) request.heardBefore = road::latestMomentHeard();
   // The answer never comes inside the call that asked for it, however quick the server.
   const auto post = engine::WebRequest::post(endpoints::rewrite(request.url), request.finalForm);
   engine::WebRequest::pump();

@@ -124,6 +124,7 @@ void LoomNet::init(const std::string& deviceId, engine::Component* host) {
 void LoomNet::free() {
   ++connection.session;
   road::forgetException();
+  road::forgetMomentsHeard();
   if (const auto host = std::exchange(connection.host, {})) host->stopAllTasks();
   connection.baseUrl.clear();
 }

@@ -29,6 +29,11 @@ struct Request {
   float duration = 0;
   /// The place of its last post among all the game's posts, which the realm takes in turn.
   std::uint64_t turn = 0;
+  /// For a retry, the place of the first post of the very same bytes, which the realm answers as it answered that one
+  /// if it took it; 0 for a first post.
+  std::uint64_t repeats = 0;
+  /// For a retry, the realm's latest time of the answers read before it was posted.
+  std::int64_t heardBefore = 0;
 };
 
 /// Runs the task on the host component; without one it is dropped.
@@ -36,6 +41,12 @@ void run(engine::Task task);
 void start(Request request);
 /// The place of the next post.
 std::uint64_t nextTurn();
+/// The realm's latest time among the answers read in this session so far, in whole seconds.
+std::int64_t latestMomentHeard();
+/// A new session may speak to another realm, whose clock may be behind.
+void forgetMomentsHeard();
+/// The retry dialog for a request whose answer was lost.
+void offerRetry(const Request& request);
 
 /// Decides what the outcome of a post means and who hears of it.
 void handleOutcome(const Request& request, const engine::WebRequest& post);
