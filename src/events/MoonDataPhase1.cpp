@@ -1,5 +1,7 @@
 #include "events/MoonDataPhase1.h"
 
+#include <utility>
+
 #include "app/GameMain.h"
 #include "engine/runtime/Clock.h"
 
@@ -50,7 +52,9 @@ void MoonDataPhase1::CalcRemainingTime() {
     lastUnixTime = now;
     timeRemainingMS = double(EndTime - now);
   }
-  timeRemainingMS -= engine::clock::deltaTime();
+  // Several screens may ask in one frame, the head and a tab under a pop-up: the light runs down once a frame.
+  const std::int64_t frame = engine::clock::frameCount();
+  if (std::exchange(steppedFrame, frame) != frame) timeRemainingMS -= engine::clock::deltaTime();
   TimeRemaining = EndTime - now;
   if (TimeRemaining <= 0) {
     TimeRemaining = 0;

@@ -21,7 +21,7 @@ class MoonDataPhase1 : public engine::Tracked {
   enum Phase { Waiting, Running, Complete, Over };
 
   void SyncData(const Hash& data);
-  /// Once a frame, by whatever shows the countdown.
+  /// By whatever shows the countdown, as often as it likes: the light runs down once a frame.
   void CalcRemainingTime();
   float GetCompleteProcess() const;
 
@@ -40,6 +40,7 @@ class MoonDataPhase1 : public engine::Tracked {
   std::int64_t timeNeeded = 0;
   double timeRemainingMS = 0;
   std::int64_t lastUnixTime = 0;
+  std::int64_t steppedFrame = -1;  ///< The frame whose length the light has already run down by.
 };
 
 /// The record that the moon's two phases share in their form; nothing reads it yet.

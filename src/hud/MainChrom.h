@@ -40,6 +40,9 @@ class MainChrom : public NuvexMenu {
   void Init() override;
   void OnPush(const Value& param) override;
   void Update() override;
+  /// The head's times: the queue bars, which drop a job at its end, the boosts, the offers' and mini-games' buttons,
+  /// the moon and the world merge, under a pop-up too.
+  void FollowClock() override;
   void UpdateData() override;
   void Draw() override;
   void handleNotification(const std::string& type, const Value& body) override;
@@ -202,6 +205,8 @@ class MainChrom : public NuvexMenu {
 
   // MainChromRefresh.cpp
   void SecondUpdate();
+  /// What follows the game's clock, once for each of its seconds, whoever asks.
+  void countClock();
   void updateHead();
   void updateClock();
   void updateResources();
@@ -267,6 +272,8 @@ class MainChrom : public NuvexMenu {
   Energy energyInfo;
   /// Seconds towards the next `SecondUpdate`.
   float timer = 0;
+  /// The second of the game's clock that `countClock` last counted.
+  std::int64_t clockCountedAt = -1;
   bool bHightlight = false;
   /// The glory line takes turns with the might line; `mightMoveStart` while might is the one to leave next.
   bool gloryFlag = false, mightMoveStart = true;

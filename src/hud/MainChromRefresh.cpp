@@ -1,4 +1,6 @@
 // What the HUD does by itself, each frame and each second: the head's figures and the attack warnings.
+#include <utility>
+
 #include "Map/merge/WorldMergeMan.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
@@ -104,21 +106,35 @@ void MainChrom::Update() {
 void MainChrom::SecondUpdate() {
   CityQueue::instance().SyncWithSeed();
   updateHead();
-  buffObj->Update();
-  updateMoon();
   UpdateChatText();
   updateResources();
-  updateQueues();
   updateStripBadges();
-  UpdateBuffer();
-  UpdateMiniGameBtns(GameMain::unixtime());
   if (CityQueue::instance().ReachNewCityLevel) {
     bHightlight = !bHightlight;
     cityBack->SetTileName(bHightlight ? "city_background2" : "city_background");
   }
   updateUrgentNotice();
   updateSignup();
-  btnSaleIcon->Update();
+}
+
+void MainChrom::FollowClock() {
+  // The stack calls this as each second of the game's clock begins, whether the head is in front or under a pop-up,
+  // where it is not stepped. The sale button is one of its widgets, which the same call reaches.
+  if (!visible || !GameMain::exists()) return;
+  countClock();
+}
+
+void MainChrom::countClock() {
+  // Its own step counts seconds of its own, which trail the clock's: the bars change when the clock does, and only
+  // once, however many ask in that second.
+  const std::int64_t now = GameMain::unixtime();
+  if (std::exchange(clockCountedAt, now) == now) return;
+  MoonDataPhase1::instance().CalcRemainingTime();
+  buffObj->Update();
+  updateMoon();
+  updateQueues();
+  UpdateBuffer();
+  UpdateMiniGameBtns(now);
   if (labelWorldMerge->visible) labelWorldMerge->txt = WorldMerge::WorldMergeMan::GetInstance().GetFormattedTimeLeft();
 }
 
@@ -203,6 +219,7 @@ void MainChrom::handleNotification(const std::string& type, const Value& body) {
   if (change && change->kind == "pop" && change->newTop.get() == this && GameMain::exists()) {
     timer = 0;
     SecondUpdate();
+    countClock();
   }
   readAttackTargets();
   if (type == "AttackInfo") updateWarning();
