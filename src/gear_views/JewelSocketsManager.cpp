@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Views/Common/VistaMenuPaneName.h"
 #include "app/Datas.h"
 #include "app/UpdateSeed.h"
 #include "core/CoHelper.h"
@@ -30,6 +31,7 @@ namespace {
 using Constant::JewelSocketState::Empty;
 using Constant::JewelSocketState::Locked;
 constexpr char kEndpoint[] = "gearJewel.php";
+constexpr auto kRemoveAllPane = Views::Common::VistaMenuPaneName::popJewelRemove;
 
 /// The one manager of a session.
 struct Holder {
@@ -255,10 +257,16 @@ void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstar
   // Short of gems the pane that asked stays under the store, so the player can pay once he has bought some; an
   // answer of either kind closes it.
   if (totalstarsilver > 0 && !Payment::instance().CheckGems(totalstarsilver)) return;
+  // Only the question that asked closes, and only while it is still in front: nothing asks when no jewel is priced,
+  // and the request holds no screen, so the player may have closed it and opened another pane before the answer.
+  const auto closeAsking = [asking = MenuMgr::Instance().GetVistaMenu(kRemoveAllPane)] {
+    auto& menus = MenuMgr::Instance();
+    if (asking && menus.GetCurVistaMenu() == asking) menus.PopVistaMenuPane();
+  };
   LoomNet::reqWWW(kEndpoint, {{"_ac", "unmosaicAll"}, {"gearId", gearId}, {"gem", totalstarsilver}},
-                  guard([this, gearId](const Hash& answer) {
+                  guard([this, gearId, closeAsking](const Hash& answer) {
                     rowChanged();
-                    MenuMgr::Instance().PopVistaMenuPane();
+                    closeAsking();
                     takeKnights(answer);
                     const Hash data = answer["data"];
                     const Hash jewels = data["jewel"];
@@ -277,9 +285,9 @@ void JewelSocketsManagerImpl::RemoveAllJewelFromSocket(int gearId, int totalstar
                     spentTokens(data, "rune_consume", Constant::JewelTokenId::Rune);
                     spentGems(data);
                   }),
-                  guard([this](const std::string&, const std::string& code) {
+                  guard([this, closeAsking](const std::string&, const std::string& code) {
                     refused(code);
-                    MenuMgr::Instance().PopVistaMenuPane();
+                    closeAsking();
                   }));
 }
 
