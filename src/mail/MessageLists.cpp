@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "core/constants/World.h"
+#include "engine/text/Markup.h"
 #include "mail/Message.h"
 #include "net/http/LoomNet.h"
 #include "pve/PVEManager.h"
@@ -308,6 +309,10 @@ std::string Message::cavernName(const Hash& body) {
 }
 
 std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) const {
+  // The names of rulers and cities are set into the title isolated, each reading in its own direction, so that two
+  // Hebrew or Arabic names side by side do not swap places nor take the brackets and blanks between them into their
+  // run. A kept report holds the names as written; its title is made again each time the list is read.
+  using engine::Markup;
   const auto playerName = [&](std::string_view side) {
     const int id = entry.child(std::string("side") + std::string(side) + "PlayerId").toInt();
     return names ? names.at("arPlayerNames.p" + std::to_string(id)).toText()
@@ -322,13 +327,14 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
   const std::string at = " (" + entry.child("side0XCoord").toText() + "," + entry.child("side0YCoord").toText() + ")";
 
   if (entry.child("side1PlayerId").toInt() == tvuid && tvuid != 0) {
-    const std::string me =
-        "(" + (names ? names.at("arPlayerNames.p" + std::to_string(tvuid)).toText() : entry.child("s1Name").toText()) +
-        ") ";
+    const std::string me = "(" +
+                           Markup::escape(names ? names.at("arPlayerNames.p" + std::to_string(tvuid)).toText()
+                                                : entry.child("s1Name").toText()) +
+                           ") ";
     const std::string attacked = me + T("Common.Attacked");
     const auto ladder = [&](const char* verb) {
       return me + T(verb) + " (" + T("Ladder.WarBtn") + "," + withColon(T("Common.Rank")) +
-             std::to_string(entry.at("boxContent.rank").toInt()) + "," + playerName("0") + ")";
+             std::to_string(entry.at("boxContent.rank").toInt()) + "," + Markup::escape(playerName("0")) + ")";
     };
     switch (type) {
       case 1:
@@ -353,8 +359,10 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
           return game ? game->getCityNameById(entry.child(key).toInt()) : std::string();
         };
         // The addressee's caption, "To", is a word within this sentence.
-        return leadInto(T("ModalMessagesViewReports.ReassignFrom"), city("side1CityId")) + " " +
-               Text::lowerFirst(T("Common.To")) + " " + city("side0CityId");
+        const std::string from = city("side1CityId");
+        const std::string lead = leadBefore(T("ModalMessagesViewReports.ReassignFrom"), from);
+        return lead + (lead.ends_with('\'') ? "" : " ") + Markup::escape(from) + " " +
+               Text::lowerFirst(T("Common.To")) + " " + Markup::escape(city("side0CityId"));
       }
       case 10:
       case 17:
@@ -393,7 +401,7 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
   }
   // Raiders have neither a name nor a city: the camp that they came from stands for both.
   if (type == 8)
-    return "(" + shortName(playerName("0")) + " " + shortName(cityName("0")) + ") " +
+    return "(" + Markup::escape(shortName(playerName("0"))) + " " + Markup::escape(shortName(cityName("0"))) + ") " +
            T("ModalMessagesViewReports.RaidedFromCamp") + " (" + entry.child("side1XCoord").toText() + "," +
            entry.child("side1YCoord").toText() + ")";
   const char* key = nullptr;
@@ -421,9 +429,10 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
       return {};
   }
   // The guards of a castle were attacked at no city of theirs.
-  const std::string defender = shortName(playerName("0")), defenderCity = shortName(cityName("0"));
+  const std::string defender = Markup::escape(shortName(playerName("0"))),
+                    defenderCity = Markup::escape(shortName(cityName("0")));
   return "(" + defender + (defenderCity.empty() ? "" : " " + defenderCity) + ") " + T(key) + " " +
-         shortName(playerName("1")) + " (" + shortName(cityName("1")) + ")";
+         Markup::escape(shortName(playerName("1"))) + " (" + Markup::escape(shortName(cityName("1"))) + ")";
 }
 
 }  // namespace vellgard

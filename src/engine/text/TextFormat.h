@@ -36,9 +36,9 @@ struct TextFormat {
   bool wrap = false;
   Fit fit = Fit::Shrink;
   bool markup = true;  ///< Reads <color=#rrggbb[aa]>, <b>, <i>, <size=n>, [RRGGBB], [-], [b], [i] and [c].
-  /// Reads from left to right as a whole, whatever script its first letters are in: for the game's own words with
-  /// names set into them that are not isolated, as a title kept from before, so that a Hebrew name at its start does
-  /// not turn the brackets and figures after it. Otherwise a text reads in the direction of its first letter.
+  /// Reads from left to right as a whole, whatever script its first letters are in: for the game's own sentence with
+  /// names set into it, so that a Hebrew name at its start, or an empty one, does not turn the brackets and figures
+  /// after it. Otherwise a text reads in the direction of its first letter.
   bool leftToRight = false;
   /// How wide the letters are drawn along a line, as a share of their width at their size: a screen of another shape
   /// than the design's draws them narrower to keep their shape. Lines are laid out with letters so narrow, so that a

@@ -150,7 +150,7 @@ void EmailItem::showRead(bool read) {
     reportSub->mystyle = styleOf(read ? "mailReportSubject" : "mailReportSubjectBold");
     // A report's subject is made of plain texts and the names of rulers and cities, which show as written.
     reportSub->mystyle.text.markup = false;
-    // It was made and kept with the names bare: it reads in the game's direction whatever the script of a name.
+    // It is the game's sentence, and reads in the game's direction whatever the script of the names set into it.
     reportSub->mystyle.text.leftToRight = true;
     reportMes->mystyle = styleOf(read ? "caption" : "mailReportBold");
   } else {
