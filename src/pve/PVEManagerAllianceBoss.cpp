@@ -208,11 +208,14 @@ Hash PVEManager::openBuyCoolDown(int type) {
   const auto dialog = menus.getEventDoneDialog();
   dialog->DisableLabels();
   dialog->setLayout(560, 480);
-  // The question on top, the hourglass between two rules under it, and the price with its gem in a row under the
-  // lower rule, above the button.
-  dialog->setMsgLayout(50, 44, 460, 110);
+  // The question fills its box from the top, over the hourglass that the dialog sets in the same box: the upper rule
+  // runs under the question, the lower one under the hourglass's foot, and the price with its gem stands in a row
+  // under that, above the button.
+  dialog->setMsgLayout(82.8f, 90, 390, 300);
+  dialog->setMsgAlignment(engine::Align::Top);
+  dialog->setIconLayout(220, 213, 75, 127);
   dialog->setLine1Layout(40, 158, 0, 4);
-  dialog->setLine2Layout(40, 309, 0, 4);
+  dialog->setLine2Layout(40, 320, 0, 4);
   dialog->setextraLabeLayout(140, 316.8f, 100, 40);
   dialog->extraLabe->SetVisible(true);
   dialog->extraLabe->txt = Datas::getArString("Allianceboss.Clear");

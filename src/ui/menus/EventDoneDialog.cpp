@@ -16,6 +16,9 @@ VG_DESCRIBE(EventDoneDialog) {
 void EventDoneDialog::Init() {
   Super::Init();
   MainMsg->txt = Datas::getArString("AdditionalCity.RestartNotif");
+  // A caller may have moved the message within its box; the next one finds it where the template has it.
+  if (!templateMsgAlignment) templateMsgAlignment = MainMsg->mystyle.text.align;
+  MainMsg->mystyle.text.align = *templateMsgAlignment;
   btnConfirm->txt = Datas::getArString("AdditionalCity.Restart");
   btnConfirm->OnClick = nullptr;
   btnClose->SetVisible(false);
@@ -48,8 +51,8 @@ void EventDoneDialog::showIcon(const std::string& name) {
 }
 
 void EventDoneDialog::showDecoration(const std::string& path) {
-  // The hourglass of a rest bought off ends over the rule that the price below it keeps clear of.
-  constexpr Rect kCoolDownRect{237, 164, 90, 141};
+  // The hourglass of a rest bought off has a place of its own, whatever the icon's.
+  constexpr Rect kCoolDownRect{232, 168, 100, 157};
   lighticon->SetVisible(!path.empty());
   lighticon->SetBackground(Picture::load(path));
   const Rect& around = icon->rect;
@@ -135,6 +138,7 @@ void EventDoneDialog::setextraLabe6Layout(float x, float y, float w, float h) {
 void EventDoneDialog::settimeRemainingLayout(float x, float y, float w, float h) {
   timeRemaining->rect = withMargins(x, y, w, h);
 }
+void EventDoneDialog::setMsgAlignment(engine::Align alignment) { MainMsg->mystyle.text.align = alignment; }
 void EventDoneDialog::setIconLayout(float x, float y, float w, float h) { icon->rect = withMargins(x, y, w, h); }
 void EventDoneDialog::setInputBoxLayour(float x, float y, float w, float h) {
   inputTextLabel->rect = withMargins(x, y, w, h);

@@ -8,6 +8,8 @@
 //   isShowCloseButton, isShowInputText
 #pragma once
 
+#include <optional>
+
 #include "ui/menus/PopMenu.h"
 
 namespace vellgard {
@@ -44,6 +46,8 @@ class EventDoneDialog : public PopMenu {
   void settimeRemainingLayout(float x, float y, float w, float h);
   void setIconLayout(float x, float y, float w, float h);
   void setInputBoxLayour(float x, float y, float w, float h);
+  /// Where the message stands in its box, until the dialog is handed out again with its template's.
+  void setMsgAlignment(engine::Align alignment);
 
   Ref<Label> MainMsg, timeRemaining, icon, lighticon;
   Ref<Label> extraLabe, extraLabe2, extraLabe3, extraLabe4, extraLabe5, extraLabe6;
@@ -60,6 +64,7 @@ class EventDoneDialog : public PopMenu {
   void updateTime();
 
   std::int64_t endtime = 0;
+  std::optional<engine::Align> templateMsgAlignment;
 };
 
 }  // namespace vellgard
