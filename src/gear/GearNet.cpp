@@ -444,8 +444,9 @@ void GearNet::UnlockOK(const Hash& answer) {
     const int experience = answer.child("currentExp").toInt();
     const bool hasLevel = answer.has("currentLevel");
     const int level = hasLevel ? answer.child("currentLevel").toInt() : 0;
-    const auto menu = MenuMgr::Instance().GetCurMenu();
-    if (OnUnLockOK && menu && menu->GetMenuName() == "ArmMenu")
+    // The level-up tab takes the answer while its menu is open, in front or under a pop-up that opened over it by
+    // itself meanwhile, such as a new level's: the material that the realm melted must leave its list either way.
+    if (OnUnLockOK && MenuMgr::Instance().hasMenuByName("ArmMenu"))
       OnUnLockOK(arm->PlayerID(), arm->Experence(), experience, level, arm->StarLevel());
     if (hasLevel) arm->SetStarLevel(level);
     arm->SetExperence(experience);

@@ -253,6 +253,8 @@ void ArmMenu::ReturnToBlacksmith(const Shared<Arm>& shown) {
 
 ArmMenu* ArmMenu::Open() { return dynamic_cast<ArmMenu*>(MenuMgr::Instance().GetCurMenu().get()); }
 
+ArmMenu* ArmMenu::Held() { return dynamic_cast<ArmMenu*>(MenuMgr::Instance().openMenu("ArmMenu").get()); }
+
 bool ArmMenu::OnBackButton() {
   // A refused key is still taken, with nothing done: the menu stack would pop a menu that let the key through, and
   // the forge's blow must not lose its menu while the realm answers.

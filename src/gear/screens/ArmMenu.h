@@ -70,6 +70,8 @@ class ArmMenu : public NuvexMenu {
   static void ReturnToBlacksmith(const Shared<Arm>& shown);
   /// The arm menu when it is the menu on top; null otherwise.
   static ArmMenu* Open();
+  /// The arm menu wherever it stands on the stack, as under a pop-up that opened over it by itself; null otherwise.
+  static ArmMenu* Held();
 
  protected:
   void DrawBackground() override;

@@ -311,8 +311,10 @@ void StrengthenTab::ReadLevelAgain() {
                           hearingLostAnswers([](const std::string&, const std::string&) {}));
 }
 
+// The blow is shown even under a pop-up that opened over the arm menu by itself meanwhile, such as a new level's:
+// the menu's back key and tabs wait for it, and would otherwise wait for good.
 void StrengthenTab::OnResponseServer() {
-  if (!ArmMenu::Open()) return;
+  if (!ArmMenu::Held()) return;
   if (protocolState == protocolStateResponseFail) {
     protocolState = protocolStateNone;
   } else if (protocolState == protocolStateResponseOk && protocolResult && data) {
@@ -333,7 +335,7 @@ void StrengthenTab::OnResponseServer() {
   }
   currHammerItemId = -1;
   StopSelectItemAnim();
-  if (auto* menu = ArmMenu::Open(); menu && !engine::device::isIOS()) menu->SetIsBack(true);
+  if (auto* menu = ArmMenu::Held(); menu && !engine::device::isIOS()) menu->SetIsBack(true);
 }
 
 void StrengthenTab::ShowResultPage(int level, int might, bool success) {
@@ -366,7 +368,7 @@ void StrengthenTab::HideRingParticle() {
 
 void StrengthenTab::HideFunc() {
   setEnabled(true);
-  if (auto* menu = ArmMenu::Open()) menu->SetEnableTabClick(true);
+  if (auto* menu = ArmMenu::Held()) menu->SetEnableTabClick(true);
 }
 
 void StrengthenTab::setEnabled(bool enable) { tabEnabled = enable; }
