@@ -20,8 +20,12 @@ Json errorAnswer(const Refusal& refusal) {
 /// The requests that begin a session. A new session may count its requests just as an earlier one did.
 bool beginsSession(const std::string& endpoint) { return endpoint == "signup.php" || endpoint == "getSeed.php"; }
 
-/// Polls that the client never sends again. Their answers would crowd out those that it may ask for.
-bool isPoll(const std::string& endpoint) { return endpoint == "updateSeed.php" || endpoint == "getChat.php"; }
+/// Polls that the client never sends again, such as the map's look at its mines every half minute. Their answers
+/// would crowd out those that it may ask for: a retry that a dialog offers for hours meanwhile.
+bool isPoll(const std::string& endpoint) {
+  return endpoint == "updateSeed.php" || endpoint == "getChat.php" || endpoint == "updateMineTiles.php" ||
+         endpoint == "fetchMapTiles.php";
+}
 
 }  // namespace
 

@@ -73,6 +73,20 @@ TEST_F(RealmServer, AppliesAResentRequestOnceEvenAcrossARestart) {
   EXPECT_EQ(post("test/buy.php")["tokens"], 2);
 }
 
+// The map asks for its mines every half minute while a dialog may offer to retry for hours; those answers are never
+// asked for again, and crowd out none that may be.
+TEST_F(RealmServer, AppliesAResentRequestOnceThoughTheMapAskedForItsMinesForHoursMeanwhile) {
+  const std::string request = envelopeOf("mobileid=one", content_.key("signingKey"));
+  realm_->console().interfere({"test/buy.php"}, {Interference::Drop});
+  EXPECT_TRUE(send("test/buy.php", request).is_null());
+  for (int look = 0; look < 300; ++look) {
+    now_ += 30;
+    ASSERT_EQ(refusal(post("updateMineTiles.php", "mobileid=one&blocks=bl_405_bt_405")), "ok");
+  }
+  EXPECT_EQ(send("test/buy.php", request)["tokens"], 1);
+  EXPECT_EQ(tokens(), 1);
+}
+
 TEST_F(RealmServer, APlanForEveryRequestMeetsEachUntilItIsTakenBack) {
   Console& console = realm_->console();
   console.interfere({"test/buy.php"}, {.kind = Interference::Drop, .always = true});
