@@ -167,7 +167,9 @@ void BlackSmithEquipTab::sell(const std::vector<Shared<Arm>>& taken) {
 void BlackSmithEquipTab::SellEquipmentOk(const Hash& answer) {
   selling = false;
   auto& menus = MenuMgr::Instance();
-  const bool shown = dynamic_cast<BlackSmithMenu*>(menus.GetCurMenu().get()) != nullptr;
+  // The rows go while the blacksmith is open, in front or under a pop-up that opened over it by itself meanwhile, such
+  // as a new level's: a sold arm must not stay in the list to be improved or sold again.
+  const bool shown = dynamic_cast<BlackSmithMenu*>(menus.openMenu("BlackSmithMenu").get()) != nullptr;
   // The arms that leave are those the request named: one marked while it was on its way was not sold.
   const auto sold = std::exchange(soldIds, {});
   for (const int id : sold) {
