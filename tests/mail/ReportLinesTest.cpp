@@ -131,15 +131,19 @@ TEST_F(ReportView, ALadderTitleLeavesOneGapAfterItsLead) {
   }
 }
 
-// A castle's battle writes on the banner whether the castle fell or the battle just ended; either stands in the
-// banner's middle, as every result there does, clear of its folded ends.
-TEST_F(ReportView, ACastlesBattleCentresItsOutcomeOnTheBanner) {
+// A castle's battle writes on the banner whether the castle fell or the battle just ended: a fall stands at the
+// banner's right, after the flag of the victory; an ended battle, with no flag, in the middle. The second case follows
+// the first on one view, so a fall's place must not stay behind.
+TEST_F(ReportView, ACastlesBattlePlacesItsOutcomeOnTheBanner) {
   struct Case {
     int after;
     const char* key;
     bool flag;
+    engine::Align align;
+    float inset;
   };
-  for (const Case& c : {Case{0, "Battlereport.Citydestroyed", true}, Case{100, "Battlereport.battleend", false}}) {
+  for (const Case& c : {Case{0, "Battlereport.Citydestroyed", true, engine::Align::Left, 295},
+                        Case{100, "Battlereport.battleend", false, engine::Align::Center, 0}}) {
     ReportObj& view = show(R"({"marchType":13,"marchTypeState":0,"side1PlayerId":1001,"s1Name":"Ann",)"
                            R"("side0PlayerId":7,"side0TileType":70,"boxContent":{"winner":1,)"
                            R"("awar":{"side0_acname":"Elmhearts","wall_hp":{"a0":500,"a1":)" +
@@ -148,8 +152,9 @@ TEST_F(ReportView, ACastlesBattleCentresItsOutcomeOnTheBanner) {
     ASSERT_TRUE(view.picFrame->isVisible());
     EXPECT_EQ(view.picFrame->txt, Datas::getArString(c.key));
     EXPECT_EQ(view.flag->isVisible(), c.flag);
-    EXPECT_EQ(view.picFrame->mystyle.text.align, engine::Align::Center);
-    EXPECT_FLOAT_EQ(view.picFrame->mystyle.padding.left, view.picFrame->mystyle.padding.right);
+    EXPECT_EQ(view.picFrame->mystyle.text.align, c.align);
+    EXPECT_FLOAT_EQ(view.picFrame->mystyle.padding.left, c.inset);
+    EXPECT_FLOAT_EQ(view.picFrame->mystyle.padding.top, 0);
   }
 }
 

@@ -20,6 +20,9 @@
 namespace vellgard {
 namespace {
 
+/// Where a fallen castle's words begin on the banner, clear of the flag.
+constexpr float kFallenCastleInset = 295;
+
 std::string T(std::string_view key) { return Datas::getArString(key); }
 
 std::string cityNameOf(const Hash& seed, int cityId) {
@@ -390,16 +393,18 @@ void ReportObj::renderScene(bool won) {
       labelTitle->txt.clear();
       showDefender();
       const std::int64_t before = g_data.at("awar.wall_hp.a0").toLong(), after = g_data.at("awar.wall_hp.a1").toLong();
-      // Our banner is plain from end to end: the outcome stands in its middle, as a won or lost fight's does, so
-      // that a long one keeps clear of the folded ends.
-      picFrame->mystyle.text.align = engine::Align::Center;
-      picFrame->mystyle.padding = {0, 0, 0, 0};
+      // A fallen castle's words stand on the banner's right, beside the flag of the victory; a battle that only
+      // ended has no flag and stands in the middle.
       if (after == 0 && before > 0) {
         picFrame->txt = T("Battlereport.Citydestroyed");
+        picFrame->mystyle.text.align = engine::Align::Left;
+        picFrame->mystyle.padding = {kFallenCastleInset, 0, 0, 0};
         flag->image = Picture::load("Textures/UI/icon/pve_victory");
         lightBG->SetVisible(true);
       } else {
         picFrame->txt = T("Battlereport.battleend");
+        picFrame->mystyle.text.align = engine::Align::Center;
+        picFrame->mystyle.padding = {0, 0, 0, 0};
         flag->SetVisible(false);
         lightBG->SetVisible(false);
       }
