@@ -1,7 +1,8 @@
 // The places on the world map that a chat line names: finding them in its text, and the links laid over them where
 // the message draws their letters.
 #include <cctype>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include "chat/MessageItem.h"
 #include "engine/gui/Gui.h"
@@ -22,18 +23,50 @@ constexpr float kUnderlineDrop = 3;
 
 unsigned char uchar(char c) { return static_cast<unsigned char>(c); }
 
-const std::regex& placePattern() {
-  static const std::regex pattern("(\\d+)(,|\xEF\xBC\x8C)(\\d+)");
-  return pattern;
+constexpr std::string_view kWideComma = "\xEF\xBC\x8C";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digitsEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && isDigit(text[at])) ++at;
+  return at;
+}
+
+/// The length of the comma, plain or full-width, that stands at `at` with a digit after it; 0 when none does.
+std::size_t commaBeforeDigitAt(std::string_view text, std::size_t at) {
+  const std::size_t comma = at < text.size() && text[at] == ','                              ? 1
+                            : text.substr(std::min(at, text.size())).starts_with(kWideComma) ? kWideComma.size()
+                                                                                             : 0;
+  return comma != 0 && at + comma < text.size() && isDigit(text[at + comma]) ? comma : 0;
+}
+
+/// Two runs of digits that a comma joins: the first run is [start, comma), the second [second, end).
+struct NumberPair {
+  std::size_t start, comma, second, end;
+  std::string first(std::string_view text) const { return std::string(text.substr(start, comma - start)); }
+  std::string last(std::string_view text) const { return std::string(text.substr(second, end - second)); }
+};
+
+/// The first pair at or after `from`, each run taken whole. The text is read once, however long: a line of many
+/// thousand digits, which a player cannot type but an answer may bring, costs no more than its length.
+std::optional<NumberPair> nextPair(std::string_view text, std::size_t from) {
+  for (std::size_t at = from; at < text.size();) {
+    if (!isDigit(text[at])) {
+      ++at;
+      continue;
+    }
+    const std::size_t runEnd = digitsEnd(text, at);
+    if (const std::size_t comma = commaBeforeDigitAt(text, runEnd))
+      return NumberPair{at, runEnd, runEnd + comma, digitsEnd(text, runEnd + comma)};
+    at = runEnd;
+  }
+  return std::nullopt;
 }
 
 /// Where the run of digits that continues a number by a comma at `at` ends, as in the ",567" of "1,234,567"; `at`
 /// itself when no comma and digit stand there.
-std::size_t afterChain(const std::string& text, std::size_t at) {
-  static const std::regex continuation("^(,|\xEF\xBC\x8C)\\d+");
-  std::smatch match;
-  while (at < text.size() && std::regex_search(text.cbegin() + std::ptrdiff_t(at), text.cend(), match, continuation))
-    at += std::size_t(match.length(0));
+std::size_t afterChain(std::string_view text, std::size_t at) {
+  while (const std::size_t comma = commaBeforeDigitAt(text, at)) at = digitsEnd(text, at + comma);
   return at;
 }
 
@@ -59,17 +92,14 @@ bool validRun(const std::string& digits) {
 std::string MessageItem::SplitCoorInMsg(const std::string& text) {
   std::string spaced = text;
   std::size_t from = 0;
-  std::smatch match;
-  while (from < spaced.size() &&
-         std::regex_search(spaced.cbegin() + std::ptrdiff_t(from), spaced.cend(), match, placePattern())) {
-    const std::size_t start = from + std::size_t(match.position(0));
-    const std::size_t comma = from + std::size_t(match.position(2));
-    if (!validRun(match[1].str()) || !validRun(match[3].str())) {
+  while (const std::optional<NumberPair> pair = nextPair(spaced, from)) {
+    const std::size_t start = pair->start;
+    if (!validRun(pair->first(spaced)) || !validRun(pair->last(spaced))) {
       // The second number may begin a place of its own.
-      from = comma + std::size_t(match.length(2));
+      from = pair->second;
       continue;
     }
-    std::size_t end = start + std::size_t(match.length(0));
+    std::size_t end = pair->end;
     // Two numbers that a third follows, as in 1,234,567, are a long number or a list, and no place.
     if (const std::size_t chainEnd = afterChain(spaced, end); chainEnd != end) {
       from = chainEnd;
@@ -94,14 +124,12 @@ std::string MessageItem::SplitCoorInMsg(const std::string& text) {
 
 std::vector<MapPlace> MessageItem::placesIn(const std::string& text) {
   std::vector<MapPlace> places;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), placePattern()); it != std::sregex_iterator(); ++it) {
-    const std::smatch& match = *it;
-    const auto first = std::size_t(match.position(0));
-    const std::size_t last = first + std::size_t(match.length(0));
+  for (std::optional<NumberPair> pair = nextPair(text, 0); pair; pair = nextPair(text, pair->end)) {
+    const std::size_t first = pair->start, last = pair->end;
     const bool standsAlone =
         (first == 0 || opensPlace(text[first - 1])) && (last == text.size() || closesPlace(text, last));
-    if (!standsAlone || !validRun(match[1].str()) || !validRun(match[3].str())) continue;
-    places.push_back({std::stoi(match[1].str()), std::stoi(match[3].str()), first, last});
+    if (!standsAlone || !validRun(pair->first(text)) || !validRun(pair->last(text))) continue;
+    places.push_back({std::stoi(pair->first(text)), std::stoi(pair->last(text)), first, last});
   }
   return places;
 }

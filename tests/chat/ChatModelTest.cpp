@@ -403,6 +403,19 @@ TEST(ChatPlaces, FindsPlacesThatStandAloneAndSpacesThoseThatTouchText) {
   EXPECT_EQ(places[2].x, 417);
 }
 
+// A line as long as no player may write, which an answer may still bring: its digits are read once, and the places
+// among them are still found.
+TEST(ChatPlaces, ALineOfManyThousandDigitsIsReadWhole) {
+  const std::string digits(200000, '1');
+  for (const std::string& line : {digits, digits + ",5", "at " + digits + "\xEF\xBC\x8C" + "5 or 7,8"}) {
+    EXPECT_EQ(MessageItem::SplitCoorInMsg(line), line);
+    EXPECT_EQ(MessageItem::placesIn(line).size(), line.ends_with("7,8") ? 1u : 0u);
+  }
+  std::string many;
+  for (int i = 0; i < 20000; ++i) many += "5,6 ";
+  EXPECT_EQ(MessageItem::placesIn(many).size(), 20000u);
+}
+
 }  // namespace
 }  // namespace vellgard
 
