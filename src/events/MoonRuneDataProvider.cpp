@@ -64,6 +64,9 @@ void MoonRuneDataProvider::OnPhaseOneError(const std::string& message, const std
   Global::Log("ReqRewardError.errorCode:" + code);
   if (code == "UNKNOWN") return;
   ErrorMgr::instance().PushError("", LoomNet::localError(code));
+  // The gift may have been claimed on the ruler's other device, and the moon moved on there: it is read again, so
+  // that it does not stand full here for a claim that the realm refuses each time until the next refresh.
+  UpdateSeed::instance().update_seed_ajax(true);
 }
 
 }  // namespace vellgard
