@@ -29,6 +29,7 @@ class PVEMarchMenu : public PopMenu {
     Super::Init();
     btnAttack->OnClick = guard([this] { checkForMarch(); });
     btnReset->OnClick = guard([this] { ResetPVEScore(); });
+    resetBtnTime->OnClick = guard([this] { ResetPVEScore(); });
     detailsBtn->OnClick = guard([this] { ShowDetailsChanceToFind(); });
     moreInfoBtn->OnClick = guard([this] { checkDetails(); });
     btnDialog->OnClick = guard([this] { openDialog(); });
@@ -78,7 +79,7 @@ class PVEMarchMenu : public PopMenu {
     localTime = GameMain::unixtime();
     const auto map = campaign.GetMapByID(level->curMapID, campaignType);
     const auto chapter = map ? campaign.GetPveChapter(map->curChapterId, campaignType) : nullptr;
-    const bool period = chapter && chapter->isPeriodPVE;
+    period = chapter && chapter->isPeriodPVE;
     const bool allianceBoss = level->isAllianceBoss();
     portrait->image = Picture::find(level->kicon);
     title->txt = level->Name();
@@ -140,7 +141,6 @@ class PVEMarchMenu : public PopMenu {
     record->txt = captioned("Pve.MyRecord", level->ScoreDetail.stt != 0 ? Global::NumFormat(level->ScoreDetail.stt)
                                                                         : Datas::getArString("Pve.NoScore"));
     moreInfoBtn->SetVisible(!allianceBoss);
-    placeAttack(allianceBoss);
     btnDialog->SetVisible(level->Guides && level->Guides.size() > 0 &&
                           !Datas::Instance().getDeviceInfo().LowendDevices());
     const int cost = CampaignMarch::energyCost(*level);
@@ -153,16 +153,6 @@ class PVEMarchMenu : public PopMenu {
     energy->txt = flat ? "<color=#FF0000>-" + std::to_string(cost) + "</color>"
                        : captioned("Pve.StaminaCost", std::to_string(cost));
     resetActionCon();
-  }
-
-  /// An alliance boss keeps no record, energy, reset or drops' list: its Attack alone stands in the middle of the row
-  /// that the record and Details take on a level, and the pop-up ends under it, with no band of bare paper above.
-  void placeAttack(bool allianceBoss) {
-    attackLook.reset(*btnAttack);
-    if (!allianceBoss) return;
-    btnAttack->rect.x = (rect.width - btnAttack->rect.width) / 2;
-    btnAttack->rect.y = moreInfoBtn->rect.y;
-    endUnder(*btnAttack);
   }
 
   /// An alliance boss's better reward, which the blow that fells it wins: its name, what it is, and its contents
@@ -212,17 +202,62 @@ class PVEMarchMenu : public PopMenu {
     btnSpeedUp->SetVisible(false);
     btnAttack->SetVisible(true);
     energy->SetVisible(energyShown);
-    btnReset->SetVisible(level->isBoss());
-    if (March::instance().isPVEMarchExist()) {
-      btnReset->changeToGrey();
-      btnAttack->changeToGrey();
+    // In the time-period chapter a boss is reset from a button of its own, which takes the place of the other.
+    btnReset->SetVisible(level->isBoss() && !period);
+    resetBtnTime->SetVisible(level->isBoss() && period);
+    const bool anyOut = March::instance().isPVEMarchExist();
+    placeActionRow(anyOut);
+    if (anyOut) {
+      for (const Ref<Button>& button : {btnReset, resetBtnTime, btnAttack}) button->changeToGrey();
       return;
     }
-    btnReset->changeToBlue();
+    for (const Ref<Button>& button : {btnReset, resetBtnTime}) button->changeToBlue();
     const auto march = March::instance().getPVEMarch(level->marchId);
     const bool out = march && (march->marchStatus == Constant::MarchStatus::OUTBOUND ||
                                march->marchStatus == Constant::MarchStatus::WAITING_FOR_REPORT);
     out ? btnAttack->changeToGrey() : btnAttack->changeToGreen();
+  }
+
+  /// The buttons of the action row and the description's width, by the kind of level. The template lays the row out
+  /// where it stands while no campaign march is out; while one is, the row stands a little lower, and the frame ends
+  /// under it either way. The stamina line keeps the template's place: its own rows of this pop-up stand where the
+  /// game would set it.
+  void placeActionRow(bool anyMarchOut) {
+    constexpr float kRowY = 157.4f, kRowYWhileMarching = 170.8f;
+    constexpr float kNarrowDesc = 258.3f, kWideDesc = 328.1f;
+    for (const auto& [look, button] : {std::pair{&attackLook, &*btnAttack}, std::pair{&resetLook, &*btnReset},
+                                       std::pair{&resetTimeLook, &*resetBtnTime}, std::pair{&dropsLook, &*detailsBtn}})
+      look->reset(*button);
+    descLook.reset(*desc);
+    const auto place = [](Button& button, float x, float width) {
+      button.rect.x = x;
+      button.rect.width = width;
+    };
+    const bool boss = level->isBoss();
+    if (period) {
+      place(*btnAttack, 200, 200);
+      if (boss) {
+        // Both as wide as the game makes them; Attack gives way to the right, as far as Reset stands from the left.
+        place(*resetBtnTime, 65, 200);
+        place(*btnAttack, rect.width - 65 - 200, 200);
+        desc->rect.width = kNarrowDesc;
+      }
+    } else if (level->isAllianceBoss()) {
+      place(*btnAttack, 200, 200);
+      desc->rect.width = kWideDesc;
+    } else if (boss) {
+      place(*btnAttack, 400, 160);
+      place(*btnReset, 233, 160);
+      place(*detailsBtn, 65, 160);
+      desc->rect.width = kNarrowDesc;
+    } else {
+      place(*btnAttack, 360, 200);
+      place(*detailsBtn, 65, 200);
+      desc->rect.width = kWideDesc;
+    }
+    const float lower = (anyMarchOut ? kRowYWhileMarching : kRowY) - kRowY;
+    for (const Ref<Button>& button : {btnAttack, btnReset, resetBtnTime, detailsBtn}) button->rect.y += lower;
+    endUnder(*btnAttack);
   }
 
   void checkForMarch() {
@@ -311,7 +346,7 @@ class PVEMarchMenu : public PopMenu {
   std::vector<Ref<Label>> rewards, resourceBox;
   std::vector<Ref<ItemPic>> dropPics;
   std::vector<Ref<Label>> dropLimits;
-  Ref<Button> btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI, btnSpeedUp;
+  Ref<Button> btnAttack, btnReset, resetBtnTime, detailsBtn, moreInfoBtn, btnDialog, buttonI, btnSpeedUp;
   Ref<Label> marchLabel, marchTime;
   Ref<PercentBar> marchBar;
   Shared<PVELevel> level;
@@ -320,14 +355,15 @@ class PVEMarchMenu : public PopMenu {
   int campaignType = 0;
   std::int64_t localTime = 0;
   bool energyShown = false;
-  TemplateLook attackLook;
+  bool period = false;
+  TemplateLook attackLook, resetLook, resetTimeLook, dropsLook, descLook;
 };
 
 VG_DESCRIBE(PVEMarchMenu) {
   VG_FIELDS(portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy,
             lblAllianceBoss, dropCaption, rewardName, rewardDesc, genText, genIcon, lifeBar, rewards, resourceBox,
-            dropPics, dropLimits, btnAttack, btnReset, detailsBtn, moreInfoBtn, btnDialog, buttonI, btnSpeedUp,
-            marchLabel, marchTime, marchBar);
+            dropPics, dropLimits, btnAttack, btnReset, resetBtnTime, detailsBtn, moreInfoBtn, btnDialog, buttonI,
+            btnSpeedUp, marchLabel, marchTime, marchBar);
 }
 
 }  // namespace vellgard
