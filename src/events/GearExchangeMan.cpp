@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "app/UpdateSeed.h"
 #include "core/Global.h"
 #include "core/ServiceLocator.h"
 #include "events/Museum.h"
@@ -23,6 +24,16 @@ constexpr int kSkillSlots = 4;
 
 void toMuseum(const Shared<EventEntity>& claimed, const Hash& answer) {
   if (Museum* museum = ServiceLocator::GetMuseum()) museum->OnClaimEventOk(claimed->id, answer, claimed);
+}
+
+/// An exchange refused, as one made or sold out on the ruler's other device meanwhile, leaves rows that offer what the
+/// realm no longer holds: once the dialog has said why, the bag and then the museum are read again. A lost answer is
+/// retried, for the realm may have made the exchange.
+ErrorFunc readAgainOnRefusal() {
+  return afterRefusalDialog([](const std::string&, const std::string&) {
+    UpdateSeed::instance().update_seed_ajax(true,
+                                            [] { MenuMgr::Instance().sendNotification(GearExchangeMan::kReadAgain); });
+  });
 }
 
 }  // namespace
@@ -143,21 +154,21 @@ void GearExchangeMan::ClaimGearArtifactAndProcess(const Shared<Artifact>& artifa
 }
 
 void GearExchangeMan::ClaimNormalEvent(const EventEntity& eventEntity, const Answered& callback) {
-  LoomNet::reqClaimEvent(eventEntity.id, eventEntity.batch, callback);
+  LoomNet::reqClaimEvent(eventEntity.id, eventEntity.batch, callback, readAgainOnRefusal());
 }
 
 void GearExchangeMan::ClaimGearEvent(const EventEntity& eventEntity, const SelectMap& selectMap,
                                      const Answered& callback) {
-  LoomNet::reqClaimEventWithGear(eventEntity.id, GenerateIdStrMap(selectMap), callback);
+  LoomNet::reqClaimEventWithGear(eventEntity.id, GenerateIdStrMap(selectMap), callback, readAgainOnRefusal());
 }
 
 void GearExchangeMan::ClaimNormalArtifact(const Artifact& artifact, const Answered& callback) {
-  LoomNet::ClaimArtifact(artifact.artifactId, int(artifact.batch), callback);
+  LoomNet::ClaimArtifact(artifact.artifactId, int(artifact.batch), callback, readAgainOnRefusal());
 }
 
 void GearExchangeMan::ClaimGearArtifact(const Artifact& artifact, const SelectMap& selectMap,
                                         const Answered& callback) {
-  LoomNet::ClaimArtifactWithGear(artifact.artifactId, GenerateIdStrMap(selectMap), callback);
+  LoomNet::ClaimArtifactWithGear(artifact.artifactId, GenerateIdStrMap(selectMap), callback, readAgainOnRefusal());
 }
 
 std::map<int, std::string> GearExchangeMan::GenerateIdStrMap(const SelectMap& selectMap) {

@@ -19,6 +19,8 @@ class EventEntity;
 
 class GearExchangeMan : public SingletonCS<GearExchangeMan> {
  public:
+  /// Sent once an exchange that the realm refused has had the bag read again: the museum reads its lists again.
+  static constexpr char kReadAgain[] = "museumReadAgain";
   /// Gear table id: the unique ids of the player's arms chosen for it, in the order chosen.
   using SelectMap = std::map<int, std::vector<int>>;
   using Answered = std::function<void(const Hash&)>;

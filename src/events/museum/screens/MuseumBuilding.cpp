@@ -131,6 +131,7 @@ void MuseumBuilding::HandleItemAction(const std::string& action, const Value& pa
 
 void MuseumBuilding::pushSubMenu(const Shared<ArtifactCategory>& category) {
   if (!category) return;
+  shownCategory = category->category;
   artifactDetailScrollView->SetData(category);
   controller.push(artifactDetailScrollView.get());
 }
@@ -140,7 +141,23 @@ void MuseumBuilding::goBack() { controller.pop(); }
 void MuseumBuilding::handleNotification(const std::string& type, const Value& body) {
   if (type == "previous_progress_complete") return;
   if (type == kRefreshPieces) return handleRefreshPieces();
+  if (type == GearExchangeMan::kReadAgain) return readAgain();
   if (Active) followConstruction(*this, buildInfo, type, body);
+}
+
+// The tab in view is read again, and the category page shown stays, with its artifacts as the realm now has them.
+void MuseumBuilding::readAgain() {
+  if (!Active || !museum()) return;
+  if (selectedIndex == Events) return museum()->GetEvents(towerType, guard([this] { eventDetailDelegate(); }));
+  if (selectedIndex != Artifacts) return;
+  museum()->GetArtifactCategory(towerType, guard([this](const Museum::Categories& categories) {
+                                  if (!Active) return;
+                                  scrolllist->SetData(categories);
+                                  if (controller.GetStackSize() < 2) return;
+                                  const auto shown = std::ranges::find(categories, shownCategory,
+                                                                       [](const auto& each) { return each->category; });
+                                  if (shown != categories.end()) artifactDetailScrollView->SetData(*shown);
+                                }));
 }
 
 void MuseumBuilding::handleRefreshPieces() { artifactDetailScrollView->RefreshAllPieces(); }

@@ -50,6 +50,7 @@ class MuseumBuilding : public NuvexMenu, public IEventHandler {
   void setTabLabels();
   void pushSubMenu(const Shared<ArtifactCategory>& category);
   void goBack();
+  void readAgain();
 
   Ref<ToolBar> toolBar;
   Ref<StandardBuildingContent> buildingContent;
@@ -63,6 +64,8 @@ class MuseumBuilding : public NuvexMenu, public IEventHandler {
   Shared<BuildingInfo> buildInfo;
   int towerType = 20;
   int selectedIndex = 0, startIndex = 0;
+  /// The category whose page is shown over the list of categories.
+  int shownCategory = -1;
   bool canGetEvent = false;
 };
 
