@@ -142,12 +142,8 @@ void LadderWarScoutMenu::OnPush(const Value& param) {
   cancelBtn->OnClick = [] { MenuMgr::Instance().PopMenu(); };
   // The card ends under its two lines and the spyglass, and the buttons and the frame follow it up.
   const float textEnd = contentLabel->rect.y + std::ceil(contentLabel->GetTxtHeight(contentLabel->txt));
-  const float cardEnd = std::max(textEnd, scoutIcon->rect.yMax()) + kCardPadding;
-  const float shorter = std::max(0.0f, contentBg->rect.yMax() - cardEnd);
-  contentBg->rect.height -= shorter;
-  for (UIObject* below : std::initializer_list<UIObject*>{&*scoutBtn, &*resourceIcon, &*scoutLabel, &*cancelBtn})
-    below->rect.y -= shorter;
-  endUnder(*scoutBtn);
+  endCardUnder(*contentBg, std::max(textEnd, scoutIcon->rect.yMax()) + kCardPadding,
+               {&*scoutBtn, &*resourceIcon, &*scoutLabel, &*cancelBtn});
 }
 
 void LadderWarScoutMenu::scout() {

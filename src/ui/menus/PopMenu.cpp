@@ -1,5 +1,7 @@
 #include "ui/menus/PopMenu.h"
 
+#include <algorithm>
+
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/MenuSupport.h"
 #include "ui/widgets/Widgets.h"
@@ -91,6 +93,10 @@ void PopMenu::endShorterBy(float shorter, float listEnd, UIObject* inset, std::i
     end = std::max(end, widget->rect.yMax());
   }
   resize(0, menus::heightUnderContent(end, laidHeight));
+}
+
+void PopMenu::endCardUnder(UIObject& card, float contentEnd, std::initializer_list<UIObject*> below) {
+  endShorterBy(std::max(0.0f, laidOut(&card).yMax() - contentEnd), contentEnd, &card, below);
 }
 
 void PopMenu::endUnderLowest(const UIObject& first, std::initializer_list<const UIObject*> others) {
