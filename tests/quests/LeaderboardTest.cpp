@@ -36,6 +36,18 @@ TEST(LeaderboardRows, SkipMissingRowsAndReadMissingValuesAsNothing) {
   EXPECT_TRUE(Leaderboard::ParseResponseDataForMight(list, 0).empty());
 }
 
+// A damaged answer may claim pages of two billion rows: only the rows that came are read, in their places' order,
+// and a key that names no place is no row.
+TEST(LeaderboardRows, AreReadFromTheRowsThatCameWhateverThePageSizeClaims) {
+  const Hash list = JSONParse::Parse(R"({"a7":{"rank":8},"x":{"rank":99},"a01":{"rank":98},"a2":{"rank":3},
+                                         "a-1":{"rank":97},"a0":{"rank":1}})");
+  std::vector<int> ranks;
+  for (const auto& row : Leaderboard::ParseResponseDataForMight(list, 2'000'000'000))
+    ranks.push_back(row.as<Shared<MightItem>>()->Rank);
+  EXPECT_EQ(ranks, (std::vector<int>{1, 3, 8}));
+  EXPECT_EQ(Leaderboard::ParseResponseDataForMight(list, 3).size(), 2u);
+}
+
 TEST(LeaderboardRows, AGloryBuffNeedsBothItsValueAndItsType) {
   const Hash list = JSONParse::Parse(R"({"a0":{"rank":1,"glory":500,"gloryBuffValue":"5","gloryBuffType":2},
                                          "a1":{"rank":2,"glory":400,"gloryBuffValue":"5"}})");
