@@ -146,6 +146,31 @@ TEST(TextLayout, AnEscapedNameKeepsItsDirectionToItselfAndTheTextAroundItsOwn) {
     }
 }
 
+// A name cut short for its box ends in the ellipsis on the side where its reader meets the cut: on the left of what is
+// kept of a Hebrew name, alone or after the game's words, which keep their place.
+TEST(TextLayout, AnEllipsisEndsANameCutShortOnTheSideItIsReadTo) {
+  const std::string name =
+      "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05E9\u05DC\u05D5\u05DD "
+      "\u05E2\u05D5\u05DC\u05DD \u05E9\u05DC\u05D5\u05DD";
+  const auto dots = TextLayout::of("\u2026", {}, {TextLayout::kUnbounded, TextLayout::kUnbounded})->glyphs.at(0).index;
+  for (const std::string before : {"", "Attacked by "})
+    for (const std::string& written : {name, Markup::escape(name)}) {
+      const auto layout = TextLayout::of(before + written, {.fit = Fit::Ellipsis}, {220, 40});
+      ASSERT_TRUE(layout->cut) << before;
+      float ellipsis = -1, nameLeft = 1e9f, leadRight = -1e9f;
+      for (const auto& glyph : layout->glyphs)
+        if (glyph.index == dots)
+          ellipsis = glyph.position.x;
+        else if (glyph.cluster >= before.size())
+          nameLeft = std::min(nameLeft, glyph.position.x);
+        else
+          leadRight = std::max(leadRight, glyph.position.x);
+      ASSERT_GE(ellipsis, 0) << before;
+      EXPECT_LT(ellipsis, nameLeft) << before << written;
+      EXPECT_GT(ellipsis, leadRight) << before << written;
+    }
+}
+
 // A title kept with a bare name at its start reads in the game's direction when its format says so.
 TEST(TextLayout, AGameTextThatReadsLeftToRightKeepsABareNameAtItsStartInItsBrackets) {
   const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD", title = "(" + hebrew + ") Attacked (408,409)";

@@ -344,7 +344,12 @@ class Typesetter {
     // The shortened line is copied to the end, so that the lines after it keep their cells.
     const std::size_t begin = cells_.size();
     for (std::size_t i = line.begin; i < line.end; ++i) cells_.push_back(cells_[i]);
-    if (line.end > line.begin) dots.color = cells_.back().color;
+    // The dots go on as the last letter kept: in its colour, and in its run, so that a Hebrew or Arabic name cut
+    // short ends in them on its left, where its reader comes to the cut.
+    if (line.end > line.begin) {
+      dots.color = cells_.back().color;
+      dots.level = cells_.back().level;
+    }
     cells_.push_back(dots);
     line = {begin, cells_.size(), line.width + dots.advance(), line.scale};
   }
