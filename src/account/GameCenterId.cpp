@@ -8,6 +8,7 @@
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "engine/device/Device.h"
+#include "engine/text/Markup.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/Label.h"
@@ -68,7 +69,7 @@ void GameCenterId::OnPush(const Value& param) {
 
 void GameCenterId::initUIViewAndTexts() {
   torvaneId->txt = pageLine("Settings.TorvaneID", Datas::getEmail());
-  username->txt = QVRPlayer::CurrentPlayer().Name;
+  username->txt = engine::Markup::escape(QVRPlayer::CurrentPlayer().Name);
   if (engine::device::isIOS())
     fillForIPhone();
   else

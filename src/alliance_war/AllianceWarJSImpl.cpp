@@ -8,6 +8,7 @@
 #include "core/Constant.h"
 #include "core/constants/City.h"
 #include "core/constants/World.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -64,7 +65,8 @@ void AllianceWarJSImpl::RecallSiegeTroop(const AlliWarDataClass::SiegeTroopData&
 }
 
 void AllianceWarJSImpl::SiegeStartNotify(const std::string& siegeToCityName) {
-  MenuMgr::Instance().PushMessage(Datas::getArString("Siege.startnotification", {siegeToCityName}));
+  MenuMgr::Instance().PushMessage(
+      Datas::getArString("Siege.startnotification", {engine::Markup::escape(siegeToCityName)}));
 }
 
 Shared<AlliWarDataClass::SiegeData> AllianceWarJSImpl::parseSiege(const Hash& siegeData) {

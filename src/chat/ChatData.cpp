@@ -18,6 +18,7 @@
 #include "core/ServiceLocator.h"
 #include "core/Text.h"
 #include "economy/Research.h"
+#include "engine/text/Markup.h"
 #include "net/http/LoomNet.h"
 #include "tutorial/first_time/FTEMgr.h"
 #include "ui/menus/ConfirmDialog.h"
@@ -279,7 +280,7 @@ void ChatData::helpInforOfOthers(const Hash& data) {
       const std::string shownLevel = std::to_string(Global::INT32(level) + 1);
       const Hash& last = entries.back();
       const std::string progress = "( " + last["help_cur"].toText() + "/" + last["help_max"].toText() + " )";
-      const std::string helper = first["helperName"].toText();
+      const std::string helper = engine::Markup::escape(first["helperName"].toText());
       MenuMgr::Instance().PushMessage(
           entries.size() == 1
               ? Datas::getArString("ToastMsg.Received_Alliance_Help_OK", {helper, shownLevel, itemName, progress})

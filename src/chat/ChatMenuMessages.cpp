@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "debug/cheat/ChatCheatHandler.h"
 #include "engine/device/Device.h"
+#include "engine/text/Markup.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuHead.h"
@@ -188,7 +189,7 @@ void ChatMenu::pushMessage(const std::string& msg) {
 }
 
 void ChatMenu::giveHelpSuccess(const Hash& data) {
-  MenuMgr::Instance().PushMessage(data["inviterName"].toText() + ": " +
+  MenuMgr::Instance().PushMessage(engine::Markup::escape(data["inviterName"].toText()) + ": " +
                                   Datas::getArString("AllianceHelp.YouHaveHelped"));
 }
 

@@ -11,6 +11,7 @@
 #include "chat/PrivateChat.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -153,7 +154,7 @@ void MessageItem::SetRowData(const Value& data) {
   if (row.has("userid")) userId = row["userid"].toInt();
   if (row.has("username")) chatUserName = row["username"].toText();
   if (row.has("allianceID")) allianceId = row["allianceID"].toInt();
-  alliance->txt = row["allianceName"].toText();
+  alliance->txt = engine::Markup::escape(row["allianceName"].toText());
   isDisplayAllianceName = !alliance->txt.empty();
   for (Label* part : {&*helpBg}) part->SetVisible(false);
   for (Button* part : {&*helpBtn, &*answerBtn, &*btnUserInfo}) part->SetVisible(false);
@@ -170,7 +171,8 @@ void MessageItem::SetRowData(const Value& data) {
   for (Label* part : {&*userName, &*time, &*message, &*iconType}) part->SetVisible(!block);
   if (block) return blockLayout(type);
 
-  std::string name = row["username"].toText();
+  // The author's name as it is shown: a player's own, isolated, unless the row is the game's and names itself.
+  std::string name = engine::Markup::escape(row["username"].toText());
   std::string text = row["message"].toText();
   std::string when = row["time"].toText();
   Color nameColour = own ? colorSelfName : colorNormalName;
@@ -236,7 +238,7 @@ void MessageItem::SetRowData(const Value& data) {
     canClickChatItem = false;
     helpBg->SetVisible(true);
     if (type == ChatType::HELP_HELPER_CONFIRM) {
-      name = row.child("data")["inviterName"].toText();
+      name = engine::Markup::escape(row.child("data")["inviterName"].toText());
       message->rect.x = kActionMessageX;
       message->rect.width = kActionMessageWidth;
       showHelpRequest(row.child("data"), text);
@@ -247,7 +249,7 @@ void MessageItem::SetRowData(const Value& data) {
     }
   } else if (type == ChatType::CHAT_NO_USER) {
     when.clear();
-    text = row["to"].toText() + " " + Datas::getArString("Chat.NotOnline");
+    text = engine::Markup::escape(row["to"].toText()) + " " + Datas::getArString("Chat.NotOnline");
     nameColour = textColour = colorNoUser;
     icon = picWhisper;
     canClickChatItem = false;
@@ -257,7 +259,7 @@ void MessageItem::SetRowData(const Value& data) {
     if (when.empty() || when == "0") when = ChatSelf::timeNow();
     text =
         type == ChatType::CHAT_EXCEPTION ? ChatClient::exceptionText(row) : Datas::getArString("Chat.LevelRequirement");
-    name = Datas::getArString(name);
+    name = Datas::getArString(row["username"].toText());
     nameColour = textColour = type == ChatType::CHAT_EXCEPTION ? colorException : colorLevelRequirement;
     canClickChatItem = false;
     noAlliance();
@@ -269,7 +271,7 @@ void MessageItem::SetRowData(const Value& data) {
     }
   } else if (type == ChatType::CHAT_WHISPER) {
     const std::string to = Datas::bChatSocket ? row["privateuserName"].toText() : row["to"].toText();
-    name += " [" + Datas::getArString("Common.WhisperTo") + " " + to + "]";
+    name += " [" + Datas::getArString("Common.WhisperTo") + " " + engine::Markup::escape(to) + "]";
     nameColour = colorWhisperName;
     textColour = colorWhisperMessage;
     icon = picWhisper;

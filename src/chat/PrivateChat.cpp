@@ -6,6 +6,7 @@
 #include "chat/ChatMenu.h"
 #include "chat/MessageItem.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/TextureMgr.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/MenuMgr.h"
@@ -77,10 +78,10 @@ void PrivateItem::SetRowData(const Value& data) {
   userIcon->SetBackground(peerRaceId != 0 ? TextureMgr::instance().LoadLocalRaceTexture(
                                                 "icon_Race48", peerRaceId == kElfRace ? kElfRace : 1)
                                           : Picture());
-  userName->txt = privateData["username"].toText();
+  userName->txt = engine::Markup::escape(privateData["username"].toText());
   time->txt = privateData["time"].toText();
   message->txt = privateData["message"].toText();
-  allianceName->txt = privateData["allianceName"].toText();
+  allianceName->txt = engine::Markup::escape(privateData["allianceName"].toText());
   allianceName->SetBackground(allianceName->txt.empty() ? Picture()
                                                         : Picture::load("Textures/UI/decoration/mail_Click"));
   userName->rect.height = userName->GetTxtHeight();
@@ -164,7 +165,7 @@ void PrivateChatDetail::SetDetailObj(const Hash& row) {
   raceId = row["race"].toInt();
   chatUserName = row["username"].toText();
   chatingWith->txt = Datas::getArString("Chat.PrivateChatWith");
-  chatingTargetName->txt = chatUserName;
+  chatingTargetName->txt = engine::Markup::escape(chatUserName);
   allianceId = row["allianceID"].toInt();
 }
 

@@ -13,6 +13,7 @@
 #include "economy/BuffIcon.h"
 #include "economy/Resource.h"
 #include "engine/runtime/Clock.h"
+#include "engine/text/Markup.h"
 #include "events/MoonDataPhase1.h"
 #include "hud/ButtonGroup.h"
 #include "hud/MainChrom.h"
@@ -141,7 +142,7 @@ void MainChrom::countClock() {
 void MainChrom::updateHead() {
   const Hash seed = GameMain::getSeed();
   level->txt = std::to_string(std::max(seed.at("player.title").toInt(), 1));
-  userName->txt = seed.at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText();
+  userName->txt = engine::Markup::escape(seed.at(fmt::format("players.u{}.n", Datas::Instance().tvuid())).toText());
   money->txt = Global::NumFormat(Payment::instance().ChromGems());
   showScore(*might, "MainChrome.MightInfo_Title", std::to_string(seed.at("player.might").toLong()), Millions::Rounded);
   const std::string gloryValue(Text::trim(seed.child("gloryValue").toText()));
@@ -169,7 +170,7 @@ void MainChrom::updateCity() {
   const auto city = CityQueue::instance().GetCity(GameMain::instance().getCurCityId());
   if (!city) return;
   citycoord->txt = fmt::format("({}, {})", city->x, city->y);
-  cityName->txt = city->cityName;
+  cityName->txt = engine::Markup::escape(city->cityName);
   hiddenTroopsIcon->SetBackground(city->isHiding ? Picture() : unhideIcon);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "pve/AllianceBossGDS.h"
 #include "pve/PVELevel.h"
 #include "pve/PVEManager.h"
@@ -63,8 +64,8 @@ void AllianceBossItem::SetRowData(const Value& data) {
   bossName->txt = Datas::getArString(m_data.child("name").toText());
   if (attackLabel) attackLabel->txt = bossName->txt;
   lblLevel->txt = m_data.child("level").toText();
-  lblFinderName->txt = m_data.child("finder").toText();
-  KillerName->txt = m_data.child("killer").toText();
+  lblFinderName->txt = engine::Markup::escape(m_data.child("finder").toText());
+  KillerName->txt = engine::Markup::escape(m_data.child("killer").toText());
   attackerNum->txt = m_data.child("atk_cnt").toText();
   aliveTime = m_data.child("alive_time").toLong();
   bossStatus = m_data.child("status").toInt();

@@ -151,7 +151,7 @@ void TileInfoPopUp::openMarch(int marchType, const Hash& options) const {
 void TileInfoPopUp::onViewTroopBtnClick() {
   Dismiss();
   const auto param = makeShared<TileTroopMenuParam>();
-  param->title = fmt::format("{} ({},{})", detailInfo.userName, detailInfo.x, detailInfo.y);
+  param->title = fmt::format("{} ({},{})", engine::Markup::escape(detailInfo.userName), detailInfo.x, detailInfo.y);
   Attack::instance().wildernessView(std::to_string(tileId()), guard([param](Attack::TileTroops troops) {
                                       param->troopList = std::move(troops);
                                       popUp("TileTroopMenu", param);

@@ -87,7 +87,7 @@ void AllianceUserProfile::OnPush(const Value& param) {
   Super::OnPush(param);
   gvo = nullptr;
   const auto member = param.as<Shared<AllianceMemberVO>>();
-  title->txt = member ? member->name : std::string();
+  title->txt = member ? engine::Markup::escape(member->name) : std::string();
   for (Label* label : {l_name.get(), l_city.get(), l_might.get(), l_alliance.get(), l_apos.get(), l_adip.get()})
     label->txt.clear();
   const std::string seen = lastSeen(member);

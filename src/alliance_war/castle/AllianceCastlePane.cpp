@@ -11,6 +11,7 @@
 #include "alliance_war/castle/AllianceReinforceController.h"
 #include "app/Datas.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "net/socket/MsgNotifyController.h"
 #include "ui/menus/ErrorMgr.h"
 
@@ -292,7 +293,7 @@ void AllianceCastleView::RefreshViewByState(State state, SubState subState) {
 }
 
 void AllianceCastleView::RefreshCastleBasicInfo(const AllianceCastleViewObject& vo) {
-  if (castleName) castleName->text = vo.cityName;
+  if (castleName) castleName->text = engine::Markup::escape(vo.cityName);
   if (castleCoordinate)
     VistaLocalize::TrySetLocalizeParameters(&castleCoordinate->node(),
                                             {std::to_string(vo.coordX), std::to_string(vo.coordY)});

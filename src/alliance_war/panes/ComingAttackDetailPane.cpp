@@ -11,6 +11,7 @@
 #include "core/constants/World.h"
 #include "engine/panes/PaneScrollView.h"
 #include "engine/runtime/Templates.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "troops/screens/UnitIcon.h"
 
@@ -88,14 +89,15 @@ void ComingAttackDetailPane::Init(const AlliWarDataClass::CommingAttackData& dat
   personAttackerIcon->node().setActive(alone);
   allianceNameLab->node().setActive(alone);
   allianceNameContentLab->node().setActive(alone);
-  attackerNameLab->text = alone ? data.attackerUserName : data.attackerAllyName;
-  if (alone) allianceNameContentLab->text = data.attackerAllyName;
+  attackerNameLab->text = engine::Markup::escape(alone ? data.attackerUserName : data.attackerAllyName);
+  if (alone) allianceNameContentLab->text = engine::Markup::escape(data.attackerAllyName);
   // Without the alliance's line the castle's level moves up into its place.
   if (!mLevelY && alliCastleLevLab) mLevelY = alliCastleLevLab->node().localPosition().y;
   const float levelY = mLevelY.value_or(0) + (alone ? 0 : kAllianceLineHeight);
   moveLabelY(alliCastleLevLab, levelY);
   moveLabelY(alliCastleLevContentLab, levelY);
-  targetInfoLab->text = fmt::format("{0} ({1}, {2})", data.attackerCityName, data.fromXCoord, data.fromYCoord);
+  targetInfoLab->text =
+      fmt::format("{0} ({1}, {2})", engine::Markup::escape(data.attackerCityName), data.fromXCoord, data.fromYCoord);
   armySizeLab->text = Global::NumFormat(data.troopSum);
   ArrivalTime = data.arrivalTime;
   // The countdown is this march's from the first frame, not the last march's until the next second.

@@ -7,6 +7,7 @@
 #include "app/Datas.h"
 #include "core/CoHelper.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 
 namespace vellgard {
 namespace {
@@ -74,7 +75,7 @@ void ItemAllianceHonorRank::OnDataChanged() {
   const auto* row = itemData().find<AlliWarDataClass::ItemAlliHonorRankData>();
   if (!row) return;
   rankNumLab->text = std::to_string(row->rank);
-  allianceNameLab->text = row->allianceName;
+  allianceNameLab->text = engine::Markup::escape(row->allianceName);
   reputationLab->text = Global::NumFormat(row->score);
 }
 
@@ -223,7 +224,7 @@ void GuildHonorRankPane::InitHonorRank(const AlliWarDataClass::AlliHonorRankData
   if (rewarded) {
     MyAlliHonorData = *mine;
     myAllianceRankLab->text = std::to_string(mine->rank);
-    myAllianceNameLab->text = mine->allianceName;
+    myAllianceNameLab->text = engine::Markup::escape(mine->allianceName);
     myReputationLab->text = Global::NumFormat(mine->score);
   }
   rankScrollList->Clear();

@@ -5,6 +5,7 @@
 #include "alliance_war/AllianceWarController.h"
 #include "app/Phrases.h"
 #include "app/QVRPlayer.h"
+#include "engine/text/Markup.h"
 
 namespace vellgard {
 
@@ -21,7 +22,7 @@ void ItemAllianceReinforce::OnMessageBtn() {
 
 void ItemAllianceReinforce::SetPlayerName(std::string name) {
   mPlayerName = std::move(name);
-  playerNameLab->text = mPlayerName;
+  playerNameLab->text = engine::Markup::escape(mPlayerName);
 }
 
 void ItemAllianceReinforce::Init(const AlliWarDataClass::AlliReinForceData& data) {

@@ -7,6 +7,7 @@
 #include "app/GameMain.h"
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 
 namespace vellgard {
 namespace {
@@ -46,7 +47,7 @@ void ItemSiegeTroopSlot::OnDataChanged() {
   mIsMyTroop = false;
   if (slot->troop) {
     mTroopData = *slot->troop;
-    playerNameLab->text = mTroopData.playerName;
+    playerNameLab->text = engine::Markup::escape(mTroopData.playerName);
     troopNumLab->text = Global::NumFormat(mTroopData.troopAmount);
     mIsMyTroop = QVRPlayer::CurrentPlayer().Tvuid == mTroopData.playerId;
     auto icon = makeShared<Views::CommonVO::GeneralIconViewObject>();
@@ -148,7 +149,7 @@ void SelectSiegeTroopPane::OnStateChange(SiegeState state) {
       siegePerformingGo->setActive(!marching);
       siegeReachGo->setActive(marching);
       if (marching) {
-        attackCityNameLab->text = war().SiegeAttackCityName();
+        attackCityNameLab->text = engine::Markup::escape(war().SiegeAttackCityName());
         // The target's name goes on the line of the words before it, and gives way before the countdown.
         if (reachCaption) placeAfterText(*reachCaption, *attackCityNameLab, "   ", true);
       }

@@ -7,6 +7,7 @@
 #include "app/QVRPlayer.h"
 #include "core/Global.h"
 #include "engine/runtime/Templates.h"
+#include "engine/text/Markup.h"
 
 namespace vellgard {
 namespace {
@@ -83,7 +84,7 @@ void ItemAllianceSiege::SetIndex(int index) {
 
 void ItemAllianceSiege::SetPlayerName(std::string name) {
   mPlayerName = std::move(name);
-  playerNameLab->text = mPlayerName;
+  playerNameLab->text = engine::Markup::escape(mPlayerName);
 }
 
 void ItemAllianceSiege::SetIsEmpty(bool empty) {
@@ -167,7 +168,8 @@ void SiegeTroopPane::OnStateChange(SiegeState state) {
       return ReqSiegeInfo();
     case SiegeState::SiegeMarching:
       listShown(true);
-      SiegeStateDescLab->text = VistaMediator::GetLocalizedString("Allw.Reaches") + "   " + war().SiegeAttackCityName();
+      SiegeStateDescLab->text = VistaMediator::GetLocalizedString("Allw.Reaches") + "   " +
+                                engine::Markup::escape(war().SiegeAttackCityName());
       OnStateUpdate(GameMain::unixtime());
       return ReqSiegeInfo();
     default:

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Text.h"
 #include "engine/runtime/Templates.h"
+#include "engine/text/Markup.h"
 #include "engine/tween/StateMachine.h"
 
 namespace vellgard::Views::AllianceWar::Replay {
@@ -104,7 +105,7 @@ void TroopWidget::InitWithData(const EntityInfoData& data) {
   if (attackWidget) attackWidget->setActive(data.attack);
   if (defendWidget) defendWidget->setActive(!data.attack);
   const Ref<engine::PaneLabel>& label = data.attack ? attackNameLabel : defendNameLabel;
-  if (label) label->text = shortName(data.name, nameLength);
+  if (label) label->text = engine::Markup::escape(shortName(data.name, nameLength));
 }
 
 void TroopWidget::ResetLocalPosition() { node().setLocalPosition({0, 0, 0}); }

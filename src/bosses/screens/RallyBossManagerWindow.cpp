@@ -10,6 +10,7 @@
 #include "bosses/screens/Countdown.h"
 #include "bosses/screens/PaneRows.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
@@ -166,7 +167,7 @@ void RallyBossManagerWindow::RefreshByRallyBossManagerWindowData(const RallyBoss
   bossId = id;
   teamNum = data.teamNum;
   teamMaxNum = data.teamMaxNum;
-  if (lbTitle) lbTitle->text = Datas::getArString("WarHall.Team_Title", {data.leader});
+  if (lbTitle) lbTitle->text = Datas::getArString("WarHall.Team_Title", {engine::Markup::escape(data.leader)});
   if (lbTeam)
     lbTeam->text =
         kLight + Datas::getArString("WarHall.RallyBoss_Text2", {kEnd + std::to_string(data.teamNum), data.teamMaxNum});

@@ -6,6 +6,7 @@
 #include "app/Phrases.h"
 #include "bosses/screens/Countdown.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "gamedata/assets/IconSpriteManager.h"
 #include "items/MyItems.h"
 
@@ -210,7 +211,7 @@ void RallyHallItem::SetData(const RallyBossVO::RallyHall_ListItemData& data) {
   boss_LX = data.boss_LX;
   boss_LY = data.boss_LY;
   if (lbBossPosition) lbBossPosition->text = bossPositionText(boss_LX, boss_LY);
-  if (lbTeamName) lbTeamName->text = Datas::getArString("WarHall.Team_Title", {data.userName});
+  if (lbTeamName) lbTeamName->text = Datas::getArString("WarHall.Team_Title", {engine::Markup::escape(data.userName)});
 
   boss_countdownNum = data.expirationCountdown;
   if (boss_countdownNum < 1)

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Templates.h"
+#include "engine/text/Markup.h"
 #include "ui/widgets/Button4Page.h"
 
 namespace vellgard::WorldBoss {
@@ -40,14 +41,14 @@ void WorldBossRankItem_Normal::SetData(const VO::RankInfoData& data) {
   myData = data;
   rank = data.rank;
   lbRank->text = std::to_string(data.rank);
-  lbPlayerName->text = data.playerName;
+  lbPlayerName->text = engine::Markup::escape(data.playerName);
   lbScore->text = WorldBossLeaderBoard::ScoreText(data.score);
 }
 
 void WorldBossRankItem_CrossWorld::SetData(const VO::RankInfoData& data) {
   rank = data.rank;
   lbRank->text = std::to_string(data.rank);
-  lbPlayerName->text = data.playerName;
+  lbPlayerName->text = engine::Markup::escape(data.playerName);
   lbWorld->text = data.serverName;
   lbScoreName->text = WorldBossLeaderBoard::ScoreText(data.score);
 }

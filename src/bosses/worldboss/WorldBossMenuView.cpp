@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "core/Global.h"
 #include "engine/runtime/Node.h"
+#include "engine/text/Markup.h"
 
 namespace vellgard::WorldBoss {
 namespace {
@@ -45,7 +46,7 @@ void WorldBossMenuView::Initialize(const std::shared_ptr<VO::WorldBossEventData>
       RankDesc = 0;
     }
     board.SetRankInfoDatas(record->rankDatas, record->currentPage, record->totalPage);
-    if (board.lbYourName) board.lbYourName->text = record->yourName;
+    if (board.lbYourName) board.lbYourName->text = engine::Markup::escape(record->yourName);
     if (board.lbYourScore)
       board.lbYourScore->text = record->yourScore.empty() ? "0" : WorldBossLeaderBoard::ScoreText(record->yourScore);
     if (board.lbYourRanking) board.lbYourRanking->text = record->yourRanking.empty() ? "0" : record->yourRanking;

@@ -7,6 +7,7 @@
 #include "city/founding/CreatNewCity.h"
 #include "economy/Resource.h"
 #include "economy/screens/ResourceTexts.h"
+#include "engine/text/Markup.h"
 #include "items/ItemSupport.h"
 #include "items/MyItems.h"
 #include "items/Shop.h"
@@ -104,7 +105,7 @@ void CityItem::showCity() {
   const Resource& model = Resource::instance();
   // The flag that marks the city on the map, with its number.
   title->image = Picture::load(fmt::format("icon_map_view_flag_yellow_{}", cityInfo->citySequence));
-  title->txt = fmt::format("{} ({}, {})", cityInfo->cityName, cityInfo->x, cityInfo->y);
+  title->txt = fmt::format("{} ({}, {})", engine::Markup::escape(cityInfo->cityName), cityInfo->x, cityInfo->y);
   population->txt = Global::NumFormat(model.populationCount(cityId));
   food->txt = Global::NumFormat(model.getCountForType(Constant::ResourceType::FOOD, cityId));
   happiness->txt = withPercent(model.populationHappiness(cityId));

@@ -150,7 +150,8 @@ std::string NewcityItem::countdown(std::int64_t seconds) {
 
 void NewcityItem::SetRowData(const Value& data) {
   Super::SetRowData(data);
-  title->txt = cityInfo->state == City::Founded ? cityInfo->cityName : Datas::getArString("Mycity.Unfounded");
+  title->txt = cityInfo->state == City::Founded ? engine::Markup::escape(cityInfo->cityName)
+                                                : Datas::getArString("Mycity.Unfounded");
   l_coming->visible = cityInfo->state == City::Unreleased;
   title->visible = !l_coming->visible;
   UpdateData();

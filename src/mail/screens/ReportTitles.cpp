@@ -75,7 +75,7 @@ std::string ReportObj::renderReportTitle(const std::string& lead) {
   const std::string level = T("Common.Lv") + g_header.child("tilelv").toText();
   if (g_header.has("tiletype") && tileType != 51) {
     if (g_marchType == 13 || g_marchType == 14) {
-      if (const Hash name = g_data.at("awar.side0_acname")) pieces.push_back(name.toText());
+      if (const Hash name = g_data.at("awar.side0_acname")) pieces.push_back(engine::Markup::escape(name.toText()));
     } else if (tileType == 60) {
       // Named as in the list and on the map where the body tells the cavern's kind.
       std::string name = g_data.has("tileCate") ? Message::cavernName(g_data) : MapView::TileKindName(60);
@@ -124,8 +124,8 @@ void ReportObj::renderTitleForReassign(const std::string& lead) {
   };
   const auto showCity = [&](const Ref<Button>& button, bool sentTo, std::string_view gap) {
     const std::string side = sentTo ? "" : "atk";
-    showLocation(button, std::string(gap) + cityOf(sentTo), g_header.child(side + "xcoord").toInt(),
-                 g_header.child(side + "ycoord").toInt());
+    showLocation(button, std::string(gap) + engine::Markup::escape(cityOf(sentTo)),
+                 g_header.child(side + "xcoord").toInt(), g_header.child(side + "ycoord").toInt());
   };
   // Troops that turned back went from the city they were sent to, back to the one they left.
   const bool back = turnedBack();

@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/UserDetailInfo.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "pve/PVEChapter.h"
 #include "pve/PVEManager.h"
 #include "ui/menus/MenuHead.h"
@@ -50,7 +51,7 @@ void BoardItem::SetRowData(const Value& data) {
   if (!item) return;
   row = *item;
   lblRank->txt = Global::NumFormat(row.Rank);
-  lblName->txt = row.Name;
+  lblName->txt = engine::Markup::escape(row.Name);
   lbScore->txt = Global::NumFormat(row.Score);
   bCur = row.UserId == PVELeaderBoard::curItem.UserId && row.Rank == PVELeaderBoard::curItem.Rank &&
          PVELeaderBoard::curItem.UserId != -1;
