@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <ranges>
@@ -324,6 +325,29 @@ std::vector<SeenText> visibleTexts(std::string_view wanted) {
                       match.whole, stretch, shape->layout->cut, shape->layout->size, wrapsEarly(*shape)});
   }
   return seen;
+}
+
+std::vector<std::vector<std::pair<float, float>>> piecesAcross(const std::vector<std::string>& pieces) {
+  std::vector<std::vector<std::pair<float, float>>> found;
+  const auto& commands = DrawList::current().commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const auto* shape = std::get_if<DrawList::TextShape>(&commands[i].shape);
+    if (!shape || exposureOf(i, *shape).light * shape->paint.tint.a < kHiddenBelow) continue;
+    const TextLayout& layout = *shape->layout;
+    std::vector<std::pair<float, float>> spans;
+    for (std::size_t from = 0; const std::string& piece : pieces) {
+      from = layout.plainText.find(piece, from);
+      if (piece.empty() || from == std::string::npos) break;
+      std::pair<float, float> span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+      for (const TextLayout::Glyph& glyph : layout.glyphs)
+        if (glyph.cluster >= from && glyph.cluster < from + piece.size())
+          span = {std::min(span.first, glyph.position.x), std::max(span.second, glyph.position.x)};
+      spans.push_back(span);
+      from += piece.size();
+    }
+    if (spans.size() == pieces.size()) found.push_back(std::move(spans));
+  }
+  return found;
 }
 
 std::vector<std::string> picturesOver(std::string_view wanted) {

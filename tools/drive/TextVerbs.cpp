@@ -116,6 +116,29 @@ VG_VERB(follows,
   followsText(driver, step.word(0), step.word(1));
 }
 
+VG_VERB(order,
+        "order \"TEXT\"...: a text on screen holds these, one after another as they are written, and a reader sees "
+        "them from left to right in the same order, each letter of one left of every letter of the next: the name, "
+        "the brackets and the words of a title in their places, whatever script the name is written in") {
+  if (step.size() < 2) throw UsageFailure("order \"TEXT\" \"TEXT\"...");
+  std::vector<std::string> pieces;
+  for (std::size_t i = 0; i < step.size(); ++i) pieces.push_back(step.word(i));
+  std::string seen = "no text on screen holds them one after another";
+  const bool right = driver.runUntil(
+      [&] {
+        for (const auto& spans : piecesAcross(pieces)) {
+          std::size_t i = 1;
+          while (i < spans.size() && spans[i - 1].second < spans[i].first) ++i;
+          if (i == spans.size()) return true;
+          seen = fmt::format("\"{}\" reaches {:.0f} across its text, and \"{}\" begins at {:.0f}", pieces[i - 1],
+                             spans[i - 1].second, pieces[i], spans[i].first);
+        }
+        return false;
+      },
+      kSecondsToGo * 5);
+  if (!right) throw Failure(seen);
+}
+
 VG_VERB(fills,
         "fills \"TEXT\"...: each text that is or contains TEXT and wraps puts on each line as many words as its box "
         "has room for, as drawn: no line ends short of its box by the next line's first word") {
