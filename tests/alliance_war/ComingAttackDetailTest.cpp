@@ -5,6 +5,7 @@
 #include "alliance_war/panes/ComingAttackDetailPane.h"
 #include "app/GameMain.h"
 #include "core/constants/World.h"
+#include "engine/text/Markup.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -29,6 +30,10 @@ class ComingAttackDetailTest : public Sandbox {
   static engine::PaneWidget& widget(ComingAttackDetailPane& detail, const char* name) {
     return *detail.node().findDescendant(name)->get<engine::PaneWidget>();
   }
+  /// A label's text as it shows, without the marks that isolate the names in it.
+  static std::string shown(ComingAttackDetailPane& detail, const char* name) {
+    return engine::Markup::parse(static_cast<engine::PaneLabel&>(widget(detail, name)).text).text;
+  }
   /// The lowest point of a widget, y up, in the pane's space.
   static float bottomOf(ComingAttackDetailPane& detail, const char* name) {
     Node& at = *detail.node().findDescendant(name);
@@ -39,13 +44,13 @@ class ComingAttackDetailTest : public Sandbox {
 TEST_F(ComingAttackDetailTest, ASiegeNamesTheAllianceAndMovesTheCastleLineUp) {
   auto& detail = pane();
   detail.Init(attack(Constant::MarchType::GUILD_PERSONAL_ATTACK, 1));
-  EXPECT_EQ(static_cast<engine::PaneLabel&>(widget(detail, "name")).text, "Raider");
+  EXPECT_EQ(shown(detail, "name"), "Raider");
   EXPECT_TRUE(detail.node().findDescendant("alliance")->active());
-  EXPECT_EQ(static_cast<engine::PaneLabel&>(widget(detail, "from")).text, "Ashford (401, 410)");
+  EXPECT_EQ(shown(detail, "from"), "Ashford (401, 410)");
   const float personal = detail.node().findDescendant("castle")->localPosition().y;
 
   detail.Init(attack(1001, 1));
-  EXPECT_EQ(static_cast<engine::PaneLabel&>(widget(detail, "name")).text, "Elmhearts");
+  EXPECT_EQ(shown(detail, "name"), "Elmhearts");
   EXPECT_FALSE(detail.node().findDescendant("alliance")->active());
   EXPECT_FALSE(detail.node().findDescendant("allianceCaption")->active());
   EXPECT_FLOAT_EQ(detail.node().findDescendant("castle")->localPosition().y,
