@@ -77,6 +77,8 @@ namespace {
 
 /// The realm's word that the prize was claimed already, and the prize state of a claimed prize.
 constexpr char kPrizeClaimedAlready[] = "1672";
+/// The realm's word that a milestone holds no reward to claim, as once it has been claimed on another device.
+constexpr char kMilestoneClaimedAlready[] = "1674";
 constexpr int kPrizeClaimed = 2;
 
 bool ok(const Hash& answer) { return answer.child("ok").toBool(); }
@@ -346,7 +348,17 @@ void EventCenter::reqGetSpendNGetPrize(const std::string& eventId, int rewardInd
         if (const auto record = GetEventCenterData(Global::INT32(Value(eventId))); record && record->spendNGet)
           record->spendNGet->ReduceClaimCount(rewardIndex);
         claimed(answer, resultFunc, true);
-      }));
+      }),
+      // The ruler's other device has claimed the milestone's rewards: once the player has read so, the row shows none
+      // left rather than offer a claim that the realm refuses each time.
+      afterRefusalDialog(guard([this, eventId, rewardIndex](const std::string&, const std::string& code) {
+        if (code != kMilestoneClaimedAlready) return;
+        const int id = Global::INT32(Value(eventId));
+        if (const auto record = GetEventCenterData(id); record && record->spendNGet) {
+          record->spendNGet->ReduceClaimCount(rewardIndex);
+          NotifyEventCenterDataUpdated(id);
+        }
+      })));
 }
 
 }  // namespace vellgard
