@@ -1,9 +1,9 @@
-// The rally's window keeps one countdown on its time: a refresh starts it again from the team's new time, it
-// stops when the window leaves the screen, and an answer that comes after it left starts none.
+// The rally's window keeps one countdown on its time, to a moment of the game's clock: a refresh starts it again from
+// the team's new time, it stops when the window leaves the screen, and an answer that comes after it left starts none.
 #include <gtest/gtest.h>
 
+#include "app/GameMain.h"
 #include "bosses/screens/RallyBossManagerWindow.h"
-#include "engine/runtime/Task.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -30,22 +30,25 @@ class RallyWindowCountdownTest : public Sandbox {
     window.RefreshByRallyBossManagerWindowData(data, 7);
   }
 
-  static std::size_t countdowns(const RallyBossManagerWindow& window) {
-    frames(2);
-    return engine::tasks::count(window);
+  /// The next seconds of the game's clock, which the stack tells the window of.
+  static void pass(RallyBossManagerWindow& window, std::int64_t seconds = 1) {
+    GameMain::adjustUnixtime(GameMain::unixtime() + seconds);
+    window.FollowClock();
   }
+
+  void SetUp() override { GameMain::adjustUnixtime(1'800'000'000); }
 };
 
-TEST_F(RallyWindowCountdownTest, ARefreshedWindowKeepsOneCountdown) {
+TEST_F(RallyWindowCountdownTest, ARefreshedWindowCountsFromTheTeamsNewTime) {
   RallyBossManagerWindow& window = open();
-  ASSERT_EQ(countdowns(window), 0u);
   refresh(window, 600);
-  EXPECT_EQ(countdowns(window), 1u);
+  pass(window);
+  EXPECT_EQ(window.countdownNum, 599);
   // A refused dismissal reads the team again, once each time.
   refresh(window, 540);
   refresh(window, 540);
-  EXPECT_EQ(countdowns(window), 1u);
-  EXPECT_EQ(window.countdownNum, 540);
+  pass(window, 2);
+  EXPECT_EQ(window.countdownNum, 538);
 }
 
 TEST_F(RallyWindowCountdownTest, TheCountdownStopsWhenTheWindowLeaves) {
@@ -57,7 +60,8 @@ TEST_F(RallyWindowCountdownTest, TheCountdownStopsWhenTheWindowLeaves) {
     RallyBossManagerWindow& window = open();
     refresh(window, 600);
     leave(window);
-    EXPECT_EQ(countdowns(window), 0u) << way;
+    pass(window, 5);
+    EXPECT_EQ(window.countdownNum, 600) << way;
   }
 }
 
@@ -66,11 +70,14 @@ TEST_F(RallyWindowCountdownTest, AnAnswerAfterTheWindowLeftStartsNoCountdown) {
   window.Hide();
   // The team read again after a refused dismissal answers once the window has gone.
   refresh(window, 600);
-  EXPECT_EQ(countdowns(window), 0u);
+  pass(window);
+  EXPECT_EQ(window.countdownNum, 600);
+  EXPECT_TRUE(window.lbTime->text.empty()) << "nothing was written";
   // Shown again, it counts down on the next answer.
   window.Show();
   refresh(window, 540);
-  EXPECT_EQ(countdowns(window), 1u);
+  pass(window);
+  EXPECT_EQ(window.countdownNum, 539);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/GameMain.h"
 #include "tests/ui/MenuScene.h"
+#include "ui/menus/FollowsClock.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
@@ -24,7 +25,16 @@ class TickedMenu : public NuvexMenu {
   int ticks = 0, steps = 0;
 };
 
+/// A pane's part that counts the seconds it was told of, as a row with a time does.
+class TickedPart : public engine::Component, public FollowsClock {
+  VG_CLASS(TickedPart, engine::Component)
+
+  void FollowClock() override { ++ticks; }
+  int ticks = 0;
+};
+
 VG_DESCRIBE(TickedLabel) { VG_FIELDS(inner); }
+VG_DESCRIBE(TickedPart) {}
 VG_DESCRIBE(TickedMenu) { VG_FIELDS(shown, hidden); }
 
 namespace {
@@ -76,6 +86,35 @@ TEST_F(MenuClock, AMenuThatHasLeftTheStackHearsNoMore) {
   step(2);
   EXPECT_EQ(dialog->ticks, ticks);
   EXPECT_GT(menu("Timed")->steps, 0);
+}
+
+TEST_F(MenuClock, APaneHeldUnderAPopUpHearsEachNewSecondOnceWhileShown) {
+  // A pane lies on nodes below the menu that holds it, with the parts that show a time among others of the node.
+  Node& pane = Node::create("pane", &menu("Timed")->node());
+  Node& row = Node::create("row", &pane);
+  auto& first = row.add<TickedPart>();
+  auto& second = row.add<TickedPart>();
+  auto& disabled = row.add<TickedPart>();
+  disabled.setEnabled(false);
+  Node& folded = Node::create("folded", &pane);
+  auto& hidden = Node::create("inner", &folded).add<TickedPart>();
+  folded.setActive(false);
+  step(2);
+  EXPECT_EQ(first.ticks, 0) << "the second has not changed";
+
+  for (int tick = 1; tick <= 3; ++tick) {
+    GameMain::adjustUnixtime(kStart + tick);
+    step(4);
+    EXPECT_EQ(first.ticks, tick) << "once a second, under the dialog in front";
+    EXPECT_EQ(second.ticks, tick);
+  }
+  EXPECT_EQ(disabled.ticks, 0);
+  EXPECT_EQ(hidden.ticks, 0) << "what a hidden node holds shows no time";
+
+  folded.setActive(true);
+  GameMain::adjustUnixtime(kStart + 4);
+  step(2);
+  EXPECT_EQ(hidden.ticks, 1) << "shown again, it hears the next second";
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class VistaPaneBase : public VistaItem {
   virtual void CleanImmediately();
   /// Called once each time the pane leaves the screen, whichever way it goes: `Hide` (as its fade begins),
   /// `HideAndClean`, `HideImmediately`, `CleanImmediately`, or its destruction while shown. A pane that hears
-  /// something while it is shown (a push notice, a model's signal, a timer) starts in `Show` and stops here, in one
+  /// something while it is shown (a push notice, a model's signal) starts in `Show` and stops here, in one
   /// place. A pane hidden twice hears it once, and one that was never shown not at all.
   virtual void OnLeaveScreen() {}
 

@@ -1,21 +1,23 @@
 #include "bosses/screens/Countdown.h"
 
-#include <algorithm>
-
-#include "engine/runtime/Clock.h"
+#include "app/GameMain.h"
 
 namespace vellgard {
 
-engine::Task countDownInRealTime(std::int64_t& counter, std::function<bool(std::int64_t)> step) {
-  const double start = engine::clock::realtime();
-  const std::int64_t from = counter;
-  for (std::int64_t passed = 0; step(counter);) {
-    co_await engine::realSeconds(start + static_cast<double>(passed + 1) - engine::clock::realtime());
-    // A second at the least, and all of those that went by while the game stood still.
-    constexpr double kRounding = 1e-6;
-    passed = std::max(passed + 1, static_cast<std::int64_t>(engine::clock::realtime() - start + kRounding));
-    counter = from - passed;
-  }
+void ClockCountdown::start(std::int64_t& counter, std::function<bool(std::int64_t)> step) {
+  counter_ = &counter;
+  endsAt_ = GameMain::unixtime() + counter;
+  step_ = std::move(step);
+  ++starts_;
+  follow();
+}
+
+void ClockCountdown::follow() {
+  if (!step_) return;
+  *counter_ = endsAt_ - GameMain::unixtime();
+  const int start = starts_;
+  // A copy, as the step may start the countdown anew or stop it.
+  if (const auto step = step_; !step(*counter_) && starts_ == start) step_ = nullptr;
 }
 
 }  // namespace vellgard

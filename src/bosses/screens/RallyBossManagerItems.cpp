@@ -2,7 +2,6 @@
 
 #include "app/Datas.h"
 #include "app/Phrases.h"
-#include "bosses/screens/Countdown.h"
 #include "bosses/screens/PaneRows.h"
 #include "core/CoHelper.h"
 #include "core/Constant.h"
@@ -190,7 +189,7 @@ void RallyBossManagerItem::SetData(const RallyBossVO::RallyBossManagerItemData& 
     show(lbTime, false);
     show(lbAlready, true);
   }
-  startTask(arrivalCountdown());
+  startArrivalCountdown();
 
   if (data.action == 0 || data.action == 1 || data.action == 2) {
     show(btnDisMiss, data.action == 1);
@@ -230,8 +229,8 @@ void RallyBossManagerItem::SetTroopNum(int allNum) {
                           : Datas::getArString("WarHall.Team_Text8", {Global::NumDecimal(allNum / 1000.0, 1) + "K"});
 }
 
-engine::Task RallyBossManagerItem::arrivalCountdown() {
-  return countDownInRealTime(destinationCountdown, [this](std::int64_t left) {
+void RallyBossManagerItem::startArrivalCountdown() {
+  arrival_.start(destinationCountdown, [this](std::int64_t left) {
     if (left <= 0 || isCaptain) {
       show(lbTime, false);
       show(lbAlready, true);

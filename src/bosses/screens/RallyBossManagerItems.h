@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "bosses/WarHallRecords.h"
+#include "bosses/screens/Countdown.h"
 #include "core/Engine.h"
 #include "engine/panes/PaneControls.h"
 #include "engine/panes/PaneLayout.h"
+#include "ui/menus/FollowsClock.h"
 
 namespace vellgard {
 
@@ -85,7 +87,7 @@ class RallyBossManagerTroopDetailItem : public engine::Component {
   void SetData(const RallyBossVO::RallyBossTroopItemData& troop, int num);
 };
 
-class RallyBossManagerItem : public engine::Component {
+class RallyBossManagerItem : public engine::Component, public FollowsClock {
   VG_CLASS(RallyBossManagerItem, engine::Component)
 
   Ref<engine::PaneLabel> lbTitle, lbTime, lbAlready, lbAllTroops, lbWait;
@@ -111,13 +113,15 @@ class RallyBossManagerItem : public engine::Component {
   void SetBossId(int id) { bossId = id; }
   /// Folded shows the strip only; open adds the troop lines.
   void SetOpen(bool open);
+  void FollowClock() override { arrival_.follow(); }
   engine::Node* GetButton_Open() const { return btnOpen ? &btnOpen->node() : nullptr; }
   engine::Node* GetButton_Hide() const { return btnHide ? &btnHide->node() : nullptr; }
   engine::Node* GetButton_Dismiss() const { return btnDisMiss ? &btnDisMiss->node() : nullptr; }
   engine::Node* GetButton_Return() const { return btnReturn ? &btnReturn->node() : nullptr; }
 
  private:
-  engine::Task arrivalCountdown();
+  void startArrivalCountdown();
+  ClockCountdown arrival_;
   float foldedHeight_ = 0;
 };
 

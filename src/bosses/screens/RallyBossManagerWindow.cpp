@@ -7,7 +7,6 @@
 #include "app/Phrases.h"
 #include "bosses/WarHallController.h"
 #include "bosses/WarHallDataController.h"
-#include "bosses/screens/Countdown.h"
 #include "bosses/screens/PaneRows.h"
 #include "core/Global.h"
 #include "engine/text/Markup.h"
@@ -174,7 +173,7 @@ void RallyBossManagerWindow::RefreshByRallyBossManagerWindowData(const RallyBoss
   countdown_.stop();
   countdownNum = data.rallyCountdown;
   // An answer that comes after the window left starts no countdown: at 0 it would close whatever pane is then in front.
-  if (IsOnScreen()) countdown_ = startTask(gatheringCountdown());
+  if (IsOnScreen()) startGatheringCountdown();
   if (lbTarget) lbTarget->text = fmt::format("{}{}{}{},{}", kLight, T("WarHall.Team_Text1"), kEnd, boss_x, boss_y);
   if (lbTeamBonus)
     lbTeamBonus->text = kLight + Datas::getArString("WarHall.Team_buff",
@@ -232,8 +231,8 @@ void RallyBossManagerWindow::clearTable() {
 
 void RallyBossManagerWindow::repositionTable() { repositionAtEndOfFrame(uiTable_rallyBossManagerItem, &node()); }
 
-engine::Task RallyBossManagerWindow::gatheringCountdown() {
-  return countDownInRealTime(countdownNum, [this](std::int64_t left) {
+void RallyBossManagerWindow::startGatheringCountdown() {
+  countdown_.start(countdownNum, [this](std::int64_t left) {
     if (left <= 0) {
       NowCloseThisWindow();
       return false;

@@ -8,8 +8,10 @@
 
 #include "Views/Common/VistaPaneBase.h"
 #include "bosses/WarHallRecords.h"
+#include "bosses/screens/Countdown.h"
 #include "bosses/screens/RallyBossManagerItems.h"
 #include "net/http/Request.h"
+#include "ui/menus/FollowsClock.h"
 
 namespace vellgard {
 
@@ -50,7 +52,7 @@ class RallyBossManagerWindowJ : public RallyBossManagerWindowCallJS {
   void confirmThenPost(const char* questionKey, int bossId, Params fields);
 };
 
-class RallyBossManagerWindow : public Views::Common::VistaPaneBase {
+class RallyBossManagerWindow : public Views::Common::VistaPaneBase, public FollowsClock {
   VG_CLASS(RallyBossManagerWindow, Views::Common::VistaPaneBase)
 
   Ref<engine::PaneLabel> lbTitle, lbTeam, lbTime, lbTarget, lbTeamBonus;
@@ -70,6 +72,7 @@ class RallyBossManagerWindow : public Views::Common::VistaPaneBase {
   void Init() override;
   void OnInitWithData(const Value& obj) override;
   void OnLeaveScreen() override;
+  void FollowClock() override { countdown_.follow(); }
 
   void RefreshRallyBossManagerWindowDatas(const Hash& data, int id);
   void RefreshByRallyBossManagerWindowData(const RallyBossVO::RallyBossManagerWindowData& data, int id);
@@ -88,9 +91,9 @@ class RallyBossManagerWindow : public Views::Common::VistaPaneBase {
   void InvokeClickItem_ClickRallyBossManagerReturnButton(const RallyBossManagerItem& row);
 
  private:
-  engine::Task gatheringCountdown();
+  void startGatheringCountdown();
   /// The one countdown that writes the time: a refresh starts it again, and it stops when the window leaves.
-  engine::TaskHandle countdown_;
+  ClockCountdown countdown_;
   void repositionTable();
   bool closed_ = false;
 };

@@ -4,7 +4,6 @@
 
 #include "app/Datas.h"
 #include "app/Phrases.h"
-#include "bosses/screens/Countdown.h"
 #include "core/Global.h"
 #include "engine/text/Markup.h"
 #include "gamedata/assets/IconSpriteManager.h"
@@ -79,12 +78,7 @@ void setSpriteIfPresent(engine::PaneImage& sprite, const std::string& atlas, Tex
 
 void CountdownRow::startCountdown(std::int64_t& counter, std::function<void(std::int64_t)> show,
                                   std::function<void()> atZero, const std::function<void()>* callback) {
-  startTask(countDown(counter, std::move(show), std::move(atZero), callback));
-}
-
-engine::Task CountdownRow::countDown(std::int64_t& counter, std::function<void(std::int64_t)> show,
-                                     std::function<void()> atZero, const std::function<void()>* callback) {
-  return countDownInRealTime(counter,
+  countdowns[&counter].start(counter,
                              [show = std::move(show), atZero = std::move(atZero), callback](std::int64_t left) {
                                if (left > 0) {
                                  show(left);
@@ -94,6 +88,14 @@ engine::Task CountdownRow::countDown(std::int64_t& counter, std::function<void(s
                                if (callback && *callback) (*callback)();
                                return false;
                              });
+}
+
+void CountdownRow::FollowClock() {
+  // The callback at zero may refresh the list, which may start a countdown on a row: each is followed once.
+  std::vector<ClockCountdown*> running;
+  for (auto& [counter, countdown] : countdowns)
+    if (countdown.running()) running.push_back(&countdown);
+  for (ClockCountdown* countdown : running) countdown->follow();
 }
 
 // The challenge list.

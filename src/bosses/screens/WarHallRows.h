@@ -3,22 +3,28 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "bosses/BossTables.h"
 #include "bosses/WarHallRecords.h"
+#include "bosses/screens/Countdown.h"
 #include "core/Engine.h"
 #include "engine/panes/PaneControls.h"
 #include "gamedata/assets/TextureType.h"
+#include "ui/menus/FollowsClock.h"
 
 namespace vellgard {
 
 enum class BossType { personal = 0, rally = 1 };
 enum class RallyHallItemState { Join = 0, Joined = 1, CannotJoin = 2 };
 
-/// Rows whose labels count seconds down, once a second of real time, and call back once at zero.
-class CountdownRow : public engine::Component {
+/// Rows whose labels count seconds down, once a second of the game's clock, and call back once at zero.
+class CountdownRow : public engine::Component, public FollowsClock {
   VG_CLASS(CountdownRow, engine::Component)
+
+ public:
+  void FollowClock() override;
 
  protected:
   /// `show` writes the text of the seconds left; `atZero` runs once, before the callback that it looks up then.
@@ -26,8 +32,8 @@ class CountdownRow : public engine::Component {
                       const std::function<void()>* callback);
 
  private:
-  engine::Task countDown(std::int64_t& counter, std::function<void(std::int64_t)> show, std::function<void()> atZero,
-                         const std::function<void()>* callback);
+  /// By the counter that each counts down.
+  std::map<const std::int64_t*, ClockCountdown> countdowns;
 };
 
 /// How many of a summon item the player owns.

@@ -29,6 +29,7 @@
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/ErrorMgr.h"
 #include "ui/menus/FloatMessage.h"
+#include "ui/menus/FollowsClock.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/NetConnectMenu.h"
 #include "ui/menus/UIWinMgr.h"
@@ -136,13 +137,16 @@ void MenuMgr::updateTop() {
 
 namespace {
 
-/// Tells the widgets in front first, then what they hold, as a menu draws them; hidden ones and theirs are skipped.
+/// Tells the widgets in front first, then what they hold, as a menu draws them; hidden ones and theirs are skipped. The
+/// panes that a menu holds are nodes below it as well: the parts of a pane that follow the clock hear it while shown.
 void followClockUnder(const Node& parent) {
   for (const Node* child : parent.children()) {
     if (!child->active()) continue;
     auto* widget = child->get<UIObject>();
     if (widget && !widget->visible) continue;
     if (widget) widget->FollowClock();
+    for (engine::Component* component : child->components())
+      if (auto* part = dynamic_cast<FollowsClock*>(component); part && component->enabled()) part->FollowClock();
     followClockUnder(*child);
   }
 }
