@@ -188,10 +188,15 @@ std::function<void()> SpeedUpMenu::useOf(int itemId) const {
 }
 
 void SpeedUpMenu::finishFor(int gems) {
-  // The timer is over once the realm answers, though a march then turns home on a new one.
   SpeedUp::instance().useInstantSpeedUp(kTerms.at(speedUpData->classType).kind, gems,
                                         SpeedUp::getItemListString(getTimeLeft()), speedUpData,
-                                        guard([this] { finished = true; }));
+                                        guard([this, item = speedUpData] { finishedForGems(item); }));
+}
+
+void SpeedUpMenu::finishedForGems(const Shared<QueueItem>& item) {
+  // The timer is over once the realm answers, though a march then turns home on a new one. A late answer may find the
+  // menu closed, or opened again for another timer, whose speed-up stays.
+  if (item && speedUpData == item) finished = true;
 }
 
 void SpeedUpMenu::calculateGems() {

@@ -47,6 +47,8 @@ class SpeedUpMenu : public PopMenu, public IEventHandler {
   void HandleItemAction(const std::string& action, const Value& param) override;
 
   void SetListViewUpdateable(bool updateable);
+  /// The realm has taken the gems that finish `item`: the menu closes if it still speeds that timer up.
+  void finishedForGems(const Shared<QueueItem>& item);
   std::int64_t getTimeLeft() const { return speedUpData ? speedUpData->timeRemaining : 0; }
 
  protected:
