@@ -75,12 +75,13 @@ Hash PVEManager::openBuyEnergy(int type) {
   dialog->DisableLabels();
   dialog->extraLabe3->SetTileName("Textures/UI/button/Pve_Health");
   dialog->setextraLabeLayout(40, 30, 480, 48);
-  dialog->setIconLayout(230, 96, 100, 100);
-  // Two lines of text fit between the lines over and under it.
-  dialog->setMsgLayout(28, 212, 504, 84);
-  // The dialog is shared: another offer may have moved its lines. The upper one runs under the potion, not through it.
-  dialog->setLine1Layout(40, 206, 0, 4);
-  dialog->setLine2Layout(40, 300, 0, 4);
+  // The description fills its box from the top, over the potion that the dialog sets in the same box; the two rules
+  // frame the description, under the title and over the potion.
+  dialog->setMsgLayout(82.8f, 90, 390, 300);
+  dialog->setMsgAlignment(engine::Align::Top);
+  dialog->setIconLayout(220, 213, 75, 127);
+  dialog->setLine1Layout(40, 82, 0, 4);
+  dialog->setLine2Layout(40, 196, 0, 4);
   dialog->extraLabe->SetVisible(true);
   dialog->extraLabe->txt = Datas::getArString("Pve.BuyStaminaModalTitle");
   std::int64_t remaining = 0;
@@ -104,13 +105,12 @@ Hash PVEManager::openBuyEnergy(int type) {
     remaining = shopRow->SaleEndTime - now;
   } else if (potion == energy->common_iid && energy->maxCommonLimit >= 0) {
     dialog->extraLabe2->SetVisible(true);
-    dialog->setextraLabe2Layout(60, 270, 440, 36);
+    dialog->setextraLabe2Layout(122.3f, 0, 0, 36);
     dialog->extraLabe2->txt =
         "<color=#2E8B57>" + Datas::getArString("Stamina.Uselimit", {energy->maxCommonLimit - energy->_curCommonUsed}) +
         "</color>";
   }
-  // Without a potion to offer there is no button: the dialog ends under its text.
-  dialog->setLayout(560, sequenceLeft || have ? 480 : 370);
+  dialog->setLayout(560, 480);
   const std::string commonIcon = "i" + std::to_string(energy->common_iid);
   Hash options;
   if (sequenceLeft || have) {
