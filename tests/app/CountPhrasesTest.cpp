@@ -85,7 +85,7 @@ TEST_F(CountPhrasesTest, ACountOfOneReadsInTheSingularAndFrenchCountsNoneAsOne) 
        {"1", "3"},
        "The alliance gained 1 point and you 1 loyalty. It has risen to level 3!",
        "L'alliance a gagné 1 point et vous 1 de loyauté. Elle est montée au niveau 3 !"},
-      {"Alliance.AvailableEntrustTimes", 1, {}, "1 donation left today", "Dons restants aujourd'hui : 1"},
+      {"Alliance.AvailableEntrustTimes", 1, {}, "1 donation left today", "1 don restant ce jour"},
       {"AllianceInstruction.AP_Text3_2",
        1,
        {},
