@@ -27,6 +27,9 @@ constexpr int kStrikeLine = 1;
 /// The realm's lords together take at most this share of the boss's life by sunset.
 constexpr double kLordsShare = 0.45;
 enum Code { NotRunning = 4301, NoChance = 4302, NoMoreChances = 4303, NoTroops = 4304, ChancesFull = 4305 };
+/// The prize is claimed through the event center, and refused in its words, which the game knows: a prize claimed
+/// already shows as taken there.
+enum PrizeCode { NotCounted = 1671, AlreadyClaimed = 1672, NothingWon = 1673 };
 
 /// Kind and percentage of each of the wheel's sectors, numbered from 1.
 constexpr std::array<std::pair<int, int>, 8> kBuffs{
@@ -222,12 +225,12 @@ std::optional<Json> answer(Call& call, int eventId, const std::string& type) {
   if (type == "ranking")
     return Json{{"ranking", rankPage(call.world, strikers(call.world, boss, *day), call.form.numberOr("page", 1))}};
   Player& player = call.player();
-  require(call.now() > countedOf(boss, *day), "the results are not counted yet");
+  require(call.now() > countedOf(boss, *day), "the results are not counted yet", NotCounted);
   Json& mine = mineOf(player, *day);
-  require(integer(mine, "claimed") == 0, "this prize has already been claimed");
+  require(integer(mine, "claimed") == 0, "this prize has already been claimed", AlreadyClaimed);
   const Prize prize = prizeOf(rankOf(strikers(call.world, boss, *day), player.id()));
   require(at(boss, "damage").contains(std::to_string(player.id())) && !prize.items.empty(),
-          "you did not strike the boss");
+          "you did not strike the boss", NothingWon);
   Json rewards = Json::array();
   for (const auto& [item, count] : prize.items) {
     player.addItems(item, count);

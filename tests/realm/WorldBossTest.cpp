@@ -131,7 +131,7 @@ TEST_F(WorldBossRules, TheBossFallsAndItsPrizeIsClaimedOnceAfterTheCount) {
   EXPECT_EQ(integer(blow, "updateMarch.winner"), 1);
   EXPECT_EQ(errorOf(fight()), "4301");  // nothing more to strike
   const std::string claim = "mobileid=one&type=claim&eventId=" + id();
-  EXPECT_NE(errorOf(post("eventcenter.php", claim)), "");  // the results are still being counted
+  EXPECT_EQ(errorOf(post("eventcenter.php", claim)), "1671");  // the results are still being counted
   // While they are, the event center's row still leads to the boss's pane.
   EXPECT_EQ(integer(detail(), "status"), 1);
   EXPECT_EQ(integer(detail(), "prize"), 0);
@@ -146,7 +146,8 @@ TEST_F(WorldBossRules, TheBossFallsAndItsPrizeIsClaimedOnceAfterTheCount) {
   ASSERT_TRUE(prize["ok"].get<bool>());
   EXPECT_GT(items(8200), drums);
   EXPECT_EQ(integer(detail(), "prize"), 2);
-  EXPECT_NE(errorOf(post("eventcenter.php", claim)), "");
+  // In the event center's words, which the game takes for a prize claimed on another device.
+  EXPECT_EQ(errorOf(post("eventcenter.php", claim)), "1672");
 }
 
 TEST_F(WorldBossRules, AnUnclaimedPrizeWaitsInTheEventListUntilTheNextDayEnds) {
