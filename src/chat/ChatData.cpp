@@ -457,12 +457,12 @@ std::vector<Hash> ChatData::generateMesForMainChrom(Label& input) {
     const std::string type = row["type"].toText();
     const std::string text = tickerText(row);
     const int userId = row["userid"].toInt();
-    lines.push_back(
-        Hash{{"type", type},
-             {"message", calculateLength(Datas::getArString(row["username"].toText()), text, input) +
-                             "  <color=#000000>" + row["time"].toText() + "</color>"},
-             {"UserId", userId},
-             {"RaceId", userId == Datas::Instance().tvuid() ? Datas::Instance().getRaceId() : row["race"].toInt()}});
+    lines.push_back(Hash{
+        {"type", type},
+        {"message", calculateLength(engine::Markup::escape(Datas::getArString(row["username"].toText())), text, input) +
+                        "  <color=#000000>" + row["time"].toText() + "</color>"},
+        {"UserId", userId},
+        {"RaceId", userId == Datas::Instance().tvuid() ? Datas::Instance().getRaceId() : row["race"].toInt()}});
   }
   g_handledItemAllLength = static_cast<int>(g_itemsAll.size());
   return lines;

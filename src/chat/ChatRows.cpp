@@ -9,6 +9,7 @@
 #include "city/GDS_Building.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
@@ -75,14 +76,15 @@ std::string ChatClient::calculateLength(const std::string& name, const std::stri
   while (true) {
     const int mid = (lo + hi) / 2;
     const std::string candidate = Text::substring(text, 0, mid);
-    if (mid == lo) return candidate + "...";
+    // A name cut in the middle is closed after its dots, so that the time after it keeps its place.
+    if (mid == lo) return candidate + "..." + engine::Markup::closing(candidate);
     const float width = input.GetWidth(candidate);
     if (width > wordsLength)
       hi = mid;
     else if (width < wordsLength - kTickerSlack)
       lo = mid;
     else
-      return candidate + "...";
+      return candidate + "..." + engine::Markup::closing(candidate);
   }
 }
 

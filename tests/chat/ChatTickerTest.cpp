@@ -7,6 +7,7 @@
 #include "chat/SocketConnect.h"
 #include "core/JSONParse.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "tests/support/WidgetStage.h"
 #include "ui/widgets/Label.h"
 
@@ -98,6 +99,10 @@ TEST_F(ChatTicker, CutsALongLineToTheRoomOfTheBarAndTellsErrorsInWords) {
   EXPECT_GE(width, ChatClient::wordsLength - 40);
   EXPECT_LE(width, ChatClient::wordsLength);
   EXPECT_TRUE(("Mira: " + longMessage).starts_with(cut.substr(0, cut.size() - 3)));
+  // A name too long for the bar is closed after its dots: the time that follows the line reads outside it.
+  std::string longName;
+  while (input.GetWidth(longName) <= 600) longName += "\u05E9\u05DC\u05D5\u05DD ";
+  EXPECT_TRUE(ChatClient::calculateLength(engine::Markup::escape(longName), "hail", input).ends_with("...\u2069"));
 
   const auto error = [](const std::string& message) {
     return ChatClient::exceptionText(line(message, ChatType::CHAT_EXCEPTION));

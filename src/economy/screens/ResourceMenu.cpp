@@ -9,6 +9,7 @@
 #include "economy/screens/BoostResource.h"
 #include "economy/screens/ResourceTexts.h"
 #include "engine/gui/Theme.h"
+#include "engine/text/Markup.h"
 #include "items/Shop.h"
 #include "ui/menus/MenuHead.h"
 #include "ui/menus/MenuMgr.h"
@@ -100,7 +101,9 @@ void ResourceMenu::showCity() {
   const Hash city = GameMain::instance().GetCityInfo(cityId);
   const std::string name = city[1].toText(), place = fmt::format(" ({},{})", city[2].toInt(), city[3].toInt());
   const bool fits = menuHead->l_title->GetWidth(name + place) <= menuHead->l_title->rect.width;
-  menuHead->setTitle((fits || Text::length(name) <= kShortName ? name : Text::substring(name, 0, kShortName) + "...") +
+  menuHead->setTitle(engine::Markup::escape(fits || Text::length(name) <= kShortName
+                                                ? name
+                                                : Text::substring(name, 0, kShortName) + "...") +
                      place);
 
   const Resource& model = Resource::instance();

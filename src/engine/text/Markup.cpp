@@ -107,6 +107,19 @@ std::string Markup::literal(std::string_view written) {
   return escaped;
 }
 
+std::string Markup::closing(std::string_view cut) {
+  int open = 0;
+  for (std::size_t at = 0; at < cut.size();) {
+    UChar32 character = 0;
+    U8_NEXT(cut.data(), at, cut.size(), character);
+    if (character >= char32_t(kLeftToRightIsolate) && char32_t(character) < kPopIsolate) ++open;
+    if (char32_t(character) == kPopIsolate && open > 0) --open;
+  }
+  std::string marks;
+  for (; open > 0; --open) marks += kPopIsolateText;
+  return marks;
+}
+
 std::string Markup::escape(std::string_view written) {
   if (written.empty()) return {};
   // The writer's own isolate marks go: one that closes would end the isolate around his text early, and one left

@@ -43,6 +43,9 @@ struct Markup {
   /// As `escape`, but not isolated: for a piece of a longer text of one writer, whose direction runs on into the
   /// next piece, as a chat line's words do around the places that it links.
   static std::string literal(std::string_view written);
+  /// The marks that close the isolates that a text cut short opened and left open, as `escape`'s around a name cut
+  /// in the middle: what is set after them reads in the direction of the text around the name again.
+  static std::string closing(std::string_view cut);
 
   std::string text;
   std::vector<Span> spans;

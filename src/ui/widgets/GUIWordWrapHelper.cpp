@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "engine/gui/Gui.h"
+#include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
 
 namespace vellgard {
@@ -18,19 +19,6 @@ float lineWidth(const Style& style, std::string_view text) {
 /// The width with any spaces at the end, which a layout alone leaves out.
 float advanceOf(const Style& style, std::string_view text) {
   return text.empty() ? 0 : lineWidth(style, std::string(text) + "i") - lineWidth(style, "i");
-}
-
-/// The marks that close the isolates that the text opens and leaves open.
-std::string closingIsolates(std::string_view text) {
-  int open = 0;
-  for (std::size_t at = 0; (at = text.find("\xE2\x81", at)) != text.npos && at + 2 < text.size(); at += 3) {
-    const auto last = static_cast<unsigned char>(text[at + 2]);
-    if (last >= 0xA6 && last <= 0xA8) ++open;
-    if (last == 0xA9 && open > 0) --open;
-  }
-  std::string closing;
-  for (; open > 0; --open) closing += "\u2069";
-  return closing;
 }
 
 /// The longest start of a text that `fits` accepts.
@@ -143,7 +131,9 @@ std::string GUIWordWrapHelper::TrimStringWithinWidth(const Style& guiStyle, std:
   if (std::string whole = std::string(content).append(ending); fits(whole)) return whole;
   // A name cut short keeps its isolate: the "..." ends the name, on the side its own script reads to, and what follows
   // the name keeps its own direction.
-  const auto tail = [&](const std::string& prefix) { return "..." + closingIsolates(prefix) + std::string(ending); };
+  const auto tail = [&](const std::string& prefix) {
+    return "..." + engine::Markup::closing(prefix) + std::string(ending);
+  };
   const std::string kept =
       longestPrefix(content, [&](const std::string& prefix) { return fits(prefix + tail(prefix)); });
   return kept + tail(kept);
