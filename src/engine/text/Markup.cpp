@@ -112,8 +112,11 @@ std::string Markup::closing(std::string_view cut) {
   for (std::size_t at = 0; at < cut.size();) {
     UChar32 character = 0;
     U8_NEXT(cut.data(), at, cut.size(), character);
-    if (character >= char32_t(kLeftToRightIsolate) && char32_t(character) < kPopIsolate) ++open;
-    if (char32_t(character) == kPopIsolate && open > 0) --open;
+    if (!isIsolateMark(char32_t(character))) continue;
+    if (char32_t(character) != kPopIsolate)
+      ++open;
+    else if (open > 0)
+      --open;
   }
   std::string marks;
   for (; open > 0; --open) marks += kPopIsolateText;
