@@ -15,6 +15,7 @@
 #include "bosses/BossPushHandlers.h"
 #include "chat/ChatData.h"
 #include "chat/GoogleTrans.h"
+#include "chat/MessageItem.h"
 #include "chat/SocketConnect.h"
 #include "core/JSONParse.h"
 #include "core/Keys.h"
@@ -140,6 +141,9 @@ void readFrames(const std::string& bytes) {
   }
 }
 
+/// The places on the map that a line's text names, as its row finds and spaces them.
+void readPlaces(const std::string& text) { MessageItem::placesIn(MessageItem::SplitCoorInMsg(text)); }
+
 /// What a relayed chat line or rename notice becomes, once merged with the rows that came before it.
 void readChatLine(const std::string& bytes) {
   SocketConnect& chat = SocketConnect::getInstance();
@@ -151,12 +155,14 @@ void readChatLine(const std::string& bytes) {
   for (const Hash& row : chat.getAllChatItem()) {
     ChatData::getChatParams(row);
     ChatClient::exceptionText(row);
+    readPlaces(row.child("message").toText());
   }
 }
 
 /// The answer of the chat poll, with its new lines of every channel.
 void readChatPoll(const std::string& bytes) {
   if (const Hash answer = JSONParse::Parse(bytes)) ChatData::getInstance().onPollAnswer(answer);
+  for (const Hash& row : ChatData::getInstance().getGlobleItem()) readPlaces(row.child("message").toText());
   PerSession<ChatData>::drop();
 }
 
