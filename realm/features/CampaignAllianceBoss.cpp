@@ -17,7 +17,7 @@ constexpr std::size_t kMostKept = 45;  // bosses that an alliance's list remembe
 constexpr Kind kKinds[] = {Normal, Elite, Epic};
 constexpr int kAllianceBossMarch = 11;
 /// An ally felled the boss, or its time ran out, since the striker's list was read: told as a monster that has gone.
-constexpr int kBossGone = 4290;
+constexpr int kBossGone = 4290, kRested = 4289;
 
 struct BossKind {
   int id = 0;
@@ -165,7 +165,7 @@ Json claimRewards(Player& player) {
 
 Json resetCoolDown(Player& player, Kind kind) {
   Json& member = memberOf(storeOf(player, allianceOrRefuse(player)), player);
-  require(coolDownLeft(member, kind, player.now()) > 0, "there is nothing to wait for");
+  require(coolDownLeft(member, kind, player.now()) > 0, "there is nothing to wait for", kRested);
   player.spendGems(kResetPrice[kind]);  // refuses when the gems are short
   make(member, keyOf("cd.k", kind)) = 0;
   return Json::object();

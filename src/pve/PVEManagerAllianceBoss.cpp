@@ -235,11 +235,20 @@ Hash PVEManager::openBuyCoolDown(int type) {
     // The offer may have stood open while the rest ran out: the troops are ready, with nothing to pay for, and the
     // realm would only refuse to sell a rest that is over.
     if (AllianceBossCoolDownLeft(type) < 1) return rested();
+    // Refused, as when the rest was bought off on the ruler's other device, the rests are read again from the realm,
+    // so that the troops ready there are ready here too rather than offered a rest that the realm will not sell.
+    const ErrorFunc refused = afterRefusalDialog(guard([this](const std::string&, const std::string&) {
+      CheckAllianceBoss(guard([] {
+        if (const auto menu = MenuMgr::Instance().getMenu("CampaignMenu"))
+          for (const int kind : {CampaignType::Normal, CampaignType::Elite, CampaignType::Epic})
+            menu->SendMenuMessage("RefreshCoolDown", kind);
+      }));
+    }));
     LoomNet::GetAllianceBoss(guard([rested](const Hash&) {
                                rested();
                                UpdateSeed::instance().update_seed_ajax(false);
                              }),
-                             request);
+                             request, refused);
   }));
   dialog->btnConfirm->changeToGreen();
   dialog->btnConfirm->rect = {140, 361.8f, 280, 80};

@@ -124,8 +124,8 @@ void CampaignActions::reqUpdateTimePeriodLimit(const Params& param, const OkFunc
       .post("updateTimePveDropLimit.php", okFunc, errorFunc);
 }
 
-void CampaignActions::GetAllianceBoss(const OkFunc& okFunc, const std::string& type) {
-  ActionForm().add("type", type).post("allianceBoss.php", okFunc);
+void CampaignActions::GetAllianceBoss(const OkFunc& okFunc, const std::string& type, const ErrorFunc& errorFunc) {
+  ActionForm().add("type", type).post("allianceBoss.php", okFunc, errorFunc);
 }
 
 }  // namespace vellgard

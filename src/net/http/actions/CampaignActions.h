@@ -41,7 +41,7 @@ class CampaignActions {
                                          const ErrorFunc& errorFunc = {});
   /// param: curMapId, curLevelId, curChapterId, campaignType.
   static void reqUpdateTimePeriodLimit(const Params& param, const OkFunc& okFunc = {}, const ErrorFunc& errorFunc = {});
-  static void GetAllianceBoss(const OkFunc& okFunc, const std::string& type);
+  static void GetAllianceBoss(const OkFunc& okFunc, const std::string& type, const ErrorFunc& errorFunc = {});
 };
 
 }  // namespace vellgard
