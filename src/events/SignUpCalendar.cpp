@@ -4,6 +4,7 @@
 
 #include "app/Datas.h"
 #include "app/GameMain.h"
+#include "app/Phrases.h"
 #include "core/Flags.h"
 #include "core/Global.h"
 #include "events/RewardLine.h"
@@ -180,7 +181,7 @@ void SignUpCalendar::ClaimDailyReward(const Hash& answer, int day) {
     MyItems::instance().AddItem(id);
     items.emplace_back(id, 1);
   }
-  MenuMgr::Instance().PushMessage(Datas::getArString("MoonRune.Result") + ":\r\n" + rewardLine(items) + ".");
+  MenuMgr::Instance().PushMessage(withColon(Datas::getArString("MoonRune.Result")) + "\r\n" + rewardLine(items) + ".");
 }
 
 void SignUpCalendar::SetChestClaimed(int chestId) {
