@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "realm/features/Alliances.h"
@@ -194,6 +195,21 @@ Json takeArrived(Player& player) {
       records = node;
     }
   return taken;
+}
+
+bool answerable(Player& reader, const Json& line) {
+  int city = 0, kind = 0;
+  long long job = 0;
+  if (std::sscanf(line.value("text", std::string()).c_str(), "%d:%d:%lld", &city, &kind, &job) != 3) return true;
+  const int alliance = allianceOf(reader);
+  if (alliance <= 0) return true;
+  const Json& record = allianceRecord(reader.world(), alliance);
+  const auto help = record.find("help");
+  const std::string key = requestKey(static_cast<int>(integer(line, "from")), city, kind, job);
+  // As the realm would answer his Help: nobody asks for it any more, or he has helped already.
+  if (help == record.end() || !help->is_object() || !help->contains(key)) return false;
+  const Json& helpers = help->at(key).value("helpers", Json::array());
+  return std::ranges::count(helpers, Json(reader.id())) == 0;
 }
 
 }  // namespace realm::allianceHelp

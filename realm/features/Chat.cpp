@@ -214,7 +214,10 @@ Json getChat(Call& call) {
       const bool own = integer(line, "from") == player.id();
       const bool firstOwn =
           own && newest < 0 && channel != Private && channel != Requests && line.value("tag", "") != "hConfirm";
-      if (id > newest && (!own || firstOwn)) fresh.push_back(&line);
+      // A call for help that he has answered, or that nobody asks for any more, would offer him a Help that the realm
+      // refuses: a client that comes back to the chat, or a call made again, brings him none of those.
+      const bool answered = line.value("tag", "") == "hConfirm" && !allianceHelp::answerable(player, line);
+      if (id > newest && (!own || firstOwn) && !answered) fresh.push_back(&line);
     }
     if (newest < 0 && fresh.size() > kFirstPoll) fresh.erase(fresh.begin(), fresh.end() - kFirstPoll);
     Json rows = Json::array();
