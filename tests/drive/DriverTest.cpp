@@ -246,6 +246,20 @@ TEST_F(DriverTest, RandomPlayTapsThroughTheFrameOfATallPopUp) {
       << output;
 }
 
+TEST_F(DriverTest, RandomPlayTellsTheCampaignsMarchApart) {
+  // A campaign level opens the march dialog that the map's marches open. Taken for that one, it was well trodden by
+  // them and random play turned home from it a step or two after it came to choose the troops for a battle.
+  const auto [code, output] = play(
+      "start established\nscroll \"Campaign\" sideways\ntap \"Campaign\"\ntap \"Campaign\" near \"Elite\"\n"
+      "tap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\n"
+      "tap PVEMapMenu.chapterSub.list.items.0.levels.0.btn\ntap \"Tap to go on\"\ntap \"Tap to go on\"\n"
+      "tap \"Attack\"\ntop MarchMenu\nroam 1 3\n",
+      "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("reached MarchMenu.campaign [1-9]")) << output;
+  EXPECT_THAT(output, Not(testing::ContainsRegex("reached MarchMenu [0-9]"))) << output;
+}
+
 TEST_F(DriverTest, RandomPlayTellsThePagesOfAMenuOfTabsApart) {
   // The settings slide their pages in over their list: the about page, the account's and the sharing one are screens
   // of their own to random play, as the panes of one host are. Taken for the settings, the summary said that no game

@@ -110,7 +110,10 @@ std::string nameOf(const NuvexMenu& menu) {
 
 /// The screen in front. The newer screens are panes, which one menu hosts, and a menu of tabs slides pages in over
 /// them, as the settings do their account, sharing and about pages: each is a screen of its own, with its own
-/// controls, its own share of the steps and its own line in the summary.
+/// controls, its own share of the steps and its own line in the summary. So is the march dialog that the campaign
+/// opens for a level or its boss: the marches of the map, which many ways lead to, would otherwise leave it well
+/// trodden and its Select all and March well tried, and random play would turn home from a campaign battle a step
+/// after it came to choose the troops.
 std::string screenName() {
   if (errorShows()) return "ErrorDialog";
   if (isHome()) return isOnMap() ? "map" : "city";
@@ -120,7 +123,9 @@ std::string screenName() {
     if (const auto pane = MenuMgr::Instance().GetCurVistaMenu(); pane && !pane->MenuName.empty()) return pane->MenuName;
   if (const auto* composed = dynamic_cast<const ComposedMenu*>(top.get()))
     if (const Ref<SubMenu> page = composed->GetTopSubMenu()) return nameOf(*page);
-  return nameOf(*top);
+  std::string name = nameOf(*top);
+  if (name == "MarchMenu" && MenuMgr::Instance().hasMenuByName("CampaignMenu")) name += ".campaign";
+  return name;
 }
 
 /// A step at a place seen on this screen, as a journey names it on the design screen.
