@@ -1,0 +1,121 @@
+// Random play, as the soak plays it: what it reaches, how it counts its screens and how it finds its way home.
+#include "realm/server/Store.h"
+#include "tests/drive/DriverFixture.h"
+
+namespace {
+
+using driver_test::DriverTest;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+TEST_F(DriverTest, RandomPlayRepeatsItsGame) {
+  // The opening leaves the campaign's map up, whose looks draw on the game's random numbers before the roam begins.
+  const std::string journey =
+      "start established\ndrag 600 900 200 900\ndrag 600 900 200 900\ntap \"Campaign\"\ntop CampaignMenu\n"
+      "tap \"Campaign\" near \"Elite\"\ntap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\ntop PVEMapMenu\n"
+      "tap PVEMapMenu.chapterSub.list.items.0.levels.0.btn\ntap \"Tap to go on\"\nroam 30 4\n";
+  std::vector<std::string> trails, accounts;
+  for (const char* const game : {"one", "two"}) {
+    const auto [code, output] = play(journey, "[]", fmt::format("--no-shots --data-dir {}", game));
+    ASSERT_EQ(code, 0) << output;
+    const std::size_t at = output.find("trail ");
+    ASSERT_NE(at, std::string::npos) << output;
+    trails.push_back(output.substr(at, output.find('\n', at) - at));
+    // The realm files its rulers by their devices' ids.
+    accounts.push_back(realm::Store(folder / game / "realm").document("shared/accounts").dump());
+  }
+  EXPECT_EQ(trails[0], trails[1]);
+  EXPECT_EQ(accounts[0], accounts[1]);
+  EXPECT_THAT(accounts[0], StartsWith("{\""));
+}
+
+TEST_F(DriverTest, RandomPlayTellsThePanesOfOneHostApart) {
+  // The newer screens are panes in one host menu. Each is a screen of its own to random play: its steps are counted,
+  // and its places tried, apart from the others', and the summary names it. Taken for the host, the gem store, the
+  // world boss and the war hall shared one budget of steps, and a place tried on one counted as tried on all.
+  const auto [code, output] = play("start established\ntap MainChrom.btnMoney\nroam 1 3\n", "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("reached PaymentNewMenuCS [1-9]")) << output;
+  EXPECT_THAT(output, Not(HasSubstr("reached VistaMenuPanesMenu"))) << output;
+}
+
+TEST_F(DriverTest, RandomPlayTapsThroughTheFrameOfATallPopUp) {
+  // The march's pop-up is nearly as large as the screen, and draws its frame over its body: a frame that is clear
+  // inside. Taken for a cover, it hid every control but the closing cross drawn after it, and random play closed the
+  // march as soon as it opened. The head counts as one control, so the body's troops, Select all and March come first.
+  const auto [code, output] = play(
+      "start established\ndevice ann bert\nrelaunch\nworld\ntile 410 410\ntap \"Attack\"\ntop MarchMenu\nroam 12 5\n",
+      "[]", "--no-shots -v");
+  EXPECT_EQ(code, 0) << output;
+  // The note, the knights' arrows, the troops' figures, Select all and March.
+  EXPECT_THAT(output,
+              testing::ContainsRegex("(tap|poke) (350 230|484 216|556 216|520 (351|459|567|675)|153 876|472 876) "
+                                     "+# MarchMenu"))
+      << output;
+}
+
+TEST_F(DriverTest, RandomPlayTellsTheCampaignsMarchApart) {
+  // A campaign level opens the march dialog that the map's marches open. Taken for that one, it was well trodden by
+  // them and random play turned home from it a step or two after it came to choose the troops for a battle.
+  const auto [code, output] = play(
+      "start established\nscroll \"Campaign\" sideways\ntap \"Campaign\"\ntap \"Campaign\" near \"Elite\"\n"
+      "tap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\n"
+      "tap PVEMapMenu.chapterSub.list.items.0.levels.0.btn\ntap \"Tap to go on\"\ntap \"Tap to go on\"\n"
+      "tap \"Attack\"\ntop MarchMenu\nroam 1 3\n",
+      "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("reached MarchMenu.campaign [1-9]")) << output;
+  EXPECT_THAT(output, Not(testing::ContainsRegex("reached MarchMenu [0-9]"))) << output;
+}
+
+TEST_F(DriverTest, RandomPlayTellsThePagesOfAMenuOfTabsApart) {
+  // The settings slide their pages in over their list: the about page, the account's and the sharing one are screens
+  // of their own to random play, as the panes of one host are. Taken for the settings, the summary said that no game
+  // had reached them.
+  const auto [code, output] =
+      play("start established\nscroll \"Settings\" sideways\ntap \"Settings\"\ntap \"About\"\nroam 1 3\n", "[]");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("reached About [1-9]")) << output;
+}
+
+TEST_F(DriverTest, RandomPlayTypesTheNamesThatTheRealmsRulersBear) {
+  // A ruler's name is his own choice, or the realm's after his id, which a scenario's neighbours may take before the
+  // next device signs up: random play addresses its letters to the names as they stand, not as they might.
+  const auto [code, output] =
+      play("start established\nrename Brannoc buy\ntap \"Mail\"\ntap \"Compose\"\ntap ComposeObj.txtTo\nroam 1 2\n",
+           "[]", "--no-shots -v");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, HasSubstr("roam       1 type \"Brannoc\"")) << output;
+}
+
+TEST_F(DriverTest, RandomPlayFindsTheWayOutOnAPhoneWithoutABackKey) {
+  // Only the Android phones have a back key. From the alliance's wall this game wanders through the community pages,
+  // the help and the gem store with a chest's page over it, all of which are left by arrows and crosses alone.
+  playsWithout(
+      "option platform ios\nstart established\ntap \"Alliance\"\nscroll \"Alliance wall\" 320 700\n"
+      "tap \"Alliance wall\"\nroam 166 27600\n",
+      "stuck");
+}
+
+TEST_F(DriverTest, RandomPlayReportsAScreenWithNoWayOut) {
+  // The mail lies under a cover that takes every touch and does nothing with it, on a phone without a back key: no
+  // tap of a player's leads home, and random play must say so rather than find a way that a player has not.
+  const auto [code, output] =
+      play("option platform ios\nstart established\nopen EmailMenu\nshow screen.yaml\nroam 1 5\n",
+           "[{style: paper, rect: [0, 0, 640, 960]}]\n"
+           "component:\n  - {type: Button, rect: [0, 0, 640, 960], style: {base: plain, background: \"\"}}");
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_THAT(output, HasSubstr("fault stuck: there is no way back from EmailMenu")) << output;
+}
+
+TEST_F(DriverTest, RandomPlayTapsWhatItSeesOnATallPhone) {
+  // On a tall phone the store keeps its shape and stands lower than on the design screen; random play taps the
+  // closing cross where it sees it, and a step that names that place on the design screen would hit the tabs below.
+  playsWithout(
+      "option platform ios\noption size 1125x2436\nstart established\ntap MainChrom.btnMoney\ntap \"Specials\"\n"
+      "roam 30 7\n",
+      "stuck");
+}
+
+}  // namespace
