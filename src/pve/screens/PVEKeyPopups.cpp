@@ -17,7 +17,6 @@
 #include "pve/PVEManager.h"
 #include "pve/screens/PVEMapScreen.h"
 #include "ui/menus/MenuMgr.h"
-#include "ui/menus/MenuSupport.h"
 #include "ui/menus/PopMenu.h"
 #include "ui/widgets/Widgets.h"
 
@@ -224,9 +223,6 @@ class PVEDroplistPop : public PopMenu {
     scroll->rect.height = showHero ? 350 : 650;
     scroll->SetData(level->DropItemIds);
     scroll->ResetPos();
-    // A few drops end the list, and the frame, under them, under the hero or without him.
-    menus::shortenToRows(*scroll, scroll->rect.height, int(level->DropItemIds.size()));
-    endUnder(*scroll);
     title->txt = Datas::getArString("PveDrop.Title", {level->Name()});
   }
 
