@@ -8,6 +8,7 @@
 #include "alliance_war/panes/AttackTroopPane.h"
 #include "app/Datas.h"
 #include "core/JSONParse.h"
+#include "engine/text/Markup.h"
 #include "gamedata/Strings.h"
 #include "tests/support/Sandbox.h"
 #include "ui/widgets/Button4Page.h"
@@ -175,10 +176,12 @@ TEST(IncomingAttackTest, AttacksArePagedByTwentyAndCountDownInHours) {
                                                   .attackerAllyName = "Oak",
                                                   .fromXCoord = 4,
                                                   .fromYCoord = 5};
-  EXPECT_NE(ItemAllianceAttacker::targetInfo(alone).find(": Ann (4, 5)"), std::string::npos);
+  EXPECT_NE(ItemAllianceAttacker::targetInfo(alone).find(": " + engine::Markup::escape("Ann") + " (4, 5)"),
+            std::string::npos);
   AlliWarDataClass::CommingAttackData siege = alone;
   siege.marchType = 13;
-  EXPECT_NE(ItemAllianceAttacker::targetInfo(siege).find(": Oak (4, 5)"), std::string::npos);
+  EXPECT_NE(ItemAllianceAttacker::targetInfo(siege).find(": " + engine::Markup::escape("Oak") + " (4, 5)"),
+            std::string::npos);
   EXPECT_NE(ItemAllianceAttacker::arrivalInfo(alone, 1'000).find("02:29:40"), std::string::npos)
       << "8980 seconds are more than half an hour";
 }

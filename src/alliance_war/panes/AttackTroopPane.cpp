@@ -13,6 +13,7 @@
 #include "app/Phrases.h"
 #include "core/Global.h"
 #include "core/constants/World.h"
+#include "engine/text/Markup.h"
 #include "ui/widgets/Button4Page.h"
 
 namespace vellgard {
@@ -29,7 +30,7 @@ std::string ItemAllianceAttacker::targetInfo(const AlliWarDataClass::CommingAtta
   const bool alone = attack.marchType == Constant::MarchType::GUILD_PERSONAL_ATTACK;
   const std::string& name = alone ? attack.attackerUserName : attack.attackerAllyName;
   return withColon(VistaMediator::GetLocalizedString(alone ? "Allw.Attackfrom" : "Allw.Siegefrom")) +
-         fmt::format(" {0} ({1}, {2})", name, attack.fromXCoord, attack.fromYCoord);
+         fmt::format(" {0} ({1}, {2})", engine::Markup::escape(name), attack.fromXCoord, attack.fromYCoord);
 }
 
 // A march may be hours away: the countdown reads in hours as well.

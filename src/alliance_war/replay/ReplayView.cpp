@@ -190,7 +190,7 @@ void ReplayView::NotifyCrash(EntityWidget& widget) {
   if (!widget.infoData()) return;
   switch (widget.infoData()->type) {
     case EntityType::Troop:
-      return AddBattleLogText(localized("Battlerecord.defeated", {widget.infoData()->name}));
+      return AddBattleLogText(localized("Battlerecord.defeated", {engine::Markup::escape(widget.infoData()->name)}));
     case EntityType::Wall:
       return AddBattleLogText(localized("Battlerecord.citywallcrush"));
     case EntityType::Vehicle:

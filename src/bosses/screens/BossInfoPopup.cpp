@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "bosses/BossTables.h"
 #include "core/Global.h"
+#include "engine/text/Markup.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/ScrollList.h"
@@ -124,7 +125,7 @@ void MapBossInfoMenu::showAttack(const MapBoss& boss) {
   } else if (boss.isSelfSummon == 0) {
     attackBtn->SetVisible(false);
     summoning->SetVisible(true);
-    summoning->txt = Datas::getArString("PersonalBoss.Owner_Text1", {boss.summoner});
+    summoning->txt = Datas::getArString("PersonalBoss.Owner_Text1", {engine::Markup::escape(boss.summoner)});
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/Constant.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "engine/text/Markup.h"
 #include "gear/GearManager.h"
 #include "items/CastarScreens.h"
 #include "knights/General.h"
@@ -118,11 +119,12 @@ void MarchMenu::OnPush(const Value& param) {
   GameMain& game = GameMain::instance();
   const float tiles = glm::distance(game.getCurCityCoor(game.getCurCityId()), Vec2(data.x, data.y));
   distance->SetVisible(!kindTab->visible && !rallyTab->visible && !data.strikesAtOnce());
-  distance->txt = data.levelId > 0 ? levelLine()
-                  : data.requestUser.empty()
-                      ? Datas::getArString("March.Distance",
-                                           {Global::NumDecimal(tiles, 1), game.getCityNameById(game.getCurCityId())})
-                      : Datas::getArString("March.RequestedBy", {data.requestUser});
+  distance->txt =
+      data.levelId > 0 ? levelLine()
+      : data.requestUser.empty()
+          ? Datas::getArString("March.Distance", {Global::NumDecimal(tiles, 1),
+                                                  engine::Markup::escape(game.getCityNameById(game.getCurCityId()))})
+          : Datas::getArString("March.RequestedBy", {engine::Markup::escape(data.requestUser)});
   showKind();
 }
 
