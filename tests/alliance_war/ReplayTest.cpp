@@ -8,6 +8,7 @@
 #include "alliance_war/replay/ReplayView.h"
 #include "alliance_war/replay/TroopsController.h"
 #include "engine/panes/PaneLayout.h"
+#include "engine/text/Markup.h"
 #include "gamedata/Strings.h"
 #include "tests/support/GivenStrings.h"
 #include "tests/support/Sandbox.h"
@@ -193,7 +194,11 @@ TEST_F(ReplayFieldTest, TheLogTellsOfEachFallOnce) {
   frames(200);
   EXPECT_EQ(field.GetEntityWidget("t"), nullptr) << "a tower has no widget";
   const auto& log = field.logText();
-  const auto count = [&](const std::string& line) { return std::count(log.begin(), log.end(), line); };
+  // Read as they show, the names in them isolated.
+  const auto count = [&](const std::string& line) {
+    return std::ranges::count_if(log,
+                                 [&](const std::string& shown) { return engine::Markup::parse(shown).text == line; });
+  };
   EXPECT_EQ(count("Bert fell"), 1);
   EXPECT_EQ(count("Wall fell"), 1);
   EXPECT_EQ(count("Ann fell"), 0) << "the attacker keeps some of her troops to the end";
