@@ -165,6 +165,7 @@ void DragonBossBuffController::Init() {
     using Model = WorldBoss::WorldBossModel;
     Model::RegisterAction(model->onEncouragePaySuccess, this, guard([this] { OnEncourageSuccess(); }));
     Model::RegisterAction(model->onEncourageFreeSuccess, this, guard([this] { OnEncourageSuccess(); }));
+    Model::RegisterAction(model->onEncourageFreeFailed, this, guard([this] { OnFreeEncourageFailed(); }));
     Model::RegisterAction(model->onEncouragePayFailed, this, guard([this] { OnEncourageFailed(); }));
     Model::RegisterAction(model->onUpdateSeed, this, guard([this] { UpdateStarsilver(); }));
     Model::RegisterAction(model->onPayForChanceSuccess, this, guard([this] { OnBuyChallengeSuccess(); }));
@@ -269,15 +270,17 @@ void DragonBossModelJ::GetEncourageResultForPay(int eventId) {
 // As on the world boss's wheel, the free spin holds the block until the realm has answered.
 void DragonBossModelJ::GetEncourageResultForFree(int eventId, int itemId, int itemCount) {
   MenuMgr::Instance().SetNetBlock(true);
-  LoomNet::RequestDragonBossEncourage_Free(
-      guard([this, itemId, itemCount](const Hash& answer) {
-        KeepSpin(answer);
-        MyItems::instance().updateMyItemCount(itemId, itemCount);
-        MenuMgr::Instance().SetNetBlock(false);
-        onEncourageFreeSuccess.Invoke();
-      }),
-      afterRefusalDialog([](const std::string&, const std::string&) { MenuMgr::Instance().SetNetBlock(false); }),
-      eventId);
+  LoomNet::RequestDragonBossEncourage_Free(guard([this, itemId, itemCount](const Hash& answer) {
+                                             KeepSpin(answer);
+                                             MyItems::instance().updateMyItemCount(itemId, itemCount);
+                                             MenuMgr::Instance().SetNetBlock(false);
+                                             onEncourageFreeSuccess.Invoke();
+                                           }),
+                                           afterRefusalDialog(guard([this](const std::string&, const std::string&) {
+                                             MenuMgr::Instance().SetNetBlock(false);
+                                             onEncourageFreeFailed.Invoke();
+                                           })),
+                                           eventId);
 }
 
 void DragonBossModelJ::BuyFreeTimes(int eventId) {

@@ -56,8 +56,8 @@ class DragonBossModel : public engine::Component {
   using Action = WorldBoss::WorldBossModel::Action;
 
   bool initialized = false;
-  Event onEncouragePaySuccess, onEncouragePayFailed, onEncourageFreeSuccess, onUpdateSeed, onPayForChanceSuccess,
-      onPayForChanceFailed;
+  Event onEncouragePaySuccess, onEncouragePayFailed, onEncourageFreeSuccess, onEncourageFreeFailed, onUpdateSeed,
+      onPayForChanceSuccess, onPayForChanceFailed;
   int destnSectorIndex = -1;
   std::int64_t expirationTime = 0;
   int buffCount = 0, buffType = 0;

@@ -81,6 +81,14 @@ class EncourageWheelOps {
     pane().model->GetEncourageResultForFree(data.eventID, data.freeEncourage_ItemID,
                                             data.currentItemCount - data.freeEncourage_ItemCount);
   }
+  /// A free spin refused, as when the drums went on the ruler's other device, leaves the pane counting what the bag no
+  /// longer holds: once the dialog has said why, the count is read again from the bag, as the refusal left it.
+  void OnFreeEncourageFailed() {
+    Pane& self = pane();
+    if (!self.worldBossData || !self.model) return;
+    self.worldBossData->currentItemCount = self.model->GetItemNum(self.worldBossData->freeEncourage_ItemID);
+    if (self.view) self.view->RefreshByData(*self.worldBossData);
+  }
   void OnEncourageFailed() {
     if (!TellOfRefusal()) OpenPayment();
   }

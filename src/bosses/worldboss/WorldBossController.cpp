@@ -28,6 +28,7 @@ void WorldBossController::Init() {
     WorldBossModel& m = *model;
     m.RegisterEncourageSuccess(this, guard([this] { OnEncourageSuccess(); }), true);
     m.RegisterFreeEncourageSuccess(this, guard([this] { OnEncourageSuccess(); }), true);
+    m.RegisterFreeEncourageFailed(this, guard([this] { OnFreeEncourageFailed(); }), true);
     m.RegisterEncourageFailed(this, guard([this] { OnEncourageFailed(); }), true);
     m.RegisterRefreshDataFromServer(guard([this](const Hash& event) { OnRefreshWorldBossDataFromServer(event); }),
                                     true);

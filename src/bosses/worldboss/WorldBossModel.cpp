@@ -37,6 +37,7 @@ void WorldBossModel::UnregisterAction(Event& event, const void* source, const Ac
 VG_REGISTER(RegisterEncourageSuccess, onEncouragePaySuccess)
 VG_REGISTER(RegisterEncourageFailed, onEncouragePayFailed)
 VG_REGISTER(RegisterFreeEncourageSuccess, onEncourageFreeSuccess)
+VG_REGISTER(RegisterFreeEncourageFailed, onEncourageFreeFailed)
 VG_REGISTER(RegisterUpdateSeed, onUpdateSeed)
 VG_REGISTER(RegisterPayForChallengeSuccess, onPayForChanceSuccess)
 VG_REGISTER(RegisterPayForChallengeFailed, onPayForChanceFailed)
@@ -77,15 +78,17 @@ void WorldBossModelJ::GetEncourageResultForPay(int eventId) {
 // spend another item on another spin. A refusal lifts it once the standard dialog tells of it.
 void WorldBossModelJ::GetEncourageResultForFree(int eventId, int itemId, int itemCount) {
   MenuMgr::Instance().SetNetBlock(true);
-  LoomNet::RequestWorldBossEncourage_Free(
-      guard([this, itemId, itemCount](const Hash& answer) {
-        destnSectorIndex = Global::INT32(answer.child("slot"));
-        MyItems::instance().updateMyItemCount(itemId, itemCount);
-        MenuMgr::Instance().SetNetBlock(false);
-        InvokeEncourageFreeSuccess();
-      }),
-      afterRefusalDialog([](const std::string&, const std::string&) { MenuMgr::Instance().SetNetBlock(false); }),
-      eventId);
+  LoomNet::RequestWorldBossEncourage_Free(guard([this, itemId, itemCount](const Hash& answer) {
+                                            destnSectorIndex = Global::INT32(answer.child("slot"));
+                                            MyItems::instance().updateMyItemCount(itemId, itemCount);
+                                            MenuMgr::Instance().SetNetBlock(false);
+                                            InvokeEncourageFreeSuccess();
+                                          }),
+                                          afterRefusalDialog(guard([this](const std::string&, const std::string&) {
+                                            MenuMgr::Instance().SetNetBlock(false);
+                                            InvokeEncourageFreeFailed();
+                                          })),
+                                          eventId);
 }
 
 void WorldBossModelJ::BuyFreeTimes(int eventId) {

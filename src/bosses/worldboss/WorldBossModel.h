@@ -55,6 +55,7 @@ class WorldBossModel : public engine::Component {
   void RegisterEncourageSuccess(const void* source, Action action, bool reg);
   void RegisterEncourageFailed(const void* source, Action action, bool reg);
   void RegisterFreeEncourageSuccess(const void* source, Action action, bool reg);
+  void RegisterFreeEncourageFailed(const void* source, Action action, bool reg);
   void RegisterUpdateSeed(const void* source, Action action, bool reg);
   void RegisterPayForChallengeSuccess(const void* source, Action action, bool reg);
   void RegisterPayForChallengeFailed(const void* source, Action action, bool reg);
