@@ -287,6 +287,19 @@ std::vector<Hash> Hash::items() const {
   return elements;
 }
 
+std::vector<Hash> Hash::itemsAmongFirst(std::int64_t count) const {
+  std::vector<std::pair<int, Hash>> present;
+  if (!node_) return {};
+  for (const HashEntry& entry : node_->entries_)
+    if (const int index = arrayIndexOf(entry.key); index >= 0 && index < count && entry.node)
+      present.emplace_back(index, entry.node);
+  std::ranges::stable_sort(present, {}, &std::pair<int, Hash>::first);
+  std::vector<Hash> elements;
+  for (std::size_t i = 0; i < present.size(); ++i)
+    if (i == 0 || present[i].first != present[i - 1].first) elements.push_back(std::move(present[i].second));
+  return elements;
+}
+
 const engine::Value& Hash::value() const {
   static const engine::Value nothing;
   return node_ ? node_->value_ : nothing;

@@ -77,6 +77,9 @@ class Hash {
   std::vector<std::string> keys() const;
   std::vector<Hash> values() const;  ///< Every child node, in insertion order.
   std::vector<Hash> items() const;   ///< The children "a0", "a1", ... up to the first gap.
+  /// The children "a0", "a1", ... that are present among the first `count`, in their order, a gap skipped. Only the
+  /// children held are looked at, so a count taken from a damaged answer costs no more than the rows that came.
+  std::vector<Hash> itemsAmongFirst(std::int64_t count) const;
   HashIterator begin() const;
   std::default_sentinel_t end() const { return {}; }
 

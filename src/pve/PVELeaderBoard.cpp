@@ -61,9 +61,8 @@ void PVELeaderBoard::ApplyAnswer(const Hash& answer, const std::string& requeste
   if (count == 0 && type == Type::League) curRank = {};
   const int me = Datas::Instance().tvuid();
   int& remembered = QVRPlayer::CurrentPlayer().PVERank;
-  for (int index = 0; index < count; ++index) {
-    const Hash row = answer.at("rank_list").child(Hash::arrayKey(index));
-    if (!row) continue;
+  // Only the rows that came are read: a damaged answer that claims two billion of them costs no more.
+  for (const Hash& row : answer.child("rank_list").itemsAmongFirst(count)) {
     RankItem item{row.child("ord").toInt(),
                   row.child("uid").toInt(),
                   row.child("score").toLong(),

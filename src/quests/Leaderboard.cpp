@@ -1,9 +1,5 @@
 #include "quests/Leaderboard.h"
 
-#include <algorithm>
-#include <charconv>
-#include <optional>
-
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "core/Global.h"
@@ -18,27 +14,11 @@ constexpr int kEmptyLadderPageSize = 20;
 
 int actionOf(const std::string& keyword) { return keyword.empty() ? kBrowse : kSearch; }
 
-/// The place in the list that a key "a0", "a1", ... names; none for any other key.
-std::optional<std::int64_t> rowIndexOf(std::string_view key) {
-  std::int64_t index = 0;
-  if (key.size() < 2 || key.front() != 'a') return std::nullopt;
-  const auto [end, error] = std::from_chars(key.data() + 1, key.data() + key.size(), index);
-  if (error != std::errc() || end != key.data() + key.size() || index < 0 || Hash::arrayKey(index) != key)
-    return std::nullopt;
-  return index;
-}
-
-/// Every present row among the first `count`, in their order; a missing one is skipped. Only the rows that the list
-/// holds are looked at: a damaged answer's page size of two billion costs no more than the rows that came.
+/// Every present row among the first `count`, in their order; a missing one is skipped.
 template <class Make>
 std::vector<engine::Value> parse(const Hash& list, int count, Make make) {
-  std::vector<std::pair<std::int64_t, Hash>> present;
-  for (const HashEntry& entry : list)
-    if (const std::optional<std::int64_t> index = rowIndexOf(entry.key); index && *index < count && entry.node)
-      present.emplace_back(*index, entry.node);
-  std::ranges::sort(present, {}, &std::pair<std::int64_t, Hash>::first);
   std::vector<engine::Value> rows;
-  for (const auto& [index, row] : present) rows.emplace_back(make(row));
+  for (const Hash& row : list.itemsAmongFirst(count)) rows.emplace_back(make(row));
   return rows;
 }
 

@@ -54,6 +54,23 @@ TEST(HashObject, KnowsAnArrayByItsKeysInAnyOrder) {
   EXPECT_EQ(reversed->priv_checkIsArray(), 0);
 }
 
+// A count that a damaged answer claims, two billion, costs no more than the rows held; a key that names no place in the
+// list (a leading zero, a sign, a figure past any index) is no row, and a gap is skipped.
+TEST(HashObject, ReadsTheRowsAmongTheFirstFromThoseHeld) {
+  const Hash list = JSONParse::Parse(R"({"a7":8,"x":99,"a01":98,"a2":3,"a-1":97,"a99999999999":96,"a0":1})");
+  const auto figures = [&](std::int64_t count) {
+    std::vector<int> read;
+    for (const Hash& row : list.itemsAmongFirst(count)) read.push_back(row.toInt());
+    return read;
+  };
+  EXPECT_THAT(figures(2'000'000'000), ElementsAre(1, 3, 8));
+  EXPECT_THAT(figures(7), ElementsAre(1, 3));
+  EXPECT_THAT(figures(0), ElementsAre());
+  EXPECT_THAT(figures(-5), ElementsAre());
+  EXPECT_THAT(Hash::array({4, 5, 6}).itemsAmongFirst(2), testing::SizeIs(2));
+  EXPECT_TRUE(Hash().itemsAmongFirst(3).empty());
+}
+
 TEST(HashObject, AgreesWithAListThroughGrowthAndRemoval) {
   std::minstd_rand random(1);
   const Hash table = Hash::make();

@@ -45,6 +45,20 @@ TEST(CampaignBoard, CutsTheWorldBoardAtAHundredAndCountsTheLastPage) {
   EXPECT_EQ(apply(JSONParse::Parse(R"({"ok": false})")).rows, -1);
 }
 
+// A damaged answer may claim a league of two billion rows on a page of as many: the rows that came are shown at once.
+TEST(CampaignBoard, ReadsOnlyTheRowsThatCameWhateverTheCountClaims) {
+  const Seen seen = [] {
+    Seen into;
+    PVELeaderBoard::ApplyAnswer(page("league", 2'000'000'000, 2'000'000'000, 1, 1, 3, 0), "league",
+                                [&](const PVELeaderBoard::Rows& rows, int total, int, int) {
+                                  into = {static_cast<int>(rows.size()), total};
+                                });
+    return into;
+  }();
+  EXPECT_EQ(seen.rows, 3);
+  EXPECT_EQ(seen.total, 2'000'000'000);
+}
+
 TEST(CampaignBoard, TiersAndIcons) {
   EXPECT_EQ(PVELeaderBoard::GetRankIconName("PVERank.Tier5"), "Platinum");
   EXPECT_EQ(PVELeaderBoard::GetRankIconName(""), "");
