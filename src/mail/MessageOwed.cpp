@@ -1,6 +1,7 @@
 // The mail model's changes to the cache that the storage refuses for now, and what the realm tells of the ruler's
 // other devices.
 #include <algorithm>
+#include <charconv>
 
 #include "engine/runtime/Clock.h"
 #include "mail/Message.h"
@@ -74,8 +75,17 @@ void Message::TakeFlagsFromElsewhere(const Hash& flags) {
       if (id.empty() || !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) continue;
       const std::string flag = told.child(key).toText();
       if (flag == "deleted") deleted.push_back(id);
-      if (flag == "read") (box == MessageCacheType::report ? reportsRead.push_back(std::stoi(id)) : read.push_back(id));
-      if (flag == "read") readHere.push_back(id);
+      if (flag != "read") continue;
+      readHere.push_back(id);
+      if (box != MessageCacheType::report) {
+        read.push_back(id);
+        continue;
+      }
+      // A report is stored under a 32-bit id: one past that range, as a damaged answer may bring, names none.
+      int report = 0;
+      if (const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), report);
+          error == std::errc() && end == id.data() + id.size())
+        reportsRead.push_back(report);
     }
     changeCache(
         [box, read, deleted, reportsRead](MessageDAO& dao) {

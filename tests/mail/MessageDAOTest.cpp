@@ -186,6 +186,23 @@ TEST_F(MailCache, ReadMarksDeletesAndEmptyingKeepTheHighestIds) {
   EXPECT_EQ(dao.MessageStatistics().UnreadCount(), 0);
 }
 
+// The marks that another device made come with the refresh; an id past any that a report can hold, as a damaged
+// answer may bring, marks nothing, and the marks beside it are taken.
+TEST_F(MailCache, MarksFromElsewhereWithIdsPastAnyReportMarkNothing) {
+  MessageDAO& dao = ready();
+  dao.InsertReportMessage({report(3), report(4), report(9)});
+  dao.InsertInboxMessage(mails(1, 2), false);
+  EXPECT_NO_THROW(Message::getInstance().TakeFlagsFromElsewhere(JSONParse::Parse(R"({
+      "report": {"r3": "read", "r99999999999999999999": "read", "r2147483648": "read", "r9": "deleted"},
+      "inbox": {"m99999999999999999999": "read", "m2": "read"}})")));
+  EXPECT_EQ(dao.MessageStatistics().AllReportCount, 2);
+  EXPECT_EQ(dao.MessageStatistics().UnReadReportCount, 1);
+  const Hash page = dao.SelectReports(1, 10);
+  EXPECT_EQ(page.at("3.messageRead").toInt(), 1);
+  EXPECT_EQ(page.at("4.messageRead").toInt(), 0);
+  EXPECT_EQ(dao.SelectInboxMessages(1, 10).at("2_0.messageRead").toInt(), 1);
+}
+
 TEST_F(MailCache, IdsThatAreNotNumbersMatchNothing) {
   MessageDAO& dao = ready();
   dao.InsertInboxMessage(mails(1, 2), false);
