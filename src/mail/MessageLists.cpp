@@ -333,8 +333,11 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
                            ") ";
     const std::string attacked = me + T("Common.Attacked");
     const auto ladder = [&](const char* verb) {
+      // French spaces the rung off its colon ("Rang : 5") by a space that no line breaks at, so that the figure
+      // never starts a line alone; English runs it straight on, as "Rank:5".
       return me + T(verb) + " (" + T("Ladder.WarBtn") + "," + withColon(T("Common.Rank")) +
-             std::to_string(entry.at("boxContent.rank").toInt()) + "," + Markup::escape(playerName("0")) + ")";
+             (inFrench() ? "\u00A0" : "") + std::to_string(entry.at("boxContent.rank").toInt()) + "," +
+             Markup::escape(playerName("0")) + ")";
     };
     switch (type) {
       case 1:
