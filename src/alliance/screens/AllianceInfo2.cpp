@@ -322,9 +322,8 @@ void AllianceInfo2::IM_leaveAlliance() {
   MenuMgr& menus = MenuMgr::Instance();
   const auto leave = [] { Alliance::getInstance().reqLeaveAlliance([] { IM_leaveResult(); }); };
   const auto dialog = menus.getConfirmDialog();
-  // Every answer here is a few lines, the chancellor's as a member's: the dialog is as tall as they are, with no
-  // empty band above its buttons.
-  dialog->setShortLayout();
+  // A chancellor's question, whether she hands the alliance over or it disbands with her, has the taller dialog.
+  model.IsChancellor() ? dialog->setTallLayout() : dialog->setShortLayout();
   if (model.IsChancellor() && avo && avo->membersCount > 1) {
     // The dialog stays under the choice of a successor, so its Cancel closes it.
     dialog->setButtonText(text("AllianceInfo.Resign"), text("Common.Cancel"));

@@ -244,11 +244,11 @@ bool SubEmailInbox::isInvitationFromOther() const {
 }
 
 /// The shared question as an invitation asks it, short, with its two answers.
-void SubEmailInbox::layOutQuestion(const char* yes, const char* no) {
+void SubEmailInbox::layOutQuestion(const char* yes, const char* no, bool tall) {
   const auto dialog = MenuMgr::Instance().getConfirmDialog();
   if (!dialog) return;
   dialog->setButtonText(T(yes), T(no));
-  dialog->setShortLayout();
+  tall ? dialog->setTallLayout() : dialog->setShortLayout();
 }
 
 void SubEmailInbox::OnAccept() {
@@ -263,7 +263,7 @@ void SubEmailInbox::OnAccept() {
   if (alliance.IsChancellor()) {
     if (!alliance.hasGetAllianceInfo()) return alliance.reqAllianceInfo(guard([this](const Value&) { OnAccept(); }));
     if (alliance.myAlliance() && alliance.myAlliance()->membersCount >= 2) {
-      layOutQuestion("AllianceInfo.Resign", "Common.Cancel");
+      layOutQuestion("AllianceInfo.Resign", "Common.Cancel", true);
       return menus.PushConfirmDialog(
           T("AllianceInfo.ResignDescription"), T("AllianceInfo.LeaveAlliance"),
           [] { MenuMgr::Instance().PushMenuForTap("AssignLeaderMenu"); }, nullptr, true);

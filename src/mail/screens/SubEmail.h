@@ -79,7 +79,8 @@ class SubEmailInbox : public BaseSubEmail {
   static std::set<std::string>& voidInvitations();
   bool isInvitationFromOther() const;
   void RealAccept();
-  void layOutQuestion(const char* yes, const char* no);
+  /// Tall for a question of a few paragraphs, such as a chancellor's hand-over.
+  void layOutQuestion(const char* yes, const char* no, bool tall = false);
   bool g_isSystemUser = false;
 };
 

@@ -144,6 +144,12 @@ void ConfirmDialog::setShortLayout() {
   setContentRect(70, 140, 0, 100);
 }
 
+void ConfirmDialog::setTallLayout() {
+  setLayout(600, 540);
+  setTitleY(60);
+  setContentRect(70, 140, 0, 260);
+}
+
 void ConfirmDialog::setLayout(float width, float height) {
   laidOutByCaller = true;
   applyLayout(width, height);

@@ -31,6 +31,8 @@ class ConfirmDialog : public PopMenu {
   void setDefautLayout();
   /// The lower dialog of a short question: 600 by 380, the text from y 140 with room for three lines.
   void setShortLayout();
+  /// 600 by 540, the title at y 60 and the text in a tall box under it: a question of a few paragraphs.
+  void setTallLayout();
   /// A width of 0 or less keeps the current one.
   void setLayout(float width, float height);
   void setTitleY(float y);
