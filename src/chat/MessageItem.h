@@ -100,6 +100,8 @@ class MessageItem : public ListItem {
   };
   Vec2 linkSqueeze{1, 1};
   std::vector<Link> coorInMsgBtns;
+  /// The most characters of a line that the message shows, as its template cuts them; -1 until first read.
+  int longestShown = -1;
   bool g_isChatRules = false, g_isAllianceRequest = false, g_isAllianceBoss = false, g_isException = false;
   bool canClickChatItem = false;
   bool isDisplayAllianceName = false;

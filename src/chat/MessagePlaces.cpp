@@ -1,10 +1,12 @@
 // The places on the world map that a chat line names: finding them in its text, and the links laid over them where
 // the message draws their letters.
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string_view>
 
 #include "chat/MessageItem.h"
+#include "core/Text.h"
 #include "engine/gui/Gui.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
@@ -142,21 +144,28 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
   }
   coorInMsgBtns.clear();
   if (!message->visible) return;
-  const std::vector<MapPlace> places = placesIn(spaced);
+  // The label cuts what it draws after its most characters. That counts what the line says, never the links' colour
+  // tags: counted with them, a line of many places was cut inside a tag, and the places after it stood as bare
+  // underlines. So the line is cut first, and the label takes the whole of its marked text.
+  if (longestShown < 0) longestShown = message->maxChar;
+  message->maxChar = longestShown;
+  const std::string said = Text::length(spaced) > longestShown ? Text::substring(spaced, 0, longestShown) : spaced;
+  const std::vector<MapPlace> places = placesIn(said);
   // Only the links are marked up: what a player typed is shown as he typed it.
   message->mystyle.text.markup = !places.empty();
   if (places.empty()) {
-    message->txt = spaced;
+    message->txt = said;
     return;
   }
   std::string marked;
   std::size_t from = 0;
   for (const MapPlace& found : places) {
-    marked += engine::Markup::literal(spaced.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
-              spaced.substr(found.first, found.last - found.first) + "</color>";
+    marked += engine::Markup::literal(said.substr(from, found.first - from)) + "<color=" + kLinkColour + ">" +
+              said.substr(found.first, found.last - found.first) + "</color>";
     from = found.last;
   }
-  message->txt = marked + engine::Markup::literal(spaced.substr(from));
+  message->txt = marked + engine::Markup::literal(said.substr(from));
+  message->maxChar = std::max(longestShown, static_cast<int>(Text::length(message->txt)));
   // The underlines go where the label's own layout draws each place, however its lines break.
   const auto& padding = message->mystyle.padding;
   const auto layout =
@@ -164,12 +173,12 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
                              {message->rect.width - padding.horizontal(), engine::TextLayout::kUnbounded});
   for (const MapPlace& found : places) {
     Link laid{.place = found};
-    laid.at = {message->GetWidth(spaced.substr(0, found.first)), 0};
+    laid.at = {message->GetWidth(said.substr(0, found.first)), 0};
     laid.baseline = message->mystyle.lineHeight() * 3 / 4;
     laid.anchor = laid.at;
     // Where the place begins among the characters that the label shows, which are the line as typed.
     const auto start =
-        static_cast<std::uint32_t>(engine::Markup::parse(spaced.substr(0, found.first), false).text.size());
+        static_cast<std::uint32_t>(engine::Markup::parse(said.substr(0, found.first), false).text.size());
     const auto glyph = std::ranges::find_if(layout->glyphs, [&](const auto& g) { return g.cluster >= start; });
     if (glyph != layout->glyphs.end()) {
       const float shift = layout->bounds.y - layout->glyphs.front().position.y;
@@ -182,7 +191,7 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
     }
     laid.at += Vec2{padding.left, padding.top};
     laid.anchor += Vec2{padding.left, padding.top};
-    laid.width = message->GetWidth(spaced.substr(found.first, found.last - found.first));
+    laid.width = message->GetWidth(said.substr(found.first, found.last - found.first));
     laid.button = Ref<Button>(&engine::clone(*coorInMsgBtn, &node()));
     laid.button->SetVisible(true);
     laid.button->node().name = "coorInMsgBtn" + std::to_string(coorInMsgBtns.size() + 1);

@@ -4,6 +4,8 @@
 
 #include "app/Datas.h"
 #include "chat/MessageItem.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/DrawList.h"
 #include "engine/runtime/Templates.h"
 #include "tests/support/WidgetStage.h"
 
@@ -17,6 +19,10 @@ class MessageRow : public WidgetStage {
     row->Init();
     row->SetRowData(line.toValue());
     return row;
+  }
+  static void paint(Label& label) {
+    engine::DrawList::current().reset({640, 960});
+    engine::Gui::runPass({engine::GuiEventType::Repaint}, [&] { engine::Gui::runClient(0, [&] { label.Draw(); }); });
   }
   static Hash line(const std::string& text, const std::string& type = "globle") {
     return Hash{{"chatId", 1},    {"username", "Mira"}, {"userid", 1003},
@@ -39,6 +45,28 @@ TEST_F(MessageRow, GrowsWithItsLineAndLinksEveryPlaceInIt) {
                        "34"))
                 ->linkCount(),
             3u);
+}
+
+// The label cuts what it draws at its most characters, which count what the line says and none of the links' colour
+// tags: a line of many places keeps the digits of every one, where those after the first thirty stood bare.
+TEST_F(MessageRow, EveryPlaceOfALineOfManyShowsItsDigits) {
+  std::string places;
+  for (int place = 1; place <= 150; ++place) places += std::to_string(place) + "," + std::to_string(place) + " ";
+  const Ref<MessageItem> row = rowOf(line(places));
+  ASSERT_EQ(row->linkCount(), 150u);
+  Label& text = *row->message;
+  const std::string marked = text.txt;
+  paint(text);
+  EXPECT_EQ(text.txt, marked) << "nothing of the marked line is cut as it is drawn";
+  EXPECT_NE(text.txt.find(">150,150</color>"), std::string::npos);
+  // A line longer than the label shows is cut to its characters first, and links the places that stay.
+  std::string many;
+  for (int place = 0; place < 300; ++place) many += "1,1 ";
+  const Ref<MessageItem> cut = rowOf(line(many));
+  EXPECT_EQ(cut->linkCount(), 250u);
+  const std::string drawn = cut->message->txt;
+  paint(*cut->message);
+  EXPECT_EQ(cut->message->txt, drawn);
 }
 
 TEST_F(MessageRow, ALinkLiesUnderItsPlaceWhereverTheLineBreaks) {
