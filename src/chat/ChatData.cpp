@@ -121,7 +121,7 @@ void ChatData::fileLine(int channel, const Hash& line, const Hash& data) {
              {"race", GetUserRace(users, author)},
              {"lang", GetUserRaceLang(users, author)},
              {"time", time},
-             {"message", line["a3"].toText()},
+             {"message", heardLine(line["a3"].toText())},
              {"type", std::string(type)},
              {"allianceName", line["a9"].toText()},
              {"allianceID", line["a8"].toText()}};

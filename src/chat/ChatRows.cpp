@@ -226,4 +226,9 @@ std::pair<std::int64_t, std::string> requestAmounts(const std::array<std::int64_
   return {sum, Text::join(texts, ",")};
 }
 
+std::string ChatClient::heardLine(const std::string& text) {
+  if (text.size() <= std::size_t{kLongestHeardLine} || Text::length(text) <= kLongestHeardLine) return text;
+  return Text::substring(text, 0, kLongestHeardLine) + "...";
+}
+
 }  // namespace vellgard

@@ -59,6 +59,11 @@ class ChatClient : public engine::Tracked {
   static constexpr int kLeastTitle = 10;
   /// The longest line that may be sent, in characters.
   static constexpr int kLongestLine = 140;
+  /// A line as long as the peer sent it could fill the chat screen with one row and hold the game up while it is laid
+  /// out. A player writes at most 140 characters, and the realm's own lines are not much longer, so a heard line is
+  /// cut after twice that, on whatever way it came: the socket, the poll, a private history or a translation.
+  static constexpr int kLongestHeardLine = 300;
+  static std::string heardLine(const std::string& text);
   static constexpr int kAllCap = 80;
 
   /// Appends, first dropping the oldest row of a full list: 80 rows for the ticker's list, 40 for a channel's.

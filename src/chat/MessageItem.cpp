@@ -337,7 +337,7 @@ void MessageItem::callbackMessage(bool ok, const std::string& la, const std::str
     return;
   }
   translateOriginText->txt = la;
-  showMessage(text);
+  showMessage(ChatClient::heardLine(text));
 }
 
 void MessageItem::showMessage(const std::string& text) {

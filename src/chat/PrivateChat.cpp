@@ -4,6 +4,7 @@
 #include "app/Datas.h"
 #include "app/UserDetailInfo.h"
 #include "chat/ChatMenu.h"
+#include "chat/ChatRows.h"
 #include "chat/MessageItem.h"
 #include "core/Global.h"
 #include "engine/text/Markup.h"
@@ -266,7 +267,7 @@ void PrivateChatDetail::onHistory(const Hash& answer, int partnerId) {
     const Hash entry = lines.child(key);
     lastChatID = Global::INT32(key);
     if (UserSetting::getInstance().isIgnoredUser(partnerId)) continue;
-    const std::string text = entry.child("a0").toText();
+    const std::string text = ChatClient::heardLine(entry.child("a0").toText());
     const std::string when = Global::timeFormatExceptDate(entry.child("a1").toLong());
     const Hash row{{"chatId", lastChatID},
                    {"username", answer["displayName"].toText()},

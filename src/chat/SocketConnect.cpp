@@ -47,15 +47,6 @@ auto forSession(void (SocketConnect::*handler)(Arguments...)) {
   return [handler](Arguments... arguments) { (SocketConnect::getInstance().*handler)(arguments...); };
 }
 
-/// A line as long as the peer sent it could fill the chat screen with one row. A player writes at most 140
-/// characters, and the realm's own lines are not much longer, so what goes beyond twice that is cut.
-constexpr int kLongestHeardLine = 300;
-
-std::string heardText(const std::string& text) {
-  if (text.size() <= std::size_t{kLongestHeardLine} || Text::length(text) <= kLongestHeardLine) return text;
-  return Text::substring(text, 0, kLongestHeardLine) + "...";
-}
-
 const std::string& orNull(const std::string& text) {
   static const std::string none = "<null>";
   return text.empty() ? none : text;
@@ -69,7 +60,7 @@ Hash SocketConnect::rowOf(const wrs_chat::chatinfo& line) {
   Hash row{{"chatId", 0},
            {"username", line.sendernick()},
            {"userid", line.senderid()},
-           {"message", heardText(line.msg())},
+           {"message", heardLine(line.msg())},
            {"to", line.receiverid()}};
   for (const auto& pair : line.extattr())
     if (!row.has(pair.key())) row.set(pair.key(), pair.val());

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -319,6 +320,13 @@ TEST(HttpChat, ReadsAPollIntoItsChannelsAndCountsFailuresInThrees) {
   const Params next = chat.pollParams();
   EXPECT_EQ(Global::INT32(next[2]), 6);
   EXPECT_EQ(Global::INT32(next[5]), 0) << "a channel that the answer leaves out starts from 0";
+
+  // A line far longer than anybody may write is cut as the socket cuts it.
+  const std::string endless(50'000, '4');
+  chat.onPollAnswer(JSONParse::Parse(fmt::format(R"({{"ok": true, "data": {{"newChats": {{"1": [
+      ["Mira", "", "", "{}", "1003", 0, 9, 0, "0", "", "", "", "", ""]]}}, "nextNewests": {{"1": 9}}}}}})",
+                                                 endless)));
+  EXPECT_EQ(messagesOf(chat.getGlobleItem()), std::vector<std::string>{endless.substr(0, 300) + "..."});
 
   chat.onPollError("CLIENT_EXCEPTION");
   chat.onPollError("CLIENT_EXCEPTION");

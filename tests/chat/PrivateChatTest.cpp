@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,6 +189,14 @@ TEST_F(PrivateTab, AnOpenConversationFillsInALineAFrameAndShowsEveryLineOfABurst
   EXPECT_EQ(waiting, (std::vector<std::string>{"older", "newer"}));
   EXPECT_EQ(open.lastChatID, 1000);
   EXPECT_EQ(open.waitingRows().back()["time"].toText(), "1:00");
+
+  // A line of the history far longer than anybody may write is cut as a heard line is.
+  open.SetDetailList({});
+  const std::string endless(50'000, '7');
+  open.onHistory(
+      JSONParse::Parse(fmt::format(R"({{"ok":true,"displayName":"Lord7","data":{{"1001":["{}",0]}}}})", endless)), 7);
+  ASSERT_FALSE(open.waitingRows().empty());
+  EXPECT_EQ(open.waitingRows().back()["message"].toText(), endless.substr(0, 300) + "...");
 }
 
 class ChatChannels : public PrivateTab {
