@@ -162,9 +162,12 @@ void JewelSocketsManagerImpl::ReloadIfOutdated() {
 
 // A lost answer never comes here: the realm may have taken the request, so the player retries it, and the realm
 // answers a retry as it did the first time.
+// The jewels may have gone on the ruler's other device too: a refusal for want of one has brought the bag as the
+// realm holds it, and the jewels offered follow it.
 void JewelSocketsManagerImpl::refused(const std::string& code) {
   ErrorMgr::instance().PushError("", LoomNet::localError(code));
   Reload();
+  if (containerModel) containerModel->FollowBag();
 }
 
 void JewelSocketsManagerImpl::EmbedJewelInSocket(int gearId, int socketIndex, int jewelId) {
