@@ -33,7 +33,7 @@ void GearArmLevelUpgrade::OnUnLockOK(int id, int old, int experence, int curCoun
     auto& panel = *armPanel;
     const int beginIndex = panel.GetCurSkillCount(), endIndex = curCount;
     const std::vector<int> ids = panel.Selection().GetUpgradeIDs();
-    floating->txt = Datas::getArString("Gear.EquipmentEXP") + "+" + std::to_string(experence - old);
+    floating->txt = Datas::getArString("Gear.EquipmentEXP") + "+" + Global::NumFormat(experence - old);
     floating->SetTextColor(Color{14 / 255.f, 227 / 255.f, 16 / 255.f, 1});
     floating->SetVisible(false);
     const auto& thresholds = panel.LevelExperence();
