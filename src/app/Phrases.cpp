@@ -77,10 +77,11 @@ bool isSingular(const std::string& culture, long long count) {
 
 }  // namespace
 
+bool namesSingular(long long count) { return isSingular(Datas::Instance().getGameCultureName(), count); }
+
 std::string countKey(std::string_view key, long long count) {
   std::string singular = fmt::format("{}One", key);
-  const bool takesSingular =
-      isSingular(Datas::Instance().getGameCultureName(), count) && Datas::getArString(singular) != singular;
+  const bool takesSingular = namesSingular(count) && Datas::getArString(singular) != singular;
   return takesSingular ? singular : std::string(key);
 }
 

@@ -42,6 +42,9 @@ std::string captioned(std::string_view captionKey, std::string_view value);
 std::string timesCount(std::string_view form, std::string_view count);
 std::string timesCount(std::string_view form, long long count);
 
+/// Whether the game's language names `count` things in the singular: English 1, French 0 and 1.
+bool namesSingular(long long count);
+
 /// "1 troop", "1,200 troops": the phrase of `key` with the count grouped as its first value and `more` after it. Where
 /// the game's language names that count in the singular (English 1; French 0 and 1) and the strings have a phrase
 /// under `key` + "One", that phrase is taken.

@@ -134,8 +134,8 @@ int GambleMenu::GetThemeCategory() const {
 }
 
 std::string GambleMenu::generateTokenNum(std::int64_t count) {
-  // One token; none, like two or more, are tokens.
-  return std::to_string(count) + " " + text(count == 1 ? "fortuna_gamble.Token" : "fortuna_gamble.Tokens");
+  // The singular where the game's language counts in it: English one token, French none or one.
+  return std::to_string(count) + " " + text(namesSingular(count) ? "fortuna_gamble.Token" : "fortuna_gamble.Tokens");
 }
 
 void GambleMenu::chooseDisplayer() {
