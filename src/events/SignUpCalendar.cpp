@@ -10,6 +10,7 @@
 #include "events/RewardLine.h"
 #include "items/MyItems.h"
 #include "net/http/LoomNet.h"
+#include "ui/menus/ErrorMgr.h"
 #include "ui/menus/MenuMgr.h"
 
 namespace vellgard {
@@ -160,6 +161,12 @@ void SignUpCalendar::SignedElsewhere(int day, int sentIn) {
   if (sentIn != HeldMonth() || day < 1 || std::size_t(day) > signDays.size()) return;
   signDays[std::size_t(day - 1)] = Signed;
   SetDailyRewardClaimed(day);
+}
+
+void SignUpCalendar::TellOfRefusal(const std::string& code) {
+  static constexpr std::string_view kWorded[] = {"9721", "9723", "9724", "9725"};
+  if (std::ranges::find(kWorded, code) == std::end(kWorded)) return;
+  ErrorMgr::instance().PushError("", LoomNet::localError(code));
 }
 
 void SignUpCalendar::SetDailyRewardClaimed(int day) {

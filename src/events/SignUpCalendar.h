@@ -71,6 +71,10 @@ class SignUpCalendar {
   static void SignedElsewhere(int day, int sentIn);
   /// The refusal of a check-in for a day that is signed already.
   static constexpr const char* kSignedAlready = "9722";
+  /// Tells the player the realm's reason for refusing a check-in or a chest, when it is one of the calendar's own
+  /// refusals that the game has words for: the month has turned, no login on that day, too few signed days, or the
+  /// chest taken. Any other refusal is left as it was, unspoken.
+  static void TellOfRefusal(const std::string& code);
   static void SetDailyRewardClaimed(int day);
   /// Adds one of each item of the day's reward and says so in a toast.
   static void ClaimDailyReward(const Hash& answer, int day);

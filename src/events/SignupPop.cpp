@@ -335,10 +335,11 @@ void SignupPop::CheckIn(int day) {
         SignUpCalendar::SignedIn(answer, day, sentIn);
         if (self) self->RefreshAfterDailySignup();
       },
-      // A refusal lifts the block and no more, unless the day was signed on the ruler's other device; a lost answer is
-      // retried, for the realm may have signed the day.
+      // A refusal lifts the block and tells its reason, unless the day was signed on the ruler's other device, which
+      // marks it signed here; a lost answer is retried, for the realm may have signed the day.
       [self = Ref(this), day, sentIn = SignUpCalendar::HeldMonth()](const std::string&, const std::string& code) {
         unblock();
+        SignUpCalendar::TellOfRefusal(code);
         if (code != SignUpCalendar::kSignedAlready) return;
         SignUpCalendar::SignedElsewhere(day, sentIn);
         if (self) self->RefreshAfterDailySignup();

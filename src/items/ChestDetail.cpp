@@ -264,11 +264,12 @@ void ChestDetail::ClaimSignUpRewards(int rewardDays) {
     for (const Hash& id : answer["itemIds"].items()) MyItems::instance().AddItem(id.toInt());
     if (const auto calendar = calendarPopUp()) calendar->ClaimRewards(rewardDays);
   };
-  // A refusal lifts the block and no more, unless the chest was opened on the ruler's other device, whose gift came
-  // there: it then shows as received. A lost answer is retried, for the realm may have paid the chest already.
+  // A refusal lifts the block and tells its reason, unless the chest was opened on the ruler's other device, whose gift
+  // came there: it then shows as received. A lost answer is retried, for the realm may have paid the chest already.
   const auto refused = [rewardDays, self = Ref(this), sentIn = SignUpCalendar::HeldMonth()](const std::string&,
                                                                                             const std::string& code) {
     unblock();
+    SignUpCalendar::TellOfRefusal(code);
     if (code != kChestTakenAlready || sentIn != SignUpCalendar::HeldMonth()) return;
     if (self) self->showReceived();
     if (const auto calendar = calendarPopUp()) calendar->ClaimRewards(rewardDays);
@@ -290,6 +291,7 @@ void ChestDetail::CheckIn() {
   const auto refused = [day, self = Ref(this), sentIn = SignUpCalendar::HeldMonth()](const std::string&,
                                                                                      const std::string& code) {
     unblock();
+    SignUpCalendar::TellOfRefusal(code);
     // Signed on the ruler's other device, whose gift came there.
     if (code != SignUpCalendar::kSignedAlready) return;
     SignUpCalendar::SignedElsewhere(day, sentIn);
