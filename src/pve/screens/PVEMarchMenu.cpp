@@ -143,15 +143,17 @@ class PVEMarchMenu : public PopMenu {
     moreInfoBtn->SetVisible(!allianceBoss);
     btnDialog->SetVisible(level->Guides && level->Guides.size() > 0 &&
                           !Datas::Instance().getDeviceInfo().LowendDevices());
-    const int cost = CampaignMarch::energyCost(*level);
-    // A day's fixed price shows in red beside the potion of the level's campaign.
-    const bool flat = CampaignMarch::isFlatCost(campaignType);
-    energyShown = !allianceBoss && cost > 0;
+    // Where the day asks one fixed price of every level, it shows in red beside the potion of the level's campaign;
+    // in the time-period chapter the line tells the level's own stamina cost instead. Elsewhere it stays hidden.
+    const bool potionCampaign = campaignType == CampaignType::Normal || campaignType == CampaignType::Elite ||
+                                campaignType == CampaignType::Epic;
+    const bool flat = potionCampaign && CampaignMarch::isFlatCost(campaignType);
+    energyShown = !allianceBoss && (period || flat);
     energy->image = Picture::load(campaignType == CampaignType::Elite  ? "Textures/UI/PVE_Elite/icon_potion_eliteCamp"
                                   : campaignType == CampaignType::Epic ? "Textures/UI/PVE_Epic/icon_potion_epicCamp"
                                                                        : "Textures/UI/decoration/Pve_Health");
-    energy->txt = flat ? "<color=#FF0000>-" + std::to_string(cost) + "</color>"
-                       : captioned("Pve.StaminaCost", std::to_string(cost));
+    energy->txt = period ? captioned("Pve.StaminaCost", std::to_string(level->staminaCost))
+                         : "<color=#FF0000>-" + std::to_string(CampaignMarch::energyCost(*level)) + "</color>";
     resetActionCon();
   }
 
@@ -215,7 +217,7 @@ class PVEMarchMenu : public PopMenu {
     const auto march = March::instance().getPVEMarch(level->marchId);
     const bool out = march && (march->marchStatus == Constant::MarchStatus::OUTBOUND ||
                                march->marchStatus == Constant::MarchStatus::WAITING_FOR_REPORT);
-    out ? btnAttack->changeToGrey() : btnAttack->changeToGreen();
+    out ? btnAttack->changeToGrey() : btnAttack->changeToBlue();
   }
 
   /// The buttons of the action row and the description's width, by the kind of level. The template lays the row out
