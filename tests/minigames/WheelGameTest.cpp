@@ -12,6 +12,7 @@
 #include "minigames/wheel/WheelController.h"
 #include "minigames/wheel/WheelGameDataProvider.h"
 #include "minigames/wheel/WheelUIBuilder.h"
+#include "minigames/wheel/screens/WheelGameMenu.h"
 #include "tests/support/Sandbox.h"
 
 namespace vellgard {
@@ -332,6 +333,21 @@ TEST(WheelMotion, FrictionOpposesTheSpeedAndAnglesWrap) {
   EXPECT_FALSE(WheelController::IsSignDiff(0, 3));
   EXPECT_NEAR(WheelController::NormalizeAngle(-0.5f), 2 * kPi - 0.5f, 1e-5);
   EXPECT_NEAR(WheelController::AbsAngleDiff(359.5f * kPi / 180, 0.5f * kPi / 180), 359 * kPi / 180, 1e-4);
+}
+
+TEST(WheelKeyFlight, PlaysOneKeyForEachHoleLeftAndNoMoreWhateverTheCount) {
+  struct Case {
+    int start, count, flown;
+  } cases[] = {
+      {0, 2, 2},                      // two keys into empty holes
+      {3, 2, 2},                      // the last two holes
+      {3, 4, 2},                      // keys past the fifth hole have nowhere to go
+      {0, 2147483647, 5},             // a damaged count plays the five holes, not two billion flights
+      {4, 2147483647, 1}, {5, 3, 0},  // a full wheel takes no key
+      {0, -7, 0},                     // nor does a negative count
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WheelGameMenu::KeysToFly(c.start, c.count), c.flown) << "from hole " << c.start << ", " << c.count;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The wheel game's screen: the wheel with its key holes and jackpot chest, the spins, and the bonus chest.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,11 @@ class WheelGameMenu : public NuvexMenu {
 
   void UpdateText();
   bool CanCloseMenu() const;
+  /// How many keys of a reward row the reward-row key flight plays, into the holes from `start` on: one for each key,
+  /// but never past the wheel's last key hole, so that a damaged count cannot keep the screen animating.
+  static int KeysToFly(int start, int count) {
+    return std::max(0, std::min(count, WheelConstants::KEY_HOLE_COUNT - start));
+  }
   void UpdateWheelGameState();
   void UpdateWheelGameInfo(const Value& data) { UpdateKeyHoleOpen(); }
   void valueChangedFunc(std::int64_t value) { inputSpinNumber = value == 0 ? 1 : value; }

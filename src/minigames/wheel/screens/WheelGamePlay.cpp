@@ -231,7 +231,8 @@ engine::Task WheelGameMenu::Co_FlyKeyAndChangeKeyHoleStatus() {
   const int keyId = wheel->keyId, start = wheel->keyStartSlot;
   for (const Hash& row : rollingResult->reward.items()) {
     if (row.child("itemid").toInt() != keyId) continue;
-    for (int j = 1; j <= row.child("count").toInt(); ++j) {
+    const int keys = KeysToFly(start, row.child("count").toInt());
+    for (int j = 1; j <= keys; ++j) {
       const int hole = start + j - 1;
       co_await openKeyHole(hole);
       if (!Active) co_return;
