@@ -374,11 +374,7 @@ void EventDetailCriteria::Fit() {
   }
   float height = templateHeight + std::max(0.f, criteria->GetTxtHeight() - textHeight);
   rect.y = templateTop;
-  if (festival) {
-    rect.y -= festival->ClaimLift();
-    // The festival's body follows the card wherever its lines end.
-    festival->FollowCriteria(rect.y + height);
-  } else if (lowestBottom > 0 && rect.y + height > lowestBottom) {
+  if (lowestBottom > 0 && rect.y + height > lowestBottom) {
     // The ranking stays where it is: a card that would reach its column titles rises under the banner instead.
     rect.y = std::max(highestTop, lowestBottom - height);
   }

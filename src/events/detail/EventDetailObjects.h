@@ -11,8 +11,6 @@
 
 namespace vellgard {
 
-class SpendNGetCtrl;
-
 /// The event on show, as the event center holds it; none when the detail names an unknown event.
 eventCenter::EventRecord currentEvent();
 
@@ -107,8 +105,6 @@ class EventDetailCriteria : public ComposedUIObj, public IEventDataUpdateDelegat
   eventCenter::EventRecord eventData;
   /// Beside a ranking, the lowest its card may reach, and the highest it may rise to make room for more lines.
   float lowestBottom = 0, highestTop = 0;
-  /// The festival's body under the card, which follows the card's lines.
-  Ref<SpendNGetCtrl> festival;
 
  private:
   void Fit();

@@ -18,14 +18,12 @@ void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const Eve
   const bool isSeries = record->eventType == Kind::EVENT_SERIES;
   const bool eligible = record->eligible;
   const bool timeBar = EventCenterUiHelper::EventShowTimeBar(record);
-  Ref<UIObject> festival;
   if (record->eventType == Kind::EVENT_SPEND_N_GET) {
+    // The festival's body keeps its place under the claim's line, whether or not that line shows anything.
     add(parent, Part::EventDetailEventTitleSpendNGet);
-    festival = add(parent, Part::EventDetailSpendNGet);
+    add(parent, Part::EventDetailSpendNGet);
     if (timeBar) add(parent, Part::EventDetailTimeBarSpendNGet);
-    const Ref<UIObject> claim = CreateEventUIObject(Part::EventDetailRewardClaimSpendNGet, parent);
-    if (const auto claimBlock = claim.as<EventDetailRewardClaim>()) claimBlock->AddFollower(festival);
-    AddUIObjectToComposedUI(parent, claim);
+    add(parent, Part::EventDetailRewardClaimSpendNGet);
   } else {
     const auto suffixed = [&](const char* name) { return AddSuffix(eligible, isSeries, name); };
     add(parent, suffixed(Part::EventDetailEventTitle));
@@ -42,9 +40,7 @@ void EventUIObjectMgr::AddUIObjectToEventDetail(ComposedUIObj* parent, const Eve
     if (timeBar) add(parent, suffixed(Part::EventDetailTimeBar));
   }
   if (!EventCenterUiHelper::EventShowCriteria(record)) return;
-  const Ref<UIObject> card = CreateEventUIObject(Part::EventDetailCriteria, parent);
-  if (const auto criteria = card.as<EventDetailCriteria>()) criteria->festival = festival.as<SpendNGetCtrl>();
-  AddUIObjectToComposedUI(parent, card);
+  add(parent, Part::EventDetailCriteria);
 }
 
 Ref<UIObject> EventUIObjectMgr::add(ComposedUIObj* parent, const std::string& name) {

@@ -21,8 +21,6 @@ namespace vellgard {
 namespace {
 
 constexpr float kCriterionHeight = 60;
-/// Between the criteria card and the view under it.
-constexpr float kCriteriaGap = 12;
 constexpr float kLowerEdgeHeight = -18;
 
 std::string text(std::string_view key) { return Datas::getArString(key); }
@@ -90,12 +88,6 @@ float SpendNGetCtrl::CriteriaHeight(const eventCenter::EventCenterData& event) {
   return kCriterionHeight * static_cast<float>(event.criteriaData->size()) + kCriterionHeight;
 }
 
-void SpendNGetCtrl::FollowCriteria(float cardBottom) {
-  if (cardBottom == criteriaBottom) return;
-  criteriaBottom = cardBottom;
-  OnDataUpdate();
-}
-
 void SpendNGetCtrl::Init() {
   Super::Init();
   OnDataUpdate();
@@ -106,13 +98,9 @@ void SpendNGetCtrl::OnDataUpdate() {
   if (!eventData) return;
   // The template places the view for an eligible player; the criteria of any other stand above it.
   if (eligibleRect.height <= 0) eligibleRect = rect;
-  // The criteria's card, once it has fitted its lines, tells how far they reach; until then they take a fixed room
-  // for each.
-  const float top = eligibleRect.y - ClaimLift();
-  float shift = CriteriaHeight(*eventData);
-  if (shift > 0 && criteriaBottom > 0) shift = std::max(0.f, criteriaBottom + kCriteriaGap - top);
-  rect.y = top + shift;
-  rect.height = eligibleRect.height + ClaimLift() - shift;
+  const float shift = CriteriaHeight(*eventData);
+  rect.y = eligibleRect.y + shift;
+  rect.height = eligibleRect.height - shift;
   InitUI(eventData->spendNGet);
 }
 

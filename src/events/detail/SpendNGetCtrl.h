@@ -36,10 +36,7 @@ class SpendNGetRewardItemCtrl : public ListItem {
   eventCenter::SpendNGetReward reward;
 };
 
-class SpendNGetCtrl : public ComposedUIObj,
-                      public IEventHandler,
-                      public IEventDataUpdateDelegate,
-                      public ClaimFollower {
+class SpendNGetCtrl : public ComposedUIObj, public IEventHandler, public IEventDataUpdateDelegate {
   VG_CLASS(SpendNGetCtrl, ComposedUIObj)
 
  public:
@@ -54,10 +51,8 @@ class SpendNGetCtrl : public ComposedUIObj,
   void Update() override;
   void Draw() override;
   void OnClear() override;
-  /// How far an ineligible player's criteria push the view down, before their card has told where it ends.
+  /// How far an ineligible player's criteria push the view down: a fixed room for each, and one for their title.
   static float CriteriaHeight(const eventCenter::EventCenterData& event);
-  /// Places the view right under the card of who may take part, which ends at `cardBottom`.
-  void FollowCriteria(float cardBottom);
 
   Ref<MilestoneCtrl> milestone;
   Ref<ScrollList> rewardList;
@@ -70,10 +65,6 @@ class SpendNGetCtrl : public ComposedUIObj,
 
  private:
   Rect eligibleRect;
-  /// Where the criteria card above the view ends, once it has fitted its lines.
-  float criteriaBottom = 0;
-  /// The view and the criteria above it rise together.
-  void ClaimMoved() override { OnDataUpdate(); }
 };
 
 }  // namespace vellgard
