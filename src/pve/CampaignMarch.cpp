@@ -102,6 +102,14 @@ int CampaignMarch::marchTypeOf(int campaignType, bool allianceBoss) {
                                               : Type::CAMPAIGN;
 }
 
+void CampaignMarch::openDialog(const PVELevel& level, int campaignType) {
+  const Hash param{{"levelId", level.Id},
+                   {"type", marchTypeOf(campaignType, level.isAllianceBoss())},
+                   {"distance", level.Distance},
+                   {"campaignType", campaignType}};
+  MenuMgr::Instance().PushMenu("MarchMenu", param, "trans_pop");
+}
+
 bool CampaignMarch::isFlatCost(int campaignType) {
   return GameMain::getSeed().child(energyConfigKey(campaignType)).child("use_attck_flag").toText() == "1";
 }

@@ -14,6 +14,8 @@ class CampaignMarch {
   static bool isCampaign(int marchType);
   /// The march kind of a level of that campaign; 11 for the alliance boss.
   static int marchTypeOf(int campaignType, bool allianceBoss);
+  /// Opens the march dialog against the level, with the march kind of its campaign.
+  static void openDialog(const class PVELevel& level, int campaignType);
   /// Checks the energy (too little opens the refill), posts the march and, once the realm has fought it, returns to
   /// the map and shows the outcome. `sent` runs when the realm has accepted it.
   static void send(const FieldTable& fields, std::int64_t levelId, int campaignType, std::function<void()> sent);

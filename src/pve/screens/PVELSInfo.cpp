@@ -70,12 +70,7 @@ class PVELSInfo : public PopMenu {
       menus.pop2Menu("PVEMapMenu");
     else
       menus.PopMenu();
-    const int campaignType = level->CampaignType();
-    const Hash param{{"levelId", level->Id},
-                     {"type", CampaignMarch::marchTypeOf(campaignType, level->isAllianceBoss())},
-                     {"distance", level->Distance},
-                     {"campaignType", campaignType}};
-    menus.PushMenu("MarchMenu", param, "trans_pop");
+    CampaignMarch::openDialog(*level, level->CampaignType());
   }
 
   void ResetPVEScore() {

@@ -281,11 +281,7 @@ class PVEMarchMenu : public PopMenu {
     const Shared<PVELevel> chosen = level;
     auto& menus = MenuMgr::Instance();
     menus.PopMenu();
-    const Hash param{{"levelId", chosen->Id},
-                     {"type", CampaignMarch::marchTypeOf(campaignType, chosen->isAllianceBoss())},
-                     {"distance", chosen->Distance},
-                     {"campaignType", campaignType}};
-    menus.PushMenu("MarchMenu", param, "trans_pop");
+    CampaignMarch::openDialog(*chosen, campaignType);
   }
 
   void useSpeedUp() {
