@@ -89,13 +89,22 @@ TEST_F(DriverTest, RandomPlayTypesTheNamesThatTheRealmsRulersBear) {
   EXPECT_THAT(output, HasSubstr("roam       1 type \"Brannoc\"")) << output;
 }
 
-TEST_F(DriverTest, RandomPlayFindsTheWayOutOnAPhoneWithoutABackKey) {
-  // Only the Android phones have a back key. From the alliance's wall this game wanders through the community pages,
-  // the help and the gem store with a chest's page over it, all of which are left by arrows and crosses alone.
-  playsWithout(
-      "option platform ios\nstart established\ntap \"Alliance\"\nscroll \"Alliance wall\" 320 700\n"
-      "tap \"Alliance wall\"\nroam 166 27600\n",
-      "stuck");
+TEST_F(DriverTest, RandomPlayFindsItsWayHomeOnAPhoneWithoutABackKey) {
+  // Only the Android phones have a back key: on the others every screen is left by its arrows and crosses alone.
+  const struct {
+    std::string opening, why;
+  } cases[] = {
+      {"start established\ntap \"Alliance\"\nscroll \"Alliance wall\" 320 700\ntap \"Alliance wall\"\n"
+       "roam 166 27600\n",
+       "from the alliance's wall through the community pages, the help and the gem store with a chest's page over it"},
+      {"option size 1125x2436\nstart established\ntap MainChrom.btnMoney\ntap \"Specials\"\nroam 30 7\n",
+       "on a tall phone, where the store keeps its shape and stands lower than on the design screen: random play taps "
+       "the closing cross where it sees it, and a step that names its place on the design screen would hit the tabs"},
+  };
+  for (const auto& [opening, why] : cases) {
+    SCOPED_TRACE(why);
+    playsWithout("option platform ios\n" + opening, "stuck");
+  }
 }
 
 TEST_F(DriverTest, RandomPlayReportsAScreenWithNoWayOut) {
@@ -107,15 +116,6 @@ TEST_F(DriverTest, RandomPlayReportsAScreenWithNoWayOut) {
            "component:\n  - {type: Button, rect: [0, 0, 640, 960], style: {base: plain, background: \"\"}}");
   EXPECT_EQ(code, 1) << output;
   EXPECT_THAT(output, HasSubstr("fault stuck: there is no way back from EmailMenu")) << output;
-}
-
-TEST_F(DriverTest, RandomPlayTapsWhatItSeesOnATallPhone) {
-  // On a tall phone the store keeps its shape and stands lower than on the design screen; random play taps the
-  // closing cross where it sees it, and a step that names that place on the design screen would hit the tabs below.
-  playsWithout(
-      "option platform ios\noption size 1125x2436\nstart established\ntap MainChrom.btnMoney\ntap \"Specials\"\n"
-      "roam 30 7\n",
-      "stuck");
 }
 
 }  // namespace
