@@ -3,6 +3,7 @@
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "city/Building.h"
+#include "core/Constant.h"
 #include "core/Global.h"
 #include "net/http/LoomNet.h"
 #include "pve/CampaignMarch.h"
@@ -62,8 +63,8 @@ class PVELSInfo : public PopMenu {
   /// Hands the level to the march dialog, from the campaign's map.
   void startMarch() {
     if (!level) return;
-    constexpr int kGeneralsQuarters = 7;
-    if (Building::instance().getMaxLevelForType(kGeneralsQuarters, GameMain::instance().getCurCityId()) < 1)
+    if (Building::instance().getMaxLevelForType(Constant::Building::GENERALS_QUARTERS,
+                                                GameMain::instance().getCurCityId()) < 1)
       return ErrorMgr::instance().PushError("", Datas::getArString("March.Need_GeneralsQuarters"));
     auto& menus = MenuMgr::Instance();
     if (menus.hasMenuByName("PVEMapMenu"))
