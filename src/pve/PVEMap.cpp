@@ -154,8 +154,11 @@ void PVEMap::syncKeyNums(const Hash& src) {
 void PVEMap::updateHighScore(const Hash& levelRecord, const Hash& mapRecord, int type) {
   const std::int64_t lid = levelRecord.child("lid").toLong();
   const std::int64_t levelBest = levelRecord.child("stt").toLong();
-  score.lMapScore = score.newMapScore;
-  score.newMapScore = mapRecord.child("stt").toLong();
+  // A map record without its total leaves the total that the map's screen shows as it was.
+  if (mapRecord.has("stt")) {
+    score.lMapScore = score.newMapScore;
+    score.newMapScore = mapRecord.child("stt").toLong();
+  }
   const auto settle = [this] {
     if (levelScore* lit = score.getHilightItem()) {
       lit->highlight = false;
