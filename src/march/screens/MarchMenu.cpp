@@ -55,6 +55,7 @@ class MarchMenu : public PopMenu, public IEventHandler {
   /// Warns first when the march ends the city's protection.
   void leaveProtection();
   void send();
+  void leave();
   static void tellAllianceOfAnswer(const std::string& answer);
 
   Ref<ToolBar> kindTab, pageTab, rallyTab;
@@ -289,23 +290,27 @@ void MarchMenu::tellAllianceOfAnswer(const std::string& answer) {
     ChatData::getInstance().sendChatWithAddition("alliance", line, std::string(ChatType::CHAT_ALCRQANSWER));
 }
 
+/// The march is sent and the dialog is spent. A pop-up that came over it while the answer was out, a blessing or a new
+/// level, stays in front; the dialog goes from under it.
+void MarchMenu::leave() { MenuMgr::Instance().CloseMenu(*this); }
+
 void MarchMenu::send() {
   if (data.type == Constant::MarchType::LADDERWAR) {
     const bool resting = GameMain::unixtime() < LadderWar::instance().NextAttackTime();
     return March::instance().executeLadderWarMarch(data.ladderWarForm(resting), guard([this] {
                                                      SoundMgr::instance().PlayEffect("start_march");
-                                                     if (visible) close();
+                                                     leave();
                                                    }));
   }
   if (data.type == Constant::MarchType::WORLDBOSS)
     return WorldBoss::WorldBossMarch::send(data.form(), guard([this] {
                                              SoundMgr::instance().PlayEffect("start_march");
-                                             if (visible) close();
+                                             leave();
                                            }));
   if (CampaignMarch::isCampaign(data.type))
     return CampaignMarch::send(data.form(), data.levelId, data.campaignType, guard([this] {
                                  SoundMgr::instance().PlayEffect("start_march");
-                                 if (visible) close();
+                                 leave();
                                }));
   March::instance().executeMarch(data.form(), guard([this] {
                                    SoundMgr::instance().PlayEffect("start_march");
@@ -313,9 +318,9 @@ void MarchMenu::send() {
                                    auto& hall = WarHallDataController::instance();
                                    if (data.warHallMyBossType == 1 || data.warHallMyBossType == 2)
                                      hall.SetWarHall_MyBossTypeState(data.warHallMyBossType);
-                                   if (data.warHallRallyHallJoinTeam == 1)
-                                     hall.SetWarHall_RallyHallJoinTeam(visible ? 1 : 2);
-                                   if (visible) close();
+                                   // Sent: the dialog goes, even from under a pop-up, and the hall tells of the join.
+                                   if (data.warHallRallyHallJoinTeam == 1) hall.SetWarHall_RallyHallJoinTeam(1);
+                                   leave();
                                  }),
                                  guard([this] {
                                    // Turned down: the dialog stays open, and the war hall hears of it.

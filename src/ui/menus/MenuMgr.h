@@ -112,6 +112,10 @@ class MenuMgr : public Component {
   void WhenOpen(std::string name, std::function<void(NuvexMenu&)> action);
   /// Pops the named menu and all above it, or the top one for an empty name. A menu leaves the way it came.
   void PopMenu(std::string name = {});
+  /// Closes this menu wherever it stands, once the changes asked for before have run: on top it leaves as `PopMenu`
+  /// takes it; under others, as a dialog that a pop-up came over while it waited for an answer, it goes at once and
+  /// with no animation, as a pop by name sweeps a menu away, and what lies above it stays. Nothing once it has left.
+  void CloseMenu(NuvexMenu& menu);
   /// As `PopMenu`, but without `OnPop` or hooks.
   void PopMenuImmidiate(std::string name);
   /// Pops down to the named menu, or pushes it when it is not open.
@@ -283,6 +287,7 @@ class MenuMgr : public Component {
   void pushOnStack(NuvexMenu& menu, Transition& transition);
   Ref<NuvexMenu> popFromStack();
   void dropTop();
+  void takeOut(const Ref<NuvexMenu>& menu);
   void popDownTo(const Ref<NuvexMenu>& menu, bool tellMenu);
   void beginPush(NuvexMenu* covered, NuvexMenu& menu, const Value& param);
   void beginPop(NuvexMenu& menu, bool tellMenu);

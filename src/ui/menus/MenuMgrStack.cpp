@@ -260,6 +260,28 @@ void MenuMgr::popDownTo(const Ref<NuvexMenu>& menu, bool tellMenu) {
   if (isOnStack(menu) && menu->transition) beginPop(*menu, tellMenu);
 }
 
+void MenuMgr::CloseMenu(NuvexMenu& menu) {
+  whenIdle([this, closed = Ref<NuvexMenu>(menu)] {
+    if (!isOnStack(closed)) return;
+    if (Top() == closed) return DoPopMenu(closed->menuName);
+    takeOut(closed);
+  });
+}
+
+/// Takes a menu from under others. The top stays, so nothing in front changes, and the menu beneath the one taken out
+/// stays covered, as it was, until the menus above it go.
+void MenuMgr::takeOut(const Ref<NuvexMenu>& menu) {
+  std::erase_if(menuStack, [&](const Ref<NuvexMenu>& open) { return open.get() == menu.get(); });
+  if (menu->menuName == kPaneHostName) {
+    menuArray.erase(kPaneHostName);
+    vistaMenuMgr->forgetHost();
+  }
+  menu->Active = false;
+  menu->SetVisible(false);
+  engine::log::contain(menu->menuName, [&] { menu->OnPopOver(); });
+  unloadMenu(menu);
+}
+
 void MenuMgr::popEmptyPaneHost() {
   whenIdle([this] {
     if (!GetCurVistaMenu()) DoPopMenu(kPaneHostName);
