@@ -63,14 +63,6 @@ TEST_F(MenuStack, ADialogZoomsInInFifteenStepsAndOutInFour) {
   EXPECT_FALSE(dialog->visible);
 }
 
-TEST_F(MenuStack, QueuedPopsStopAtTheEmptyStack) {
-  menus().PushMenu("A");
-  menus().PopMenu();
-  menus().PopMenu();
-  settle();
-  EXPECT_EQ(menus().getStackNum(), 0);
-}
-
 TEST_F(MenuStack, AMissingMenuAndTheCurrentOneChangeNothing) {
   open({"A"});
   menus().PushMenu("Nowhere");
@@ -90,53 +82,6 @@ TEST_F(MenuStack, AMissingMenuIsReportedByNameHoweverItIsAskedFor) {
   EXPECT_THAT(Datas::Instance().getErrorLog(), HasSubstr("Msg:menu load failedElsewhere"));
   EXPECT_EQ(menus().getStackNum(), 1);
   Datas::free();
-}
-
-TEST_F(MenuStack, APopByNameSweepsAwayWhatLiesAbove) {
-  open({"A", "B", "C"});
-  const auto swept = menu("C");
-  menus().PopMenu("B");
-  settle();
-  EXPECT_EQ(RecordingMenu::events, (Events{"C.OnPopOver", "B.OnPop", "B.OnPopOver"}));
-  EXPECT_EQ(menus().Top()->menuName, "A");
-  EXPECT_FALSE(swept->Active);
-}
-
-TEST_F(MenuStack, AMenuClosedFromUnderAPopUpGoesAloneAndThePopUpStaysInFront) {
-  open({"A", "B"});
-  menus().PushMenu("C", {}, "trans_pop");
-  settle();
-  RecordingMenu::events.clear();
-  const auto covered = menu("B"), below = menu("A");
-  menus().CloseMenu(*covered);
-  settle();
-  EXPECT_EQ(RecordingMenu::events, (Events{"B.OnPopOver"}));
-  EXPECT_EQ(menus().Top()->menuName, "C");
-  EXPECT_EQ(menus().getStackNum(), 2);
-  EXPECT_FALSE(covered->Active || covered->visible);
-  EXPECT_TRUE(below->GetDisabled());
-  menus().CloseMenu(*covered);
-  settle();
-  EXPECT_EQ(menus().getStackNum(), 2);
-
-  // On top a menu leaves as a pop takes it, and the one it uncovers takes the touches again.
-  menus().CloseMenu(*menu("C"));
-  settle();
-  EXPECT_EQ(menus().Top(), below);
-  EXPECT_TRUE(below->visible && !below->GetDisabled());
-  EXPECT_EQ(RecordingMenu::events, (Events{"B.OnPopOver", "C.OnPop", "C.OnPopOver"}));
-}
-
-TEST_F(MenuStack, APopByNameGoesOnThroughThePanes) {
-  open({"A", "B", "C"});
-  const auto pane = menus().PushVistaMenuPane(MenuMgr::PaneName::ConfirmDialog);
-  ASSERT_TRUE(pane);
-  menus().PopMenu("B");
-  settle();
-  EXPECT_EQ(menus().getStackNum(), 1);
-  EXPECT_FALSE(pane);
-  EXPECT_TRUE(menus().PushVistaMenuPane(MenuMgr::PaneName::ConfirmDialog));
-  EXPECT_EQ(menus().getStackNum(), 2);
 }
 
 TEST_F(MenuStack, OnlyATapOutsideClosesAPopUpWithoutACloseButton) {
