@@ -4,7 +4,9 @@
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
 #include "core/RestartEventTrigger.h"
+#include "core/ServiceLocator.h"
 #include "engine/runtime/Scene.h"
+#include "knights/General.h"
 #include "quests/LadderWar.h"
 #include "quests/LadderWarUIData.h"
 #include "tests/support/IdleGame.h"
@@ -169,6 +171,53 @@ TEST_F(LadderWarModel, ADeploymentNamesItsKindAndSendsOnlyTheChosenTroops) {
   read(R"({"currentingoladderWar":{"eventId":12,"isTroopLoss":0,"isChangeDefTroop":0}})");
   EXPECT_EQ(LadderWarUIData::instance().marchFields().child("ladderType").toText(), "1");
   LadderWarUIData::Free();
+}
+
+// Where the rules keep the defence from being changed, the realm takes one deployment: once it has, the panel sends no
+// other until the next sign-up, which starts the panel afresh. Elsewhere a deployment may be changed again, and one
+// that keeps the deployed knight leaves every knight's status as it stood.
+TEST_F(LadderWarModel, ADefenceThatMayNotBeChangedIsDeployedOnceUntilTheNextSignUp) {
+  const auto knights = std::make_shared<General>();
+  ServiceLocator::RegisterGeneral(knights);
+  const auto status = [&](int knight) { return knights->getGeneralStatus(7, knight); };
+  const auto deployed = [](int knight, int troops) {
+    return JSONParse::Parse(fmt::format(R"({{"ok":true,"cityId":7,"knightId":{},"ladderwartroop":{{}},
+        "troopsinfo":{{"tacticsTroopNum":0,"troopNum":{}}}}})",
+                                        knight, troops));
+  };
+  for (const bool changeable : {false, true}) {
+    SCOPED_TRACE(changeable ? "the defence may be changed" : "deployed once");
+    GameMain::getSeed().set("knights", JSONParse::Parse(R"({"city7":{"knt3":{"knightId":3,"knightStatus":1},
+        "knt4":{"knightId":4,"knightStatus":1}}})"));
+    knights->init(GameMain::getSeed());
+    LadderWar& war = read(fmt::format(R"({{"cityId":0,"knightId":0,"currentingoladderWar":{{"eventId":12,
+        "isTroopLoss":0,"isChangeDefTroop":{},"isChangeDeploy":1}}}})",
+                                      changeable ? 1 : 0));
+    LadderWarUIData& panel = LadderWarUIData::instance();
+    EXPECT_TRUE(war.mayChangeDeployment(panel.getChangeDepoly()));
+    war.setTempCityId(7);
+    war.setTempKnightId(3);
+    panel.applyAnswer(deployed(3, 100));
+    EXPECT_EQ(LadderWar::CityId(), 7);
+    EXPECT_EQ(war.KnightId(), 3);
+    EXPECT_EQ(war.TroopNum(), 100);
+    EXPECT_EQ(war.TempKnightId(), 0);
+    EXPECT_EQ(status(3), 11);
+    EXPECT_EQ(war.mayChangeDeployment(panel.getChangeDepoly()), changeable);
+    // A refusal leaves the panel as it stood.
+    panel.applyAnswer(JSONParse::Parse(R"({"ok":false})"));
+    EXPECT_EQ(war.mayChangeDeployment(panel.getChangeDepoly()), changeable);
+    // More troops behind the same knight: nobody's status changes, though the game had marked him idle meanwhile.
+    knights->setGeneralStatus(7, 3, 1);
+    panel.applyAnswer(deployed(3, 250));
+    EXPECT_EQ(war.TroopNum(), 250);
+    EXPECT_EQ(status(3), 1);
+    EXPECT_EQ(status(4), 1);
+    LadderWarUIData::Free();  // a sign-up
+    EXPECT_TRUE(war.mayChangeDeployment(LadderWarUIData::instance().getChangeDepoly()));
+    LadderWarUIData::Free();
+  }
+  ServiceLocator::RegisterGeneral(nullptr);
 }
 
 }  // namespace
