@@ -182,10 +182,12 @@ void March::executeLadderWarMarch(const FieldTable& fields, std::function<void()
           LadderWar::instance().setNextAttackTime(Global::INT64(Value(cooling)));
         UpdateSeed::instance().update_seed(answer.child("updateSeed"));
         const int winner = answer.at("updateMarch.winner").toInt();
-        // The march dialog closes first: until then it stands over the board, which would keep the old rungs.
         if (done) done();
-        if (const auto top = MenuMgr::Instance().GetCurMenu(); winner > 0 && top && top->menuName == "LeaderboardMenu")
-          top->SendMenuMessage("ResetDataSource");
+        // A won fight moves the rungs. The board reads them again wherever it stands, in front once the dialog has
+        // gone or under a pop-up that came over the dialog while the fight was out, so it is right when it shows.
+        if (winner > 0)
+          MenuMgr::Instance().WhenOpen("LeaderboardMenu",
+                                       [](NuvexMenu& board) { board.SendMenuMessage("ResetDataSource"); });
         showLadderWarReport(winner);
       },
       // A rung out of reach, a rest begun or troops spent on another device: the board under the dialog and the
