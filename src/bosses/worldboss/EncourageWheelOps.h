@@ -4,6 +4,10 @@
 // and a `RefreshWorldBossWindow`; it may add to a landed spin with `KeepLandedSpin`.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "core/Engine.h"
 #include "net/http/LoomNet.h"
 #include "ui/menus/ErrorMgr.h"
@@ -15,8 +19,9 @@ template <class Pane>
 class EncourageWheelOps {
  public:
   static constexpr double kDialogUnmaskDelay = 1.8;
-  /// The realm's code for a refusal for want of gems, the one refusal that the gem store answers.
-  static constexpr const char* kTooFewGems = "9003";
+  /// The world boss's own refusals: the boss cannot be fought now, no attack is left, no more can be bought, the city
+  /// lacks the troops, the day's attacks are full. None of them is a want of gems.
+  static constexpr std::array<std::string_view, 5> kBossRefusals{"4301", "4302", "4303", "4304", "4305"};
 
   // A tap that a slow frame plays together with the answer to the spin before it comes in before the mask covers the
   // pane: the wheel is turning, and the tap asks for nothing, as the mask would have it.
@@ -92,12 +97,14 @@ class EncourageWheelOps {
   void OnEncourageFailed() {
     if (!TellOfRefusal()) OpenPayment();
   }
-  /// A refusal for any reason but the gems, as when another ruler has felled the boss meanwhile or the day's attacks
-  /// were bought on the ruler's other device, is no want of gems: the player reads the realm's reason, not the store,
-  /// and the pane reads the event again.
+  /// A refused spin or purchase sends the player to the gem store, whatever the code, but for a refusal of the boss's
+  /// own, as when another ruler has felled the boss meanwhile or the day's attacks were bought on the ruler's other
+  /// device: that is no want of gems, so the player reads the realm's reason, not the store, and the pane reads the
+  /// event again.
   bool TellOfRefusal() {
     if constexpr (requires { pane().model->refusedCode; }) {
-      if (!pane().model || pane().model->refusedCode == kTooFewGems) return false;
+      if (!pane().model || std::ranges::find(kBossRefusals, pane().model->refusedCode) == kBossRefusals.end())
+        return false;
       ErrorMgr::instance().PushError("", LoomNet::localError(pane().model->refusedCode));
       pane().RefreshWorldBossWindow();
       return true;
