@@ -72,6 +72,16 @@ std::string postedField(const std::string& endpoint, const std::string& field) {
   throw Failure(fmt::format("the game has posted no {} with {}", endpoint, field));
 }
 
+/// The value that `FIELD=posted[:ENDPOINT[:NAME]]` stands for: what the game sent in NAME, by default the same field,
+/// the last time it asked ENDPOINT, by default the one that the other device asks now.
+std::string postedFrom(const std::string& endpoint, const std::string& field, const std::string& value) {
+  if (value == "posted") return postedField(endpoint, field);
+  const std::string source = value.substr(value.find(':') + 1);
+  const auto colon = source.find(':');
+  if (colon == std::string::npos) return postedField(source, field);
+  return postedField(source.substr(0, colon), source.substr(colon + 1));
+}
+
 }  // namespace
 
 VG_VERB(device,
@@ -88,14 +98,15 @@ VG_VERB(reinstall,
 VG_VERB(elsewhere,
         "elsewhere \"RULER\" ENDPOINT [FIELD=VALUE...]: that ruler, on a device of his own, posts this while the game "
         "in front runs on; it must be granted. FIELD=posted takes the field from the game's latest request to ENDPOINT "
-        "that had it") {
+        "that had it, FIELD=posted:OTHER.php from its latest to OTHER.php, and FIELD=posted:OTHER.php:NAME the field "
+        "NAME of that one, as the id of the event whose page the game asked for") {
   std::map<std::string, std::string, std::less<>> fields;
   for (std::size_t index = 2; index < step.size(); ++index) {
     const std::string& pair = step.word(index);
     const auto equals = pair.find('=');
     if (equals == std::string::npos) throw Failure("expected FIELD=VALUE, not " + pair);
     const std::string field = pair.substr(0, equals), value = pair.substr(equals + 1);
-    fields[field] = value == "posted" ? postedField(step.word(1), field) : value;
+    fields[field] = value == "posted" || value.starts_with("posted:") ? postedFrom(step.word(1), field, value) : value;
   }
   const std::string answer = RealmHost::instance().console().answerFor(step.word(0), step.word(1), fields);
   const realm::Json parsed = realm::Json::parse(answer, nullptr, false);
