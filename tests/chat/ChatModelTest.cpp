@@ -13,9 +13,12 @@
 #include "core/Global.h"
 #include "core/JSONParse.h"
 #include "core/LocaleUtil.h"
+#include "core/ServiceLocator.h"
 #include "engine/device/Preferences.h"
 #include "net/proto/wrs_chat.pb.h"
+#include "tests/support/IdleGame.h"
 #include "tests/support/ScratchDevice.h"
+#include "tutorial/first_time/FTEMgr.h"
 
 namespace vellgard {
 namespace {
@@ -352,6 +355,39 @@ TEST(HttpChat, SetsTheClockFromAPollToTheNearestSecondAndNeverFromNoDate) {
     EXPECT_EQ(GameMain::unixtime(), clock) << sent;
   }
   GameMain::adjustUnixtime(before);
+}
+
+class ChatPoll : public IdleGame {};
+
+// The poll comes every 21 seconds while the ruler writes nothing, every 6 within the half minute after he has written,
+// never while the last poll is unanswered, and not at all while the first tutorial keeps the player's hands off.
+TEST_F(ChatPoll, ComesQuickerWhileTheRulerWritesAndNeverOverAnUnansweredOne) {
+  const auto tutorial = std::make_shared<FTEMgr>();
+  ServiceLocator::RegisterFteMgr(tutorial);
+  ChatData chat;
+  chat.Init();
+  const auto dueAt = [&](std::int64_t now) {
+    GameMain::adjustUnixtime(now);
+    return chat.whetherGetChat();
+  };
+  chat.lastGetChatTime = 1000;
+  EXPECT_FALSE(dueAt(1030)) << "the first tutorial has not let go yet";
+  GameMain::instance().adoptSeed(
+      JSONParse::Parse(R"({"cities":[[7,"Home",1,1,0,0,1]],"fte":{"completed":true},"xp":{"lvl":20}})"));
+  tutorial->Init();
+  ASSERT_TRUE(tutorial->isAllowContentTouch());
+  EXPECT_FALSE(dueAt(1020));
+  EXPECT_TRUE(dueAt(1021));
+  chat.lastSendChatTime = 1000;
+  EXPECT_FALSE(dueAt(1005));
+  EXPECT_TRUE(dueAt(1006));
+  chat.lastSendChatTime = 976;  // 30 seconds before the moment asked: still quick
+  EXPECT_TRUE(dueAt(1006));
+  chat.lastSendChatTime = 975;
+  EXPECT_FALSE(dueAt(1006));
+  chat.getChatStatus = ChatClient::GETTING_CHAT;
+  EXPECT_FALSE(dueAt(1100));
+  ServiceLocator::RegisterFteMgr(nullptr);
 }
 
 TEST(ChatInput, TellsTheWhisperTargetAndTheContent) {
