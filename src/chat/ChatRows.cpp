@@ -6,6 +6,7 @@
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
+#include "chat/MessageItem.h"
 #include "city/GDS_Building.h"
 #include "core/Global.h"
 #include "core/Text.h"
@@ -228,7 +229,7 @@ std::pair<std::int64_t, std::string> requestAmounts(const std::array<std::int64_
 
 std::string ChatClient::heardLine(const std::string& text) {
   if (text.size() <= std::size_t{kLongestHeardLine} || Text::length(text) <= kLongestHeardLine) return text;
-  return Text::substring(text, 0, kLongestHeardLine) + "...";
+  return MessageItem::cutClearOfPlaces(text, kLongestHeardLine) + "...";
 }
 
 }  // namespace vellgard

@@ -22,6 +22,9 @@ class MessageItem : public ListItem {
   static std::vector<MapPlace> placesIn(const std::string& text);
   /// Puts blanks around each valid place that touches other text, so that it stands as a word.
   static std::string SplitCoorInMsg(const std::string& text);
+  /// The line's first `characters` (in UTF-16 units), cut short of a number that the cut would split: what is left
+  /// of "123,456", "1,234,567" or "2,50m" could read as a place that the line never named.
+  static std::string cutClearOfPlaces(const std::string& text, int characters);
 
   // Colours of the names and lines, on the parchment of the chat.
   static const Color colorSelfName, colorSelfMessage, colorNormalName, colorNormalMessage, colorWhisperName,

@@ -124,6 +124,32 @@ std::string MessageItem::SplitCoorInMsg(const std::string& text) {
   return spaced;
 }
 
+std::string MessageItem::cutClearOfPlaces(const std::string& text, int characters) {
+  const std::string_view line = text;
+  const std::size_t cut = Text::substring(line, 0, characters).size();
+  const bool runsOn = cut < line.size() && (isDigit(line[cut]) || line[cut] == ',' ||
+                                            line.substr(cut).starts_with(kWideComma) || std::isalpha(uchar(line[cut])));
+  if (!runsOn) return std::string(line.substr(0, cut));
+  // The last two runs of digits before the cut, and the comma between, go with the rest of the number. A run too long
+  // for a place, as a damaged line of digits alone, is no place, and what was cut stays.
+  const auto runBefore = [&](std::size_t at) {
+    while (at > 0 && isDigit(line[at - 1])) --at;
+    return at;
+  };
+  std::size_t kept = runBefore(cut);
+  if (cut - kept > kLongestRun) return std::string(line.substr(0, cut));
+  const std::size_t comma = kept > 0 && line[kept - 1] == ',' ? 1
+                            : kept >= kWideComma.size() && line.substr(0, kept).ends_with(kWideComma)
+                                ? kWideComma.size()
+                                : 0;
+  if (comma != 0) {
+    const std::size_t first = runBefore(kept - comma);
+    if (kept - comma - first > kLongestRun) return std::string(line.substr(0, cut));
+    kept = first;
+  }
+  return std::string(line.substr(0, kept));
+}
+
 std::vector<MapPlace> MessageItem::placesIn(const std::string& text) {
   std::vector<MapPlace> places;
   for (std::optional<NumberPair> pair = nextPair(text, 0); pair; pair = nextPair(text, pair->end)) {
@@ -149,7 +175,7 @@ void MessageItem::HandleCoorInMsg(const std::string& spaced) {
   // underlines. So the line is cut first, and the label takes the whole of its marked text.
   if (longestShown < 0) longestShown = message->maxChar;
   message->maxChar = longestShown;
-  const std::string said = Text::length(spaced) > longestShown ? Text::substring(spaced, 0, longestShown) : spaced;
+  const std::string said = Text::length(spaced) > longestShown ? cutClearOfPlaces(spaced, longestShown) : spaced;
   const std::vector<MapPlace> places = placesIn(said);
   // Only the links are marked up: what a player typed is shown as he typed it.
   message->mystyle.text.markup = !places.empty();

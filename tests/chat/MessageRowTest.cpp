@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Datas.h"
+#include "chat/ChatRows.h"
 #include "chat/MessageItem.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/DrawList.h"
@@ -67,6 +68,39 @@ TEST_F(MessageRow, EveryPlaceOfALineOfManyShowsItsDigits) {
   const std::string drawn = cut->message->txt;
   paint(*cut->message);
   EXPECT_EQ(cut->message->txt, drawn);
+}
+
+// A cut that falls inside a number ends the line before it: what is left of the number could read as a place that the
+// line never named, and link the map there.
+TEST_F(MessageRow, ALineCutInsideANumberEndsBeforeIt) {
+  const struct {
+    std::string line;
+    int characters;
+    std::string cut;
+  } cases[] = {
+      {"at 123,456 now", 9, "at "},
+      {"at 1,234,567", 8, "at "},
+      {"gold 2,50m", 9, "gold "},
+      {"at 12\xEF\xBC\x8C"
+       "345",
+       7, "at "},
+      {"Who holds 402,398?", 12, "Who holds "},
+      {"at 123,", 6, "at "},
+      {"at 123,45 now", 9, "at 123,45"},
+      {"at (12,34) now", 9, "at (12,34"},
+      {"a word cut", 4, "a wo"},
+      {std::string(400, '4'), 300, std::string(300, '4')},
+  };
+  for (const auto& [text, characters, cut] : cases)
+    EXPECT_EQ(MessageItem::cutClearOfPlaces(text, characters), cut) << text;
+
+  // As a line is heard, at three hundred characters, and as the row shows it, at a thousand.
+  const std::string heard = std::string(293, 'a') + " 123,456 go";
+  EXPECT_EQ(ChatClient::heardLine(heard), std::string(293, 'a') + " ...");
+  EXPECT_EQ(rowOf(line(ChatClient::heardLine(heard)))->linkCount(), 0u);
+  const Ref<MessageItem> row = rowOf(line("at 12,34 " + std::string(986, 'a') + " 56,789"));
+  EXPECT_EQ(row->linkCount(), 1u);
+  EXPECT_EQ(row->message->txt.find("56"), std::string::npos);
 }
 
 TEST_F(MessageRow, ALinkLiesUnderItsPlaceWhereverTheLineBreaks) {
