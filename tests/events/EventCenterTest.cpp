@@ -107,11 +107,15 @@ TEST_F(EventCenterModel, SortsCrossWorldSeriesUnclaimedPendingRunningAndComingEv
       "a4":{"eventId":5,"eventType":11},
       "a5":{"eventId":6,"isCrossWorld":true,"ineligible":true},
       "a6":{"eventId":7,"startTime":2000,"endTime":2500,"priority":5},
-      "a7":{"eventId":8,"startTime":100,"endTime":900,"rewardEndTime":2000,"status":2}}})"));
+      "a7":{"eventId":8,"startTime":100,"endTime":900,"rewardEndTime":2000,"status":2},
+      "a8":{"eventId":9,"startTime":500,"endTime":1000},
+      "a9":{"eventId":10,"startTime":1000,"endTime":3000,"priority":5}}})"));
   center.SortEventList();
   std::vector<int> order;
   for (const Hash& event : center.getEventListData()) order.push_back(event.child("eventId").toInt());
-  EXPECT_EQ(order, (std::vector<int>{6, 5, 4, 3, 2, 7, 1, 8}));
+  // One that ends this second still runs, and goes first of those that run as it ends first; one that starts this
+  // second has neither started nor is it still to come.
+  EXPECT_EQ(order, (std::vector<int>{6, 5, 4, 3, 9, 2, 7, 1, 10, 8}));
 }
 
 TEST_F(EventCenterModel, AClaimAddsItsItemsListsItsGloryAndRedrawsTheEvent) {
