@@ -4,7 +4,10 @@
 
 #include "app/GameMain.h"
 #include "core/JSONParse.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Templates.h"
 #include "events/EventCenter.h"
+#include "events/center/EventCenterItem.h"
 #include "events/center/EventCenterUiHelper.h"
 #include "events/detail/EventGoalMenu.h"
 #include "events/detail/EventInfo.h"
@@ -14,6 +17,7 @@
 #include "events/detail/SpendNGetHelper.h"
 #include "tests/support/IdleGame.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
 
 namespace vellgard {
 namespace {
@@ -241,6 +245,80 @@ TEST_F(ClassicEventPage, FollowsTheTimeWindowsAndThePrizeState) {
   for (UIObject* part : {(UIObject*)page->btn_Help.get(), (UIObject*)page->eventName.get(),
                          (UIObject*)page->timeDescription.get(), (UIObject*)page->icon.get()})
     EXPECT_FALSE(part->visible) << "the page is blank once the prizes can no longer be claimed";
+}
+
+// A row of the event list by the device's clock, at each second where its state turns: the badge of an event to come
+// goes at its start, the countdown to its end runs to its last second, the results are awaited from the end on, and
+// from the end of the prizes the row shows only its name and icon. A war day's join button greys at the start and
+// goes at the end.
+class EventListRow : public IdleGame {
+ protected:
+  ~EventListRow() override {
+    engine::clock::useVirtualTime(0);
+    PerSession<EventCenter>::drop();
+  }
+  void show(int prize, int rewardType, int eventType = 8, bool warDay = false) {
+    row->SetRowData(Value(JSONParse::Parse(fmt::format(
+        R"({{"eventId":5,"name":"Drill","eventType":{},"rewardType":{},"prize":{},"status":"1","startTime":{},
+            "endTime":{},"rewardEndTime":{}{}}})",
+        eventType, rewardType, prize, kStart, kEnd, kRewardEnd, warDay ? R"(,"joinEvent":0)" : ""))));
+  }
+  void at(std::int64_t now) {
+    engine::clock::useVirtualTime(double(now));
+    row->FollowClock();
+  }
+  static std::string T(const char* key) { return Datas::getArString(key); }
+
+  const Ref<EventCenterItem> row = [] {
+    const Ref<EventCenterItem> made = engine::templates::instantiate<EventCenterItem>("Prefabs/events/EventCenterItem");
+    made->Init();
+    return made;
+  }();
+};
+
+TEST_F(EventListRow, TurnsAtTheSecondsOfItsStartEndAndPrizesEnd) {
+  const struct {
+    int prize, rewardType, eventType;
+    std::int64_t now;
+    const char* countdown;  ///< Null: no countdown, and `state` tells the row's state.
+    const char* state;
+    bool badge, prizeIcon;
+  } cases[] = {
+      {0, 1, 8, kStart - 1, "EventCenter.StartsIn", nullptr, true, false},
+      {0, 1, 8, kStart, "EventCenter.EndsIn", nullptr, false, false},
+      {0, 1, 8, kEnd - 1, "EventCenter.EndsIn", nullptr, false, false},
+      {0, 1, 8, kEnd, nullptr, "EventCenter.ProcessingResults", false, false},
+      {0, 1, Constant::EventCenter::EventCenterType::EVENT_SPEND_N_GET, kEnd, nullptr, "EventCenter.NoPrize", false,
+       false},
+      {1, 4, 8, kEnd, "EventCenter.WonSlot", nullptr, false, true},
+      {1, 5, 8, kRewardEnd - 1, "EventCenter.WonPrize", nullptr, false, true},
+      {2, 5, 8, kEnd, nullptr, "EventCenter.AlreadyClaimed", false, false},
+      {1, 5, 8, kRewardEnd, nullptr, nullptr, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("prize {} reward {} kind {} at {}", c.prize, c.rewardType, c.eventType, c.now));
+    show(c.prize, c.rewardType, c.eventType);
+    at(c.now);
+    EXPECT_TRUE(row->eventName->visible);
+    EXPECT_EQ(row->eventTime->visible, c.countdown != nullptr);
+    if (c.countdown) EXPECT_EQ(row->timeDescription->txt, T(c.countdown));
+    EXPECT_EQ(row->stateDescription->visible, c.state != nullptr);
+    if (c.state) EXPECT_EQ(row->stateDescription->txt, T(c.state));
+    EXPECT_EQ(row->lNew->visible, c.badge);
+    EXPECT_EQ(row->prizeIcon->visible, c.prizeIcon);
+  }
+}
+
+TEST_F(EventListRow, AWarDaysJoinButtonGreysAtTheStartAndGoesAtTheEnd) {
+  show(0, 1, 8, true);
+  at(kStart - 1);
+  EXPECT_TRUE(row->joinWarDayButton->visible);
+  EXPECT_FALSE(row->joinWarDayButton->GetDisabled());
+  at(kStart);
+  EXPECT_TRUE(row->joinWarDayButton->visible);
+  EXPECT_TRUE(row->joinWarDayButton->GetDisabled());
+  at(kEnd);
+  EXPECT_FALSE(row->joinWarDayButton->visible);
 }
 
 TEST_F(ClassicEventPage, ASlotPrizeWithNoPlayLeftIsTakenAndStaysSo) {
