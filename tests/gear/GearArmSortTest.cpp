@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/JSONParse.h"
+#include "core/RestartEventTrigger.h"
 #include "gear/Arm.h"
+#include "gear/GearManager.h"
+#include "gear/Weaponry.h"
 #include "gear/screens/GearArmSelect.h"
 
 namespace vellgard {
@@ -30,6 +34,42 @@ TEST(GearArmSort, TheTutorialsArmsAreOrderedApartFromTheOthers) {
   for (const auto& [a, b, descending] : cases) {
     EXPECT_EQ(GearArmSort::SortDesByFte(a, b), descending);
     EXPECT_EQ(GearArmSort::SortAccByFte(a, b), -descending);
+  }
+}
+
+// The blacksmith's three sort buttons order arms alike in their key and rarity by gear id, highest first, so that the
+// list does not reshuffle such arms from one sort to the next.
+class GearArmSortButtons : public testing::Test {
+ protected:
+  void TearDown() override { RestartEventTrigger::OnRestart(); }
+};
+
+TEST_F(GearArmSortButtons, BreakTiesByGearIdHighestFirst) {
+  Weaponry& weaponry = GearManager::Instance().GearWeaponry();
+  ASSERT_TRUE(weaponry.Parse(JSONParse::Parse(R"({"capacity": 40, "gearList": {
+      "a": {"uid": 31, "gid": 10105, "t": 2, "ls": 4, "cl": 2},
+      "b": {"uid": 32, "gid": 10405, "t": 2, "ls": 4, "cl": 2},
+      "c": {"uid": 33, "gid": 10205, "t": 2, "ls": 4, "cl": 2},
+      "d": {"uid": 35, "gid": 10105, "t": 2, "ls": 4, "cl": 2},
+      "e": {"uid": 34, "gid": 10005, "t": 2, "ls": 5, "cl": 3}}})")));
+  const std::pair<Weaponry::List, int (*)(const Arm&)> sorts[] = {
+      {weaponry.GetSortArmsByType(2), [](const Arm& arm) { return arm.StarLevel(); }},
+      {weaponry.GetSortArmsByLevel(2), [](const Arm& arm) { return arm.SkillLevel(); }},
+      {weaponry.GetSortArmsByRare(2), [](const Arm&) { return 0; }}};
+  for (const auto& [arms, key] : sorts) {
+    ASSERT_EQ(arms.size(), 5u);
+    int ties = 0;
+    for (std::size_t at = 1; at < arms.size(); ++at) {
+      const Shared<Arm>&before = arms[at - 1], &after = arms[at];
+      const auto keys = [&key](const Shared<Arm>& arm) {
+        return std::pair(key(*arm), GearManager::GetTotalArmRare(arm));
+      };
+      EXPECT_GE(keys(before), keys(after)) << before->PlayerID() << " before " << after->PlayerID();
+      if (keys(before) != keys(after)) continue;
+      ++ties;
+      EXPECT_GE(before->GDSID(), after->GDSID()) << before->PlayerID() << " before " << after->PlayerID();
+    }
+    EXPECT_GT(ties, 0) << "some of the arms are alike in key and rarity";
   }
 }
 

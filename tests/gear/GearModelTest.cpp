@@ -167,37 +167,6 @@ TEST_F(GearModel, TheInventoryListsTheTutorialsArmsFirstAndCountsNoArmWithAJewel
   EXPECT_EQ(weaponry.GetArmsByGId(10105)->PlayerID(), 23) << "the last of the gear id, jewel or not";
 }
 
-// The blacksmith's three sort buttons order arms alike in their key and rarity by gear id, highest first, so that the
-// list does not reshuffle such arms from one sort to the next.
-TEST_F(GearModel, TheSortButtonsBreakTiesByGearIdHighestFirst) {
-  Weaponry& weaponry = gear.GearWeaponry();
-  ASSERT_TRUE(weaponry.Parse(JSONParse::Parse(R"({"capacity": 40, "gearList": {
-      "a": {"uid": 31, "gid": 10105, "t": 2, "ls": 4, "cl": 2},
-      "b": {"uid": 32, "gid": 10405, "t": 2, "ls": 4, "cl": 2},
-      "c": {"uid": 33, "gid": 10205, "t": 2, "ls": 4, "cl": 2},
-      "d": {"uid": 35, "gid": 10105, "t": 2, "ls": 4, "cl": 2},
-      "e": {"uid": 34, "gid": 10005, "t": 2, "ls": 5, "cl": 3}}})")));
-  const std::pair<Weaponry::List, int (*)(const Arm&)> sorts[] = {
-      {weaponry.GetSortArmsByType(2), [](const Arm& arm) { return arm.StarLevel(); }},
-      {weaponry.GetSortArmsByLevel(2), [](const Arm& arm) { return arm.SkillLevel(); }},
-      {weaponry.GetSortArmsByRare(2), [](const Arm&) { return 0; }}};
-  for (const auto& [arms, key] : sorts) {
-    ASSERT_EQ(arms.size(), 5u);
-    int ties = 0;
-    for (std::size_t at = 1; at < arms.size(); ++at) {
-      const Shared<Arm>&before = arms[at - 1], &after = arms[at];
-      const auto keys = [&key](const Shared<Arm>& arm) {
-        return std::pair(key(*arm), GearManager::GetTotalArmRare(arm));
-      };
-      EXPECT_GE(keys(before), keys(after)) << before->PlayerID() << " before " << after->PlayerID();
-      if (keys(before) != keys(after)) continue;
-      ++ties;
-      EXPECT_GE(before->GDSID(), after->GDSID()) << before->PlayerID() << " before " << after->PlayerID();
-    }
-    EXPECT_GT(ties, 0) << "some of the arms are alike in key and rarity";
-  }
-}
-
 // Read again over what it holds, the list replaces every arm it names: a worn arm now stored leaves its knight, an id
 // named twice keeps its later entry, and an empty entry ends the reading after the arms before it.
 TEST_F(GearModel, AListReadOverTheInventoryReplacesTheArmsItNames) {
