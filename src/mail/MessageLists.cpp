@@ -377,8 +377,8 @@ std::string Message::getMarchReportTitle(const Hash& entry, const Hash& names) c
         return attacked + " Chapter " + entry.child("side0XCoord").toText() + "  Map " +
                entry.child("side0YCoord").toText() + " Level ";
       }
-      case 11:
-        return attacked + " " + T("ModalTitle.AllianceBoss");
+      case 11:  // The boss as a sentence names it, with the article that French wants before it.
+        return attacked + " " + T("ModalTitle.TheAllianceBoss");
       case 13:
       case 14:
         return attacked + at;

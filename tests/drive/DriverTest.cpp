@@ -206,7 +206,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       // Sentences of several texts, a text within a sentence, and a text that several tables say in English.
       {"Nous avons pris d'assaut Elmhearts. Honneur : 5. Tombés : 10. Les murs ont perdu 50.", "The walls lost 50."},
       {"(Warden1001) a attaqué le Dragon (413,408)", "Attacked the Dragon (413,408)"},
-      {"(Warden1001) a attaqué Boss d'alliance", "Attacked Alliance Boss"},
+      {"(Warden1001) a attaqué le Boss d'alliance", "Attacked Alliance Boss"},
       {"Lâché par Gorran aux Défenses", "Dropped by Gorran the Tusked"},
       // Blanks side by side, of which only the last holds anything.
       {"Vous pouvez encore en acheter 3 aujourd'hui.", "You may buy 3 more today."},
