@@ -234,12 +234,18 @@ TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
       {"Vous ne pourrez pas recommencer avant 2 janv., 00:00.", "until Jan 2, 12:00 AM"},
       {"1 déc., 12:30 (410,410)", "Dec 1, 12:30 PM (410,410)"},
       {"Fondée le 15 août   2001", "Aug 15   2001"},
+      // A day in figures, which French writes day first.
+      {"Souverains depuis le 01/01/1970 ; vous êtes arrivé le 14/11/2023.",
+       "since 1970-01-01; you came on 2023-11-14."},
       {"Gloire : 123456789012345", "Glory : 123456789012345"},
       {"Gloire d'alliance\u00a0: 0", "Alliance glory: 0"},
       // A percent sign that French sets off its figure, and a share that English spaces too.
       {"Nourrie\u00a0: 30\u00a0%", "Fed: 30%"},
       {"Coup critique 0,05/2\u00a0%", "0.05/2%"},
       {"Gain 12,50\u00a0%", "12.50 %"},
+      // A name that no table holds before a colon that French spaces off, and a count that French sets apart.
+      {"Aldric\u00a0: hello all  12:01", "Aldric: hello all"},
+      {"Bride du Coursier isabelle \u00d7\u00a01", "Dun Courser's Bridle*1"},
       // A figure that runs straight into the sentence after it.
       {"code:9004Le royaume ne reconnaît pas cet appareil. Veuillez relancer le jeu.", "code:9004The realm does not"},
   };
@@ -257,6 +263,49 @@ TEST_F(DriverTest, ReadsTheFrenchOfTheSecondRaceAndOfThePhonesReminders) {
       "native PushNotification \"awaits your orders, my lord.'\" without \"awaits your orders.\"\n",
       "[{text: \"Garde du bosquet\", rect: [9, 300, 620, 40]}]", "--no-shots --language fr");
   EXPECT_EQ(code, 0) << output;
+}
+
+TEST_F(DriverTest, EndsACardUnderTheLowestOfWhatItHolds) {
+  // A card, the words at its top, and a line further down that it does not hold.
+  const std::string labels =
+      "[{text: Far below, rect: [20, 300, 250, 40]}]\n"
+      "component:\n"
+      "  - {type: Label, rect: [20, 90, 250, 70], style: card}\n"
+      "  - {type: Label, text: Its words, rect: [20, 100, 250, 40]}";
+  const struct {
+    std::string step, reason;
+  } cases[] = {
+      {"ends ComposedUIObj.component \"Its words\" within 40", ""},
+      {"ends ComposedUIObj.component \"Its words\" within 10", "below the end of \"Its words\""},
+      {"ends ComposedUIObj.component \"Its words\" \"Far below\" within 40", "below the end of \"Far below\""},
+      {"ends ComposedUIObj.component \"Not there\" within 40", "\"Not there\" is not on screen"},
+  };
+  for (const auto& [step, reason] : cases) {
+    const auto [code, output] = play("show screen.yaml\n" + step, labels);
+    EXPECT_EQ(code, reason.empty() ? 0 : 1) << step << "\n" << output;
+    EXPECT_THAT(output, HasSubstr(reason)) << step;
+  }
+}
+
+TEST_F(DriverTest, OrdersTheWordsOfATitleAsTheGamesLanguageSaysThem) {
+  // French says the words of a title in its own words and puts some of them on the other side of the name.
+  const std::string labels =
+      "[{text: \"(Warden1001) a attaqué (422,410)\", rect: [9, 100, 620, 40]}, "
+      "{text: \"Ralliement de Aldric\", rect: [9, 200, 620, 40]}]";
+  const struct {
+    std::string step, reason;
+  } cases[] = {
+      {"order \"(\" \"Warden1001\" \")\" \"Attacked\" \"(422,410)\"", ""},
+      {"order \"Attacked\" \"Warden1001\"", "no text on screen holds them"},
+      {"order key WarHall.Team_Title \"Aldric\"", ""},
+      {"order key WarHall.Team_Title \"Osric\"", "no text on screen holds them"},
+      {"order key No.Such.Title \"Aldric\"", "the game has no text No.Such.Title"},
+  };
+  for (const auto& [step, reason] : cases) {
+    const auto [code, output] = play("start beginner\nshow screen.yaml\n" + step, labels, "--no-shots --language fr");
+    EXPECT_EQ(code, reason.empty() ? 0 : 1) << step << "\n" << output;
+    EXPECT_THAT(output, HasSubstr(reason)) << step;
+  }
 }
 
 /// A list 600 units tall of rows so tall, each with a text at its top, its middle and its foot.

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "core/Text.h"
+#include "tools/drive/SpokenTables.h"
 
 namespace drive {
 namespace {
@@ -34,6 +36,40 @@ const std::vector<std::string>& monthsOfCulture() {
 }
 
 }  // namespace
+
+std::string dayInFiguresInEnglish(std::string text) {
+  const std::string code = vellgard::Datas::Instance().getGameLanguageAb();
+  if (code == "en" || code.empty()) return text;
+  struct Form {
+    std::regex shown;
+    std::string english;  ///< As a replacement: "$3-$2-$1".
+  };
+  static std::map<std::string, std::optional<Form>, std::less<>> known;
+  auto [found, added] = known.try_emplace(code);
+  if (added) {
+    const std::string said = vellgard::Datas::getArString("Common.DateFormat");
+    const auto english = language(code).englishByText.find(said);
+    static const std::regex blank(R"(\{(\d)\})");
+    if (english != language(code).englishByText.end() && english->second != said) {
+      std::string pattern = "\\b";
+      std::map<std::string, std::string> group;
+      std::size_t from = 0;
+      for (auto it = std::sregex_iterator(said.begin(), said.end(), blank); it != std::sregex_iterator(); ++it) {
+        pattern += std::regex_replace(said.substr(from, std::size_t(it->position()) - from),
+                                      std::regex(R"([.^$|()\[\]{}*+?\\/])"), R"(\$&)");
+        // The year is the first blank, the month and the day the others.
+        pattern += (*it)[1].str() == "0" ? R"((\d{4}))" : R"((\d{1,2}))";
+        group[it->str()] = "$" + std::to_string(group.size() + 1);
+        from = std::size_t(it->position() + it->length());
+      }
+      pattern += std::regex_replace(said.substr(from), std::regex(R"([.^$|()\[\]{}*+?\\/])"), R"(\$&)") + "\\b";
+      std::string replacement = english->second;
+      for (const auto& [mark, number] : group) replacement = vellgard::Text::replaceAll(replacement, mark, number);
+      if (group.size() == 3) found->second = Form{std::regex(pattern), replacement};
+    }
+  }
+  return found->second ? std::regex_replace(text, found->second->shown, found->second->english) : text;
+}
 
 std::string datesInEnglish(std::string text) {
   const std::vector<std::string>& months = monthsOfCulture();
@@ -78,7 +114,7 @@ std::string figuresInEnglish(std::string text) {
   static const std::regex decimal(R"((\d),(\d{1,2})(?!\d))"), group("(\\d)(?:\u202f|\u00a0| )(\\d{3})"),
       days(R"((\d)j(\d|\b))");
   const auto inEnglish = [&](std::string piece) {
-    piece = datesInEnglish(std::move(piece));
+    piece = datesInEnglish(dayInFiguresInEnglish(std::move(piece)));
     piece = std::regex_replace(piece, decimal, "$1.$2");
     piece = std::regex_replace(piece, days, "$1d$2");
     for (std::string before; before != piece;) before = std::exchange(piece, std::regex_replace(piece, group, "$1,$2"));

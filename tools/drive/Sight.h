@@ -77,8 +77,9 @@ std::vector<float> pictureMagnifications(std::string_view name);
 std::vector<engine::Vec2> visibleControls();
 /// For each text that shows and holds `pieces` one after another, as they stand in it, how far across its own lines
 /// the letters of each piece reach, from the left of the leftmost to the left of the rightmost: the order in which a
-/// reader sees them, whatever order they were written in.
-std::vector<std::vector<std::pair<float, float>>> piecesAcross(const std::vector<std::string>& pieces);
+/// reader sees them, whatever order they were written in. A piece may be said in several forms, as a word is in each
+/// language; the form found first after the piece before counts.
+std::vector<std::vector<std::pair<float, float>>> piecesAcross(const std::vector<std::vector<std::string>>& pieces);
 /// The texts that the last frame drew, covered or not, as cheaply as they can be had.
 std::vector<std::string> drawnTexts();
 /// The middles of the texts that no menu or shade covers; far cheaper than `visibleTexts`, and less exact.

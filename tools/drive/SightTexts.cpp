@@ -327,7 +327,7 @@ std::vector<SeenText> visibleTexts(std::string_view wanted) {
   return seen;
 }
 
-std::vector<std::vector<std::pair<float, float>>> piecesAcross(const std::vector<std::string>& pieces) {
+std::vector<std::vector<std::pair<float, float>>> piecesAcross(const std::vector<std::vector<std::string>>& pieces) {
   std::vector<std::vector<std::pair<float, float>>> found;
   const auto& commands = DrawList::current().commands();
   for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -335,15 +335,19 @@ std::vector<std::vector<std::pair<float, float>>> piecesAcross(const std::vector
     if (!shape || exposureOf(i, *shape).light * shape->paint.tint.a < kHiddenBelow) continue;
     const TextLayout& layout = *shape->layout;
     std::vector<std::pair<float, float>> spans;
-    for (std::size_t from = 0; const std::string& piece : pieces) {
-      from = layout.plainText.find(piece, from);
-      if (piece.empty() || from == std::string::npos) break;
+    for (std::size_t from = 0; const std::vector<std::string>& forms : pieces) {
+      // The piece as the game's language says it, where it stands first after the piece before.
+      std::size_t at = std::string::npos, size = 0;
+      for (const std::string& form : forms)
+        if (const std::size_t found = form.empty() ? std::string::npos : layout.plainText.find(form, from); found < at)
+          std::tie(at, size) = std::pair(found, form.size());
+      if (at == std::string::npos) break;
       std::pair<float, float> span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
       for (const TextLayout::Glyph& glyph : layout.glyphs)
-        if (glyph.cluster >= from && glyph.cluster < from + piece.size())
+        if (glyph.cluster >= at && glyph.cluster < at + size)
           span = {std::min(span.first, glyph.position.x), std::max(span.second, glyph.position.x)};
       spans.push_back(span);
-      from += piece.size();
+      from = at + size;
     }
     if (spans.size() == pieces.size()) found.push_back(std::move(spans));
   }

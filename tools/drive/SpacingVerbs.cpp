@@ -47,28 +47,42 @@ VG_VERB(above,
                             bottom->y));
 }
 
-VG_VERB(
-    ends,
-    "ends PATH PATH within N: the first widget, such as a frame, ends at most N units below the end of the second, "
-    "such as the last of the lines that it holds, or of the lowest that the path reaches, such as a list's rows, so "
-    "that no empty band lies at its foot") {
-  const std::string &outer = step.word(0), &inner = step.word(1);
-  if (step.size() != 4 || step.word(2) != "within") throw UsageFailure("ends takes two widgets and within N");
-  const float most = std::stof(step.word(3));
+VG_VERB(ends,
+        "ends PATH PATH|\"TEXT\"... within N: the first widget, such as a frame, ends at most N units below the end of "
+        "the lowest of the others, such as the last of the lines that it holds, or of the lowest that a path reaches, "
+        "such as a list's rows, or the last line of a text, as a card's picture and its words, either of which may "
+        "reach lower, so that no empty band lies at its foot") {
+  if (step.size() < 4 || step.word(step.size() - 2) != "within")
+    throw UsageFailure("ends takes a widget, one or more widgets or texts, and within N");
+  const std::string& outer = step.word(0);
+  const float most = std::stof(step.word(step.size() - 1));
   std::optional<engine::Rect> frame, last;
+  std::string missing, lowest;
   const bool right = driver.runUntil(
       [&] {
         frame = findWidget(outer);
         last.reset();
-        for (const engine::Rect& reached : findWidgets(inner))
-          if (!last || reached.yMax() > last->yMax()) last = reached;
-        return frame && last && frame->yMax() >= last->yMax() - kInsideSlack && frame->yMax() - last->yMax() <= most;
+        missing.clear();
+        for (std::size_t i = 1; i + 2 < step.size(); ++i) {
+          std::vector<engine::Rect> reached;
+          if (step.quoted(i))
+            for (const SeenText& text : visibleTexts(step.word(i))) reached.push_back(text.place);
+          else
+            reached = findWidgets(step.word(i));
+          if (reached.empty()) missing = step.quoted(i) ? fmt::format("\"{}\"", step.word(i)) : step.word(i);
+          for (const engine::Rect& place : reached)
+            if (!last || place.yMax() > last->yMax())
+              std::tie(last, lowest) =
+                  std::pair(place, step.quoted(i) ? fmt::format("\"{}\"", step.word(i)) : step.word(i));
+        }
+        return frame && missing.empty() && frame->yMax() >= last->yMax() - kInsideSlack &&
+               frame->yMax() - last->yMax() <= most;
       },
       kSecondsToGo * 5);
   if (right) return;
-  if (!frame || !last) throw Failure(fmt::format("{} is not on screen", frame ? inner : outer));
+  if (!frame || !missing.empty()) throw Failure(fmt::format("{} is not on screen", frame ? missing : outer));
   throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} below the end of {} at {:.0f}", outer, frame->yMax(),
-                            frame->yMax() - last->yMax(), inner, last->yMax()));
+                            frame->yMax() - last->yMax(), lowest, last->yMax()));
 }
 
 VG_VERB(apart,

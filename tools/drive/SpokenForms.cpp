@@ -175,9 +175,12 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
 /// Only the first reading, or the text with its figures in English.
 std::string wordInEnglish(Language& spoken, std::string_view word) {
   if (word.empty()) return {};
-  // A date is read as a date, not month's name by figure.
+  // A date is read as a date, not month's name by figure, and a day in figures alone as figures.
   if (std::string english = figuresInEnglish(std::string(word)); datesInEnglish(std::string(word)) != word)
     return english;
+  if (std::string day = dayInFiguresInEnglish(std::string(word));
+      day != word && std::ranges::none_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+    return day;
   const std::vector<std::string> read = readInEnglish(spoken, word);
   return read.empty() ? figuresInEnglish(std::string(word)) : read.front();
 }
@@ -345,10 +348,13 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
   add(figuresInEnglish(std::string(shown)));
   if (shown.find(". ") != std::string_view::npos)
     if (auto sentences = sentencesInEnglish(spoken, shown)) add(std::move(*sentences));
-  // French sets a percent sign off its figure, "5 %", where English writes "5%" (or spaces it too, "12.50 %").
-  if (shown.find("\u00a0%") != std::string_view::npos)
-    for (std::size_t form = 0, read = forms.size(); form <= read; ++form)
-      add(vellgard::Text::replaceAll(form < read ? forms[form] : std::string(shown), "\u00a0%", "%"));
+  // French sets a percent sign off its figure, "5 %", where English writes "5%" (or spaces it too, "12.50 %"); and a
+  // colon off what it follows, a name that no table holds as well, "Aldric : bonjour" where English writes "Aldric:".
+  for (const std::string_view mark : {"%", ":"})
+    if (shown.find("\u00a0" + std::string(mark)) != std::string_view::npos)
+      for (std::size_t form = 0, read = forms.size(); form <= read; ++form)
+        add(vellgard::Text::replaceAll(form < read ? forms[form] : std::string(shown), "\u00a0" + std::string(mark),
+                                       std::string(mark)));
   // French counts a row's things with the multiplication sign, "×14" or "× 2", where English writes "X14" or "x 2",
   // after the name of what is counted or alone.
   if (const std::size_t times = shown.rfind("\u00d7"); times != std::string_view::npos) {
@@ -358,6 +364,13 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
     for (const char* mark : {"X", "x"})
       add(name + vellgard::Text::replaceAll(vellgard::Text::replaceAll(count, "\u00d7\u00a0", std::string(mark) + " "),
                                             "\u00d7", mark));
+    // Or with an asterisk straight after the name, "Dun Courser's Bridle*1", where French spaces its sign off both.
+    if (!name.empty()) {
+      std::string_view figure = std::string_view(count).substr(std::string_view("\u00d7").size());
+      for (const std::string_view space : {"\u00a0", " "})
+        if (figure.starts_with(space)) figure.remove_prefix(space.size());
+      add(name.substr(0, name.size() - 1) + "*" + std::string(figure));
+    }
   }
   // A long text that is being written out letter by letter says, so far, what the English of the whole begins with.
   constexpr std::size_t kShortestBeginning = 24;

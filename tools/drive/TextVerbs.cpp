@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <regex>
 
+#include "app/Datas.h"
+#include "core/Text.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Verb.h"
@@ -116,13 +119,49 @@ VG_VERB(follows,
   followsText(driver, step.word(0), step.word(1));
 }
 
+namespace {
+
+/// The pieces of a text of the game in its language, with the words given in its blanks, as the text has them one
+/// after another: "{0}'s rally" gives the name and then "'s rally", and its French the words and then the name.
+std::vector<std::vector<std::string>> piecesOfText(std::string_view key, const std::vector<std::string>& blanks) {
+  const std::string text = vellgard::Datas::getArString(key);
+  if (text == key) throw UsageFailure(fmt::format("order key: the game has no text {}", key));
+  static const std::regex blank(R"(\{(\d+)\})");
+  std::vector<std::vector<std::string>> pieces;
+  const auto words = [&](std::string_view between) {
+    if (const std::string_view piece = vellgard::Text::trim(between); !piece.empty())
+      pieces.push_back({std::string(piece)});
+  };
+  std::size_t from = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), blank); it != std::sregex_iterator(); ++it) {
+    words(std::string_view(text).substr(from, std::size_t(it->position()) - from));
+    const std::size_t which = std::stoul((*it)[1].str());
+    if (which >= blanks.size()) throw UsageFailure(fmt::format("order key: {} has a blank {{{}}}", key, which));
+    pieces.push_back({blanks[which]});
+    from = std::size_t(it->position() + it->length());
+  }
+  words(std::string_view(text).substr(from));
+  return pieces;
+}
+
+}  // namespace
+
 VG_VERB(order,
-        "order \"TEXT\"...: a text on screen holds these, one after another as they are written, and a reader sees "
-        "them from left to right in the same order, each letter of one left of every letter of the next: the name, "
-        "the brackets and the words of a title in their places, whatever script the name is written in") {
-  if (step.size() < 2) throw UsageFailure("order \"TEXT\" \"TEXT\"...");
-  std::vector<std::string> pieces;
-  for (std::size_t i = 0; i < step.size(); ++i) pieces.push_back(step.word(i));
+        "order \"TEXT\"..., order key KEY \"BLANK\"...: a text on screen holds these, one after another as they are "
+        "written, each as the game's language says it, and a reader sees them from left to right in the same order, "
+        "each letter of one left of every letter of the next: the name, the brackets and the words of a title in their "
+        "places, whatever script the name is written in; with key, the words of that text of the game, in the order "
+        "that its language puts them around what fills its blanks") {
+  std::vector<std::vector<std::string>> pieces;
+  if (step.size() >= 2 && !step.quoted(0) && step.word(0) == "key") {
+    std::vector<std::string> blanks;
+    for (std::size_t i = 2; i < step.size(); ++i) blanks.push_back(step.word(i));
+    pieces = piecesOfText(step.word(1), blanks);
+  } else {
+    for (std::size_t i = 0; i < step.size(); ++i) pieces.push_back(spokenForms(step.word(i)));
+  }
+  if (pieces.size() < 2) throw UsageFailure("order \"TEXT\" \"TEXT\"..., or order key KEY \"BLANK\"...");
+  const auto named = [&](std::size_t i) { return pieces[i].front(); };
   std::string seen = "no text on screen holds them one after another";
   const bool right = driver.runUntil(
       [&] {
@@ -130,8 +169,8 @@ VG_VERB(order,
           std::size_t i = 1;
           while (i < spans.size() && spans[i - 1].second < spans[i].first) ++i;
           if (i == spans.size()) return true;
-          seen = fmt::format("\"{}\" reaches {:.0f} across its text, and \"{}\" begins at {:.0f}", pieces[i - 1],
-                             spans[i - 1].second, pieces[i], spans[i].first);
+          seen = fmt::format("\"{}\" reaches {:.0f} across its text, and \"{}\" begins at {:.0f}", named(i - 1),
+                             spans[i - 1].second, named(i), spans[i].first);
         }
         return false;
       },
