@@ -254,6 +254,14 @@ TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
   EXPECT_EQ(code, 0) << output;
 }
 
+TEST_F(DriverTest, ReadsAFrenchCountOfNothingAsEnglishCountsIt) {
+  // French counts nothing in the singular, as it counts one, where English says "0 donations"; one stays singular.
+  const std::vector<Reading> cases = {{"0 don restant ce jour", "0 donations left today"},
+                                      {"1 don restant ce jour", "1 donation left today"}};
+  const auto [code, output] = readInFrench(cases, "absent \"1 donations\"\n", 40);
+  EXPECT_EQ(code, 0) << output;
+}
+
 TEST_F(DriverTest, ReadsTheFrenchOfTheSecondRaceAndOfThePhonesReminders) {
   // The second race calls its troops by names of their own, in French as in English; the reminders that the game hands
   // the phone are one text, each between its quotes.
@@ -291,7 +299,8 @@ TEST_F(DriverTest, OrdersTheWordsOfATitleAsTheGamesLanguageSaysThem) {
   // French says the words of a title in its own words and puts some of them on the other side of the name.
   const std::string labels =
       "[{text: \"(Warden1001) a attaqué (422,410)\", rect: [9, 100, 620, 40]}, "
-      "{text: \"Ralliement de Aldric\", rect: [9, 200, 620, 40]}]";
+      "{text: \"Ralliement de Aldric\", rect: [9, 200, 620, 40]}, "
+      "{text: \"À 1,4 cases de Osric\", rect: [9, 300, 620, 40]}]";
   const struct {
     std::string step, reason;
   } cases[] = {
@@ -299,6 +308,8 @@ TEST_F(DriverTest, OrdersTheWordsOfATitleAsTheGamesLanguageSaysThem) {
       {"order \"Attacked\" \"Warden1001\"", "no text on screen holds them"},
       {"order key WarHall.Team_Title \"Aldric\"", ""},
       {"order key WarHall.Team_Title \"Osric\"", "no text on screen holds them"},
+      // A figure that French writes otherwise is left out.
+      {"order key March.Distance \"\" \"Osric\"", ""},
       {"order key No.Such.Title \"Aldric\"", "the game has no text No.Such.Title"},
   };
   for (const auto& [step, reason] : cases) {

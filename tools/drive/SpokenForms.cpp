@@ -200,17 +200,26 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
   for (const Pattern& pattern : spoken.patterns) {
     const auto filled = fills(pattern, shown);
     if (!filled) continue;
-    std::string text = pattern.english;
-    for (std::size_t i = 0; i < filled->size(); ++i) {
-      // A blank may begin with the colon that French sets apart: "Départ dans{0}" filled with " : 9m".
-      const std::string inEnglish = wordInEnglish(spoken, marksInEnglish((*filled)[i]).back());
-      for (const std::string& mark :
-           {"{" + std::to_string(pattern.blanks[i]) + "}", "%" + std::to_string(pattern.blanks[i] + 1) + "$s",
-            "%" + std::to_string(pattern.blanks[i] + 1) + "$d"})
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + inEnglish.size()))
-          text.replace(at, mark.size(), inEnglish);
-    }
-    forms.push_back(std::move(text));
+    std::vector<std::string> blanks;
+    // A blank may begin with the colon that French sets apart: "Départ dans{0}" filled with " : 9m".
+    for (const std::string& blank : *filled) blanks.push_back(wordInEnglish(spoken, marksInEnglish(blank).back()));
+    const auto filledIn = [&](std::string text) {
+      for (std::size_t i = 0; i < blanks.size(); ++i)
+        for (const std::string& mark :
+             {"{" + std::to_string(pattern.blanks[i]) + "}", "%" + std::to_string(pattern.blanks[i] + 1) + "$s",
+              "%" + std::to_string(pattern.blanks[i] + 1) + "$d"})
+          for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + blanks[i].size()))
+            text.replace(at, mark.size(), blanks[i]);
+      return text;
+    };
+    // A count in the singular that is not one, as French counts nothing, reads first as English counts it: in the
+    // plural.
+    if (const auto many = spoken.englishManyByOne.find(pattern.english); many != spoken.englishManyByOne.end())
+      for (std::size_t i = 0; i < blanks.size(); ++i)
+        if (pattern.blanks[i] == 0 && blanks[i] != "1" &&
+            blanks[i].find_first_not_of("0123456789") == std::string::npos)
+          forms.push_back(filledIn(many->second));
+    forms.push_back(filledIn(pattern.english));
   }
   if (const std::size_t colon = shown.find("\u00a0:"); colon != std::string_view::npos) {
     // Each English of the caption with each of what follows it: "Rang" is "Rank" in more than one table.

@@ -155,10 +155,15 @@ Language& language(const std::string& code) {
   std::set<std::pair<std::string, std::string>> added;
   for (const char* set : kSets) {
     const TextsByKey english = textsOf("en", set);
-    for (const auto& [key, text] : textsOf(code, set))
-      if (const auto inEnglish = english.find(key);
-          inEnglish != english.end() && added.emplace(text, inEnglish->second).second)
-        add(text, inEnglish->second);
+    for (const auto& [key, text] : textsOf(code, set)) {
+      const auto inEnglish = english.find(key);
+      if (inEnglish == english.end()) continue;
+      if (added.emplace(text, inEnglish->second).second) add(text, inEnglish->second);
+      // The singular of a count, "{0} don restant ce jour", beside its plural.
+      if (key.ends_with("One"))
+        if (const auto many = english.find(std::string_view(key).substr(0, key.size() - 3)); many != english.end())
+          current.englishManyByOne.emplace(inEnglish->second, many->second);
+    }
   }
   // What the realm says in the game's language, in its mail, notices and contests, which no table of the game holds.
   for (const auto& [inEnglish, text] : realm::translations(code)) add(numbered(text), numbered(inEnglish));

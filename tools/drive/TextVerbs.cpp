@@ -137,7 +137,8 @@ std::vector<std::vector<std::string>> piecesOfText(std::string_view key, const s
     words(std::string_view(text).substr(from, std::size_t(it->position()) - from));
     const std::size_t which = std::stoul((*it)[1].str());
     if (which >= blanks.size()) throw UsageFailure(fmt::format("order key: {} has a blank {{{}}}", key, which));
-    pieces.push_back({blanks[which]});
+    // An empty blank is left out, as a figure that each language writes in its own way.
+    if (!blanks[which].empty()) pieces.push_back({blanks[which]});
     from = std::size_t(it->position() + it->length());
   }
   words(std::string_view(text).substr(from));
@@ -151,7 +152,7 @@ VG_VERB(order,
         "written, each as the game's language says it, and a reader sees them from left to right in the same order, "
         "each letter of one left of every letter of the next: the name, the brackets and the words of a title in their "
         "places, whatever script the name is written in; with key, the words of that text of the game, in the order "
-        "that its language puts them around what fills its blanks") {
+        "that its language puts them around what fills its blanks, an empty one left out") {
   std::vector<std::vector<std::string>> pieces;
   if (step.size() >= 2 && !step.quoted(0) && step.word(0) == "key") {
     std::vector<std::string> blanks;
