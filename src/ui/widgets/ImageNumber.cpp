@@ -30,8 +30,15 @@ GuiKeepsShape keptAsALine(float middle) { return GuiKeepsShape(Rect{-1, middle -
 VG_DESCRIBE(ImageNumber) { VG_FIELDS(offset, numWidth, numHeigth); }
 VG_DESCRIBE(TileCharacs) {}
 
+void ImageNumber::reachAbove(float height) {
+  rect.y -= height - above;
+  rect.height += height - above;
+  above = height;
+}
+
 void ImageNumber::Init(int num) {
   Clear();
+  reachAbove(0);
   for (const char character : std::to_string(num)) {
     const Rect cell(float(Characters.size()) * offset, 0, numWidth, numHeigth);
     Characters.emplace_back(cell, Picture::load(fmt::format("g{}", character)));
@@ -46,19 +53,20 @@ void ImageNumber::Init(std::string_view str) {
   constexpr std::string_view kEAcute = "\xC3\xA9";
   constexpr float kAccentShare = 10.f / 40;
   Clear();
+  // The box would cut off the accent above its top, so it reaches up over it.
+  reachAbove(str.find(kEAcute) == std::string_view::npos ? 0 : kAccentShare * numHeigth);
   float x = 0;
   for (std::size_t at = 0; at < str.size(); ++at) {
     const char character = str[at];
     if (str.substr(at).starts_with(kEAcute)) {
       static const Picture accented = Picture::load("Textures/UI/Characters/e_acute");
-      const float above = kAccentShare * numHeigth;
-      Characters.emplace_back(Rect(x, -above, numWidth, numHeigth + above), accented);
+      Characters.emplace_back(Rect(x, 0, numWidth, numHeigth + above), accented);
       x += offset;
       ++at;
       continue;
     }
     if (isBetween(character, 'a', 'z'))
-      Characters.emplace_back(Rect(x, 0, character == 'i' ? kWidthOfI : numWidth, numHeigth),
+      Characters.emplace_back(Rect(x, above, character == 'i' ? kWidthOfI : numWidth, numHeigth),
                               ImageNumberHelper::imageNumberTexs()[character - 'a']);
     if (character == 'i')
       x += kAdvanceOfI;
@@ -71,7 +79,7 @@ void ImageNumber::Init(std::string_view str) {
 void ImageNumber::Draw() {
   if (!visible || !IsPaint()) return;
   const WidgetGroup group(*this);
-  const GuiKeepsShape line = keptAsALine(numHeigth / 2);
+  const GuiKeepsShape line = keptAsALine(above + numHeigth / 2);
   for (const auto& [cell, picture] : Characters) Gui::picture(cell, picture);
 }
 

@@ -24,8 +24,13 @@ class ImageNumber : public UIObject {
   void Draw() override;
 
  private:
+  /// The box reaches this far above the line of letters, over an accent that stands above it, and its line stays
+  /// where it was laid out.
+  void reachAbove(float height);
+
   std::vector<std::pair<Rect, Picture>> Characters;
   float width = 0;
+  float above = 0;
 };
 
 class ImageNumberHelper {
