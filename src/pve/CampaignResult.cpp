@@ -126,7 +126,7 @@ void CampaignResult::applyAndShow() {
   if (won && !hasBest) return;
   const int mode = recordMode(won, history.child("stt").toLong(), oldBest, wasPassed, isEnd);
   // A result that names no total for the map has no record to show.
-  if (mode != 0 && result.child("mapHistory").size() > 0) {
+  if (mode != 0 && result.child("mapHistory").has("stt")) {
     menus.PushMenu("PVENewRecord",
                    Hash{{"mode", mode}, {"info", Value::box(map->score)}, {"campaignType", campaignType}}, "trans_pop");
     return;

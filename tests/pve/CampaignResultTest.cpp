@@ -42,7 +42,7 @@ class CampaignResultShown : public MenuScene {
 // A result that names no total for the map has no record to show: the report comes at once, and the total that the
 // map's screen shows stays what it was rather than falling to nothing.
 TEST_F(CampaignResultShown, ABestWithoutTheMapsTotalOpensTheReportAndKeepsTheTotal) {
-  for (const std::string_view empty : {"[]", "{}"}) {
+  for (const std::string_view empty : {"[]", "{}", R"({"st": 3})"}) {
     win(empty);
     EXPECT_FALSE(menus().getMenu("PVENewRecord")) << empty;
     EXPECT_TRUE(menus().getMenu("PVEMarchReport")) << empty;
