@@ -47,6 +47,29 @@ TEST_F(MenuStack, AGemQuestionEndsItsMessageAboveThePrice) {
   EXPECT_GE(dialog->m_msg->rect.y, dialog->title->rect.y);
 }
 
+// A card of two lines ends under them, and what stands below it follows it up. The frame ends under what of that shows:
+// a button hidden for this filling moves with the rest, but keeps no band of paper for itself.
+TEST_F(MenuStack, APopUpsCardEndsUnderItsLinesAndTheFrameUnderWhatShowsBelowIt) {
+  const auto popUp = menus().GetMenu("Loose").as<PopMenu>();
+  ASSERT_TRUE(popUp);
+  popUp->resize(600, 800);
+  Node& holder = Node::create("widgets");
+  const auto widget = [&](Rect rect, bool shown) -> UIObject& {
+    auto& made = Node::create("widget", &holder).add<UIObject>();
+    made.rect = rect;
+    made.visible = shown;
+    return made;
+  };
+  UIObject &card = widget({40, 100, 520, 400}, true), &ok = widget({40, 520, 200, 80}, true),
+           &more = widget({40, 620, 200, 80}, false);
+  popUp->endCardUnder(card, 300, {&ok, &more});
+  EXPECT_EQ(card.rect.yMax(), 300);
+  EXPECT_EQ(ok.rect.y, 320);
+  EXPECT_EQ(more.rect.y, 420);
+  EXPECT_EQ(popUp->rect.height, 400 + 30) << "under the OK, not under the hidden button";
+  engine::destroy(&holder);
+}
+
 TEST_F(MenuStack, TheTickedBoxStopsTheQuestionAndASweptDialogFreesThePanes) {
   open({"A"});
   const auto order = makeShared<CheckboxDialogVo>();

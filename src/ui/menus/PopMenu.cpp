@@ -87,10 +87,11 @@ void PopMenu::endShorterBy(float shorter, float listEnd, UIObject* inset, std::i
     inset->rect.height = laidOut(inset).height - shorter;
     end = std::max(end, inset->rect.yMax());
   }
+  // All of them move, as one that is hidden may show later with the rest; only those that show now end the frame.
   for (UIObject* widget : below) {
     if (!widget) continue;
     widget->rect.y = laidOut(widget).y - shorter;
-    end = std::max(end, widget->rect.yMax());
+    if (widget->visible) end = std::max(end, widget->rect.yMax());
   }
   resize(0, menus::heightUnderContent(end, laidHeight));
 }

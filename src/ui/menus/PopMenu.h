@@ -44,8 +44,9 @@ class PopMenu : public NuvexMenu {
   /// a viewer may or may not be given.
   void endUnderLowest(const UIObject& first, std::initializer_list<const UIObject*> others);
   /// Ends `card`, drawn about what it holds, at `contentEnd` when that is higher than where the card was laid out to
-  /// end, moving what stands `below`, such as the buttons, up as much, and ends the frame under them: a card of a few
-  /// lines keeps no band of empty card. Call it after each filling; the next push lays the pop-up out anew.
+  /// end, moving what stands `below`, such as the buttons, up as much, and ends the frame under those of them that
+  /// show: a card of a few lines keeps no band of empty card. Call it after each filling; the next push lays the pop-up
+  /// out anew.
   void endCardUnder(UIObject& card, float contentEnd, std::initializer_list<UIObject*> below = {});
 
   Ref<Label> backLabel;
