@@ -1,79 +1,20 @@
 // The verbs of the soak: random play, spoiled answers, and purchases that must outlast a kill.
 #include "app/Datas.h"
 #include "app/GameMain.h"
-#include "core/Text.h"
 #include "engine/device/Files.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Random.h"
 #include "net/http/LoomNet.h"
-#include "realm/Json.h"
 #include "tools/drive/RealmHost.h"
 #include "tools/drive/Roamer.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/Spoiling.h"
 #include "tools/drive/Target.h"
 
 namespace drive {
-namespace {
 
 using namespace vellgard;
 using engine::Input;
-using realm::Interference;
-using realm::Json;
-
-/// Removes one field, somewhere in the answer, or gives it another type.
-std::string damage(const std::string& text, Dice dice) {
-  Json answer = Json::parse(text, nullptr, false);
-  if (!answer.is_object() || answer.empty()) return text;
-  const Json strangers[] = {nullptr, "text", -1, 1e300, true, Json::array({1}), Json{{"a", 1}}};
-  for (Json* parent = &answer;;) {
-    const auto field = std::next(parent->begin(), std::ptrdiff_t(dice.below(parent->size())));
-    if (field->is_structured() && !field->empty() && !dice.oneIn(4)) {
-      parent = &*field;
-      continue;
-    }
-    if (dice.oneIn(2))
-      parent->erase(field);
-    else
-      *field = dice.among(strangers);
-    return answer.dump(-1, ' ', true);
-  }
-}
-
-/// Folds text into a number, as FNV-1a does.
-unsigned folded(unsigned sum, std::string_view text) {
-  constexpr unsigned kPrime = 16777619;
-  for (const char letter : text) sum = (sum ^ static_cast<unsigned char>(letter)) * kPrime;
-  return sum;
-}
-
-/// Loses, delays, repeats, cuts short or damages one request in ten. Each request has dice of its own, drawn from what
-/// it asks and how often the same was asked before, so that the order in which simultaneous requests arrive does not
-/// matter, and a request sent again after its answer was lost meets other dice. What differs from run to run without
-/// the game playing otherwise is left out: the realm's port in the links that a request gives, the signature that
-/// covers them, and what the game tells of the machine that it runs on, so that a seed spoils alike on every machine.
-realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUrl) {
-  static const std::set<std::string, std::less<>> unsteady{"gameKey", "processorCount", "systemMemorySize"};
-  const std::string origin = realmUrl.substr(0, realmUrl.find('/', realmUrl.find("//") + 2));
-  return [=, asked = std::map<unsigned, unsigned>()](const realm::Request& request) mutable -> Interference {
-    unsigned salt = folded(seed, request.endpoint);
-    for (const auto& [field, value] : request.fields)
-      if (!unsteady.contains(field)) salt = folded(folded(salt, field), Text::replaceAll(value, origin, "realm"));
-    Dice dice(salt + asked[salt]++);
-    if (!dice.oneIn(10)) return {};
-    const Dice own(unsigned(dice.below(1'000'000)));
-    const Interference ways[] = {
-        {Interference::Drop},
-        {Interference::Delay},
-        {Interference::Twice},
-        {.edit = [own](const std::string& text) { return text.substr(0, Dice(own).below(text.size() + 1)); }},
-        {.edit = [own](const std::string& text) { return damage(text, own); }},
-        {.edit = [own](const std::string& text) { return damage(damage(text, own), own); }},
-    };
-    return dice.among(ways);
-  };
-}
-
-}  // namespace
 
 VG_VERB(poke, "poke TARGET: a tap that does not wait for what it sets off, on a target as `tap` names it") {
   std::size_t next = 0;

@@ -1,0 +1,71 @@
+// The soak's spoiling: a seed must lose, delay, repeat and damage the same answers in every run and on every machine.
+#include <gmock/gmock.h>
+
+#include "tools/drive/Spoiling.h"
+
+namespace {
+
+using realm::Request;
+
+/// A report of the game's own failure, to the realm at that address, as it quotes the answer and the form of the
+/// request that failed.
+struct Report {
+  std::string quoted;
+  std::string form = "tvuid=1001&lang=en";
+
+  Request to(const std::string& realm) const {
+    return {"clientErrLogs.php",
+            {{"error_code", "CLIENT_EXCEPTION"},
+             {"error_info", "\"text\" is not a 32-bit integer" + quoted},
+             {"form_param", form},
+             {"gameSlot", "486"},
+             {"url", realm + "/w1/ajax/getSeed.php"}}};
+  }
+};
+
+/// What the mischief of each seed makes of the report's answer, seed after seed, each with dice of its own.
+std::vector<std::string> fates(const Report& report, const std::string& realm = "http://127.0.0.1:39503") {
+  const std::string answer = R"({"ok":true,"seed":{"gems":5950,"cities":[1,2]},"resmicrotime":1781536956})";
+  std::vector<std::string> fates;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    const realm::Interference fate = drive::spoilOneInTen(seed, realm + "/w")(report.to(realm));
+    fates.push_back(fmt::format("{} {}", int(fate.kind), fate.edit ? fate.edit(answer) : ""));
+  }
+  return fates;
+}
+
+TEST(Spoiling, ASeedSpoilsAlikeWhateverPortsTheRealmTookAndWhateverMachineTheGameTellsOf) {
+  struct Case {
+    const char* what;
+    Report one, other;
+  };
+  const Case cases[] = {
+      {"the push socket's port in a quoted answer",
+       {R"({"newSocket":{"active":"1","ip":"127.0.0.1","port":41133},"ok":"text"})"},
+       {R"({"newSocket":{"active":"1","ip":"127.0.0.1","port":45197},"ok":"text"})"}},
+      {"the chat socket's port, given as a text",
+       {R"({"socket":{"chat":{"host":"127.0.0.1","port":"45233","switch":"0"}}})"},
+       {R"({"socket":{"chat":{"host":"127.0.0.1","port":"40653","switch":"0"}}})"}},
+      {"the machine and the signature in a quoted form",
+       {"", "tvuid=1001&systemMemorySize=24099&processorCount=15&gameSlot=486&gameKey=978e9065e69958ec"},
+       {"", "tvuid=1001&systemMemorySize=7820&processorCount=8&gameSlot=486&gameKey=0b7f3a41c2d5e6f8"}},
+      {"the same in a saved report, whose quoted form ends with its line",
+       {"\nformString:processorCount=15&gameKey=978e9065\nerrorMsg:lost"},
+       {"\nformString:processorCount=8&gameKey=0b7f3a41\nerrorMsg:lost"}},
+  };
+  for (const auto& [what, one, other] : cases)
+    EXPECT_EQ(fates(one, "http://127.0.0.1:39503"), fates(other, "http://127.0.0.1:34467")) << what;
+}
+
+TEST(Spoiling, ReportsThatSayOtherwiseMeetOtherDice) {
+  // The dice still follow what is asked: a figure of the quoted answer, a field that only ends like one that tells of
+  // the machine, and a port that is no socket's.
+  const std::pair<Report, Report> pairs[] = {
+      {{R"({"gems":5950})"}, {R"({"gems":5951})"}},
+      {{"", "tvuid=1001&xgameKey=1"}, {"", "tvuid=1001&xgameKey=2"}},
+      {{"", "port=41133"}, {"", "port=45197"}},
+  };
+  for (const auto& [one, other] : pairs) EXPECT_NE(fates(one), fates(other)) << one.quoted << one.form;
+}
+
+}  // namespace

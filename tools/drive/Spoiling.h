@@ -1,0 +1,24 @@
+// The answers that a spoiled game has lost, delayed, repeated, cut short or damaged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "realm/Console.h"
+
+namespace drive {
+
+/// The text of a request's field as the same play gives it in every run and on every machine. The realm's address in
+/// the links that it holds becomes "realm"; and where a report of the game's own failures quotes what came before, it
+/// keeps neither the ports of the realm's sockets that a quoted answer names nor what a quoted form tells of the
+/// machine, or the signature that covers that.
+std::string steadyText(std::string_view text, std::string_view origin);
+
+/// Loses, delays, repeats, cuts short or damages one request in ten. Each request has dice of its own, drawn from what
+/// it asks and how often the same was asked before, so that the order in which simultaneous requests arrive does not
+/// matter, and a request sent again after its answer was lost meets other dice. What differs from run to run without
+/// the game playing otherwise is left out, as `steadyText` leaves it, and so are the fields that tell of the machine
+/// and the signature that covers them: so a seed spoils alike in every run and on every machine.
+realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUrl);
+
+}  // namespace drive
