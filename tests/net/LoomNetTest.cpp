@@ -1,4 +1,6 @@
 // Requests as a server sees them, over real loopback HTTP.
+#include <fmt/format.h>
+
 #include "tests/net/LoomNetServer.h"
 
 namespace vellgard {
@@ -297,18 +299,27 @@ TEST_F(LoomNetTest, AnAnswerTellsThePlaceOfItsPostAmongTheGamesPosts) {
 // it: an answer made before one that the game read meanwhile belongs at the first post's place; a later one may be
 // the realm's first taking of it, at the retry's own place.
 TEST_F(LoomNetTest, ARetrysAnswerMadeBeforeAnotherReadMeanwhileTellsThePlaceOfTheFirstPost) {
-  const std::pair<const char*, bool> cases[] = {
-      {R"({"ok":true,"resmicrotime":1000001})", true},
-      {R"({"ok":true,"resmicrotime":1000005})", false},
-      {R"({"ok":true})", false},
+  // The realm's time may carry a fraction, which tells two answers of one second apart.
+  const struct {
+    const char* retried;
+    const char* between;
+    bool isFirstPlace;
+  } cases[] = {
+      {R"({"ok":true,"resmicrotime":1000001})", "1000003", true},
+      {R"({"ok":true,"resmicrotime":1000005})", "1000003", false},
+      {R"({"ok":true})", "1000003", false},
+      // The game keeps the latest time that it heard, so these come later than all of the above.
+      {R"({"ok":true,"resmicrotime":1000007.25})", "1000007.75", true},
+      {R"({"ok":true,"resmicrotime":"1000008.250000"})", "1000008.75", true},
+      {R"({"ok":true,"resmicrotime":1000009.75})", "1000009.25", false},
   };
-  for (const auto& [retried, isFirstPlace] : cases) {
+  for (const auto& [retried, heardBetween, isFirstPlace] : cases) {
     std::vector<std::uint64_t> turns;
     const auto note = [&](const Hash&) { turns.push_back(LoomNet::answerTurn()); };
     const auto between = [&] {
       LoomNet::reqServerTime(note, hearingLostAnswers([](const std::string&, const std::string&) {}));
       receive();
-      answer(R"({"ok":true,"resmicrotime":1000003})");
+      answer(fmt::format(R"({{"ok":true,"resmicrotime":{}}})", heardBetween));
     };
     between();
     Datas::Instance().loadPreStr();

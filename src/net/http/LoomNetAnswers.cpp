@@ -32,14 +32,18 @@ constexpr int kFirstAccountCode = 1600;
 constexpr int kLastAccountCode = 1617;
 constexpr int kLoginRequiredCode = 1619;
 
-std::int64_t answering = 0, latestHeard = 0;
+std::int64_t answering = 0;
+double latestHeard = 0;
 std::uint64_t posts = 0, answeringTurn = 0;
 
-/// The realm's time of an answer in whole seconds, 0 where it tells none.
-std::int64_t momentOf(const Hash& result) {
+/// The realm's time of an answer, to the fraction of a second that it gives; 0 where it tells none.
+double preciseMomentOf(const Hash& result) {
   const double seconds = Global::parseTime(result["resmicrotime"]);
-  return seconds > 0 && seconds < double(std::numeric_limits<std::int64_t>::max()) ? std::int64_t(seconds) : 0;
+  return seconds > 0 && seconds < double(std::numeric_limits<std::int64_t>::max()) ? seconds : 0;
 }
+
+/// The realm's time of an answer in whole seconds, 0 where it tells none.
+std::int64_t momentOf(const Hash& result) { return std::int64_t(preciseMomentOf(result)); }
 
 /// Keeps the realm's time of an answer while its callbacks run; answers can be read within each other's callbacks.
 class ReadingAnswer {
@@ -137,7 +141,7 @@ void readAnswer(const road::Request& request, Answer& answer) {
 /// more, and the realm, had it taken that one, answers as it answered it then: an answer made before one that the
 /// game had read when it retried is that answer, which knows nothing of what the posts in between did.
 std::uint64_t turnOfAnswer(const road::Request& request, const Hash& result) {
-  const std::int64_t moment = momentOf(result);
+  const double moment = preciseMomentOf(result);
   return request.repeats > 0 && moment > 0 && moment < request.heardBefore ? request.repeats : request.turn;
 }
 
@@ -148,7 +152,7 @@ void handleAnswer(const road::Request& request, const Answer& answer) {
   }
   if (isPayment(request.url)) handProductsToStore(answer);
   const ReadingTurn reading(turnOfAnswer(request, answer.result));
-  latestHeard = std::max(latestHeard, momentOf(answer.result));
+  latestHeard = std::max(latestHeard, preciseMomentOf(answer.result));
   if (request.okFunc)
     LoomNet::okFuncWrapper(request.url, request.form, answer.result, request.okFunc, request.errorFunc);
 }
@@ -258,7 +262,7 @@ std::uint64_t LoomNet::placeOfChangeHere() { return road::nextTurn(); }
 
 std::uint64_t road::nextTurn() { return ++posts; }
 
-std::int64_t road::latestMomentHeard() { return latestHeard; }
+double road::latestMomentHeard() { return latestHeard; }
 
 void road::forgetMomentsHeard() { latestHeard = 0; }
 

@@ -32,8 +32,9 @@ struct Request {
   /// For a retry, the place of the first post of the very same bytes, which the realm answers as it answered that one
   /// if it took it; 0 for a first post.
   std::uint64_t repeats = 0;
-  /// For a retry, the realm's latest time of the answers read before it was posted.
-  std::int64_t heardBefore = 0;
+  /// For a retry, the realm's latest time of the answers read before it was posted, to the fraction of a second that
+  /// the realm gives.
+  double heardBefore = 0;
 };
 
 /// Runs the task on the host component; without one it is dropped.
@@ -41,8 +42,8 @@ void run(engine::Task task);
 void start(Request request);
 /// The place of the next post.
 std::uint64_t nextTurn();
-/// The realm's latest time among the answers read in this session so far, in whole seconds.
-std::int64_t latestMomentHeard();
+/// The realm's latest time among the answers read in this session so far, with its fraction.
+double latestMomentHeard();
 /// A new session may speak to another realm, whose clock may be behind.
 void forgetMomentsHeard();
 /// The retry dialog for a request whose answer was lost.
