@@ -1,6 +1,7 @@
 #include "ui/widgets/TimeFormatHelper.h"
 
 #include "app/Datas.h"
+#include "app/Phrases.h"
 #include "core/Global.h"
 
 namespace vellgard {
@@ -23,7 +24,7 @@ std::string TimeFormatHelper::timeFormatStrAbout(std::int64_t seconds) {
   const Unit& unit = *std::find_if(std::begin(kUnits), std::end(kUnits) - 1,
                                    [&](const Unit& candidate) { return seconds >= candidate.seconds; });
   const std::int64_t count = std::max<std::int64_t>(seconds / unit.seconds, 1);
-  return fmt::format("{} {}", count, Datas::getArString(count == 1 ? unit.one : unit.many));
+  return fmt::format("{} {}", count, Datas::getArString(namesSingular(count) ? unit.one : unit.many));
 }
 
 std::string TimeFormatHelper::HourTime24WithoutSecond(std::int64_t unixMilliseconds) {
