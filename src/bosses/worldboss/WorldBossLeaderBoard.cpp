@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Templates.h"
@@ -15,8 +16,9 @@ namespace vellgard::WorldBoss {
 namespace {
 
 /// The device's local time as "yyyy-MM-dd HH:mm:ss": on the 24-hour clock, since the footer has no AM or PM to tell
-/// morning from evening.
+/// morning from evening. French reads it as the game writes every other moment in French, the day and month first.
 std::string refreshedAt() {
+  if (inFrench()) return Global::DateTime(Global::ConverStampToTime(engine::clock::unixTime()));
   const std::time_t now = std::time_t(engine::clock::unixTime());
   std::tm local{};
   localtime_r(&now, &local);
