@@ -25,7 +25,9 @@ std::optional<ViewLook> lookOf(int sceneLevel) {
   const int race = Datas::Instance().getRaceId();
   if (game.GetViewState() == ViewState::FIELD_STATE)
     return {{fmt::format("field_normal_{}", race), "MainChrome.ViewField"}};
-  if (game.GetViewState() != ViewState::CITY_STATE) return {};
+  // While the city still loads its view has no state yet: the switch shows the city that is coming, not a blank.
+  const bool cityLoading = game.GetViewState() == ViewState::INITIAL_STATE && sceneLevel == GameMain::CITY_SCENCE_LEVEL;
+  if (game.GetViewState() != ViewState::CITY_STATE && !cityLoading) return {};
 
   ViewLook city{fmt::format("city_normal_{}", race), "MainChrome.ViewCity"};
   if (game.getCurCityOrder() == GameMain::REEDMERE_CITY_ORDER) city.picture = "city_reedmere";
