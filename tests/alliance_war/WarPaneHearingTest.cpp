@@ -1,5 +1,5 @@
 // A pane of the alliance war hears the war's events from its showing, or from its wait for the answer that shows
-// it, until it leaves the screen, whichever way it goes.
+// it, until it leaves the screen, whichever way it goes; and it asks for its figures again only when they are old.
 #include <gtest/gtest.h>
 
 #include "alliance_war/AllianceWarController.h"
@@ -52,6 +52,33 @@ TEST_F(WarPaneHearingTest, APaneStopsHearingTheWarHoweverItLeaves) {
       frames(2);
       EXPECT_EQ(seconds().size(), before) << way << (waitsForItsAnswer ? ", waiting for its answer" : "");
     }
+  }
+}
+
+// A pane shown again within ten seconds of its last answer shows what it holds; a second later it asks afresh and
+// stays hidden until the answer comes.
+TEST_F(WarPaneHearingTest, APaneAsksAgainOnlyOnceTenSecondsHavePassedSinceItsAnswer) {
+  auto& pane = Node::create("pane").add<HearingWarPane>();
+  frames(1);
+  int asked = 0;
+  pane.SetInitNetReqFunc([&asked] { ++asked; });
+  pane.Show();
+  EXPECT_EQ(asked, 1) << "the first showing always asks";
+  EXPECT_FALSE(pane.IsActive());
+  pane.InitNetRequestEnd();
+  EXPECT_TRUE(pane.IsActive());
+  const struct {
+    std::int64_t later;
+    bool asks;
+  } showings[] = {{10, false}, {11, true}};
+  for (const auto& [later, asks] : showings) {
+    pane.HideImmediately();
+    GameMain::adjustUnixtime(900 + later);
+    pane.SetInitNetReqFunc([&asked] { ++asked; });
+    asked = 0;
+    pane.Show();
+    EXPECT_EQ(asked, asks ? 1 : 0) << later << " s after the answer";
+    EXPECT_EQ(pane.IsActive(), !asks) << later << " s after the answer";
   }
 }
 
