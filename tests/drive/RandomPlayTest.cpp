@@ -69,6 +69,17 @@ TEST_F(DriverTest, RandomPlayTellsTheCampaignsMarchApart) {
   EXPECT_THAT(output, Not(testing::ContainsRegex("reached MarchMenu [0-9]"))) << output;
 }
 
+TEST_F(DriverTest, RandomPlayLooksRoundAScreenThatItMeetsForTheFirstTime) {
+  // From the campaign's map a battle lies three screens deep: a level, its attack and the march's troops. An excursion
+  // that came to them with its last steps turned home as it chose the troops, and never saw the march dialog.
+  const auto [code, output] = play(
+      "start established\nscroll \"Campaign\" sideways\ntap \"Campaign\"\ntap \"Campaign\" near \"Elite\"\n"
+      "tap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\nroam 60 9\n",
+      "[]", "--no-shots");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("reached MarchMenu.campaign [1-9]")) << output;
+}
+
 TEST_F(DriverTest, RandomPlayTellsThePagesOfAMenuOfTabsApart) {
   // The settings slide their pages in over their list: the about page, the account's and the sharing one are screens
   // of their own to random play, as the panes of one host are. Taken for the settings, the summary said that no game

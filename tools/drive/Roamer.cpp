@@ -30,6 +30,8 @@ using namespace vellgard;
 
 constexpr Vec2 kScreen{640, 960};
 constexpr int kLongestExcursion = 40;
+/// The steps that an excursion has left at least when it comes to a screen that the game has not met before.
+constexpr int kFirstLook = 15;
 constexpr int kLongestWayHome = 60;
 /// The head of a screen, where its back arrow or closing cross stands.
 constexpr float kHead = 120;
@@ -153,6 +155,11 @@ void Roamer::explore() {
   for (int left = kLongestExcursion; left > 0 && atHome < kPatienceAtHome && stale < kPatienceWithTheKnown; --left) {
     const int known = placesTapped_ + actions_;
     act();
+    // A screen met for the first time gets a look before the excursion turns home: the deep ones, such as the troops of
+    // a campaign battle, were reached with an excursion's last steps, which ran out as the troops were chosen.
+    if (const std::string screen = screenName();
+        screen != "loading" && screen != "ErrorDialog" && !isHome() && !stepsOnScreen_.contains(screen))
+      left = std::max(left, kFirstLook);
     // Screens that many ways lead to would otherwise take most of the steps.
     const bool isWellTrodden = stepsOnScreen_[screenName()] > kFairStepsOnScreen + step_ / kScreensPerGame;
     if (isWellTrodden && !isHome() && dice_.oneIn(2)) return;
@@ -369,14 +376,22 @@ void Roamer::act() {
   run(fmt::format("{} {}", verb, dice_.among(waits)));
 }
 
-/// What only closes a screen counts as tried many times, and what asks something of the realm as not tried at all.
+/// What only closes a screen counts as tried many times, and what asks something of the realm as not tried at all. A
+/// control that the game refused at once, with an error that asked nothing of the realm, has not yet done what it is
+/// for: the player does what the error asks first, as choosing the troops that a march needs, and comes back to it.
+/// Only once, so that a control that stays refused, as one of a feature still locked, is tried as any other.
 void Roamer::tryOut(Vec2 point) {
   constexpr int kTriesOfAnExit = 6;
-  int& tries = triesAt(screenName(), point);
+  const std::string screen = screenName();
+  int& tries = triesAt(screen, point);
   const int depthBefore = menuDepth(), actionsBefore = actions_;
+  const bool errorBefore = errorShows();
   tap(point);
   if (actions_ > actionsBefore)
     tries = std::max(tries - 1, 1);
+  else if (!errorBefore && errorShows() &&
+           forgiven_.emplace(screen, int(point.x / kSamePlace), int(point.y / kSamePlace)).second)
+    tries = std::max(tries - 1, 0);
   else if (menuDepth() < depthBefore)
     tries += kTriesOfAnExit;
 }

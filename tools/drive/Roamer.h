@@ -59,6 +59,7 @@ class Roamer {
   std::set<std::string> endpoints_;
   std::deque<std::string> latest_;
   std::map<std::tuple<std::string, int, int>, int> tries_;  ///< By screen and place.
+  std::set<std::tuple<std::string, int, int>> forgiven_;    ///< The places whose first refusal counted as no try.
   std::map<std::string, int> stepsOnScreen_;
   std::map<std::string, std::string> faults_;  ///< With the steps that first led to each.
 };
