@@ -257,8 +257,10 @@ TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
 TEST_F(DriverTest, ReadsAFrenchCountOfNothingAsEnglishCountsIt) {
   // French counts nothing in the singular, as it counts one, where English says "0 donations"; one stays singular.
   const std::vector<Reading> cases = {{"0 don restant ce jour", "0 donations left today"},
-                                      {"1 don restant ce jour", "1 donation left today"}};
-  const auto [code, output] = readInFrench(cases, "absent \"1 donations\"\n", 40);
+                                      {"1 don restant ce jour", "1 donation left today"},
+                                      {"Possédé : 0 Jeton de fortune", "0 Fortune Tokens"},
+                                      {"Acheter 1 Jeton de fortune", "1 Fortune Token"}};
+  const auto [code, output] = readInFrench(cases, "absent \"1 donations\" \"1 Fortune Tokens\"\n", 40);
   EXPECT_EQ(code, 0) << output;
 }
 

@@ -150,6 +150,12 @@ std::vector<std::string> wordsInEnglish(Language& spoken, std::string_view shown
           }
     }
     append(marksInEnglish(shown.substr(done, begin - done)));
+    // What a figure other than one counts in the singular, as French counts nothing, reads first in the plural.
+    if (const bool many = first > 0 && words[first - 1] != "1" &&
+                          words[first - 1].find_first_not_of("0123456789") == std::string_view::npos;
+        many && !inEnglish.empty())
+      if (const auto plural = spoken.englishManyByOne.find(inEnglish.front()); plural != spoken.englishManyByOne.end())
+        inEnglish.insert(inEnglish.begin(), plural->second);
     if (!inEnglish.empty()) {
       append(inEnglish);
       known = true;

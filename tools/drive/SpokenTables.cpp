@@ -159,10 +159,10 @@ Language& language(const std::string& code) {
       const auto inEnglish = english.find(key);
       if (inEnglish == english.end()) continue;
       if (added.emplace(text, inEnglish->second).second) add(text, inEnglish->second);
-      // The singular of a count, "{0} don restant ce jour", beside its plural.
-      if (key.ends_with("One"))
-        if (const auto many = english.find(std::string_view(key).substr(0, key.size() - 3)); many != english.end())
-          current.englishManyByOne.emplace(inEnglish->second, many->second);
+      // The singular of a count, "{0} don restant ce jour" or the "Jeton" of "0 Jeton", beside its plural.
+      const auto many = key.ends_with("One") ? english.find(std::string_view(key).substr(0, key.size() - 3))
+                                             : english.find(key + "s");
+      if (many != english.end()) current.englishManyByOne.emplace(inEnglish->second, many->second);
     }
   }
   // What the realm says in the game's language, in its mail, notices and contests, which no table of the game holds.

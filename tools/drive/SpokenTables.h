@@ -29,7 +29,8 @@ struct Language {
   std::multimap<std::string, std::string, std::less<>> englishByLowered;
   std::vector<Pattern> patterns;
   /// The English of a count's plural by that of its singular, "{0} donations left today" by "{0} donation left
-  /// today": French counts nothing in the singular, as it does one, where English says "0 donations".
+  /// today", or "Fortune Tokens" by "Fortune Token": French counts nothing in the singular, as it does one, where
+  /// English says "0 donations".
   std::map<std::string, std::string, std::less<>> englishManyByOne;
   /// The readings of each text already asked for.
   std::map<std::string, std::vector<std::string>, std::less<>> seen;
