@@ -8,6 +8,10 @@ namespace vellgard {
 
 VG_DESCRIBE(ChatInputField) {}
 
+bool ChatInputField::readsLeftToRight(const std::string& shown) const {
+  return shown.starts_with('/') || shown.starts_with('@') || Super::readsLeftToRight(shown);
+}
+
 void ChatBarStandIn::Init(Ref<ChatInputField> barField, Ref<Button> barSend, Ref<Button> barPlus, int maxChars) {
   field = std::move(barField);
   sendButton = std::move(barSend);

@@ -16,6 +16,11 @@ class Button;
 /// The field in which a line is typed off the phone. The keyboard's return key sends it.
 class ChatInputField : public TextField {
   VG_CLASS(ChatInputField, TextField)
+
+ protected:
+  /// A whisper's "/" or "@" and the name after it are the command's start, which reads from the left: a name in
+  /// Hebrew or Arabic reads from right to left within itself, but the slash stays before it, on the left.
+  bool readsLeftToRight(const std::string& shown) const override;
 };
 
 /// A screen's copy of the bar: its field, its send button and, where the screen has one, its plus button.

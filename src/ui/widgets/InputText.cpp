@@ -83,6 +83,7 @@ void InputText::paint() {
     style.normal.textColor = style.normal.textColor.value_or(Color::black()).withAlpha(kHintOpacity);
     return Gui::label(rect, {hint, image, tips}, style);
   }
+  style.text.leftToRight = readsLeftToRight(shown);
   engine::Content shownContent(shown, image, tips);
   shownContent.caret = isActiveTarget();
   shownContent.selected = isActiveTarget() && keyboard && keyboard->selected();

@@ -71,6 +71,9 @@ class InputText : public SimpleUIObj {
  protected:
   virtual bool isSecure() const { return false; }
   virtual std::string shownText() const { return txt; }
+  /// Whether what it shows reads from left to right as a whole, whatever script its first letter is in; otherwise it
+  /// reads in the direction of its first letter. As its style says, unless the field knows better of what it holds.
+  virtual bool readsLeftToRight(const std::string& shown) const { return mystyle.text.leftToRight; }
   /// Lets go of the keyboard and goes back to the idle background.
   void leaveKeyboard();
 
