@@ -119,6 +119,13 @@ void MarchMenuUIData::InitWithData(const Hash& data) {
   resources = Resource::instance().getTransPortResourceList(cityId, presetAmounts(data.child("resArr").toText()));
   knights = General::instance().marchKnights();
   setType(data.child(data.has("type") ? "type" : "defaultSelectType").toInt());
+  // One who joins a rally marches to its leader's castle, where the team gathers, and sets out with him from there: the
+  // dialog names that place and the way there, as the march is posted and as its queue names it, not the boss's tile.
+  if (const auto& hall = WarHallDataController::instance();
+      type == Type::RALLYBOSSJOINTEAM && (hall.GetWarHall_CaptainX() > 0 || hall.GetWarHall_CaptainY() > 0)) {
+    x = hall.GetWarHall_CaptainX();
+    y = hall.GetWarHall_CaptainY();
+  }
   rallyTimes.clear();
   rallyTimeChoice = 0;
   for (const auto& option : RallyBossDataManager::instance().GetRCTimeListData())
