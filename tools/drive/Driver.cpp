@@ -74,6 +74,7 @@ struct Driver::State {
   std::optional<RedrawCheck> redraws;
   int listener = 0;
   bool requestsInLastFrame = false;
+  std::uint64_t trafficSeen = 0;  ///< As the last frame ended.
   std::unordered_set<std::string> inspectedTexts;
   std::vector<Tolerance> tolerances;
   std::mutex faultsMutex;
@@ -145,15 +146,16 @@ void Driver::frame(double seconds) {
   if (!state_->client) throw Failure("nothing is running yet: begin with start, launch or show");
   // What a step asked between frames, as when it sent the game to the background, is answered at the moment it was
   // asked, before the clock moves on: the realm would otherwise read the one time or the other, as its thread is quick.
-  // The game reads those answers in this frame, so they count among its requests.
-  const std::uint64_t traffic = WebRequest::traffic();
   awaitRequests();
   clock::advance(seconds);
   for (const auto& extension : extensions()) extension->beforeFrame(*this);
   App::frame(std::min(seconds, kLongestStep));
   awaitRequests();
-  // Whether the driver had to wait would tell how quick the realm's threads were, and a frame must not follow them.
-  state_->requestsInLastFrame = WebRequest::traffic() != traffic;
+  // Whether the driver had to wait would tell how quick the realm's threads were, and a frame must not follow them. So
+  // would whether a request asked between frames ended there, in a call that asked for the next, or in the wait before
+  // this frame: the game reads those answers in this frame, so they count among its requests wherever they ended.
+  const std::uint64_t traffic = WebRequest::traffic();
+  state_->requestsInLastFrame = traffic != std::exchange(state_->trafficSeen, traffic);
   if (state_->redraws)
     if (auto fault = state_->redraws->check(window().rasteriser(), DrawList::current(), Screen::size(), shotFolder_))
       report(std::move(*fault));

@@ -50,6 +50,9 @@ class Driver {
   void frame(double seconds);
   /// Plays the posted input, then runs until requests are answered and transitions have ended.
   void settle();
+  /// Until what the realm is to answer now has been answered, and the sockets have sent what they were given: for a
+  /// step that moves the clock on between frames.
+  void awaitRequests();
   /// Lets game time pass; long waits take long frames.
   void wait(double seconds);
   /// Runs frames until `done`; false if `seconds` of game time pass first.
@@ -87,8 +90,6 @@ class Driver {
   engine::Window& window();
   /// The length of the frames that only let something come to an end.
   double idleFrame() const;
-  /// Until what the realm is to answer now has been answered, and the sockets have sent what they were given.
-  void awaitRequests();
   void inspectTexts();
   /// Ticks off what was expected of a fault or a log line, and returns whether it is tolerated.
   bool notice(std::string_view event);

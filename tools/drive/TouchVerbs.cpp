@@ -397,6 +397,9 @@ VG_VERB(freeze, "freeze DURATION: one frame that long, as when the device hangs"
 VG_VERB(pause, "pause DURATION: sends the game to the background for so long") {
   const double seconds = step.duration(0);
   engine::App::setPaused(true);
+  // What the game asks as it leaves is answered at that moment, not at some moment of the time away that the realm's
+  // thread happens to read.
+  driver.awaitRequests();
   engine::clock::advance(seconds);
   engine::App::setPaused(false);
   driver.settle();
