@@ -57,6 +57,18 @@ TEST_F(DriverTest, AgreementBeforeASignInFailsItsStep) {
   EXPECT_THAT(output, HasSubstr("test.journey:3: agree\n  the game has signed in no player"));
 }
 
+TEST_F(DriverTest, LetsGoOfAReportHeldAsTheGameGivesUpTheOrderThatItTellsOf) {
+  // The realm holds an order until the game gives it up, and holds the report of its loss that the game sends in the
+  // same frame. As the game gives up, the realm lets go of what it holds: of the report too, however late its thread
+  // came to hold it, so that the report is applied in that step every time, not at whichever release came next.
+  const auto [code, output] = play(
+      "start beginner\nslot 109\ntap \"Farm\"\nhang construct.php\ndelay clientErrLogs.php\ntap \"Build\"\nwait 95s\n"
+      "see \"cannot be reached\"\n",
+      "[]");
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_THAT(output, HasSubstr("test.journey:7: wait 95s\n  client error report: code NET_ERROR")) << output;
+}
+
 TEST_F(DriverTest, RestartsATestersBuildPastItsLaunchMenu) {
   // Each start of a tester's build stops at the launch menu; random play's way home by a restart must pass it.
   const auto [code, output] = play(

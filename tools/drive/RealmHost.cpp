@@ -87,6 +87,7 @@ void RealmHost::beforeFrame(Driver& driver) {
 }
 
 void RealmHost::awaitDelivery() {
+  releasing_ = false;
   if (!realm_) return;
   // The game takes what its sockets received at its next frame: so everything either end has sent must have come,
   // or the frame that finds a push would depend on how quick the threads were. Bytes are lost only where they went
@@ -122,10 +123,14 @@ void RealmHost::awaitDelivery() {
 
 int RealmHost::heldRequests() {
   if (!realm_) return 0;
-  // A request that the client has given up must not count as held, or the next one would go unawaited.
+  // A request that the client has given up must not count as held, or the next one would go unawaited: so what is held
+  // is let go. So is all that comes to be held until the wait ends, as a request asked in the same frame may be held
+  // before that moment or after it, as the realm's threads are quick, and would be answered now or steps later.
   const int abandoned = engine::WebRequest::abandoned();
-  if (std::exchange(abandonedSeen_, abandoned) != abandoned) console().releaseHeld();
-  return console().held();
+  releasing_ |= std::exchange(abandonedSeen_, abandoned) != abandoned;
+  if (!releasing_) return console().held();
+  console().releaseHeld();
+  return 0;
 }
 
 void RealmHost::shutDown() {

@@ -46,6 +46,7 @@ class RealmHost : public Extension {
 
  private:
   int abandonedSeen_ = 0;
+  bool releasing_ = false;     ///< A request has been given up during this wait for the requests.
   std::int64_t tickedAt_ = 0;  ///< The second of the clock at which due events last happened.
   /// The bytes that the sockets lost on their way, by their ends' counts: those of a connection that closed meanwhile.
   std::uint64_t lostToRealm_ = 0, lostToGame_ = 0;
