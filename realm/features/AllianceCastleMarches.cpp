@@ -210,7 +210,7 @@ Guards meetTheGuards(World& world, Spot castle, const std::vector<March>& attack
     attackersLost += attackersBefore[index] - soldiersOf(attackers[index]);
   }
   // The guards are rulers' troops, so what falls of them, and what they fell, counts as troops killed, as in any
-  // battle between rulers; the castle's archers and its wall are no ruler's troops.
+  // battle between rulers; the castle's archers count where they fall, at the wall.
   for (const auto& [owner, troops] : guards.byOwner)
     if (guards.before > 0)
       tally(world.player(owner), Tally::TroopsKilled, attackersLost * troops.first / guards.before);

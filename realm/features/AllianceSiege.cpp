@@ -11,6 +11,7 @@
 #include "realm/features/AllianceWarState.h"
 #include "realm/features/Alliances.h"
 #include "realm/features/Mail.h"
+#include "realm/features/Rankings.h"
 
 namespace realm::allianceWar {
 namespace {
@@ -340,8 +341,10 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
   }
   fighters.insert(fighters.end(), guards.fighters.begin(), guards.fighters.end());
   Json defenders{{"a0", guards.before}, {"a1", guards.after}};
+  Amount archersFell = 0;
   if (castle) {
     fighters.push_back(archersOf(world, *castle, wallBefore, wallAfter));
+    archersFell = fighters.back().before - fighters.back().after;
     // The archers and the guards are the castle's defenders: what they lost is what the besiegers destroyed, as the
     // replay shows it.
     defenders = {{"a0", guards.before + fighters.back().before}, {"a1", guards.after + fighters.back().after}};
@@ -363,6 +366,9 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
     const Amount personal = before / 10;
     addHonour(member, 0, personal, first ? allianceHonour : 0);
     first = false;
+    // The archers who fell are troops that the siege destroyed, as its report tells each member: they count for the
+    // troops killed of the besiegers, each by his share of the siege, as a war day ranks them.
+    if (soldiers > 0) tally(member, Tally::TroopsKilled, archersFell * before / soldiers);
     fileSiegeReport(member, record, outcome, before, after, personal);
     attackersBefore += before;
     attackersAfter += after;

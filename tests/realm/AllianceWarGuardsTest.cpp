@@ -120,7 +120,9 @@ TEST_F(War, GuardsMeetASiegeBeforeTheWall) {
     for (const auto& [kind, counts] : kinds.items()) guardsInReport += integer(counts, "a0");
   EXPECT_EQ(guardsInReport, 60 + 800);
   EXPECT_EQ(killed("cora") - guardKilled, 30);
-  EXPECT_EQ(killed("bert") - besiegerKilled, 60);
+  // The besieger killed the 60 guards, and the one archer of 800 who fell as the wall lost 40 of its 20,000.
+  EXPECT_EQ(integer(besieger[0], "boxContent.side0_hp.a0") - integer(besieger[0], "boxContent.side0_hp.a1"), 60 + 1);
+  EXPECT_EQ(killed("bert") - besiegerKilled, 60 + 1);
   // Both walls tell it, with the guards among the castle's troops.
   const Json wall = postFrom("cora", "alliancewall.php", "type=view");
   bool told = false;
