@@ -459,7 +459,8 @@ std::vector<Hash> ChatData::generateMesForMainChrom(Label& input) {
     const int userId = row["userid"].toInt();
     lines.push_back(Hash{
         {"type", type},
-        {"message", calculateLength(engine::Markup::escape(Datas::getArString(row["username"].toText())), text, input) +
+        {"message", calculateLength(authorOf(row, engine::Markup::escape(Datas::getArString(row["username"].toText()))),
+                                    text, input) +
                         "  <color=#000000>" + row["time"].toText() + "</color>"},
         {"UserId", userId},
         {"RaceId", userId == Datas::Instance().tvuid() ? Datas::Instance().getRaceId() : row["race"].toInt()}});

@@ -193,6 +193,12 @@ std::string ChatClient::tickerText(const Hash& row) {
   return row["message"].toText();
 }
 
+std::string ChatClient::authorOf(const Hash& row, const std::string& name) {
+  if (row["type"].toText() != ChatType::CHAT_WHISPER) return name;
+  const std::string to = Datas::bChatSocket ? row["privateuserName"].toText() : row["to"].toText();
+  return name + " [" + Datas::getArString("Common.WhisperTo") + " " + engine::Markup::escape(to) + "]";
+}
+
 namespace ChatSelf {
 
 std::string name() {

@@ -106,6 +106,9 @@ class ChatClient : public engine::Tracked {
   static bool makeHelpCall(const Hash& row);
   /// What the ticker shows of a row: the words of an error, a boss invitation or a call for help, else its message.
   static std::string tickerText(const Hash& row);
+  /// The author's name as the chat shows it, `name` as the caller writes it: a whisper's with the one it went to,
+  /// "Name [to Bryn]", or "[to You]" for one that came to this ruler.
+  static std::string authorOf(const Hash& row, const std::string& name);
   /// How many times a client has seen the ruler lose an alliance whose lines it held; a screen that keeps rows of
   /// its own drops its alliance rows when this has moved on since it filed them.
   static int alliancesLost() { return s_alliancesLost; }

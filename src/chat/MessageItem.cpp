@@ -270,8 +270,7 @@ void MessageItem::SetRowData(const Value& data) {
       icon = picGlobal;
     }
   } else if (type == ChatType::CHAT_WHISPER) {
-    const std::string to = Datas::bChatSocket ? row["privateuserName"].toText() : row["to"].toText();
-    name += " [" + Datas::getArString("Common.WhisperTo") + " " + engine::Markup::escape(to) + "]";
+    name = ChatClient::authorOf(row, name);
     nameColour = colorWhisperName;
     textColour = colorWhisperMessage;
     icon = picWhisper;

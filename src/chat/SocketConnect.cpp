@@ -433,8 +433,8 @@ std::vector<Hash> SocketConnect::generateMesForMainChrom(Label& input) {
     } else if (type == ChatType::CHAT_GLOBLE && isConnectionNotice(row)) {
       line.set("message", calculateLength(name, row["message"].toText(), input) + "  " + now);
     } else {
-      line.set("message",
-               calculateLength(name, tickerText(row), input) + "  <color=#000000>" + row["time"].toText() + "</color>");
+      line.set("message", calculateLength(authorOf(row, name), tickerText(row), input) + "  <color=#000000>" +
+                              row["time"].toText() + "</color>");
     }
     lines.push_back(line);
     ++it;
