@@ -111,6 +111,11 @@ TEST_F(DriverTest, RandomPlayFindsItsWayHomeOnAPhoneWithoutABackKey) {
       {"option size 1125x2436\nstart established\ntap MainChrom.btnMoney\ntap \"Specials\"\nroam 30 7\n",
        "on a tall phone, where the store keeps its shape and stands lower than on the design screen: random play taps "
        "the closing cross where it sees it, and a step that names its place on the design screen would hit the tabs"},
+      {"option size 1125x2436\nnotch\nstart established\nopen GearMenu 101\ntap \"Mounts\"\ntap \"Rare\"\n"
+       "see \"None of your mounts is of this rarity.\"\nroam 1 1\n",
+       "from an empty list of mounts on a tall phone, whose head keeps to the top edge above the design screen's band "
+       "and whose list grows into it: no point of the design screen lands on the back arrow, and a tap named by one "
+       "fell on the list"},
   };
   for (const auto& [opening, why] : cases) {
     SCOPED_TRACE(why);
