@@ -152,7 +152,8 @@ void LadderWarScoutMenu::scout() {
   sent.setLeaf("gems", price);
   Scout::instance().ladderWarScout(sent, guard([this] {
                                      SoundMgr::instance().PlayEffect("start_march");
-                                     if (visible) MenuMgr::Instance().PopMenu(menuName);
+                                     // Gone from under a pop-up that came over it meanwhile, which stays.
+                                     MenuMgr::Instance().CloseMenu(*this);
                                      UpdateSeed::instance().update_seed_ajax(true);
                                      MenuMgr::Instance().PushMessage(Datas::getArString("ToastMsg.Instant_Scout"));
                                    }));
