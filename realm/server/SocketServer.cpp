@@ -346,6 +346,20 @@ std::size_t SocketServer::queuedBytes() {
   return counted.get();
 }
 
+int SocketServer::openConnections() {
+  std::packaged_task<int()> count([hub = hub_.get()] {
+    int open = 0;
+    for (tcp::acceptor* door : {&hub->pushDoor, &hub->chatDoor}) {
+      tcp_info info{};
+      socklen_t size = sizeof info;
+      if (::getsockopt(door->native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) == 0) open += int(info.tcpi_unacked);
+    }
+    for (const Connection& connection : hub->connections) open += connection.socket.is_open();
+    return open;
+  });
+  return asio::post(hub_->io, std::move(count)).get();
+}
+
 std::size_t SocketServer::heldBytes() {
   const std::lock_guard lock(hub_->receivedMutex);
   std::size_t total = hub_->received.size() * sizeof(Received);

@@ -57,6 +57,9 @@ class SocketServer {
   /// thread has finished with all that it had already read: none means that nothing more arrives but what a client
   /// sends next, and what a tally still misses went into a connection that had closed.
   std::size_t queuedBytes();
+  /// The connections that are open, and those that wait to be accepted, once the thread has run all that was posted to
+  /// it before.
+  int openConnections();
 
  private:
   class Hub;

@@ -36,6 +36,22 @@ std::string notice(int type, const std::string& data) {
 
 void settle() { ASSERT_TRUE(engine::TcpConnection::settle(std::chrono::milliseconds(LoopbackPeer::kPatienceMs))); }
 
+TEST(TcpConnection, AConnectionStopsReadingOnlyOnceItsOwnerCanTakeTheNewsThatThePeerClosedIt) {
+  // A driver that cut the sockets waits for this before the game's next frame, which then hears of the cut.
+  LoopbackPeer peer;
+  engine::TcpConnection connection;
+  connection.connect("127.0.0.1", peer.port());
+  ASSERT_TRUE(peer.accept());
+  settle();
+  EXPECT_EQ(engine::TcpConnection::reading(), 1);
+  peer.hangUp();
+  ASSERT_TRUE(eventually([] {}, [] { return engine::TcpConnection::reading() == 0; }));
+  std::optional<engine::TcpConnection::Event> last;
+  while (auto event = connection.poll()) last = std::move(event);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->kind, engine::TcpConnection::Event::Kind::PeerClosed);
+}
+
 TEST(Frame, PacketsSurviveBeingSplitAnywhere) {
   const std::string stream = kHeartBeat + unhex("00000000") + encodeFrame(8100, "abc");
   for (std::size_t cut = 0; cut <= stream.size(); ++cut) {

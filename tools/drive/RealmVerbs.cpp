@@ -9,6 +9,7 @@
 #include "app/GameMain.h"
 #include "core/DBAccess.h"
 #include "engine/device/Files.h"
+#include "engine/net/TcpConnection.h"
 #include "realm/Feature.h"
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/Tables.h"
@@ -25,6 +26,8 @@ using realm::packets::Channel;
 
 constexpr double kPatience = 5;       ///< Game seconds that a check may take to come true.
 constexpr char kAlways[] = "always";  ///< After a pattern: every such request from now on, not the next one only.
+/// Real time that a socket thread may take, on a loaded machine under sanitizers.
+constexpr auto kSocketPatience = std::chrono::seconds(60);
 
 RealmHost& host() { return RealmHost::instance(); }
 
@@ -468,9 +471,16 @@ VG_VERB(noise, "noise [chat]: the realm writes a web server's answer, which is n
 }
 
 VG_VERB(disconnect, "disconnect: the realm closes every socket connection") {
-  host().console().sockets().disconnectAll();
-  host().console().sockets().listeners(Channel::Push);
-  frameWithSockets(driver);
+  realm::SocketServer& sockets = host().console().sockets();
+  sockets.disconnectAll();
+  // The game hears of the cut in the next frame, however quick its socket thread is to take the news: each connection
+  // of its own reads on only while the realm's end of it is still open, or has yet to be accepted.
+  const auto deadline = std::chrono::steady_clock::now() + kSocketPatience;
+  while (engine::TcpConnection::reading() > sockets.openConnections()) {
+    if (std::chrono::steady_clock::now() > deadline) throw Failure("the game does not hear that its sockets were cut");
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
+  }
+  driver.frame();
 }
 
 }  // namespace drive

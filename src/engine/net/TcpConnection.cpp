@@ -107,7 +107,8 @@ class TcpConnection::Stream : public std::enable_shared_from_this<Stream> {
   }
 
   /// On the socket thread.
-  std::size_t queued() { return reading_ && socket_.is_open() ? queuedFor(socket_.native_handle()) : 0; }
+  std::size_t queued() { return reading() ? queuedFor(socket_.native_handle()) : 0; }
+  bool reading() const { return reading_ && socket_.is_open(); }
 
   void connect(const asio::ip::tcp::endpoint& peer, int receiveBufferSize, int sendBufferSize) {
     std::erase_if(open(), [](const std::weak_ptr<Stream>& stream) { return stream.expired(); });
@@ -249,21 +250,41 @@ std::optional<TcpConnection::Event> TcpConnection::poll() {
 
 TcpConnection::Tally TcpConnection::tally() { return {bytesSent, bytesReceived}; }
 
+namespace {
+
+/// What `count` finds on the socket thread. A read that has taken its bytes from the system may still wait its turn:
+/// the second visit comes after it.
+template <class Count>
+auto onSocketThread(Count count) {
+  std::packaged_task<decltype(count())()> task(std::move(count));
+  auto counted = task.get_future();
+  asio::io_context& context = SocketThread::instance().context();
+  asio::post(context, [&context, task = std::move(task)]() mutable {
+    asio::post(context, [task = std::move(task)]() mutable { task(); });
+  });
+  return counted.get();
+}
+
+}  // namespace
+
 std::size_t TcpConnection::queuedBytes() {
   if (!SocketThread::running) return 0;
-  std::packaged_task<std::size_t()> count([] {
+  return onSocketThread([] {
     std::size_t queued = 0;
     for (const auto& weak : Stream::open())
       if (const auto stream = weak.lock()) queued += stream->queued();
     return queued;
   });
-  // A read that has taken its bytes from the system may still wait its turn: the second visit comes after it.
-  auto counted = count.get_future();
-  asio::io_context& context = SocketThread::instance().context();
-  asio::post(context, [&context, count = std::move(count)]() mutable {
-    asio::post(context, [count = std::move(count)]() mutable { count(); });
+}
+
+int TcpConnection::reading() {
+  if (!SocketThread::running) return 0;
+  return onSocketThread([] {
+    int count = 0;
+    for (const auto& weak : Stream::open())
+      if (const auto stream = weak.lock()) count += stream->reading();
+    return count;
   });
-  return counted.get();
 }
 
 bool TcpConnection::settle(std::chrono::milliseconds limit) {

@@ -59,6 +59,10 @@ class TcpConnection {
   /// The bytes that lie in the system's queues of the open connections, unread or not yet on their way, once the socket
   /// thread has finished with all that it had already read. Blocks until that thread answers.
   static std::size_t queuedBytes();
+  /// How many connections still read what their peers send, once the socket thread has finished with all that it had
+  /// already read: one whose peer has closed it stops counting as its owner's queue takes the news. Blocks until that
+  /// thread answers.
+  static int reading();
 
  private:
   class Stream;
