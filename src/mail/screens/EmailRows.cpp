@@ -147,7 +147,7 @@ void EmailItem::showRead(bool read) {
   isRead = read;
   const bool isReport = messageType == EmailMenu::REPORT_TYPE;
   if (isReport) {
-    reportSub->mystyle = styleOf(read ? "mailReport" : "mailReportBold");
+    reportSub->mystyle = styleOf(read ? "mailReportSubject" : "mailReportSubjectBold");
     // A report's subject is made of plain texts and the names of rulers and cities, which show as written.
     reportSub->mystyle.text.markup = false;
     // It is the game's sentence, and reads in the game's direction whatever the script of the names set into it.
