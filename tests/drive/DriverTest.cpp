@@ -274,6 +274,12 @@ TEST_F(DriverTest, ReadsAFrenchCountOfNothingAsEnglishCountsIt) {
                                       {"Acheter 1 Jeton de fortune", "1 Fortune Token"}};
   const auto [code, output] = readInFrench(cases, "absent \"1 donations\" \"1 Fortune Tokens\"\n", 40);
   EXPECT_EQ(code, 0) << output;
+  // A singular after a greater figure is a fault of the French, which no check may read as the English plural.
+  const std::vector<Reading> wrong = {{"5 don restant ce jour", "5 donation left today"},
+                                      {"Possédé : 5 Jeton de fortune", "5 Fortune Token"}};
+  const auto [wrongCode, wrongOutput] =
+      readInFrench(wrong, "absent \"5 donations left today\" \"5 Fortune Tokens\"\n", 40);
+  EXPECT_EQ(wrongCode, 0) << wrongOutput;
 }
 
 TEST_F(DriverTest, ReadsTheFrenchOfTheSecondRaceAndOfThePhonesReminders) {

@@ -150,10 +150,9 @@ std::vector<std::string> wordsInEnglish(Language& spoken, std::string_view shown
           }
     }
     append(marksInEnglish(shown.substr(done, begin - done)));
-    // What a figure other than one counts in the singular, as French counts nothing, reads first in the plural.
-    if (const bool many = first > 0 && words[first - 1] != "1" &&
-                          words[first - 1].find_first_not_of("0123456789") == std::string_view::npos;
-        many && !inEnglish.empty())
+    // What French counts by nothing in the singular reads first in the plural, as English counts it. Only nothing: a
+    // singular after a greater figure is French gone wrong, and reads as it stands.
+    if (const bool nothing = first > 0 && words[first - 1] == "0"; nothing && !inEnglish.empty())
       if (const auto plural = spoken.englishManyByOne.find(inEnglish.front()); plural != spoken.englishManyByOne.end())
         inEnglish.insert(inEnglish.begin(), plural->second);
     if (!inEnglish.empty()) {
@@ -218,13 +217,11 @@ std::vector<std::string> readInEnglish(Language& spoken, std::string_view shown)
             text.replace(at, mark.size(), blanks[i]);
       return text;
     };
-    // A count in the singular that is not one, as French counts nothing, reads first as English counts it: in the
-    // plural.
+    // A count of nothing, which French says in the singular, reads first as English counts it: in the plural. A
+    // singular after a greater figure is French gone wrong, and reads as it stands.
     if (const auto many = spoken.englishManyByOne.find(pattern.english); many != spoken.englishManyByOne.end())
       for (std::size_t i = 0; i < blanks.size(); ++i)
-        if (pattern.blanks[i] == 0 && blanks[i] != "1" &&
-            blanks[i].find_first_not_of("0123456789") == std::string::npos)
-          forms.push_back(filledIn(many->second));
+        if (pattern.blanks[i] == 0 && blanks[i] == "0") forms.push_back(filledIn(many->second));
     forms.push_back(filledIn(pattern.english));
   }
   if (const std::size_t colon = shown.find("\u00a0:"); colon != std::string_view::npos) {
