@@ -261,8 +261,8 @@ TEST_F(DriverTest, ReadsFrenchDatesAndSpacedColonsInEnglish) {
       // A figure that runs straight into the sentence after it.
       {"code:9004Le royaume ne reconnaît pas cet appareil. Veuillez relancer le jeu.", "code:9004The realm does not"},
   };
-  // The English of a date keeps no French clock.
-  const auto [code, output] = readInFrench(cases, "absent \"Jun 15, 13:01\"\n", 60);
+  // The English of a date keeps no French clock, and a caption of the game no French word before its colon.
+  const auto [code, output] = readInFrench(cases, "absent \"Jun 15, 13:01\" \"Gloire d'alliance:\"\n", 60);
   EXPECT_EQ(code, 0) << output;
 }
 

@@ -362,8 +362,12 @@ const std::vector<std::string>& englishForms(std::string_view shown) {
     if (auto sentences = sentencesInEnglish(spoken, shown)) add(std::move(*sentences));
   // French sets a percent sign off its figure, "5 %", where English writes "5%" (or spaces it too, "12.50 %"); and a
   // colon off what it follows, a name that no table holds as well, "Aldric : bonjour" where English writes "Aldric:".
+  // A caption of the game before its colon reads as its English above, "Vie :" as "Life:", and is not also written
+  // as the French word before an English colon.
+  const std::size_t colon = shown.find("\u00a0:");
+  const bool named = colon != std::string_view::npos && !spoken.englishByText.contains(shown.substr(0, colon));
   for (const std::string_view mark : {"%", ":"})
-    if (shown.find("\u00a0" + std::string(mark)) != std::string_view::npos)
+    if (shown.find("\u00a0" + std::string(mark)) != std::string_view::npos && (mark == "%" || named))
       for (std::size_t form = 0, read = forms.size(); form <= read; ++form)
         add(vellgard::Text::replaceAll(form < read ? forms[form] : std::string(shown), "\u00a0" + std::string(mark),
                                        std::string(mark)));
