@@ -152,7 +152,8 @@ void MainChrom::OnPush(const Value& param) {
   OnUpdateSeed();
   showTime = 0;
   mightMoveStart = true;
-  SetMightDisplay();
+  leavingOn = enteringOn = true;
+  placeMightLines();
   // The head would otherwise stay blank for its first second.
   updateHead();
   updateResources();

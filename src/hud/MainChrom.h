@@ -277,6 +277,12 @@ class MainChrom : public NuvexMenu {
   bool bHightlight = false;
   /// The glory line takes turns with the might line; `mightMoveStart` while might is the one to leave next.
   bool gloryFlag = false, mightMoveStart = true;
+  /// Where a line of the might box rests, and where one waits below the box for its turn.
+  static constexpr float kMightRest = 2, kMightEntry = 20;
+  /// Puts might in its place and glory below, hidden, as a turn begins.
+  void placeMightLines();
+  /// Whether the leaving and the entering line are still on their way in this turn.
+  bool leavingOn = true, enteringOn = true;
   float showTime = 0;
 
   // Attack warnings

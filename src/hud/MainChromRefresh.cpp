@@ -190,20 +190,45 @@ void MainChrom::updateEnergy() {
 }
 
 // Each line rests for a while, and then rolls up out of the box as the other rolls in.
+void MainChrom::placeMightLines() {
+  might->rect.y = kMightRest;
+  might->SetVisible(true);
+  glory->rect.y = kMightEntry;
+  glory->SetVisible(false);
+}
+
 void MainChrom::SetMightDisplay() {
-  constexpr float kDisplayTime = 3, kMoveTime = 0.5f;
-  showTime += engine::clock::deltaTime();
-  if (showTime >= kDisplayTime + kMoveTime) {
-    showTime = 0;
-    mightMoveStart = !mightMoveStart;
-  }
-  const float rolled = mightBox.height * std::max(showTime - kDisplayTime, 0.f) / kMoveTime;
+  // Each line rests for three seconds, then leaves upward and is hidden once half out of the box, while the other comes
+  // in from below it and settles where the first rested.
+  constexpr float kDisplayTime = 3, kExit = -11, kFarthest = -20, kSpeed = 40;
+  const float elapsed = engine::clock::deltaTime();
+  showTime += elapsed;
+  if (showTime <= kDisplayTime) return;
+  const float step = kSpeed * elapsed;
   Label& leaving = *(mightMoveStart ? might : glory);
   Label& entering = *(mightMoveStart ? glory : might);
-  leaving.rect.y = -rolled;
-  leaving.SetVisible(true);
-  entering.rect.y = mightBox.height - rolled;
-  entering.SetVisible(rolled > 0);
+  if (leavingOn) {
+    leaving.SetVisible(true);
+    if (leaving.rect.y > kFarthest) leaving.rect.y -= step;
+    if (leaving.rect.y <= kExit) {
+      leaving.SetVisible(false);
+      leavingOn = false;
+      leaving.rect.y = kMightEntry;
+    }
+  }
+  if (enteringOn) {
+    if (entering.rect.y > 0) {
+      entering.SetVisible(true);
+      entering.rect.y -= step;
+    } else {
+      entering.rect.y = kMightRest;
+      enteringOn = false;
+    }
+  }
+  if (leavingOn || enteringOn) return;
+  mightMoveStart = !mightMoveStart;
+  leavingOn = enteringOn = true;
+  showTime = 0;
 }
 
 void MainChrom::handleNotification(const std::string& type, const Value& body) {
