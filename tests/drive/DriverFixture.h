@@ -46,6 +46,20 @@ struct DriverTest : testing::Test {
     return play(steps + lastSteps, "[" + labels + "]", "--no-shots --language fr");
   }
 
+  struct Verdict {
+    std::string step, reason;
+  };
+  /// Plays each step on its own after the opening, on the labels: a step given no reason must pass, and any other must
+  /// fail, saying that reason.
+  void judgesEach(const std::string& opening, const std::string& labels, const std::vector<Verdict>& cases,
+                  const std::string& options = "--no-shots") const {
+    for (const auto& [step, reason] : cases) {
+      const auto [code, output] = play(opening + step, labels, options);
+      EXPECT_EQ(code, reason.empty() ? 0 : 1) << step << "\n" << output;
+      EXPECT_THAT(output, HasSubstr(reason)) << step;
+    }
+  }
+
   /// Plays a journey of random play, which must pass without noting that fault.
   void playsWithout(const std::string& journey, const std::string& fault) const {
     const auto [code, output] = play(journey, "[]");

@@ -300,19 +300,14 @@ TEST_F(DriverTest, EndsACardUnderTheLowestOfWhatItHolds) {
       "component:\n"
       "  - {type: Label, rect: [20, 90, 250, 70], style: card}\n"
       "  - {type: Label, text: Its words, rect: [20, 100, 250, 40]}";
-  const struct {
-    std::string step, reason;
-  } cases[] = {
-      {"ends ComposedUIObj.component \"Its words\" within 40", ""},
-      {"ends ComposedUIObj.component \"Its words\" within 10", "below the end of \"Its words\""},
-      {"ends ComposedUIObj.component \"Its words\" \"Far below\" within 40", "below the end of \"Far below\""},
-      {"ends ComposedUIObj.component \"Not there\" within 40", "\"Not there\" is not on screen"},
-  };
-  for (const auto& [step, reason] : cases) {
-    const auto [code, output] = play("show screen.yaml\n" + step, labels);
-    EXPECT_EQ(code, reason.empty() ? 0 : 1) << step << "\n" << output;
-    EXPECT_THAT(output, HasSubstr(reason)) << step;
-  }
+  judgesEach(
+      "show screen.yaml\n", labels,
+      {
+          {"ends ComposedUIObj.component \"Its words\" within 40", ""},
+          {"ends ComposedUIObj.component \"Its words\" within 10", "below the end of \"Its words\""},
+          {"ends ComposedUIObj.component \"Its words\" \"Far below\" within 40", "below the end of \"Far below\""},
+          {"ends ComposedUIObj.component \"Not there\" within 40", "\"Not there\" is not on screen"},
+      });
 }
 
 TEST_F(DriverTest, OrdersTheWordsOfATitleAsTheGamesLanguageSaysThem) {
@@ -321,22 +316,17 @@ TEST_F(DriverTest, OrdersTheWordsOfATitleAsTheGamesLanguageSaysThem) {
       "[{text: \"(Warden1001) a attaqué (422,410)\", rect: [9, 100, 620, 40]}, "
       "{text: \"Ralliement de Aldric\", rect: [9, 200, 620, 40]}, "
       "{text: \"À 1,4 cases de Osric\", rect: [9, 300, 620, 40]}]";
-  const struct {
-    std::string step, reason;
-  } cases[] = {
-      {"order \"(\" \"Warden1001\" \")\" \"Attacked\" \"(422,410)\"", ""},
-      {"order \"Attacked\" \"Warden1001\"", "no text on screen holds them"},
-      {"order key WarHall.Team_Title \"Aldric\"", ""},
-      {"order key WarHall.Team_Title \"Osric\"", "no text on screen holds them"},
-      // A figure that French writes otherwise is left out.
-      {"order key March.Distance \"\" \"Osric\"", ""},
-      {"order key No.Such.Title \"Aldric\"", "the game has no text No.Such.Title"},
-  };
-  for (const auto& [step, reason] : cases) {
-    const auto [code, output] = play("start beginner\nshow screen.yaml\n" + step, labels, "--no-shots --language fr");
-    EXPECT_EQ(code, reason.empty() ? 0 : 1) << step << "\n" << output;
-    EXPECT_THAT(output, HasSubstr(reason)) << step;
-  }
+  judgesEach("start beginner\nshow screen.yaml\n", labels,
+             {
+                 {"order \"(\" \"Warden1001\" \")\" \"Attacked\" \"(422,410)\"", ""},
+                 {"order \"Attacked\" \"Warden1001\"", "no text on screen holds them"},
+                 {"order key WarHall.Team_Title \"Aldric\"", ""},
+                 {"order key WarHall.Team_Title \"Osric\"", "no text on screen holds them"},
+                 // A figure that French writes otherwise is left out.
+                 {"order key March.Distance \"\" \"Osric\"", ""},
+                 {"order key No.Such.Title \"Aldric\"", "the game has no text No.Such.Title"},
+             },
+             "--no-shots --language fr");
 }
 
 /// A list 600 units tall of rows so tall, each with a text at its top, its middle and its foot.
