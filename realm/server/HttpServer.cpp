@@ -2,6 +2,11 @@
 
 #include <httplib.h>
 
+#include <deque>
+#include <map>
+#include <thread>
+#include <vector>
+
 #include "realm/Console.h"
 #include "realm/features/Legal.h"
 #include "realm/features/Translation.h"
@@ -25,23 +30,118 @@ constexpr std::size_t kWorkers = 8;
 /// The ticket of the connection that this worker is answering.
 thread_local std::uint64_t ticket = Turnstile::kNoTicket;
 
+class TicketedPool;
+/// The pool of the worker on this thread.
+thread_local TicketedPool* pool = nullptr;
+
 /// Gives each connection a ticket as it is accepted, in the order in which the client opened them, and passes it when
-/// its worker is done with it, whether or not it asked for its turn.
-class TicketedPool : public httplib::ThreadPool {
+/// its worker is done with it, whether or not it asked for its turn. A worker whose request the console holds is not
+/// counted among the pool's: another starts in its place, so that however many are held, as many workers as ever
+/// answer the rest, and the one let go leaves once it is done.
+class TicketedPool : public httplib::TaskQueue {
  public:
-  TicketedPool(std::size_t workers, Turnstile& turnstile) : ThreadPool(workers), turnstile_(turnstile) {}
+  TicketedPool(std::size_t workers, Turnstile& turnstile) : workers_(workers), turnstile_(turnstile) {
+    const std::lock_guard lock(mutex_);
+    while (threads_.size() < workers_) start();
+  }
+  TicketedPool(const TicketedPool&) = delete;
+  TicketedPool& operator=(const TicketedPool&) = delete;
+  ~TicketedPool() override { shutdown(); }
 
   void enqueue(std::function<void()> work) override {
-    ThreadPool::enqueue([&turnstile = turnstile_, work = std::move(work), own = turnstile_.take()] {
-      ticket = own;
-      work();
-      turnstile.pass(std::exchange(ticket, Turnstile::kNoTicket));
-    });
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back([&turnstile = turnstile_, work = std::move(work), own = turnstile_.take()] {
+        ticket = own;
+        work();
+        turnstile.pass(std::exchange(ticket, Turnstile::kNoTicket));
+      });
+    }
+    ready_.notify_one();
+  }
+
+  void shutdown() override {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    ready_.notify_all();
+    for (;;) {
+      std::vector<std::thread> ending;
+      {
+        const std::lock_guard lock(mutex_);
+        for (auto& [id, thread] : threads_) ending.push_back(std::move(thread));
+        threads_.clear();
+        ending.insert(ending.end(), std::make_move_iterator(left_.begin()), std::make_move_iterator(left_.end()));
+        left_.clear();
+      }
+      if (ending.empty()) return;
+      for (std::thread& thread : ending) thread.join();
+    }
+  }
+
+  /// The worker on this thread waits for the console from now on, until `letGo`.
+  void holding() {
+    {
+      const std::lock_guard lock(mutex_);
+      ++held_;
+      if (!stopping_ && threads_.size() < workers_ + held_) start();
+    }
+  }
+  void letGo() {
+    const std::lock_guard lock(mutex_);
+    --held_;
   }
 
  private:
+  /// Holds the lock.
+  void start() {
+    for (std::thread& thread : std::exchange(left_, {})) thread.join();
+    std::thread thread([this] { work(); });
+    const auto id = thread.get_id();
+    threads_.emplace(id, std::move(thread));
+  }
+
+  void work() {
+    pool = this;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ready_.wait(lock, [&] { return !jobs_.empty() || stopping_ || threads_.size() > workers_ + held_; });
+      if (jobs_.empty() && stopping_) return;
+      if (threads_.size() > workers_ + held_) {
+        // One too many since a worker was let go: this one leaves, and whoever starts the next joins it.
+        if (const auto own = threads_.find(std::this_thread::get_id()); own != threads_.end()) {
+          left_.push_back(std::move(own->second));
+          threads_.erase(own);
+        }
+        return;
+      }
+      std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  const std::size_t workers_;
   Turnstile& turnstile_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> jobs_;
+  std::map<std::thread::id, std::thread> threads_;
+  /// Workers that have left, to be joined.
+  std::vector<std::thread> left_;
+  std::size_t held_ = 0;
+  bool stopping_ = false;
 };
+
+/// Waits for the console to let this request go, on a worker that the pool has replaced meanwhile.
+void hold(Console& console) {
+  if (pool) pool->holding();
+  console.hold();
+  if (pool) pool->letGo();
+}
 
 /// Tells the console that the request it admitted has been dealt with, once the last copy goes: an answer that is held
 /// while its bytes are sent keeps one until then.
@@ -67,12 +167,12 @@ void respond(Console& console, Turnstile& turnstile, const Interference& plan, h
              const std::shared_ptr<Answering>& answering, const std::function<std::string()>& produce) {
   if (plan.kind == Interference::Hang || plan.kind == Interference::Delay) {
     turnstile.pass(ticket);
-    console.hold();
+    hold(console);
     if (plan.kind == Interference::Hang) return breakOff(response);
   }
   const std::string body = produce();
   turnstile.pass(ticket);
-  if (plan.kind == Interference::Late) console.hold();
+  if (plan.kind == Interference::Late) hold(console);
   if (plan.kind == Interference::Drop) return breakOff(response);
   if (plan.kind == Interference::Stall) {
     const std::size_t sent = static_cast<std::size_t>(std::clamp(plan.share, 0.0, 1.0) * double(body.size()));
@@ -80,7 +180,7 @@ void respond(Console& console, Turnstile& turnstile, const Interference& plan, h
         body.size(), kContentType,
         [&console, answering, part = body.substr(0, sent)](std::size_t, std::size_t, httplib::DataSink& sink) {
           if (!part.empty()) sink.write(part.data(), part.size());
-          console.hold();
+          hold(console);
           return false;
         });
     return;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "ProtocVectors.h"
@@ -290,6 +291,42 @@ TEST_F(RealmServer, ARequestLetGoIsAppliedByTheTimeItsHandlingIsAwaited) {
     // A hanging request is let go unapplied; a delayed one is applied.
     EXPECT_EQ(tokens(), (round + 1) / 2) << "round " << round;
   }
+}
+
+TEST_F(RealmServer, AnswersWhileMoreRequestsAreHeldThanItHasWorkers) {
+  // A spoiled game holds requests on purpose, and the realm answers on eight workers: a ninth held one would wait
+  // behind them, and so would every request after it, until the game gave up.
+  constexpr int kHeld = 9;
+  const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+  const auto before = threads();
+  Console& console = realm_->console();
+  console.interfere({"test/buy.php", {{"pearls", "0"}}}, {.kind = Interference::Delay, .always = true});
+  std::vector<std::unique_ptr<Peer>> held;
+  for (int request = 0; request < kHeld; ++request) {
+    held.push_back(std::make_unique<Peer>(realm_->port()));
+    const std::string form = envelopeOf("mobileid=one&pearls=0", content_.key("signingKey"));
+    held.back()->send(
+        fmt::format("POST /w1/ajax/test/buy.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    form.size(), form));
+  }
+  for (int tries = 0; console.held() < kHeld && tries < 20'000; ++tries)
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  EXPECT_EQ(console.held(), kHeld);
+  console.takePlans();
+  httplib::Client client("127.0.0.1", realm_->port());
+  client.set_read_timeout(std::chrono::seconds(10));
+  const auto tenth = client.Post("/w1/ajax/test/buy.php", envelopeOf("mobileid=one", content_.key("signingKey")),
+                                 "application/x-www-form-urlencoded");
+  ASSERT_TRUE(tenth) << "the tenth request is not answered while nine are held";
+  EXPECT_EQ(answerOf(tenth->body)["tokens"], 1) << "those held are applied only once they are let go";
+  // Those held are answered as before once they are let go, and their workers leave the pool again.
+  console.releaseHeld();
+  for (const auto& peer : held) EXPECT_THAT(peer->receive(1 << 16), HasSubstr("200 OK"));
+  EXPECT_EQ(tokens(), kHeld + 1);
+  for (int tries = 0; threads() > before && tries < 20'000; ++tries)
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  EXPECT_EQ(threads(), before);
 }
 
 TEST_F(RealmServer, ListensOnTheSameSocketPortsWhenStartedAgainOnItsData) {
