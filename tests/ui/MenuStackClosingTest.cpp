@@ -47,6 +47,29 @@ TEST_F(MenuStack, AMenuClosedFromUnderAPopUpGoesAloneAndThePopUpStaysInFront) {
   EXPECT_EQ(RecordingMenu::events, (Events{"B.OnPopOver", "C.OnPop", "C.OnPopOver"}));
 }
 
+// The menu that is asked to go is heard to go, as a tutorial that waits on it needs, wherever it stood; the menus that
+// a pop by name sweeps away on the way are not.
+TEST_F(MenuStack, TheMenuAskedToCloseIsHeardToGoAndTheSweptAreNot) {
+  Events heard;
+  menus().RegisterMenuOnPopOver([&](NuvexMenu* gone) { heard.push_back(gone ? gone->menuName : "none"); });
+  open({"A", "B", "C"});
+  menus().PopMenu("B");
+  settle();
+  EXPECT_EQ(heard, (Events{"B"}));
+
+  heard.clear();
+  open({"B"});
+  menus().PushMenu("C", {}, "trans_pop");
+  settle();
+  menus().CloseMenu(*menu("B"));
+  settle();
+  EXPECT_EQ(heard, (Events{"B"}));
+  EXPECT_EQ(menus().Top()->menuName, "C");
+  menus().CloseMenu(*menu("C"));
+  settle();
+  EXPECT_EQ(heard, (Events{"B", "C"}));
+}
+
 TEST_F(MenuStack, APopByNameGoesOnThroughThePanes) {
   open({"A", "B", "C"});
   const auto pane = menus().PushVistaMenuPane(MenuMgr::PaneName::ConfirmDialog);

@@ -114,7 +114,8 @@ class MenuMgr : public Component {
   void PopMenu(std::string name = {});
   /// Closes this menu wherever it stands, once the changes asked for before have run: on top it leaves as `PopMenu`
   /// takes it; under others, as a dialog that a pop-up came over while it waited for an answer, it goes at once and
-  /// with no animation, as a pop by name sweeps a menu away, and what lies above it stays. Nothing once it has left.
+  /// with no animation, and what lies above it stays. Either way the pop hooks hear of it as of the menu a pop named,
+  /// unlike the menus that such a pop sweeps away. Nothing once it has left.
   void CloseMenu(NuvexMenu& menu);
   /// As `PopMenu`, but without `OnPop` or hooks.
   void PopMenuImmidiate(std::string name);

@@ -269,7 +269,8 @@ void MenuMgr::CloseMenu(NuvexMenu& menu) {
 }
 
 /// Takes a menu from under others. The top stays, so nothing in front changes, and the menu beneath the one taken out
-/// stays covered, as it was, until the menus above it go.
+/// stays covered, as it was, until the menus above it go. It was asked to go, not swept away with others, so those who
+/// follow the menus hear of it as of a pop that ends.
 void MenuMgr::takeOut(const Ref<NuvexMenu>& menu) {
   std::erase_if(menuStack, [&](const Ref<NuvexMenu>& open) { return open.get() == menu.get(); });
   if (menu->menuName == kPaneHostName) {
@@ -279,6 +280,7 @@ void MenuMgr::takeOut(const Ref<NuvexMenu>& menu) {
   menu->Active = false;
   menu->SetVisible(false);
   engine::log::contain(menu->menuName, [&] { menu->OnPopOver(); });
+  runHooks(onPopOver, menu);
   unloadMenu(menu);
 }
 
