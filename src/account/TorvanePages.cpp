@@ -240,9 +240,8 @@ void CreatTorvaneId::RegisterSuccess(const Hash& answer) {
   passwordAgain->ClearField();
   torvaneAccount::grantRewards(answer["rewards"]);
   GameMain::instance().LoginSucess();
-  // The settings close only if they are still what the player looks at.
-  const auto top = MenuMgr::Instance().GetCurMenu();
-  if (top && top->menuName == "PlayerSetting") MenuMgr::Instance().PopMenu();
+  // The settings close, and a pop-up that came over them meanwhile stays in front.
+  if (const auto settings = MenuMgr::Instance().getMenu("PlayerSetting")) MenuMgr::Instance().CloseMenu(*settings);
 }
 
 VG_DESCRIBE(LoginState) { VG_FIELDS(logo, l_bg, signedInAs, account, btnSwitch, btnDelete, btnPartner); }

@@ -32,7 +32,7 @@ std::size_t characters(const std::string& text) {
   return count;
 }
 
-/// What both answers do: keep the account, hand over the bonus, say so, and close the settings if they are in front.
+/// What both answers do: keep the account, hand over the bonus, say so, and close the settings, wherever they stand.
 void accountAnswered(const Hash& answer, std::string_view toast) {
   if (const Hash account = answer.child("zorvik_account"))
     GameMain::getSeed().set("zorvik_account", account);
@@ -41,8 +41,7 @@ void accountAnswered(const Hash& answer, std::string_view toast) {
   torvaneAccount::grantRewards(answer.child("rewards"));
   auto& menus = MenuMgr::Instance();
   menus.PushMessage(Datas::getArString(toast));
-  const auto top = menus.GetCurMenu();
-  if (top && top->menuName == "PlayerSetting") menus.PopMenu();
+  if (const auto settings = menus.getMenu("PlayerSetting")) menus.CloseMenu(*settings);
 }
 
 bool answeredOk(const Hash& answer) { return !answer.child("ok") || answer.child("ok").toBool(); }
