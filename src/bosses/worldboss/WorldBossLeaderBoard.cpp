@@ -5,7 +5,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "app/Phrases.h"
 #include "core/Global.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Templates.h"
@@ -15,15 +14,14 @@
 namespace vellgard::WorldBoss {
 namespace {
 
-/// The device's local time as "yyyy-MM-dd HH:mm:ss": on the 24-hour clock, since the footer has no AM or PM to tell
-/// morning from evening. French reads it as the game writes every other moment in French, the day and month first.
+/// The device's local time as "yyyy-MM-dd hh:mm:ss", in either language: the hour on the twelve-hour clock, 01 to 12.
 std::string refreshedAt() {
-  if (inFrench()) return Global::DateTime(Global::ConverStampToTime(engine::clock::unixTime()));
   const std::time_t now = std::time_t(engine::clock::unixTime());
   std::tm local{};
   localtime_r(&now, &local);
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                     local.tm_hour, local.tm_min, local.tm_sec);
+  const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, hour,
+                     local.tm_min, local.tm_sec);
 }
 
 }  // namespace
