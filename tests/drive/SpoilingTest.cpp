@@ -1,6 +1,8 @@
 // The soak's spoiling: a seed must lose, delay, repeat and damage the same answers in every run and on every machine.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tools/drive/Spoiling.h"
 
 namespace {
@@ -66,6 +68,24 @@ TEST(Spoiling, ReportsThatSayOtherwiseMeetOtherDice) {
       {{"", "port=41133"}, {"", "port=45197"}},
   };
   for (const auto& [one, other] : pairs) EXPECT_NE(fates(one), fates(other)) << one.quoted << one.form;
+}
+
+TEST(Spoiling, DamageEmptiesAnArrayOrAnObjectAtAnyDepthOrMakesItTheOtherEmptyKind) {
+  // The realm writes an empty record as `[]`, so the game must meet both kinds in place of every container.
+  const std::string answer = R"({"ok":true,"seed":{"cities":[1,2],"gems":5950,"record":[]}})";
+  std::set<std::string> spoiled;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    const realm::Interference fate = drive::spoilOneInTen(seed, "http://127.0.0.1:39503/w")(Report{}.to("realm"));
+    if (fate.edit) spoiled.insert(fate.edit(answer));
+  }
+  for (const char* emptied : {
+           R"({"ok":true,"seed":[]})",
+           R"({"ok":true,"seed":{}})",
+           R"({"ok":true,"seed":{"cities":[],"gems":5950,"record":[]}})",
+           R"({"ok":true,"seed":{"cities":{},"gems":5950,"record":[]}})",
+           R"({"ok":true,"seed":{"cities":[1,2],"gems":5950,"record":{}}})",
+       })
+    EXPECT_THAT(spoiled, testing::Contains(emptied));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "core/Text.h"
 #include "realm/Json.h"
@@ -51,6 +52,27 @@ std::string damage(const std::string& text, Dice dice) {
   }
 }
 
+/// Empties one array or object, somewhere in the answer, or makes it the other empty kind: the realm writes an empty
+/// record as `[]`, so a game that waits for an object meets that as well as `{}`. Each level down is chosen among the
+/// containers there, and the way goes deeper at even odds while the one chosen holds containers of its own.
+std::string emptied(const std::string& text, Dice dice) {
+  Json answer = Json::parse(text, nullptr, false);
+  const auto containers = [](Json& parent) {
+    std::vector<Json*> found;
+    for (Json& value : parent)
+      if (value.is_structured()) found.push_back(&value);
+    return found;
+  };
+  if (!answer.is_structured()) return text;
+  std::vector<Json*> level = containers(answer);
+  if (level.empty()) return text;
+  Json* chosen = dice.among(level);
+  while (!(level = containers(*chosen)).empty() && dice.oneIn(2)) chosen = dice.among(level);
+  const bool sameKind = dice.oneIn(2);
+  *chosen = chosen->is_array() == sameKind ? Json::array() : Json::object();
+  return answer.dump(-1, ' ', true);
+}
+
 /// Folds text into a number, as FNV-1a does.
 unsigned folded(unsigned sum, std::string_view text) {
   constexpr unsigned kPrime = 16777619;
@@ -83,6 +105,8 @@ realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUr
         {.edit = [own](const std::string& text) { return text.substr(0, Dice(own).below(text.size() + 1)); }},
         {.edit = [own](const std::string& text) { return damage(text, own); }},
         {.edit = [own](const std::string& text) { return damage(damage(text, own), own); }},
+        {.edit = [own](const std::string& text) { return emptied(text, own); }},
+        {.edit = [own](const std::string& text) { return emptied(damage(text, own), own); }},
     };
     return dice.among(ways);
   };

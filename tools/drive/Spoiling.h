@@ -1,4 +1,4 @@
-// The answers that a spoiled game has lost, delayed, repeated, cut short or damaged.
+// The answers that a spoiled game has lost, delayed, repeated, cut short, damaged or emptied.
 #pragma once
 
 #include <string>
@@ -14,7 +14,8 @@ namespace drive {
 /// machine, or the signature that covers that.
 std::string steadyText(std::string_view text, std::string_view origin);
 
-/// Loses, delays, repeats, cuts short or damages one request in ten. Each request has dice of its own, drawn from what
+/// Loses, delays, repeats, cuts short or damages one request in ten, where damage removes or retypes a field, or
+/// empties an array or an object or makes it the other empty kind. Each request has dice of its own, drawn from what
 /// it asks and how often the same was asked before, so that the order in which simultaneous requests arrive does not
 /// matter, and a request sent again after its answer was lost meets other dice. What differs from run to run without
 /// the game playing otherwise is left out, as `steadyText` leaves it, and so are the fields that tell of the machine
