@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 #include "tools/drive/Spoiling.h"
 
@@ -86,6 +87,21 @@ TEST(Spoiling, DamageEmptiesAnArrayOrAnObjectAtAnyDepthOrMakesItTheOtherEmptyKin
            R"({"ok":true,"seed":{"cities":[1,2],"gems":5950,"record":{}}})",
        })
     EXPECT_THAT(spoiled, testing::Contains(emptied));
+}
+
+TEST(Spoiling, AJourneyEmptiesTheContainerAtAPathAndNothingElse) {
+  const std::string answer = R"({"LadderWar":{"rungs":[{"gems":20},{"gems":10}],"tier":3},"ok":true})";
+  const std::tuple<const char*, bool, std::string> cases[] = {
+      {"LadderWar", true, R"({"LadderWar":[],"ok":true})"},
+      {"LadderWar.rungs", false, R"({"LadderWar":{"rungs":{},"tier":3},"ok":true})"},
+      {"LadderWar.rungs.1", true, R"({"LadderWar":{"rungs":[{"gems":20},[]],"tier":3},"ok":true})"},
+      {"LadderWar.tier", true, answer},
+      {"LadderWar.rungs.2", true, answer},
+      {"LadderWar.missing", true, answer},
+  };
+  for (const auto& [path, asArray, emptied] : cases)
+    EXPECT_EQ(drive::emptiedAt(answer, path, asArray), emptied) << path;
+  EXPECT_EQ(drive::emptiedAt("not json", "LadderWar", true), "not json");
 }
 
 }  // namespace

@@ -46,6 +46,25 @@ VG_VERB(
   console.releaseHeld();
 }
 
+VG_VERB(emptied,
+        "emptied ENDPOINT [FIELD=VALUE...] PATH [[]|{}]: the next such request is applied, and the array or object at "
+        "the dotted path of its answer arrives empty, as `[]` unless `{}` is asked for") {
+  std::size_t last = step.size() - 1;
+  const bool asArray = step.size() < 3 || step.word(last) != "{}";
+  if (step.size() >= 3 && (step.word(last) == "{}" || step.word(last) == "[]")) --last;
+  if (last < 1 || step.word(last).find('=') != std::string::npos) throw UsageFailure("expected a dotted PATH");
+  realm::Request pattern{step.word(0)};
+  for (std::size_t index = 1; index < last; ++index) {
+    const std::string& pair = step.word(index);
+    const auto equals = pair.find('=');
+    if (equals == std::string::npos) throw UsageFailure("expected FIELD=VALUE, not " + pair);
+    pattern.fields[pair.substr(0, equals)] = pair.substr(equals + 1);
+  }
+  RealmHost::instance().console().interfere(
+      pattern,
+      {.edit = [path = step.word(last), asArray](const std::string& text) { return emptiedAt(text, path, asArray); }});
+}
+
 VG_VERB(dice, "dice SEED: the game's random numbers start again from this seed, so that a journey can know them") {
   engine::random::source().seed(unsigned(step.number(0)));
 }

@@ -82,6 +82,23 @@ unsigned folded(unsigned sum, std::string_view text) {
 
 }  // namespace
 
+std::string emptiedAt(const std::string& text, std::string_view path, bool asArray) {
+  Json answer = Json::parse(text, nullptr, false);
+  Json* at = &answer;
+  for (const std::string& key : vellgard::Text::split(path, '.')) {
+    if (at->is_object() && at->contains(key))
+      at = &(*at)[key];
+    else if (const auto index = vellgard::Text::parseInteger(key);
+             at->is_array() && index && *index >= 0 && std::size_t(*index) < at->size())
+      at = &(*at)[std::size_t(*index)];
+    else
+      return text;
+  }
+  if (!at->is_structured()) return text;
+  *at = asArray ? Json::array() : Json::object();
+  return answer.dump(-1, ' ', true);
+}
+
 std::string steadyText(std::string_view text, std::string_view origin) {
   std::string steady = withoutValues(vellgard::Text::replaceAll(text, origin, "realm"), kPort, ",}", false);
   // A quoted form is one of name=value pairs, each ended by "&", or by the end of its line in a saved report.

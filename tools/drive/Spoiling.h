@@ -14,6 +14,10 @@ namespace drive {
 /// machine, or the signature that covers that.
 std::string steadyText(std::string_view text, std::string_view origin);
 
+/// The answer with the array or object at the dotted path, such as "seed.LadderWar.0", made empty: `[]` when `asArray`,
+/// as the realm writes an empty record, or `{}`. An answer that holds no container there is given back as it came.
+std::string emptiedAt(const std::string& text, std::string_view path, bool asArray);
+
 /// Loses, delays, repeats, cuts short or damages one request in ten, where damage removes or retypes a field, or
 /// empties an array or an object or makes it the other empty kind. Each request has dice of its own, drawn from what
 /// it asks and how often the same was asked before, so that the order in which simultaneous requests arrive does not
