@@ -103,7 +103,8 @@ void LadderWar::getDataFromSeed() {
         break;
     }
   }
-  if (const Hash info = event.child("ladderinfo")) {
+  // The realm writes a record that holds nothing as an empty list: that tells of no prices either.
+  if (const Hash info = event.child("ladderinfo"); info && info.size() > 0) {
     scoutGems = info.child("scoutCost").toInt();
     resetAttackGems = info.child("resumeAttackCost").toInt();
     attackInterval = info.child("attackInterval").toInt();
