@@ -209,8 +209,8 @@ Guards meetTheGuards(World& world, Spot castle, const std::vector<March>& attack
     lose(attackers[index], attackLost, attacking);
     attackersLost += attackersBefore[index] - soldiersOf(attackers[index]);
   }
-  // The guards are rulers' troops, so what falls of them, and what they fell, counts as troops killed, as in any
-  // battle between rulers; the castle's archers count where they fall, at the wall.
+  // What falls of the guards, and what they fell, counts as troops killed, as in any battle between rulers; the
+  // castle's archers count where they fall, at the wall.
   for (const auto& [owner, troops] : guards.byOwner)
     if (guards.before > 0)
       tally(world.player(owner), Tally::TroopsKilled, attackersLost * troops.first / guards.before);
@@ -256,6 +256,10 @@ void attackCastle(const March& march) {
   fighters.insert(fighters.end(), guards.fighters.begin(), guards.fighters.end());
   const Amount through = std::max<Amount>(0, fighters.front().before - guards.before);
   const Json report = attackWall(march.home(), *castle, fighters, guards.before, guards.after, through);
+  // The archers who fell count for the attacker's troops killed, as a war day ranks them, as a siege's do for the
+  // besiegers; the guards he fell counted as they met.
+  const Json& told = report["boxContent"]["side0_hp"];
+  tally(march.owner(), Tally::TroopsKilled, integer(told, "a0") - integer(told, "a1") - (guards.before - guards.after));
   // Every member of the castle's alliance reads the battle from the castle's side, under one report: a member who
   // sent guards with what it left of his own troops, the others with all that guarded it. The castle's side wins no
   // honour.
@@ -277,7 +281,8 @@ Json attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount g
   Player& attacker = home.player();
   const Amount attackers = fighters.front().before, after = fighters.front().after;
   const Amount wallBefore = integer(castle, "hp"), wallAfter = std::max<Amount>(0, wallBefore - through);
-  fighters.push_back(archersOf(world, castle, wallBefore, wallAfter));
+  const Fighter archers = archersOf(world, castle, wallBefore, wallAfter);
+  fighters.push_back(archers);
   fighters.push_back({.id = "wall", .attacks = false, .type = 2, .before = wallBefore, .after = wallAfter});
   castle["hp"] = wallAfter;
   if (wallAfter == 0 && wallBefore > 0) castle["rebuildTime"] = world.now() + 3'600;
@@ -290,7 +295,8 @@ Json attackWall(City home, Json& castle, std::vector<Fighter> fighters, Amount g
       {"side", 1},
       {"winner", wallAfter == 0 ? 1 : 0},
       {"side1_hp", {{"a0", attackers}, {"a1", after}}},
-      {"side0_hp", {{"a0", guards}, {"a1", guardsLeft}}},
+      // The archers are troops of the castle's side, as its replay shows them: the attack destroyed those who fell.
+      {"side0_hp", {{"a0", guards + archers.before}, {"a1", guardsLeft + archers.after}}},
       {"wall_hp", {{"a0", wallBefore}, {"a1", wallAfter}}},
       {"awar",
        {{"a_point", honour},

@@ -27,8 +27,9 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   ASSERT_EQ(toCastle("cora", 14, 1'000), "ok");
   EXPECT_EQ(integer(seed("cora"), "awVehicleInfo.pVehicleInfo.num"), 2) << "an attack spends a chance";
   now_ += 20 * 3'600;
-  // The guards are rulers' troops: the battle counts for both rulers' troops killed, as a war day ranks them.
-  EXPECT_EQ(killed("cora") - attackerKilled, 300);
+  // What falls of the castle's side counts for the rulers' troops killed, as a war day ranks them, as in a siege: the
+  // 300 guards, and the 28 archers of 800 who fell as the wall lost 700 of its 20,000. The guards count theirs too.
+  EXPECT_EQ(killed("cora") - attackerKilled, 300 + 28);
   EXPECT_EQ(killed("bert") - guardKilled, 150);
   const Json castle = at(postFrom("ann", "allianceCastle.php", "_ac=castleInfo"), "data.currentInfo");
   EXPECT_EQ(integer(castle, "hp"), 20'000 - 700) << "the guards stopped 300 of them";
@@ -51,6 +52,8 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   EXPECT_EQ(integer(guard[0], "boxContent.a_point"), 0) << "honour is the attacker's";
   EXPECT_EQ(text(guard[0]["boxContent"]["anima_id"]), text(attacker[0]["boxContent"]["anima_id"])) << "one replay";
   EXPECT_EQ(integer(attacker[0], "boxContent.side"), 1);
+  EXPECT_EQ(integer(attacker[0], "boxContent.side0_hp.a0") - integer(attacker[0], "boxContent.side0_hp.a1"), 300 + 28)
+      << "the attacker's report tells the guards and the archers he destroyed, as a siege's does";
   // Both read the troops that fought, as every battle report lists them: by side, race and kind, before and after,
   // and the fallen between them.
   const auto fought = [](const Json& report, const char* side) {
@@ -75,7 +78,7 @@ TEST_F(War, GuardsMeetAnAttackBeforeTheWall) {
   ASSERT_EQ(chancellor.size(), 1U);
   EXPECT_EQ(text(chancellor[0]["side0PlayerId"]), idOf("ann"));
   EXPECT_EQ(integer(chancellor[0], "boxContent.side"), 0);
-  EXPECT_EQ(integer(chancellor[0], "boxContent.side0_hp.a0"), 300);
+  EXPECT_EQ(integer(chancellor[0], "boxContent.side0_hp.a0"), 300 + 800) << "the guards and the archers";
   EXPECT_EQ(integer(chancellor[0], "boxContent.p_point"), 0);
   EXPECT_EQ(integer(chancellor[0], "marchReportId"), integer(guard[0], "marchReportId"))
       << "one battle, one report of the castle's side, which the alliance's list shows once";
@@ -153,7 +156,9 @@ TEST_F(War, EveryMemberReadsOfAnAttackOnAnUnguardedCastle) {
     EXPECT_EQ(text(read[0]["side0PlayerId"]), idOf(member));
     EXPECT_EQ(text(read[0]["side1PlayerId"]), idOf("cora"));
     EXPECT_EQ(integer(read[0], "boxContent.side"), 0) << member;
-    EXPECT_EQ(integer(read[0], "boxContent.side0_hp.a0"), 0) << "no guards stood at the wall";
+    // No guards stood at the wall: its 800 archers are all the castle's side lost, 40 of them as it lost 1,000.
+    EXPECT_EQ(integer(read[0], "boxContent.side0_hp.a0"), 800) << member;
+    EXPECT_EQ(integer(read[0], "boxContent.side0_hp.a1"), 760) << member;
     EXPECT_EQ(integer(read[0], "boxContent.awar.wall_hp.a1"), 19'000);
     EXPECT_EQ(integer(read[0], "boxContent.a_point"), 0) << "the honour is the attacker's";
   }
