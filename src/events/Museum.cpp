@@ -143,7 +143,8 @@ std::optional<Museum::Categories> MuseumImpl::ReadArtifactCategories(const Hash&
   constexpr int kDefaultCategories = 10;
   if (!answer.child("ok").toBool()) return std::nullopt;
   std::map<std::string, int> order;
-  if (const Hash given = answer.at("data.categoryOrder")) {
+  // An order that comes as an empty record orders nothing, and would leave every category out.
+  if (const Hash given = answer.at("data.categoryOrder"); given && given.size() > 0) {
     for (const auto& [key, position] : given) order[key] = position.toInt();
   } else {
     Global::Log("Category Order Data Not Found!");
