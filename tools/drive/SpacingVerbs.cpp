@@ -4,7 +4,7 @@
 #include "tools/drive/Target.h"
 #include "tools/drive/Verb.h"
 
-// How widgets and texts stand beside one another: above, at the foot of, or apart from each other.
+// How widgets and texts stand beside one another: above, left of, at the foot of, or apart from each other.
 
 namespace drive {
 namespace {
@@ -45,6 +45,29 @@ VG_VERB(above,
                               upper.name(), top->yMax(), bottom->y - top->yMax(), lower.name(), bottom->y, least));
   throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper.name(), top->yMax(), lower.name(),
                             bottom->y));
+}
+
+VG_VERB(leftof,
+        "leftof PATH PATH by N: the first widget, such as a bar, ends at least N units to the left of the second, such "
+        "as the button beside it, so that the two do not touch; either path may choose among the rows that it "
+        "reaches, as PATH near \"TEXT\" does") {
+  std::size_t next = 0;
+  const Target left(step, next);
+  const Target right(step, next);
+  if (next + 2 != step.size() || step.word(next) != "by") throw UsageFailure("leftof takes two widgets and by N");
+  const float least = std::stof(step.word(next + 1));
+  std::optional<engine::Rect> first, second;
+  const bool apart = driver.runUntil(
+      [&] {
+        first = left.place();
+        second = right.place();
+        return first && second && second->x - first->xMax() >= least;
+      },
+      kSecondsToGo * 5);
+  if (apart) return;
+  if (!first || !second) throw Failure(fmt::format("{} is not on screen", first ? right.name() : left.name()));
+  throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} units left of {} at {:.0f}, not {} or more", left.name(),
+                            first->xMax(), second->x - first->xMax(), right.name(), second->x, least));
 }
 
 VG_VERB(ends,
