@@ -1,7 +1,7 @@
 """The bosses that an alliance finds on its campaign maps: a portrait for each, and the sword of a fight in progress."""
 import boss_art
 from bake import svg
-from shapes import ellipse, glyph, gradient, rect, tag
+from shapes import ellipse, glyph, gradient, path, rect, tag
 
 
 def portrait(name, beast, sky, ground, beast_colour):
@@ -42,6 +42,14 @@ for race, (dark, light) in {1: ("#5a1a12", "#b3402a"), 2: ("#1a3a5a", "#3a78b0")
     svg(f"Textures/UI/decoration/attackback_{race}", 120, 60,
         gradient(f"attack-{race}", light, dark, across=True) + rect(0, 0, 120, 60, 10, f"url(#attack-{race})") +
         rect(2, 2, 116, 56, 9, "none", stroke="#f4c95d", stroke_width=2), sheet="bosses", border=14)
+
+# The ground behind a boss of the elite and epic campaigns in its victory pop-up: a dusk of their purple and crimson
+# over dark hills, where the normal campaign's boss stands on a plain battlefield.
+svg("Textures/UI/PVE_Elite/pveMarchBg_elite", 160, 160,
+    gradient("elite-dusk", "#2a1840", "#6a2a56", "#b0503a") + rect(0, 0, 160, 160, 0, "url(#elite-dusk)") +
+    "".join(ellipse(x, y, 1.6, 1.6, "#f4e6c0", opacity=0.8) for x, y in ((18, 20), (44, 38), (122, 16), (146, 44))) +
+    path("M0 110 Q40 92 84 106 T160 98 V160 H0Z", "#3a2440") +
+    path("M0 132 Q52 114 104 128 T160 122 V160 H0Z", "#1e1224"), sheet="bosses")
 
 # The shade at the top and the foot of the rewards' list, where its rows slide out of sight.
 for name, colours in (("scroll_shade_top", ("#e8d6ae", "#e8d6ae00")), ("scroll_shade_bottom", ("#e8d6ae00", "#e8d6ae"))):
