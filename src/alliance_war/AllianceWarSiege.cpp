@@ -1,10 +1,12 @@
 // The alliance's siege: its state by the clock, the troops that join and leave it, and the answers that replace it.
 #include <algorithm>
+#include <utility>
 
 #include "alliance/Alliance.h"
 #include "alliance_war/AllianceWarController.h"
 #include "app/Datas.h"
 #include "core/Global.h"
+#include "ui/menus/MenuMgr.h"
 #include "ui/widgets/GUICommon.h"
 
 namespace vellgard {
@@ -12,7 +14,8 @@ namespace {
 
 using State = AlliWarDataClass::SiegeState;
 
-constexpr char kSiegeMenu[] = "SelectSiegeTroopMenu";
+/// Where a member chooses the knight and troops that join the siege: the march dialog, in the siege's join.
+constexpr char kSiegeMenu[] = "MarchMenu";
 
 std::string troopText(const AlliWarDataClass::SiegeTroopData& troop) {
   return "siege troop of player " + std::to_string(troop.playerId) + ", knight " + std::to_string(troop.knightId) +
@@ -141,7 +144,8 @@ void AllianceWarController::UpdateSecondSiege(std::int64_t t) {
 
 void AllianceWarController::OnSiegeStateChange(State state) {
   if (state == mSiegeState) return;
-  mSiegeState = state;
+  // Once the siege takes nobody, a join that was left open would only be refused.
+  if (std::exchange(mSiegeState, state) == State::Sieging) OnSiegeFinish();
   UIEvtManager().OnSiegeStateChange(state);
 }
 
@@ -197,9 +201,14 @@ void AllianceWarController::SiegeStartNotify(const std::string& siegeToCityName)
 
 void AllianceWarController::OnSiegeCancel() {
   GUICommon::Instance().ToastMsg(Datas::getArString("Allw.Rallyend"));
-  GUICommon::Instance().PopMenu(kSiegeMenu);
+  OnSiegeFinish();
 }
 
-void AllianceWarController::OnSiegeFinish() { GUICommon::Instance().PopMenu(kSiegeMenu); }
+// The join goes from under whatever came over it, and a march dialog that was opened for another march stays.
+void AllianceWarController::OnSiegeFinish() {
+  if (!MenuMgr::exists()) return;
+  const auto dialog = MenuMgr::Instance().getMenu(kSiegeMenu);
+  if (dialog && MenuMgr::Instance().hasMenuByName(kSiegeMenu)) dialog->SendMenuMessage("CloseSiegeJoin");
+}
 
 }  // namespace vellgard

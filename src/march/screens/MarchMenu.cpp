@@ -38,6 +38,8 @@ class MarchMenu : public PopMenu, public IEventHandler {
   void Update() override;
   void OnPopOver() override { list->Clear(); }
   void HandleItemAction(const std::string& action, const Value& param) override;
+  /// Closes the dialog, wherever it stands, when it is a siege's join: the war asks it once the siege takes nobody.
+  void CloseSiegeJoin();
 
  private:
   bool showsCargo() const { return data.kind().takesCargo && pageTab->selectedIndex() == 1; }
@@ -74,6 +76,11 @@ VG_DESCRIBE(MarchMenu) {
   VG_FIELDS(kindTab, pageTab, rallyTab, distance, knightCard, knightName, knightLevel, knightGear, noTroops, troopCount,
             load, time);
   VG_FIELDS(knightIcon, knightNote, btnPrevious, btnNext, btnAll, btnMarch, list);
+  VG_MESSAGES(CloseSiegeJoin);
+}
+
+void MarchMenu::CloseSiegeJoin() {
+  if (data.type == Constant::MarchType::GUILD_JOIN_SIEGE) MenuMgr::Instance().CloseMenu(*this);
 }
 
 void MarchMenu::Init() {
