@@ -22,7 +22,8 @@ void readMoonRewards(const Hash& list, std::vector<std::int64_t>& ids, std::vect
 }
 
 void MoonDataPhase1::SyncData(const Hash& data) {
-  if (!data) return;
+  // The realm writes a record that holds nothing as an empty list; such a task tells nothing of the one running.
+  if (!data || data.size() == 0) return;
   const std::int64_t now = GameMain::unixtime();
   lastUnixTime = now;
   Type = data.child("type").toInt();

@@ -65,6 +65,18 @@ TEST_F(MoonRunes, ATaskCountsDownAndBecomesClaimableOnlyFromRunning) {
   EXPECT_EQ(moon.GetCompleteProcess(), 1);  // a task of no length is complete, not a division by zero
 }
 
+// The realm writes a record that holds nothing as an empty list: a task told so tells nothing, and the running one
+// stays as it was, rather than turning into no task at all.
+TEST_F(MoonRunes, AnEmptyTaskKeepsTheOneRunning) {
+  moon.SyncData(task(1, 9'000, 12'000));
+  for (const char* empty : {"[]", "{}"}) {
+    moon.SyncData(JSONParse::Parse(empty));
+    EXPECT_EQ(moon.InProc, MoonDataPhase1::Running) << empty;
+    EXPECT_EQ(moon.TierId, 2) << empty;
+    EXPECT_EQ(moon.TimeRemaining, 2'000) << empty;
+  }
+}
+
 TEST_F(MoonRunes, RunesAreListedOnlyForItemsOfTheRuneKindAndTheLaterOneWins) {
   MoonDataPhase2 runes;
   runes.SyncData(JSONParse::Parse(R"({"a0":{"eventId":1,"itemType":6601,"staTime":9000,"endTime":20000,
