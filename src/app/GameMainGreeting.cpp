@@ -246,7 +246,10 @@ void GameMain::getSellItemGdsOk(const Hash& answer) {
 }
 
 void GameMain::CheckAndOpenRaterAlert(const Hash& params) {
-  if (!params || (engine::device::isAndroid() && BuildSetting::ANDROID_PUBLISH_VERSION == "Amazon")) return;
+  // The realm writes a prompt that holds nothing as an empty record, and that asks for no rating: a dialog of it would
+  // bear no words and no choices.
+  if (!params || params.size() == 0) return;
+  if (engine::device::isAndroid() && BuildSetting::ANDROID_PUBLISH_VERSION == "Amazon") return;
   NativeCaller::getInstance().OpenRaterAlert(params["subject"].toText(), params["description"].toText(),
                                              params["option1"].toText(), params["option2"].toText(),
                                              params["option3"].toText(), BuildSetting::CLIENT_VERSION, raterUrl);

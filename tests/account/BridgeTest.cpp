@@ -5,8 +5,10 @@
 #include "account/bridge/TBaseMgr.h"
 #include "app/Datas.h"
 #include "core/Engine.h"
+#include "core/JSONParse.h"
 #include "engine/device/Plugin.h"
 #include "engine/device/Preferences.h"
+#include "tests/support/IdleGame.h"
 #include "tests/support/ScratchDevice.h"
 
 namespace vellgard {
@@ -26,6 +28,22 @@ class BridgeTest : public ScratchDevice {
     return calls;
   }
 };
+
+class RatingPrompt : public IdleGame {
+ protected:
+  RatingPrompt() { engine::plugin::forgetCalls(); }
+};
+
+// The realm writes a record that holds nothing as an empty list: a prompt of it would open a dialog without words.
+TEST_F(RatingPrompt, OpensOnlyForAPromptThatHoldsSomething) {
+  for (const char* empty : {"[]", "{}"}) GameMain::instance().CheckAndOpenRaterAlert(JSONParse::Parse(empty));
+  EXPECT_TRUE(engine::plugin::recentCalls().empty());
+  GameMain::instance().CheckAndOpenRaterAlert(JSONParse::Parse(
+      R"({"subject":"Enjoying it?","description":"Rate us","option1":"Now","option2":"Later","option3":"Never"})"));
+  ASSERT_EQ(engine::plugin::recentCalls().size(), 1u);
+  EXPECT_EQ(engine::plugin::recentCalls().front().method, "showRateDialog");
+  EXPECT_THAT(TArray(engine::plugin::recentCalls().front().arguments).ToString(), testing::HasSubstr("Enjoying it?"));
+}
 
 TEST_F(BridgeTest, AndroidCallsReachThePluginInItsOwnShape) {
   NativeCaller& bridge = NativeCaller::getInstance();
