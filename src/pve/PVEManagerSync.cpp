@@ -55,7 +55,8 @@ void PVEManager::checkHistory(int type, std::function<void()> ready) {
 void PVEManager::SysData(const Hash& answer, int type) {
   CurChapter = nullptr;
   periodChapterInfo.reset();
-  if (const Hash period = answer.child("timeperiod")) {
+  // A chapter that comes as an empty record, as the realm writes one that holds nothing, names no chapter at all.
+  if (const Hash period = answer.child("timeperiod"); period && period.size() > 0) {
     Global::Log("campaign: a time-period chapter runs");
     auto info = std::make_unique<PeriodChapterInfo>();
     info->Id = period.child("id").toInt();
