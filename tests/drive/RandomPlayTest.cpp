@@ -1,4 +1,6 @@
 // Random play, as the soak plays it: what it reaches, how it counts its screens and how it finds its way home.
+#include <regex>
+
 #include "realm/server/Store.h"
 #include "tests/drive/DriverFixture.h"
 
@@ -10,24 +12,54 @@ using testing::Not;
 using testing::StartsWith;
 
 TEST_F(DriverTest, RandomPlayRepeatsItsGame) {
-  // The opening leaves the campaign's map up, whose looks draw on the game's random numbers before the roam begins.
-  const std::string journey =
-      "start established\ndrag 600 900 200 900\ndrag 600 900 200 900\ntap \"Campaign\"\ntop CampaignMenu\n"
-      "tap \"Campaign\" near \"Elite\"\ntap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\ntop PVEMapMenu\n"
-      "tap PVEMapMenu.chapterSub.list.items.0.levels.0.btn\ntap \"Tap to go on\"\nroam 30 4\n";
-  std::vector<std::string> trails, accounts;
-  for (const char* const game : {"one", "two"}) {
-    const auto [code, output] = play(journey, "[]", fmt::format("--no-shots --data-dir {}", game));
-    ASSERT_EQ(code, 0) << output;
-    const std::size_t at = output.find("trail ");
-    ASSERT_NE(at, std::string::npos) << output;
-    trails.push_back(output.substr(at, output.find('\n', at) - at));
-    // The realm files its rulers by their devices' ids.
-    accounts.push_back(realm::Store(folder / game / "realm").document("shared/accounts").dump());
+  const struct {
+    std::string journey, why;
+  } cases[] = {
+      {"start established\ndrag 600 900 200 900\ndrag 600 900 200 900\ntap \"Campaign\"\ntop CampaignMenu\n"
+       "tap \"Campaign\" near \"Elite\"\ntap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\ntop PVEMapMenu\n"
+       "tap PVEMapMenu.chapterSub.list.items.0.levels.0.btn\ntap \"Tap to go on\"\nroam 30 4\n",
+       "the opening leaves the campaign's map up, whose looks draw on the game's random numbers before the roam "
+       "begins"},
+      {"start established\nroam 30 5 spoiled\n",
+       "a spoiled game draws the same dice for the same requests, which its second trail folds, whether or not they "
+       "spoil: what differs from run to run in a request's text would give it other dice"},
+  };
+  for (const auto& [journey, why] : cases) {
+    SCOPED_TRACE(why);
+    std::vector<std::string> trails, accounts;
+    for (const char* const game : {"one", "two"}) {
+      const auto [code, output] = play(journey, "[]", fmt::format("--no-shots --data-dir {}", game));
+      ASSERT_EQ(code, 0) << output;
+      std::string trail;
+      for (std::size_t at = output.find("trail "); at != std::string::npos; at = output.find("trail ", at + 1))
+        trail += output.substr(at, output.find('\n', at) - at + 1);
+      ASSERT_THAT(trail, HasSubstr(" steps")) << output;
+      trails.push_back(trail);
+      // The realm files its rulers by their devices' ids.
+      accounts.push_back(realm::Store(folder / game / "realm").document("shared/accounts").dump());
+    }
+    EXPECT_EQ(trails[0], trails[1]);
+    EXPECT_EQ(accounts[0], accounts[1]);
+    EXPECT_THAT(accounts[0], StartsWith("{\""));
+    if (journey.ends_with("spoiled\n")) EXPECT_THAT(trails[0], testing::ContainsRegex("of the dice of [1-9]"));
   }
-  EXPECT_EQ(trails[0], trails[1]);
-  EXPECT_EQ(accounts[0], accounts[1]);
-  EXPECT_THAT(accounts[0], StartsWith("{\""));
+}
+
+TEST_F(DriverTest, RandomPlaysTapAtAPlaceThatItSeesReplaysAlone) {
+  // On a tall phone the head of the empty list of mounts keeps to the top edge, where no point of the design screen
+  // lands, and random play names a place there by where it sees it. A person cuts a journey from a failed game's steps
+  // at the step that went wrong: copied alone, the step once failed for want of the step before it that noted the
+  // place.
+  const std::string opening =
+      "option platform ios\noption size 1125x2436\nnotch\nstart established\nopen GearMenu 101\ntap \"Mounts\"\n"
+      "tap \"Rare\"\nsee \"None of your mounts is of this rarity.\"\n";
+  const auto [code, output] = play(opening + "roam 1 1\n", "[]", "--no-shots -v");
+  ASSERT_EQ(code, 0) << output;
+  std::smatch step;
+  ASSERT_TRUE(std::regex_search(output, step, std::regex("tap noted seen[0-9]+,[0-9]+"))) << output;
+  const auto [replayed, replay] = play(opening + step.str() + "\n", "[]");
+  EXPECT_EQ(replayed, 0) << step.str() << "\n" << replay;
+  EXPECT_THAT(play(opening + "tap noted seen20\n", "[]").second, HasSubstr("no step noted a place as 'seen20'"));
 }
 
 TEST_F(DriverTest, RandomPlayTellsThePanesOfOneHostApart) {

@@ -134,15 +134,14 @@ std::string screenName() {
 /// A step at a place seen on this screen, as a journey names it on the design screen. On a tall phone some places are
 /// seen where no point of the design screen lands, as a head that keeps to the top edge above the design screen's
 /// band, over a list that grows into that band: named on the design screen, a tap there would fall on the list's rows.
-/// Such a place is noted as it is seen, and touched by its note, where the player's finger goes.
+/// Such a place is touched where the player's finger goes, by a name that tells where it is seen, so that the step
+/// replays alone when a game is cut before it.
 std::string spell(Vec2 seen) {
   constexpr float kLandsBack = 2;
   const Vec2 point =
       glm::round(glm::clamp(onDesignPhone(glm::clamp(seen, Vec2(1), kScreen - 1.f)), Vec2(1), kScreen - 1.f));
   if (glm::distance(onScreen(point), seen) < kLandsBack) return fmt::format("{:.0f} {:.0f}", point.x, point.y);
-  const std::string name = fmt::format("seen{:.0f},{:.0f}", seen.x, seen.y);
-  Target::note(name, seen);
-  return "noted " + name;
+  return fmt::format("noted seen{:.0f},{:.0f}", seen.x, seen.y);
 }
 
 }  // namespace

@@ -106,13 +106,16 @@ std::string steadyText(std::string_view text, std::string_view origin) {
   return steady;
 }
 
-realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUrl) {
+realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUrl,
+                                       std::function<void(unsigned)> drawn) {
   const std::string origin = realmUrl.substr(0, realmUrl.find('/', realmUrl.find("//") + 2));
   return [=, asked = std::map<unsigned, unsigned>()](const realm::Request& request) mutable -> Interference {
     unsigned salt = folded(seed, request.endpoint);
     for (const auto& [field, value] : request.fields)
       if (!kUnsteady.contains(field)) salt = folded(folded(salt, field), steadyText(value, origin));
-    Dice dice(salt + asked[salt]++);
+    const unsigned diceSeed = salt + asked[salt]++;
+    if (drawn) drawn(diceSeed);
+    Dice dice(diceSeed);
     if (!dice.oneIn(10)) return {};
     const Dice own(unsigned(dice.below(1'000'000)));
     const Interference ways[] = {

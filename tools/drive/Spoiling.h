@@ -1,6 +1,7 @@
 // The answers that a spoiled game has lost, delayed, repeated, cut short, damaged or emptied.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,9 @@ std::string emptiedAt(const std::string& text, std::string_view path, bool asArr
 /// it asks and how often the same was asked before, so that the order in which simultaneous requests arrive does not
 /// matter, and a request sent again after its answer was lost meets other dice. What differs from run to run without
 /// the game playing otherwise is left out, as `steadyText` leaves it, and so are the fields that tell of the machine
-/// and the signature that covers them: so a seed spoils alike in every run and on every machine.
-realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUrl);
+/// and the signature that covers them: so a seed spoils alike in every run and on every machine. `drawn` hears the seed
+/// of each request's dice, on the realm's threads, one at a time.
+realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUrl,
+                                       std::function<void(unsigned)> drawn = {});
 
 }  // namespace drive

@@ -51,6 +51,21 @@ std::map<std::string, Vec2>& notedPlaces() {
   return places;
 }
 
+/// The place that a name such as "seen53,29" tells, as seen on the screen; nothing for any other name. Random play
+/// names so the places that it touches where no point of the design screen lands, and a step cut from its game then
+/// replays without the step before it that would have noted the place.
+std::optional<Vec2> placeNamed(std::string_view name) {
+  constexpr std::string_view kSeen = "seen";
+  if (!name.starts_with(kSeen)) return std::nullopt;
+  const char* const end = name.data() + name.size();
+  int x = 0, y = 0;
+  const auto [comma, xError] = std::from_chars(name.data() + kSeen.size(), end, x);
+  if (xError != std::errc() || comma == end || *comma != ',') return std::nullopt;
+  const auto [last, yError] = std::from_chars(comma + 1, end, y);
+  if (yError != std::errc() || last != end) return std::nullopt;
+  return Vec2(x, y);
+}
+
 /// "45%" as 0.45; nothing for a word that is not a share.
 std::optional<float> readShare(std::string_view word) {
   if (!word.ends_with('%')) return std::nullopt;
@@ -96,9 +111,12 @@ Target::Target(const Step& step, std::size_t& next) : kind_(Kind::Path), name_(s
   } else if (name_ == "noted") {
     kind_ = Kind::Noted;
     name_ = step.word(++next);
-    const auto noted = notedPlaces().find(name_);
-    if (noted == notedPlaces().end()) throw UsageFailure(fmt::format("no step noted a place as '{}'", name_));
-    point_ = noted->second;
+    if (const auto noted = notedPlaces().find(name_); noted != notedPlaces().end())
+      point_ = noted->second;
+    else if (const auto seen = placeNamed(name_))
+      point_ = *seen;
+    else
+      throw UsageFailure(fmt::format("no step noted a place as '{}'", name_));
     ++next;
     return;
   }
