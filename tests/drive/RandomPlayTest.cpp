@@ -106,7 +106,7 @@ TEST_F(DriverTest, RandomPlayLooksRoundAScreenThatItMeetsForTheFirstTime) {
   // that came to them with its last steps turned home as it chose the troops, and never saw the march dialog.
   const auto [code, output] = play(
       "start established\nscroll \"Campaign\" sideways\ntap \"Campaign\"\ntap \"Campaign\" near \"Elite\"\n"
-      "tap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\nroam 60 9\n",
+      "tap \"The Burning Border\" near \"maps won\"\ntap \"Skip\"\nroam 60 1\n",
       "[]", "--no-shots");
   EXPECT_EQ(code, 0) << output;
   EXPECT_THAT(output, testing::ContainsRegex("reached MarchMenu.campaign [1-9]")) << output;
@@ -130,6 +130,36 @@ TEST_F(DriverTest, RandomPlayTypesTheNamesThatTheRealmsRulersBear) {
            "[]", "--no-shots -v");
   EXPECT_EQ(code, 0) << output;
   EXPECT_THAT(output, HasSubstr("roam       1 type \"Brannoc\"")) << output;
+}
+
+TEST_F(DriverTest, RandomPlayPressesFiguresOnANumberPad) {
+  // A count is typed on a number pad, which has no keys for words or marks: typed there, they chose no troops, and
+  // half of what random play typed into a count left it at none. The first step, if it types, types into the count.
+  const std::regex typed("roam +1 type \"([^\"]*)\"");
+  int counts = 0;
+  for (const int seed : {1, 2, 3, 4, 5, 6}) {
+    const auto [code, output] =
+        play(fmt::format("start established\nworld\nopen MarchMenu {{\"x\":408,\"y\":407,\"type\":4}}\n"
+                         "tap MarchMenu.list.amount\nroam 1 {}\n",
+                         seed),
+             "[]", "--no-shots -v");
+    EXPECT_EQ(code, 0) << output;
+    for (std::sregex_iterator found(output.begin(), output.end(), typed), end; found != end; ++found, ++counts)
+      EXPECT_THAT((*found)[1].str(), testing::ContainsRegex("[0-9]")) << "seed " << seed;
+  }
+  EXPECT_GT(counts, 2);
+}
+
+TEST_F(DriverTest, RandomPlayHeadsForTheCampaignWithTroopsAtHome) {
+  // A campaign battle lies behind the strip's seventh button, a level, its attack and the march's troops: by chance
+  // alone one game in twenty fought one. A ruler with troops at home sets out for the campaign now and then, and on
+  // the march dialog, met for the first time, chooses troops and marches before its cross closes it.
+  const auto [code, output] = play("start established\nroam 60 14\n", "[]", "--no-shots -v");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("roam +2 tap [0-9]+ 910 +# city")) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("roam +3 .*# CampaignMenu")) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("posted (march(Elite|Epic)?CampaignInstant|marchTimePeriod)\\.php"))
+      << output;
 }
 
 TEST_F(DriverTest, RandomPlayFindsItsWayHomeOnAPhoneWithoutABackKey) {

@@ -2,11 +2,8 @@
 
 #include <cstdio>
 
-#include "Views/Common/VistaMenuPane.h"
-#include "Views/Common/VistaMenuPanesMenu.h"
 #include "app/Datas.h"
 #include "app/GameMain.h"
-#include "app/Greeting.h"
 #include "app/Prelude.h"
 #include "city/view/BuildingControllerImpl.h"
 #include "city/view/BuildingSlotManager.h"
@@ -17,17 +14,15 @@
 #include "engine/window/App.h"
 #include "realm/World.h"
 #include "tools/drive/RealmHost.h"
+#include "tools/drive/RoamerScreens.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Target.h"
-#include "ui/menus/ComposedMenu.h"
-#include "ui/menus/ErrorMgr.h"
-#include "ui/menus/MenuMgr.h"
-#include "ui/menus/SubMenu.h"
 
 namespace drive {
 namespace {
 
 using namespace vellgard;
+using namespace roaming;
 
 constexpr Vec2 kScreen{640, 960};
 constexpr int kLongestExcursion = 40;
@@ -41,6 +36,9 @@ constexpr int kPatienceAtHome = 3;
 constexpr int kPatienceWithTheKnown = 10;
 constexpr int kFairStepsOnScreen = 25, kScreensPerGame = 40;
 constexpr int kExcursionsPerAgreement = 4;
+/// Of the excursions of a ruler who could fight a campaign battle, so many set out for one in turn: by chance alone
+/// few came to the troops of a battle, deep in the campaign's map behind the strip's seventh button.
+constexpr int kExcursionsPerCampaign = 8;
 constexpr int kStepsBetweenReleases = 7;
 constexpr std::size_t kStepsRemembered = 14;
 constexpr float kSamePlace = 12;
@@ -73,62 +71,6 @@ std::vector<std::string> typedTexts() {
   });
   if (!other.empty()) texts.push_back("/" + other + " well met");
   return texts;
-}
-
-bool errorShows() { return ErrorMgr::exists() && ErrorMgr::instance().IsShowError(); }
-
-bool fatalShows() { return errorShows() && !visibleTexts(Datas::getArString("Error.Fatal_Error")).empty(); }
-
-bool isHome() {
-  return GameMain::exists() && GameMain::instance().initOver && !Datas::ShowLoading && MenuMgr::exists() &&
-         MenuMgr::Instance().getStackNum() == 1 && !MenuMgr::Instance().netBlock() &&
-         !MenuMgr::Instance().isChanging() && !errorShows();
-}
-
-Map::BuildingControllerImpl* runningCity() {
-  auto* view = dynamic_cast<Map::BuildingControllerImpl*>(GameMain::instance().GetBuildingController());
-  return view && view->isRunning() ? view : nullptr;
-}
-
-/// Whether a tap on the city would be the city's only after a moment: a screen is due to open over it, as the login
-/// awards are two seconds after a new day's sign-in, or a building tapped a moment ago still flashes and opens its
-/// menu once the flash has faded, or the last screen has only just closed.
-bool cityTakesTapSoon() {
-  const auto* view = runningCity();
-  return view && isHome() && (isGreetingDue() || view->isBusy() || MenuMgr::Instance().GuardsTapThrough());
-}
-
-bool cityTakesTap() {
-  const auto* view = runningCity();
-  return view && isHome() && !cityTakesTapSoon() && GameMain::instance().IsAllowGestureInput();
-}
-
-bool isOnMap() { return GameMain::exists() && GameMain::instance().curSceneLevel() == GameMain::WORLD_SCENCE_LEVEL; }
-
-int menuDepth() { return MenuMgr::exists() ? MenuMgr::Instance().getStackNum() : 0; }
-
-std::string nameOf(const NuvexMenu& menu) {
-  return menu.menuName.empty() ? std::string(menu.classInfo().name()) : menu.menuName;
-}
-
-/// The screen in front. The newer screens are panes, which one menu hosts, and a menu of tabs slides pages in over
-/// them, as the settings do their account, sharing and about pages: each is a screen of its own, with its own
-/// controls, its own share of the steps and its own line in the summary. So is the march dialog that the campaign
-/// opens for a level or its boss: the marches of the map, which many ways lead to, would otherwise leave it well
-/// trodden and its Select all and March well tried, and random play would turn home from a campaign battle a step
-/// after it came to choose the troops.
-std::string screenName() {
-  if (errorShows()) return "ErrorDialog";
-  if (isHome()) return isOnMap() ? "map" : "city";
-  const auto top = MenuMgr::exists() ? MenuMgr::Instance().Top() : nullptr;
-  if (!top) return "loading";
-  if (dynamic_cast<const Views::Common::VistaMenuPanesMenu*>(top.get()))
-    if (const auto pane = MenuMgr::Instance().GetCurVistaMenu(); pane && !pane->MenuName.empty()) return pane->MenuName;
-  if (const auto* composed = dynamic_cast<const ComposedMenu*>(top.get()))
-    if (const Ref<SubMenu> page = composed->GetTopSubMenu()) return nameOf(*page);
-  std::string name = nameOf(*top);
-  if (name == "MarchMenu" && MenuMgr::Instance().hasMenuByName("CampaignMenu")) name += ".campaign";
-  return name;
 }
 
 /// A step at a place seen on this screen, as a journey names it on the design screen. On a tall phone some places are
@@ -221,10 +163,32 @@ void Roamer::setOut() {
     if (!isFree) return;
     return run(isOnMap() ? "town" : dice_.oneIn(2) ? "world" : "world 2d");
   }
+  // A ruler who could fight a campaign battle heads for the campaign now and then, by the strip's button.
+  if (dice_.oneIn(kExcursionsPerCampaign) && mayFightACampaignBattle() && headForTheCampaign()) return;
   // The rest start from the HUD.
   if (dice_.oneIn(4)) return;
   if (!isOnMap()) return visitPlot();
   if (isFree) visitTile();
+}
+
+/// Swipes the HUD's strip until its Campaign button shows inside, and taps it; whether it found the button. A tutorial
+/// that holds the strip leaves it where it is.
+bool Roamer::headForTheCampaign() {
+  constexpr int kLongestSwipes = 3;
+  for (int swipes = 0;; ++swipes) {
+    const std::optional<Rect> strip = findWidget("MainChrom.chromBtnsScroll");
+    if (!strip) return false;
+    const std::optional<Rect> button = findWidget("MainChrom.chromBtnPVE");
+    if (button && strip->contains(button->center())) {
+      tap(button->center());
+      return true;
+    }
+    if (swipes == kLongestSwipes) return false;
+    // Out of sight the button lies beyond the strip's right end; it shows to the left once the strip went past it.
+    const bool rightwards = button && button->center().x < strip->center().x;
+    const float from = strip->x + strip->width * 0.8f, to = strip->x + strip->width * 0.2f, y = strip->center().y;
+    run(fmt::format("drag {} {}", spell({rightwards ? to : from, y}), spell({rightwards ? from : to, y})));
+  }
 }
 
 void Roamer::visitPlot() {
@@ -364,8 +328,12 @@ bool Roamer::onceMore(WayHome& way, std::size_t look, const std::string& step) {
 
 void Roamer::act() {
   static const char* const waits[] = {"2s", "5s", "40s", "6m", "1h"};
-  if (engine::Keyboard::visible() && !dice_.oneIn(5)) {
-    const std::vector<std::string> texts = typedTexts();
+  if (const auto keyboard = engine::Keyboard::current(); keyboard && !dice_.oneIn(5)) {
+    std::vector<std::string> texts = typedTexts();
+    // A number pad has keys for the figures alone, and a player presses some of them: a word typed there chose nothing,
+    // and half of what random play typed into a count left it at none.
+    if (keyboard->options().type == engine::KeyboardType::NumberPad)
+      std::erase_if(texts, [](const std::string& text) { return text.find_first_of("0123456789") == text.npos; });
     return run(fmt::format("type \"{}\"", dice_.among(texts)));
   }
 
@@ -421,14 +389,18 @@ Vec2 Roamer::somewhere() { return {dice_.below(std::size_t(kScreen.x)), dice_.be
 /// The best of a few draws, so that well-tried controls such as Back still have their turn. The head of a screen, where
 /// most screens bear the same back arrow or cross and the gem store's button, weighs as one control of the screen's
 /// own: each counted apart, on every screen, they would lead away from the screen as often as all its own controls
-/// together, and to the gem store from everywhere. At home the head is the HUD's, which is the screen's own.
+/// together, and to the gem store from everywhere. At home the head is the HUD's, which is the screen's own. A screen
+/// met for the first time is looked round before its head leads away: the troops of a campaign battle were chosen, and
+/// the cross then closed them before March was tapped.
 Vec2 Roamer::leastTried(const std::vector<Vec2>& all) {
   if (all.empty()) return somewhere();
   std::vector<Vec2> head, own;
   const bool home = isHome();
   for (const Vec2 point : all) (point.y < kHead && !home ? head : own).push_back(point);
-  const std::vector<Vec2>& points = head.empty() || (!own.empty() && !dice_.oneIn(own.size() + 1)) ? own : head;
   const std::string screen = screenName();
+  const bool looksRound = stepsOnScreen_[screen] <= kFirstLook;
+  const std::vector<Vec2>& points =
+      head.empty() || (!own.empty() && (looksRound || !dice_.oneIn(own.size() + 1))) ? own : head;
   const auto triesOf = [&](Vec2 point) -> int& { return triesAt(screen, point); };
   Vec2 best = dice_.among(points);
   for (std::size_t draws = points.size() / 2 + 1; draws > 0; --draws)

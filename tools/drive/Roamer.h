@@ -26,6 +26,7 @@ class Roamer {
 
  private:
   void setOut();
+  bool headForTheCampaign();
   void visitPlot();
   void visitTile();
   void explore();
