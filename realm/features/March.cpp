@@ -247,10 +247,14 @@ void March::encamp(Status stay, std::optional<Time> until) const {
   announce();
 }
 
-/// Allies who stay in another ruler's city are listed with him, as his embassy shows them, until they leave.
+/// Allies who stay in another ruler's city are listed with him, as his embassy shows them, until they leave. Those who
+/// guard one of his wilds stand out there, not in the city.
 void March::showToHost() const {
-  const auto host = holderOf(home_.world(), tileAt(home_.world(), target()));
-  if (type() != Reinforce || status() != Defending || !host || host->player().id() == owner().id()) return;
+  const Tile tile = tileAt(home_.world(), target());
+  const auto host = holderOf(home_.world(), tile);
+  if (type() != Reinforce || status() != Defending || !tile.isPlayerCity() || !host ||
+      host->player().id() == owner().id())
+    return;
   Player& ruler = host->player();
   secrets()["warned"] = ruler.id();
   Json& entry = ruler.seed()["queue_atkinc"][keyOf("m", id_)];
