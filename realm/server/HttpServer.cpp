@@ -37,7 +37,7 @@ thread_local TicketedPool* pool = nullptr;
 /// Gives each connection a ticket as it is accepted, in the order in which the client opened them, and passes it when
 /// its worker is done with it, whether or not it asked for its turn. A worker whose request the console holds is not
 /// counted among the pool's: another starts in its place, so that however many are held, as many workers as ever
-/// answer the rest, and the one let go leaves once it is done.
+/// answer the rest; once it is let go, the first worker to find no request waiting leaves.
 class TicketedPool : public httplib::TaskQueue {
  public:
   TicketedPool(std::size_t workers, Turnstile& turnstile) : workers_(workers), turnstile_(turnstile) {
@@ -107,8 +107,10 @@ class TicketedPool : public httplib::TaskQueue {
     std::unique_lock lock(mutex_);
     for (;;) {
       ready_.wait(lock, [&] { return !jobs_.empty() || stopping_ || threads_.size() > workers_ + held_; });
-      if (jobs_.empty() && stopping_) return;
-      if (threads_.size() > workers_ + held_) {
+      // A waiting request goes first: a worker woken for it that left instead would leave it to wait for the next
+      // wake, which may be that of the one let go, once it has sent its answer.
+      if (jobs_.empty()) {
+        if (stopping_) return;
         // One too many since a worker was let go: this one leaves, and whoever starts the next joins it.
         if (const auto own = threads_.find(std::this_thread::get_id()); own != threads_.end()) {
           left_.push_back(std::move(own->second));

@@ -329,6 +329,39 @@ TEST_F(RealmServer, AnswersWhileMoreRequestsAreHeldThanItHasWorkers) {
   EXPECT_EQ(threads(), before);
 }
 
+TEST_F(RealmServer, AnswersAtOnceWhileTheAnswerOfOneLetGoIsStillOnItsWay) {
+  // Once a held request is let go, one worker too many is left until one leaves; the one woken for the next request
+  // must answer it, not leave it waiting while the one let go sends an answer that its peer is slow to read.
+  const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+  const auto before = threads();
+  Console& console = realm_->console();
+  console.interfere({"test/buy.php", {{"pearls", "0"}}},
+                    {.kind = Interference::Late,
+                     .edit = [](const std::string& text) { return text + std::string(std::size_t(32) << 20, ' '); }});
+  auto slow = std::make_unique<Peer>(realm_->port());
+  const std::string form = envelopeOf("mobileid=one&pearls=0", content_.key("signingKey"));
+  slow->send(
+      fmt::format("POST /w1/ajax/test/buy.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                  form.size(), form));
+  for (int tries = 0; console.held() < 1 && tries < 20'000; ++tries)
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  ASSERT_EQ(console.held(), 1);
+  console.releaseHeld();
+  // Its first byte has come, so its worker has been let go, and it is sending more than the peer takes in.
+  EXPECT_EQ(slow->receive(1), "H");
+  httplib::Client client("127.0.0.1", realm_->port());
+  client.set_read_timeout(std::chrono::seconds(3));
+  const auto next = client.Post("/w1/ajax/test/buy.php", envelopeOf("mobileid=one", content_.key("signingKey")),
+                                "application/x-www-form-urlencoded");
+  ASSERT_TRUE(next) << "the next request waits for the answer of the one let go to be sent";
+  EXPECT_EQ(answerOf(next->body)["tokens"], 2);
+  slow.reset();
+  for (int tries = 0; threads() > before && tries < 20'000; ++tries)
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  EXPECT_EQ(threads(), before);
+}
+
 TEST_F(RealmServer, ListensOnTheSameSocketPortsWhenStartedAgainOnItsData) {
   const auto ports = [&] {
     SocketServer& sockets = realm_->console().sockets();
