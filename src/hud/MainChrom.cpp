@@ -150,10 +150,7 @@ void MainChrom::OnPush(const Value& param) {
   CityQueue::instance().CheckNewCtiyRequirement();
   ShowChatBar();
   OnUpdateSeed();
-  showTime = 0;
-  mightMoveStart = true;
-  leavingOn = enteringOn = true;
-  placeMightLines();
+  mightLines.Place(*might, *glory);
   // The head would otherwise stay blank for its first second.
   updateHead();
   updateResources();

@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "core/HashObject.h"
+#include "hud/MightGloryLines.h"
 #include "march/Energy.h"
 #include "ui/menus/NuvexMenu.h"
 
@@ -275,15 +276,9 @@ class MainChrom : public NuvexMenu {
   /// The second of the game's clock that `countClock` last counted.
   std::int64_t clockCountedAt = -1;
   bool bHightlight = false;
-  /// The glory line takes turns with the might line; `mightMoveStart` while might is the one to leave next.
-  bool gloryFlag = false, mightMoveStart = true;
-  /// Where a line of the might box rests, and where one waits below the box for its turn.
-  static constexpr float kMightRest = 2, kMightEntry = 20;
-  /// Puts might in its place and glory below, hidden, as a turn begins.
-  void placeMightLines();
-  /// Whether the leaving and the entering line are still on their way in this turn.
-  bool leavingOn = true, enteringOn = true;
-  float showTime = 0;
+  /// While set, the glory line takes turns with the might line.
+  bool gloryFlag = false;
+  MightGloryLines mightLines;
 
   // Attack warnings
   Ref<Label> redFrame, plotRedFrame, fullScreenFrame, fullScreenMapFrame;

@@ -190,46 +190,7 @@ void MainChrom::updateEnergy() {
 }
 
 // Each line rests for a while, and then rolls up out of the box as the other rolls in.
-void MainChrom::placeMightLines() {
-  might->rect.y = kMightRest;
-  might->SetVisible(true);
-  glory->rect.y = kMightEntry;
-  glory->SetVisible(false);
-}
-
-void MainChrom::SetMightDisplay() {
-  // Each line rests for three seconds, then leaves upward and is hidden once half out of the box, while the other comes
-  // in from below it and settles where the first rested.
-  constexpr float kDisplayTime = 3, kExit = -11, kFarthest = -20, kSpeed = 40;
-  const float elapsed = engine::clock::deltaTime();
-  showTime += elapsed;
-  if (showTime <= kDisplayTime) return;
-  const float step = kSpeed * elapsed;
-  Label& leaving = *(mightMoveStart ? might : glory);
-  Label& entering = *(mightMoveStart ? glory : might);
-  if (leavingOn) {
-    leaving.SetVisible(true);
-    if (leaving.rect.y > kFarthest) leaving.rect.y -= step;
-    if (leaving.rect.y <= kExit) {
-      leaving.SetVisible(false);
-      leavingOn = false;
-      leaving.rect.y = kMightEntry;
-    }
-  }
-  if (enteringOn) {
-    if (entering.rect.y > 0) {
-      entering.SetVisible(true);
-      entering.rect.y -= step;
-    } else {
-      entering.rect.y = kMightRest;
-      enteringOn = false;
-    }
-  }
-  if (leavingOn || enteringOn) return;
-  mightMoveStart = !mightMoveStart;
-  leavingOn = enteringOn = true;
-  showTime = 0;
-}
+void MainChrom::SetMightDisplay() { mightLines.Step(*might, *glory, engine::clock::deltaTime()); }
 
 void MainChrom::handleNotification(const std::string& type, const Value& body) {
   // Gems spent or won on a screen in front move the head's count at once; the head is refreshed only while in front.

@@ -1,0 +1,51 @@
+#include "hud/MightGloryLines.h"
+
+#include <algorithm>
+
+#include "ui/widgets/Label.h"
+
+namespace vellgard {
+
+void MightGloryLines::Place(Label& might, Label& glory) {
+  showTime = 0;
+  mightMoveStart = true;
+  leavingOn = enteringOn = true;
+  might.rect.y = kRest;
+  might.SetVisible(true);
+  glory.rect.y = kEntry;
+  glory.SetVisible(false);
+}
+
+void MightGloryLines::Step(Label& might, Label& glory, float frameTime) {
+  showTime += frameTime;
+  if (showTime <= kDisplayTime) return;
+  const float step = kSpeed * frameTime;
+  Label& leaving = mightMoveStart ? might : glory;
+  Label& entering = mightMoveStart ? glory : might;
+  if (leavingOn) {
+    leaving.SetVisible(true);
+    if (leaving.rect.y > kFarthest) leaving.rect.y -= step;
+    if (leaving.rect.y <= kExit) {
+      leaving.SetVisible(false);
+      leavingOn = false;
+      leaving.rect.y = kEntry;
+    }
+  }
+  if (enteringOn) {
+    // It stops where the other line rested, however long the frame: a line that went past its place and was put back
+    // would be seen to jump.
+    if (entering.rect.y > kRest) {
+      entering.SetVisible(true);
+      entering.rect.y = std::max(entering.rect.y - step, kRest);
+    } else {
+      entering.rect.y = kRest;
+      enteringOn = false;
+    }
+  }
+  if (leavingOn || enteringOn) return;
+  mightMoveStart = !mightMoveStart;
+  leavingOn = enteringOn = true;
+  showTime = 0;
+}
+
+}  // namespace vellgard
