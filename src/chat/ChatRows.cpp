@@ -195,13 +195,7 @@ std::string ChatClient::tickerText(const Hash& row) {
 
 std::string ChatClient::authorOf(const Hash& row, const std::string& name) {
   if (row["type"].toText() != ChatType::CHAT_WHISPER) return name;
-  std::string to = Datas::bChatSocket ? row["privateuserName"].toText() : row["to"].toText();
-  // A whisper that came over the socket names its recipient lower-cased, as the sender's client sends every name; the
-  // one it came to is this ruler, whose name is shown as he writes it.
-  if (Datas::bChatSocket) {
-    const std::string self = ChatSelf::name();
-    if (!self.empty() && Text::equalsIgnoreCase(to, self)) to = self;
-  }
+  const std::string to = Datas::bChatSocket ? row["privateuserName"].toText() : row["to"].toText();
   return name + " [" + Datas::getArString("Common.WhisperTo") + " " + engine::Markup::escape(to) + "]";
 }
 
