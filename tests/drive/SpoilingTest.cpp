@@ -104,4 +104,18 @@ TEST(Spoiling, AJourneyEmptiesTheContainerAtAPathAndNothingElse) {
   EXPECT_EQ(drive::emptiedAt("not json", "LadderWar", true), "not json");
 }
 
+TEST(Spoiling, TheTrailOfTheDiceTellsWhichWereDrawnButNotInWhatOrder) {
+  // The requests of one frame reach the realm in either order, and its bundles wait for no turn: two runs that drew the
+  // same dice must leave the same trail, and one that drew another, or one more or fewer, another.
+  const auto trailOf = [](std::initializer_list<unsigned> draws) {
+    drive::DiceTrail trail;
+    for (const unsigned dice : draws) trail.add(dice);
+    return std::pair{trail.trail(), trail.count()};
+  };
+  EXPECT_EQ(trailOf({7, 123456, 7, 99}), trailOf({99, 7, 7, 123456}));
+  EXPECT_NE(trailOf({7, 123456, 7, 99}), trailOf({7, 123456, 8, 99}));
+  EXPECT_NE(trailOf({7, 123456, 7, 99}).first, trailOf({7, 123456, 99}).first);
+  EXPECT_NE(trailOf({7, 7}).first, trailOf({}).first);
+}
+
 }  // namespace

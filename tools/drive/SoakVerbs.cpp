@@ -39,21 +39,13 @@ VG_VERB(
   engine::random::source().seed(seed);
   // Every request's dice, folded: two runs of one spoiled game draw the same dice for the same requests, whether or not
   // a difference happened to meet a die that spoils, and a trail of them shows where they did not.
-  struct Draws {
-    std::uint64_t trail = 0xcbf29ce484222325;
-    int count = 0;
-  };
-  const auto draws = std::make_shared<Draws>();
+  const auto draws = std::make_shared<DiceTrail>();
   if (spoiled)
-    console.setMischief(spoilOneInTen(seed, driver.options().serverUrl, [draws](unsigned dice) {
-      constexpr std::uint64_t kFoldPrime = 0x100000001b3;
-      draws->trail = (draws->trail ^ dice) * kFoldPrime;
-      ++draws->count;
-    }));
+    console.setMischief(spoilOneInTen(seed, driver.options().serverUrl, [draws](unsigned dice) { draws->add(dice); }));
   const auto tellTheDice = [&] {
     // The mischief is heard under the console's lock, which this takes too: what it folded is all there.
     console.setMischief({});
-    if (spoiled) fmt::print("trail {:016x} of the dice of {} requests\n", draws->trail, draws->count);
+    if (spoiled) fmt::print("trail {:016x} of the dice of {} requests\n", draws->trail(), draws->count());
     std::fflush(stdout);
   };
   driver.setLenient(spoiled);

@@ -132,4 +132,14 @@ realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUr
   };
 }
 
+void DiceTrail::add(unsigned dice) {
+  // Each seed is scattered over all 64 bits and added, as addition does not care about order; a seed drawn twice
+  // adds twice, where a bare exclusive or would cancel it.
+  std::uint64_t scattered = dice + 0x9e3779b97f4a7c15;
+  scattered = (scattered ^ (scattered >> 30)) * 0xbf58476d1ce4e5b9;
+  scattered = (scattered ^ (scattered >> 27)) * 0x94d049bb133111eb;
+  trail_ += scattered ^ (scattered >> 31);
+  ++count_;
+}
+
 }  // namespace drive

@@ -1,6 +1,7 @@
 // The answers that a spoiled game has lost, delayed, repeated, cut short, damaged or emptied.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,5 +29,19 @@ std::string emptiedAt(const std::string& text, std::string_view path, bool asArr
 /// of each request's dice, on the realm's threads, one at a time.
 realm::Console::Mischief spoilOneInTen(unsigned seed, const std::string& realmUrl,
                                        std::function<void(unsigned)> drawn = {});
+
+/// The seeds of the dice that a spoiled game's requests drew, folded into one number. Requests that arrive together
+/// come in either order, and bundles and translations wait for no turn at all, so the fold heeds which seeds were drawn
+/// and how often, but not their order: two runs of one game that drew the same dice leave the same trail.
+class DiceTrail {
+ public:
+  void add(unsigned dice);
+  std::uint64_t trail() const { return trail_; }
+  int count() const { return count_; }
+
+ private:
+  std::uint64_t trail_ = 0;
+  int count_ = 0;
+};
 
 }  // namespace drive
