@@ -9,26 +9,28 @@ namespace vellgard {
 void MightGloryLines::Place(Label& might, Label& glory) {
   showTime = 0;
   mightMoveStart = true;
-  leavingOn = enteringOn = true;
+  mightStart = gloryStart = true;
   might.rect.y = kRest;
   might.SetVisible(true);
-  glory.rect.y = kEntry;
+  glory.rect.y = moveHeight;
   glory.SetVisible(false);
 }
 
 void MightGloryLines::Step(Label& might, Label& glory, float frameTime) {
   showTime += frameTime;
-  if (showTime <= kDisplayTime) return;
-  const float step = kSpeed * frameTime;
+  if (showTime <= displayTime) return;
+  const float step = moveSpeed * frameTime;
   Label& leaving = mightMoveStart ? might : glory;
   Label& entering = mightMoveStart ? glory : might;
+  bool& leavingOn = mightMoveStart ? mightStart : gloryStart;
+  bool& enteringOn = mightMoveStart ? gloryStart : mightStart;
   if (leavingOn) {
     leaving.SetVisible(true);
-    if (leaving.rect.y > kFarthest) leaving.rect.y -= step;
-    if (leaving.rect.y <= kExit) {
+    if (leaving.rect.y > maxLimit) leaving.rect.y -= step;
+    if (leaving.rect.y <= minLimint) {
       leaving.SetVisible(false);
       leavingOn = false;
-      leaving.rect.y = kEntry;
+      leaving.rect.y = moveHeight;
     }
   }
   if (enteringOn) {
@@ -42,9 +44,9 @@ void MightGloryLines::Step(Label& might, Label& glory, float frameTime) {
       enteringOn = false;
     }
   }
-  if (leavingOn || enteringOn) return;
+  if (mightStart || gloryStart) return;
   mightMoveStart = !mightMoveStart;
-  leavingOn = enteringOn = true;
+  mightStart = gloryStart = true;
   showTime = 0;
 }
 

@@ -8,12 +8,13 @@ class Label;
 
 class MightGloryLines {
  public:
-  /// Heights within the box: where a line rests, where it is hidden on its way out, and where it waits below.
-  static constexpr float kRest = 2, kExit = -11, kEntry = 20;
+  /// Heights within the box: where a line rests, where a leaving one is hidden, and where one waits below.
+  static constexpr float kRest = 2, minLimint = -11, moveHeight = 20;
   /// How far a leaving line may go before it is hidden and parked, whatever the frame.
-  static constexpr float kFarthest = -20;
-  /// Units a second, and the seconds a line rests before the next turn.
-  static constexpr float kSpeed = 40, kDisplayTime = 3;
+  static constexpr float maxLimit = -20;
+  /// A line comes in over `moveHeight` in `moveTime` seconds, after the other has rested for `displayTime`.
+  static constexpr float moveTime = 0.5f, displayTime = 3;
+  static constexpr float moveSpeed = moveHeight / moveTime;
 
   /// Might in its place and glory hidden below, as the head comes in front.
   void Place(Label& might, Label& glory);
@@ -25,8 +26,8 @@ class MightGloryLines {
  private:
   float showTime = 0;
   bool mightMoveStart = true;
-  /// Whether the leaving and the entering line are still on their way in this turn.
-  bool leavingOn = true, enteringOn = true;
+  /// Whether each line is still on its way in this turn.
+  bool mightStart = true, gloryStart = true;
 };
 
 }  // namespace vellgard

@@ -34,7 +34,7 @@ TEST_F(MightGloryMotion, EachFrameIsWhereTheLinesSpeedTakesThem) {
     const char* name;
     std::vector<float> frames;
   };
-  constexpr float kLong = 3 * (Lines::kDisplayTime + 1);
+  constexpr float kLong = 3 * (Lines::displayTime + 1);
   const std::vector<Case> cases{
       {"20 a second", repeated({1.f / 20}, kLong)},
       {"30 a second", repeated({1.f / 30}, kLong)},
@@ -68,27 +68,27 @@ TEST_F(MightGloryMotion, EachFrameIsWhereTheLinesSpeedTakesThem) {
         arrived = false;
         EXPECT_EQ(entering.rect.y, Lines::kRest);
         EXPECT_TRUE(entering.visible);
-        EXPECT_EQ(leaving.rect.y, Lines::kEntry);
+        EXPECT_EQ(leaving.rect.y, Lines::moveHeight);
         EXPECT_FALSE(leaving.visible);
         continue;
       }
       EXPECT_FALSE(arrived) << "the turn should have ended a frame after both lines stopped";
       resting += time;
-      if (resting <= Lines::kDisplayTime) {
+      if (resting <= Lines::displayTime) {
         EXPECT_EQ(leaving.rect.y, Lines::kRest);
         EXPECT_TRUE(leaving.visible);
-        EXPECT_EQ(entering.rect.y, Lines::kEntry);
+        EXPECT_EQ(entering.rect.y, Lines::moveHeight);
         EXPECT_FALSE(entering.visible);
         continue;
       }
       moving += time;
-      const float travelled = Lines::kSpeed * moving;
+      const float travelled = Lines::moveSpeed * moving;
       EXPECT_TRUE(entering.visible);
-      EXPECT_NEAR(entering.rect.y, std::max(Lines::kEntry - travelled, Lines::kRest), 1e-3);
+      EXPECT_NEAR(entering.rect.y, std::max(Lines::moveHeight - travelled, Lines::kRest), 1e-3);
       EXPECT_GE(entering.rect.y, Lines::kRest);
-      const bool gone = Lines::kRest - travelled <= Lines::kExit;
+      const bool gone = Lines::kRest - travelled <= Lines::minLimint;
       EXPECT_EQ(leaving.visible, !gone);
-      EXPECT_NEAR(leaving.rect.y, gone ? Lines::kEntry : Lines::kRest - travelled, 1e-3);
+      EXPECT_NEAR(leaving.rect.y, gone ? Lines::moveHeight : Lines::kRest - travelled, 1e-3);
       arrived = gone && entering.rect.y == Lines::kRest;
     }
     EXPECT_GE(turns, 3);
