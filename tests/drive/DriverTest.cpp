@@ -35,6 +35,16 @@ TEST_F(DriverTest, FailsAndSaysWhy) {
   }
 }
 
+TEST_F(DriverTest, FailsAnEmptyingWhosePathMeetsNothingInTheAnswer) {
+  // Its answer would come whole, and the journey would pass without the empty record that it means to play.
+  const auto [code, output] = play(
+      "start established\nemptied updateSeed.php LadderWar.noSuchRecord\ncall seedUpdateAfterQueue\n"
+      "posted updateSeed.php",
+      "[]");
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_THAT(output, HasSubstr("no array or object at LadderWar.noSuchRecord"));
+}
+
 TEST_F(DriverTest, TellsWhyTheRealmRefusedAStepDoneElsewhere) {
   const auto [code, output] = play("start beginner\nelsewhere \"Warden1001\" fillEliteEnergy.php iid=7012 g=1", "[]");
   EXPECT_EQ(code, 1) << output;

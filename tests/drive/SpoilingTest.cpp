@@ -91,17 +91,17 @@ TEST(Spoiling, DamageEmptiesAnArrayOrAnObjectAtAnyDepthOrMakesItTheOtherEmptyKin
 
 TEST(Spoiling, AJourneyEmptiesTheContainerAtAPathAndNothingElse) {
   const std::string answer = R"({"LadderWar":{"rungs":[{"gems":20},{"gems":10}],"tier":3},"ok":true})";
-  const std::tuple<const char*, bool, std::string> cases[] = {
+  const std::tuple<const char*, bool, std::optional<std::string>> cases[] = {
       {"LadderWar", true, R"({"LadderWar":[],"ok":true})"},
       {"LadderWar.rungs", false, R"({"LadderWar":{"rungs":{},"tier":3},"ok":true})"},
       {"LadderWar.rungs.1", true, R"({"LadderWar":{"rungs":[{"gems":20},[]],"tier":3},"ok":true})"},
-      {"LadderWar.tier", true, answer},
-      {"LadderWar.rungs.2", true, answer},
-      {"LadderWar.missing", true, answer},
+      {"LadderWar.tier", true, std::nullopt},
+      {"LadderWar.rungs.2", true, std::nullopt},
+      {"LadderWar.missing", true, std::nullopt},
   };
   for (const auto& [path, asArray, emptied] : cases)
     EXPECT_EQ(drive::emptiedAt(answer, path, asArray), emptied) << path;
-  EXPECT_EQ(drive::emptiedAt("not json", "LadderWar", true), "not json");
+  EXPECT_EQ(drive::emptiedAt("not json", "LadderWar", true), std::nullopt);
 }
 
 TEST(Spoiling, TheTrailOfTheDiceTellsWhichWereDrawnButNotInWhatOrder) {

@@ -76,8 +76,11 @@ VG_VERB(emptied,
     pattern.fields[pair.substr(0, equals)] = pair.substr(equals + 1);
   }
   RealmHost::instance().console().interfere(
-      pattern,
-      {.edit = [path = step.word(last), asArray](const std::string& text) { return emptiedAt(text, path, asArray); }});
+      pattern, {.edit = [path = step.word(last), asArray](const std::string& text) {
+        // A path that meets nothing would leave the answer whole, and the journey would pass without what it plays.
+        if (auto emptied = emptiedAt(text, path, asArray)) return *std::move(emptied);
+        throw std::runtime_error(fmt::format("the answer holds no array or object at {} to empty", path));
+      }});
 }
 
 VG_VERB(dice, "dice SEED: the game's random numbers start again from this seed, so that a journey can know them") {

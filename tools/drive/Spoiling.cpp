@@ -82,7 +82,7 @@ unsigned folded(unsigned sum, std::string_view text) {
 
 }  // namespace
 
-std::string emptiedAt(const std::string& text, std::string_view path, bool asArray) {
+std::optional<std::string> emptiedAt(const std::string& text, std::string_view path, bool asArray) {
   Json answer = Json::parse(text, nullptr, false);
   Json* at = &answer;
   for (const std::string& key : vellgard::Text::split(path, '.')) {
@@ -92,9 +92,9 @@ std::string emptiedAt(const std::string& text, std::string_view path, bool asArr
              at->is_array() && index && *index >= 0 && std::size_t(*index) < at->size())
       at = &(*at)[std::size_t(*index)];
     else
-      return text;
+      return std::nullopt;
   }
-  if (!at->is_structured()) return text;
+  if (!at->is_structured()) return std::nullopt;
   *at = asArray ? Json::array() : Json::object();
   return answer.dump(-1, ' ', true);
 }

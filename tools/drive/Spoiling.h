@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,8 @@ namespace drive {
 std::string steadyText(std::string_view text, std::string_view origin);
 
 /// The answer with the array or object at the dotted path, such as "seed.LadderWar.0", made empty: `[]` when `asArray`,
-/// as the realm writes an empty record, or `{}`. An answer that holds no container there is given back as it came.
-std::string emptiedAt(const std::string& text, std::string_view path, bool asArray);
+/// as the realm writes an empty record, or `{}`. Nothing when the answer holds no array or object there.
+std::optional<std::string> emptiedAt(const std::string& text, std::string_view path, bool asArray);
 
 /// Loses, delays, repeats, cuts short or damages one request in ten, where damage removes or retypes a field, or
 /// empties an array or an object or makes it the other empty kind. Each request has dice of its own, drawn from what
