@@ -3,8 +3,10 @@
 // How a file adds to the journey language. There is no central list:
 //
 //   VG_VERB(top, "top MENU: that menu is in front") {
-//     driver.waitFor(step.word(0), [&] { return topMenuName() == step.word(0); });
+//     driver.waitFor(step.word(0), [&] { return frontName() == step.word(0); });
 //   }
+//
+// (`frontName` is a helper of MenuVerbs.cpp, where the real `top` is written.)
 
 #include <cstdio>
 #include <cstdlib>
