@@ -75,6 +75,9 @@ void MainChrom::addSlot(ProgressList& list, Ref<ProgressSlot>& slot, const Share
 }
 
 void MainChrom::addMarchSlot(const Shared<QueueItem>& item) {
+  // A march that the game does not know, as one whose answer told of it as an empty record, takes no place: an empty
+  // place would be left among the marches' slots for the next one to fail on.
+  if (!item) return;
   auto slot = std::ranges::find_if(marchSlots, [&](const auto& candidate) { return candidate->shows(item); });
   if (slot == marchSlots.end())
     slot = std::ranges::find_if(marchSlots, [&](const auto& candidate) { return !marchList->Holds(candidate); });
