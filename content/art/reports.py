@@ -52,8 +52,8 @@ for race in RACES:
 svg("Atlas/report/transport_scene", W, H, "".join([
     sky("#bfe3f2", "#e9f3d8", "s"), hills("#7fa34a", "#9dbb63"),
     '<path d="M0 190 C160 170 330 196 596 172" stroke="#b8935c" stroke-width="22" fill="none"/>',
-    glyph("old-wagon", 230, 92, 120, "#5a3b1e"), glyph("wooden-crate", 262, 70, 44, "#a9743c"),
-    glyph("cargo-crate", 300, 74, 40, "#8a5a2b"), glyph("horse-head", 360, 96, 70, "#4a3320"),
+    glyph("old-wagon", 230, 92, 120, "#5a3b1e"), glyph("wooden-crate", 262, 84, 44, "#a9743c"),
+    glyph("cardboard-box-closed", 300, 88, 40, "#8a5a2b"), glyph("mounted-knight", 350, 90, 104, "#4a3320"),
     glyph("castle", 486, 70, 90, "#6a5a48", 0.85), glyph("castle", 18, 80, 78, "#6a5a48", 0.7), frame()]), scale=1)
 
 svg("Atlas/report/scout_win_city", W, H, "".join([
