@@ -252,6 +252,8 @@ void UpdateSeed::addKnights(const Hash& knights) {
   for (const auto& [cityKey, cityKnights] : knights) {
     const Hash city = held.ensure(cityKey);
     for (const auto& [knightKey, knight] : cityKnights) {
+      // The realm writes a record that holds nothing as an empty list: that tells nothing of the knight, who stays.
+      if (!knight || knight.size() == 0) continue;
       // The answer to an earlier request may come after a later one's: what his gear gives him stays the later's.
       const Hash before = city[knightKey];
       if (before && knight && before["gearStamp"].toLong() > knight["gearStamp"].toLong())
