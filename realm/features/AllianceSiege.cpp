@@ -4,7 +4,10 @@
 // told to each member on the connection of system notices.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "realm/features/AllianceMembers.h"
 #include "realm/features/AllianceWar.h"
@@ -359,16 +362,33 @@ void fightAtWall(World& world, const Json& record, const std::map<std::string, A
               : std::string()},
       {"fght", fightTable(fighters)},
       {"anima_id", fileReplay(world, fighters)}};
+  // The archers who fell are troops that the siege destroyed, as its report tells each member: they count for the
+  // troops killed of the besiegers, each by his share of the siege, as a war day ranks them. The shares add up to all
+  // who fell: what rounding down leaves goes one by one to the largest remainders, the first troop first on a tie.
+  std::vector<Amount> killedShares(losses.size(), 0);
+  if (soldiers > 0) {
+    std::vector<std::pair<Amount, std::size_t>> remainders;
+    Amount shared = 0;
+    for (std::size_t i = 0; i < losses.size(); ++i) {
+      killedShares[i] = archersFell * losses[i].before / soldiers;
+      shared += killedShares[i];
+      remainders.emplace_back(archersFell * losses[i].before % soldiers, i);
+    }
+    std::stable_sort(remainders.begin(), remainders.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t k = 0; shared < archersFell && k < remainders.size(); ++k, ++shared)
+      ++killedShares[remainders[k].second];
+  }
   bool first = true;
   Amount attackersBefore = 0, attackersAfter = 0;
+  std::size_t index = 0;
   for (const auto& [memberPtr, before, after] : losses) {
     Player& member = *memberPtr;
     const Amount personal = before / 10;
     addHonour(member, 0, personal, first ? allianceHonour : 0);
     first = false;
-    // The archers who fell are troops that the siege destroyed, as its report tells each member: they count for the
-    // troops killed of the besiegers, each by his share of the siege, as a war day ranks them.
-    if (soldiers > 0) tally(member, Tally::TroopsKilled, archersFell * before / soldiers);
+    if (soldiers > 0) tally(member, Tally::TroopsKilled, killedShares[index]);
+    ++index;
     fileSiegeReport(member, record, outcome, before, after, personal);
     attackersBefore += before;
     attackersAfter += after;

@@ -85,6 +85,42 @@ TEST_F(War, TheBattleAtTheWallWinsHonour) {
   ASSERT_EQ(join(row), "9408") << "and none may join";
 }
 
+// Two besiegers share the archers who fell at the wall by their troops, and the shares add up to all who fell, as the
+// siege's report counts them, where rounding each share down lost one.
+TEST_F(War, BesiegersShareAllTheArchersWhoFell) {
+  ASSERT_EQ(build("ann", 5'001), "ok");
+  ASSERT_EQ(build("cora", 5'002), "ok");
+  openWar();
+  ASSERT_EQ(refusal(postFrom("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
+  const Json row = siege("bert").at("siege");
+  ASSERT_EQ(join(row), "ok");
+  int knight = 0;
+  play([&](World& world) {
+    City home = world.playerOfDevice("ann")->capital();
+    home.addTroops(kArchers, 43);
+    for (const auto& [key, entry] : home.seed("knights").items()) {
+      knight = static_cast<int>(integer(entry, "knightId"));
+      break;
+    }
+  });
+  ASSERT_EQ(refusal(postFrom("ann", "march.php",
+                             fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=43&kid={}", cityOf("ann"),
+                                         integer(row, "toXCoord"), integer(row, "toYCoord"), kArchers, knight))),
+            "ok");
+  const auto killed = [&](const char* device) {
+    return ask(device, [](Player& player) { return integer(player.own("rankings"), "killed.all"); });
+  };
+  const Amount annKilled = killed("ann"), bertKilled = killed("bert");
+  now_ = integer(row, "marchedEtaTS") + 1;
+  ASSERT_TRUE(siege("bert").at("siege").empty()) << "the battle has been fought";
+  const std::vector<Json> report = reportsOfKind("bert", kSiegeBattle);
+  ASSERT_EQ(report.size(), 1U);
+  const Amount fell = integer(report[0], "boxContent.side0_hp.a0") - integer(report[0], "boxContent.side0_hp.a1");
+  ASSERT_GT(fell, 0);
+  ASSERT_NE(fell * 100 % 143, 0) << "100 and 43 of 143 share it in fractions";
+  EXPECT_EQ(killed("ann") - annKilled + killed("bert") - bertKilled, fell);
+}
+
 TEST_F(War, HonourIsRankedAndRewardsArePaidOnceAfterTheWar) {
   const Json row = besiegeElmhearts();
   ASSERT_FALSE(HasFailure());
