@@ -75,12 +75,13 @@ VG_VERB(emptied,
     if (equals == std::string::npos) throw UsageFailure("expected FIELD=VALUE, not " + pair);
     pattern.fields[pair.substr(0, equals)] = pair.substr(equals + 1);
   }
-  RealmHost::instance().console().interfere(
-      pattern, {.edit = [path = step.word(last), asArray](const std::string& text) {
-        // A path that meets nothing would leave the answer whole, and the journey would pass without what it plays.
-        if (auto emptied = emptiedAt(text, path, asArray)) return *std::move(emptied);
-        throw std::runtime_error(fmt::format("the answer holds no array or object at {} to empty", path));
-      }});
+  const realm::Interference plan{.edit = [path = step.word(last), asArray](const std::string& text) {
+    // A path that meets nothing would leave the answer whole, and the journey would pass without what it plays.
+    if (auto emptied = emptiedAt(text, path, asArray)) return *std::move(emptied);
+    throw std::runtime_error(fmt::format("the answer holds no array or object at {} to empty", path));
+  }};
+  // Before the first start there is no realm yet: the plan waits for it, and meets the start's own requests.
+  RealmHost::instance().whenOpen([=](realm::Console& console) { console.interfere(pattern, plan); });
 }
 
 VG_VERB(dice, "dice SEED: the game's random numbers start again from this seed, so that a journey can know them") {
