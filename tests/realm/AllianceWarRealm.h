@@ -92,8 +92,8 @@ class War : public EstablishedRealm {
     return row;
   }
 
-  /// A march of `soldiers` archers led by the city's first knight to a castle, Oakhearts' unless told another.
-  std::string toCastle(const char* device, int type, int soldiers, int castle = kOakKeep) {
+  /// Gives the ruler's capital `soldiers` more archers; the id of its first knight, to lead them.
+  int armed(const char* device, int soldiers) {
     int knight = 0;
     play([&](World& world) {
       City home = world.playerOfDevice(device)->capital();
@@ -103,6 +103,12 @@ class War : public EstablishedRealm {
         break;
       }
     });
+    return knight;
+  }
+
+  /// A march of `soldiers` archers led by the city's first knight to a castle, Oakhearts' unless told another.
+  std::string toCastle(const char* device, int type, int soldiers, int castle = kOakKeep) {
+    const int knight = armed(device, soldiers);
     // The war's attack and its reinforcement go by the war's own action, which names the kind.
     const char* action = type == allianceWar::kAttackCastle ? "march" : "reinforce";
     return refusal(postFrom(device, "allianceWar.php",

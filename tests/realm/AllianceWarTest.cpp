@@ -88,21 +88,9 @@ TEST_F(War, TheBattleAtTheWallWinsHonour) {
 // Two besiegers share the archers who fell at the wall by their troops, and the shares add up to all who fell, as the
 // siege's report counts them, where rounding each share down lost one.
 TEST_F(War, BesiegersShareAllTheArchersWhoFell) {
-  ASSERT_EQ(build("ann", 5'001), "ok");
-  ASSERT_EQ(build("cora", 5'002), "ok");
-  openWar();
-  ASSERT_EQ(refusal(postFrom("ann", "allianceSiege.php", "_ac=start&toAllianceId=" + std::to_string(elm_))), "ok");
-  const Json row = siege("bert").at("siege");
-  ASSERT_EQ(join(row), "ok");
-  int knight = 0;
-  play([&](World& world) {
-    City home = world.playerOfDevice("ann")->capital();
-    home.addTroops(kArchers, 43);
-    for (const auto& [key, entry] : home.seed("knights").items()) {
-      knight = static_cast<int>(integer(entry, "knightId"));
-      break;
-    }
-  });
+  const Json row = besiegeElmhearts();
+  ASSERT_FALSE(HasFailure());
+  const int knight = armed("ann", 43);
   ASSERT_EQ(refusal(postFrom("ann", "march.php",
                              fmt::format("cid={}&type=1001&xcoord={}&ycoord={}&u{}=43&kid={}", cityOf("ann"),
                                          integer(row, "toXCoord"), integer(row, "toYCoord"), kArchers, knight))),
