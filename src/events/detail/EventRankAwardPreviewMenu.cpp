@@ -1,5 +1,7 @@
 #include "events/detail/EventRankAwardPreviewMenu.h"
 
+#include <algorithm>
+
 #include "app/Datas.h"
 #include "core/Global.h"
 #include "economy/GloryEventReward.h"
@@ -23,12 +25,20 @@ void EventRankAwardPreviewMenu::Init() {
   if (btnClose) btnClose->OnClick = [] { MenuMgr::Instance().PopMenu(); };
 }
 
+namespace {
+
+bool isPrize(const Hash& reward) { return reward.child("id").toInt() > 0; }
+
+}  // namespace
+
 std::string EventRankAwardPreviewMenu::rewardsCaption(const Hash& entry) const {
   return Datas::getArString("EventCenter.RankRewards", {entry.child("rank").toText()});
 }
 
 void EventRankAwardPreviewMenu::showRewards(const Hash& entry, bool withGlory) {
   for (const Hash& reward : entry.child("reward").values()) {
+    // The realm writes a record that holds nothing as an empty one: it names no item, so it is no prize.
+    if (!isPrize(reward)) continue;
     auto item = makeShared<InventoryInfo>();
     item->id = reward.child("id").toInt();
     item->quant = reward.child("num").toInt();
@@ -56,8 +66,9 @@ void EventRankAwardPreviewMenu::OnPush(const Value& param) {
     bg_Line->SetVisible(false);
     return endUnder(*description);
   }
-  description->txt = entry.child("reward").size() == 0 ? Datas::getArString("EventCenter.AwardsNotYetDetermined")
-                                                       : rewardsCaption(entry);
+  const auto prizes = entry.child("reward").values();
+  description->txt = std::ranges::none_of(prizes, isPrize) ? Datas::getArString("EventCenter.AwardsNotYetDetermined")
+                                                           : rewardsCaption(entry);
   showRewards(entry, true);
 }
 
