@@ -43,8 +43,19 @@ for race, (dark, light) in {1: ("#5a1a12", "#b3402a"), 2: ("#1a3a5a", "#3a78b0")
         gradient(f"attack-{race}", light, dark, across=True) + rect(0, 0, 120, 60, 10, f"url(#attack-{race})") +
         rect(2, 2, 116, 56, 9, "none", stroke="#f4c95d", stroke_width=2), sheet="bosses", border=14)
 
-# The ground behind a boss of the elite and epic campaigns in its victory pop-up: a dusk of their purple and crimson
-# over dark hills, where the normal campaign's boss stands on a plain battlefield.
+# The ground behind a foe of the campaign, in its march pop-up and, for a boss, its victory pop-up: the normal
+# campaign and its time-period chapter fight on a plain battlefield under a hazy day, its far hill held by banners.
+svg("Textures/pve/Attack_Defeat_2", 160, 160,
+    gradient("plain-day", "#7fa6c4", "#c4d2c8", "#eadbb0") + rect(0, 0, 160, 160, 0, "url(#plain-day)") +
+    ellipse(118, 34, 16, 16, "#fff4d0", opacity=0.7) +
+    path("M0 104 Q46 84 92 98 T160 90 V160 H0Z", "#8a9a5c") +
+    "".join(path(f"M{x} {y}V{y - 18}", stroke="#4a3a26", stroke_width=1.6) +
+            path(f"M{x} {y - 18}h9l-2 4 2 4h-9Z", colour) for x, y, colour in
+            ((30, 94, "#b3402a"), (62, 90, "#3a78b0"), (128, 92, "#b3402a"))) +
+    path("M0 124 Q52 108 104 120 T160 116 V160 H0Z", "#5e6e3a") +
+    path("M0 142 Q60 132 112 140 T160 138 V160 H0Z", "#6e5a36"), sheet="bosses")
+
+# The elite and epic campaigns fight on a dusk of their purple and crimson over dark hills.
 svg("Textures/UI/PVE_Elite/pveMarchBg_elite", 160, 160,
     gradient("elite-dusk", "#2a1840", "#6a2a56", "#b0503a") + rect(0, 0, 160, 160, 0, "url(#elite-dusk)") +
     "".join(ellipse(x, y, 1.6, 1.6, "#f4e6c0", opacity=0.8) for x, y in ((18, 20), (44, 38), (122, 16), (146, 44))) +

@@ -382,6 +382,25 @@ std::vector<std::string> picturesOver(std::string_view wanted) {
 
 namespace {
 
+/// Whether a picture whose middle is hidden still shows along its edges, as a backdrop does around the portrait that
+/// stands on it: a point a little inside the middle of any side lets enough light through.
+bool showsAtRim(std::size_t index, const Rect& rect) {
+  constexpr float kInside = 0.05f;
+  const DrawList& list = DrawList::current();
+  const DrawList::Command& command = list.commands()[index];
+  const Rect drawn = polygon::intersection(list.clips()[command.clip].box, command.transform.bounds(rect));
+  if (drawn.width <= 0 || drawn.height <= 0) return false;
+  const Vec2 middle = drawn.center(), inset = drawn.size() * (0.5f - kInside);
+  for (const Vec2 side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+    const Vec2 point = middle + side * inset;
+    float light = 1;
+    for (std::size_t above = index + 1; above < list.commands().size() && light >= kHiddenBelow; ++above)
+      light *= 1 - opacityAt(list.commands()[above], point);
+    if (light >= kHiddenBelow) return true;
+  }
+  return false;
+}
+
 /// Calls `seen` with each drawing of the picture that shows, and where it shows.
 void forEachShowing(std::string_view name,
                     const std::function<void(const DrawList::Command&, const DrawList::PictureShape&, Rect)>& seen) {
@@ -390,7 +409,8 @@ void forEachShowing(std::string_view name,
   for (std::size_t i = 0; wanted && i < commands.size(); ++i) {
     const auto* shape = std::get_if<DrawList::PictureShape>(&commands[i].shape);
     if (!shape || shape->picture.texture() != wanted.texture() || shape->picture.uv() != wanted.uv()) continue;
-    if (const auto [place, light] = exposureOf(i, shape->rect); light >= kHiddenBelow) seen(commands[i], *shape, place);
+    if (const auto [place, light] = exposureOf(i, shape->rect); light >= kHiddenBelow || showsAtRim(i, shape->rect))
+      seen(commands[i], *shape, place);
   }
 }
 

@@ -81,6 +81,7 @@ class PVEMarchMenu : public PopMenu {
     const auto chapter = map ? campaign.GetPveChapter(map->curChapterId, campaignType) : nullptr;
     period = chapter && chapter->isPeriodPVE;
     const bool allianceBoss = level->isAllianceBoss();
+    iconBack->image = Picture::load(PVEManager::GetBackgroundTexture(campaignType));
     portrait->image = Picture::find(level->kicon);
     title->txt = level->Name();
     // The time-period chapter's levels and an alliance boss go by their enemy's name alone.
@@ -337,7 +338,8 @@ class PVEMarchMenu : public PopMenu {
     MenuMgr::Instance().PushMenu("StoryMenu", story, "trans_immediate");
   }
 
-  Ref<Label> portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy;
+  Ref<Label> iconBack, portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon,
+      record, energy;
   Ref<Label> lblAllianceBoss, dropCaption, rewardName, rewardDesc, genText;
   Ref<GeneralIcon> genIcon;
   Ref<PercentBar> lifeBar;
@@ -358,10 +360,10 @@ class PVEMarchMenu : public PopMenu {
 };
 
 VG_DESCRIBE(PVEMarchMenu) {
-  VG_FIELDS(portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon, record, energy,
-            lblAllianceBoss, dropCaption, rewardName, rewardDesc, genText, genIcon, lifeBar, rewards, resourceBox,
-            dropPics, dropLimits, btnAttack, btnReset, resetBtnTime, detailsBtn, moreInfoBtn, btnDialog, buttonI,
-            btnSpeedUp, marchLabel, marchTime, marchBar);
+  VG_FIELDS(iconBack, portrait, title, enemyName, enemyLevel, might, desc, lifeText, experience, noDrop, keyIcon,
+            record, energy, lblAllianceBoss, dropCaption, rewardName, rewardDesc, genText, genIcon, lifeBar, rewards,
+            resourceBox, dropPics, dropLimits, btnAttack, btnReset, resetBtnTime, detailsBtn, moreInfoBtn, btnDialog,
+            buttonI, btnSpeedUp, marchLabel, marchTime, marchBar);
 }
 
 }  // namespace vellgard
