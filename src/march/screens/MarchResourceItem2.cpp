@@ -9,7 +9,7 @@
 
 namespace vellgard {
 
-VG_DESCRIBE(MarchResourceItem2) { VG_FIELDS(unitIcon, slider, amount); }
+VG_DESCRIBE(MarchResourceItem2) { VG_FIELDS(unitIcon, slider, amount, remainedTip, donatedTip); }
 
 void MarchResourceItem2::Init() {
   Super::Init();
@@ -53,6 +53,9 @@ void MarchResourceItem2::UpdateData() {
   UpdateTroopLimit();
   slider->SetCurValue(chosen());
   amount->txt = std::to_string(chosen());
+  if (limitFormat && resource)
+    remainedTip->txt = Datas::getArString("AllianceDonation.ResourceRemained") +
+                       Global::NumSimlify(std::max<std::int64_t>(0, resource->owned - resource->selectNum));
 }
 
 void MarchResourceItem2::UpdateTroopLimit() {
@@ -61,6 +64,9 @@ void MarchResourceItem2::UpdateTroopLimit() {
 
 void MarchResourceItem2::ShowDonateTips(bool show, std::string format) {
   limitFormat = show ? std::optional(std::move(format)) : std::nullopt;
+  remainedTip->SetVisible(show);
+  donatedTip->SetVisible(show);
+  donatedTip->txt = show ? Datas::getArString("AllianceDonation.ResourceDonated") : "";
 }
 
 std::int64_t MarchResourceItem2::chosen() const { return troop ? troop->selectNum : resource->selectNum; }

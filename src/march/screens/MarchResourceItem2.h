@@ -20,7 +20,8 @@ class MarchResourceItem2 : public ListItem {
   void SetRowData(const Value& data) override;
   void UpdateData() override;
   void UpdateTroopLimit();
-  /// For donations: names the most that may be given, after `format`, in place of what the city has.
+  /// For donations: names the most that may be given, after `format`, in place of what the city has; captions the
+  /// amount as the donation and tells what the city keeps of the resource after it.
   void ShowDonateTips(bool show, std::string format);
 
  private:
@@ -31,6 +32,7 @@ class MarchResourceItem2 : public ListItem {
   Ref<UnitIcon> unitIcon;
   Ref<Slider> slider;
   Ref<InputText> amount;
+  Ref<Label> remainedTip, donatedTip;
 
   Shared<TroopInfo> troop;
   Shared<ResourceVO> resource;
