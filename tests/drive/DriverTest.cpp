@@ -207,7 +207,7 @@ TEST_F(DriverTest, ReadsTheFrenchOfAScreenInEnglish) {
       {"Rang : Chancelier", "Rank: Chancellor"},
       {"Bois Niv.5  (414,414)", "Woods Lv5  (414,414)"},
       {"J'ai besoin de 2,50m Or en (410,410).", "I need 2.50m Gold at (410,410)."},
-      {"Reste 37,5k", "Today still 37.5k"},
+      {"Aujourd'hui encore 37,5k", "Today still 37.5k"},
       {"Entretien\u00a0: 3\u202f850 Nourriture", "Upkeep: 3,850 Food"},
       {"Le raid des moissons a commencé", "The Harvest Raid has begun"},
       {"Tribut de la semaine 3", "Tribute of week 3"},
