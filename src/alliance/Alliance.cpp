@@ -217,12 +217,24 @@ void Alliance::applyAllianceInfo(const Hash& answer) {
 
   const Hash playerSeed = seed ? seed : GameMain::getSeed();
   if (answer.child("inAlliance").toBool()) {
-    _alliance = makeShared<AllianceVO>();
+    const Hash info = answer.child("allianceInfo");
+    const bool toldOfAlliance = info && info.size() > 0;
+    // The realm writes a record that holds nothing as an empty one: it tells nothing of the alliance, so the page keeps
+    // what it showed and the ruler stays in his alliance, rather than being taken for one who belongs to none.
+    if (toldOfAlliance || !_alliance) {
+      _alliance = makeShared<AllianceVO>();
+      if (!toldOfAlliance) {
+        _alliance->allianceId = _MyAllianceId;
+        _alliance->name = _MyAllianceName;
+      }
+    } else {
+      _alliance = makeShared<AllianceVO>(*_alliance);
+    }
     _alliance->allianceBossNum_normal = answer.child("pveBossCnt").toInt();
     _alliance->allianceBossNum_elite = answer.child("pveEliteBossCnt").toInt();
     _alliance->allianceBossReward_normal = answer.child("pveRewardAvaliabeCnt").toInt();
     _alliance->allianceBossReward_elite = answer.child("pveEliteRewardAvaliabeCnt").toInt();
-    if (const Hash info = answer.child("allianceInfo"); info && info.size() > 0) _alliance->mergeDataFromMy(info);
+    if (toldOfAlliance) _alliance->mergeDataFromMy(info);
     _pendingApprovals.clear();
     for (const auto& [key, entry] : answer.child("pendingApprovals")) {
       auto joiner = makeShared<AllianceMemberVO>();
