@@ -1,10 +1,14 @@
 // The pop-up of a chosen campaign level: the enemy, the rewards and drops, the player's record and the energy it
 // costs; Attack hands the level to the march dialog.
+#include <memory>
+
 #include "app/Datas.h"
 #include "app/GameMain.h"
 #include "app/Phrases.h"
 #include "core/Global.h"
+#include "core/Text.h"
 #include "core/constants/World.h"
+#include "gamedata/assets/TextureMgr.h"
 #include "items/ItemPic.h"
 #include "items/MyItems.h"
 #include "knights/GeneralIcon.h"
@@ -14,6 +18,7 @@
 #include "pve/PVEManager.h"
 #include "pve/StoryNode.h"
 #include "pve/screens/PVEMapScreen.h"
+#include "ui/components/ResLoadHandles.h"
 #include "ui/menus/ConfirmDialog.h"
 #include "ui/menus/MenuMgr.h"
 #include "ui/menus/PopMenu.h"
@@ -21,6 +26,11 @@
 #include "ui/widgets/Widgets.h"
 
 namespace vellgard {
+namespace {
+
+constexpr char kDefaultPortrait[] = "pve_Default";
+
+}  // namespace
 
 class PVEMarchMenu : public PopMenu {
   VG_CLASS(PVEMarchMenu, PopMenu)
@@ -58,6 +68,8 @@ class PVEMarchMenu : public PopMenu {
   void handleNotification(const std::string& type, const Value& body) override {
     Super::handleNotification(type, body);
     if (type == "speed_march_ok" && level) resetActionCon();
+    if (type == "res loaded" && level && body.toString() == iconName)
+      portrait->image = TextureMgr::instance().LoadTextureByOTA(iconName, kDefaultPortrait, nullptr);
   }
 
   void Update() override {
@@ -82,7 +94,7 @@ class PVEMarchMenu : public PopMenu {
     period = chapter && chapter->isPeriodPVE;
     const bool allianceBoss = level->isAllianceBoss();
     iconBack->image = Picture::load(PVEManager::GetBackgroundTexture(campaignType));
-    portrait->image = Picture::find(level->kicon);
+    showPortrait();
     title->txt = level->Name();
     // The time-period chapter's levels and an alliance boss go by their enemy's name alone.
     title->SetVisible(!period && !allianceBoss);
@@ -156,6 +168,20 @@ class PVEMarchMenu : public PopMenu {
     energy->txt = period ? captioned("Pve.StaminaCost", std::to_string(level->staminaCost))
                          : "<color=#FF0000>-" + std::to_string(CampaignMarch::energyCost(*level)) + "</color>";
     resetActionCon();
+  }
+
+  /// The foe's portrait: one that the game carries shows at once; any other comes with its bundle, and until it has
+  /// come the campaign's stand-in shows.
+  void showPortrait() {
+    iconName = Text::lower(level->kicon);
+    if (const Picture carried = Picture::find(level->kicon)) {
+      portrait->image = carried;
+      return;
+    }
+    auto handle = std::make_shared<ResLoadHandles>();
+    handle->SetMsgType(iconName);
+    handle->SetCallBackMenu("PVEMarchMenu");
+    portrait->image = TextureMgr::instance().LoadTextureByOTA(iconName, kDefaultPortrait, handle);
   }
 
   /// An alliance boss's better reward, which the blow that fells it wins: its name, what it is, and its contents
@@ -354,6 +380,8 @@ class PVEMarchMenu : public PopMenu {
   Shared<MarchVO> mvo;
   int campaignType = 0;
   std::int64_t localTime = 0;
+  /// The lower-case name of the foe's portrait, whose bundle may still be on its way.
+  std::string iconName;
   bool energyShown = false;
   bool period = false;
   TemplateLook attackLook, resetLook, resetTimeLook, dropsLook, descLook;
