@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
+
+#include "tools/drive/LeakChecker.h"
 #include "tools/drive/Step.h"
 
 namespace drive {
@@ -81,13 +84,19 @@ pid_t start(const Suite& suite, const Run& run) {
   replaceProcess(arguments);
 }
 
+std::string outputOf(const Run& run) {
+  std::string text;
+  std::rewind(run.output.get());
+  for (int byte = 0; (byte = std::fgetc(run.output.get())) != EOF;) text.push_back(static_cast<char>(byte));
+  return text;
+}
+
 bool conclude(const Run& run, int status) {
   const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - run.start;
   fmt::print("{} {} ({:.1f} s)\n", passed ? "ok  " : "FAIL", run.journey.string(), took.count());
   if (passed) return true;
-  std::rewind(run.output.get());
-  for (int byte = 0; (byte = std::fgetc(run.output.get())) != EOF;) std::putchar(byte);
+  std::fputs(outputOf(run).c_str(), stdout);
   if (WIFSIGNALED(status)) fmt::print("  ended by a signal: {}\n", strsignal(WTERMSIG(status)));
   return false;
 }
@@ -113,6 +122,7 @@ bool runSuite(const Suite& suite) {
   if (journeys.empty()) throw std::runtime_error("no journey was found");
   orderByCost(journeys);
   std::map<pid_t, Run> running;
+  std::set<fs::path> again;
   std::size_t next = 0, passed = 0;
   while (next < journeys.size() || !running.empty()) {
     if (next < journeys.size() && running.size() < std::max(suite.jobs, 1U)) {
@@ -122,7 +132,18 @@ bool runSuite(const Suite& suite) {
       continue;
     }
     int status = 0;
-    if (const auto ended = running.extract(wait(&status))) passed += conclude(ended.mapped(), status);
+    auto ended = running.extract(wait(&status));
+    if (!ended) continue;
+    const Run& run = ended.mapped();
+    const bool exitedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!exitedWell && again.insert(run.journey).second && onlyTheLeakCheckerDied(outputOf(run))) {
+      fmt::print("again {}: the leak checker died at exit after every step passed\n", run.journey.string());
+      Run retry{run.journey};
+      const pid_t child = start(suite, retry);
+      running.emplace(child, std::move(retry));
+      continue;
+    }
+    passed += conclude(run, status);
   }
   fmt::print("{} of {} journeys passed\n", passed, journeys.size());
   return passed == journeys.size();
