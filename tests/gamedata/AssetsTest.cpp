@@ -147,12 +147,7 @@ TEST_F(AssetsTest, ABundleThatFailedIsAskedForAgainOnlyAfterAPause) {
       engine::WebRequest::pump();
     }
   };
-  // A download that stalled is given up; the server then ends its side too, which its given-up transfer waits for.
-  const std::function<void()> failures[] = {[&] { answer("", 503); },
-                                            [&] {
-                                              frames(61, 1);
-                                              server.hangUp();
-                                            }};
+  const std::function<void()> failures[] = {[&] { answer("", 503); }, [&] { frames(61, 1); }};
   for (const auto& fail : failures) {
     // Half a second, so that after a pause the asking goes on past its end by a frame, wherever in a frame the
     // failure was noted and however the clock rounds its sum.

@@ -19,7 +19,6 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
-#include "engine/net/WebRequest.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Scene.h"
@@ -56,8 +55,6 @@ class CleanSlate final : public testing::EmptyTestEventListener {
     vellgard::ServiceLocator::WithdrawAll();
     vellgard::ServiceLocator::EnableFteMgr(false);
     engine::scene::clear();
-    // A request that the test before gave up, its server gone, would count among those in flight until a pump.
-    engine::WebRequest::cutGivenUp();
     vellgard::Datas::free();
     vellgard::Strings::free();
     vellgard::NativeCaller::free();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <optional>
 #include <vector>
 
 #include <curl/curl.h>
@@ -17,9 +16,6 @@ namespace {
 constexpr std::size_t kMaxAnswerBytes = 128 << 20;
 constexpr long kMaxRedirects = 5;
 constexpr long kFirstErrorStatus = 400;
-/// How long a transfer that was given up may go on to deliver its request: the server has long taken it by then, or
-/// will not, and it no longer keeps a connection.
-constexpr std::chrono::seconds kGivenUpPatience{30};
 
 /// libcurl, with the score of libraries that it links, is opened by the first request rather than before the first
 /// frame.
@@ -115,6 +111,7 @@ struct WebRequest::Transfer {
   }
 
   ~Transfer() {
+    if (!done()) ++session->abandoned;
     release();
     if (ownHeaders) curl().slist_free_all(ownHeaders);
   }
@@ -122,8 +119,6 @@ struct WebRequest::Transfer {
   Transfer& operator=(const Transfer&) = delete;
 
   static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
-    // Nobody reads the answer of a transfer given up.
-    if (static_cast<Transfer*>(self)->givenUpAt) return count;
     std::string& body = static_cast<Transfer*>(self)->body;
     if (body.size() + count > kMaxAnswerBytes) return 0;
     body.append(bytes, count);
@@ -155,38 +150,12 @@ struct WebRequest::Transfer {
   curl_slist* ownHeaders = nullptr;
   std::string body;
   std::string error;
-  std::optional<std::chrono::steady_clock::time_point> givenUpAt;
 };
-
-namespace {
-
-/// The transfers whose owners gave them up before their end. Each goes on until the server has answered or broken off,
-/// so that a request that was sent goes out whole and the server takes it or not whatever the moment it was given up:
-/// cut at once, its bytes would reach the server or not as the threads were quick, and the server would take it up
-/// when nobody counts on it any more.
-std::vector<std::unique_ptr<WebRequest::Transfer>>& givenUp() {
-  // Never destroyed: a request may be given up as the program ends, whatever the order in which its statics go.
-  static auto* const transfers = new std::vector<std::unique_ptr<WebRequest::Transfer>>;
-  return *transfers;
-}
-
-}  // namespace
 
 WebRequest::WebRequest(std::unique_ptr<Transfer> transfer) : transfer_(std::move(transfer)) {}
 WebRequest::WebRequest(WebRequest&&) noexcept = default;
-WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
-  if (this != &other) {
-    WebRequest given(std::move(*this));
-    transfer_ = std::move(other.transfer_);
-  }
-  return *this;
-}
-WebRequest::~WebRequest() {
-  if (!transfer_ || transfer_->done()) return;
-  ++transfer_->session->abandoned;
-  transfer_->givenUpAt = std::chrono::steady_clock::now();
-  givenUp().push_back(std::move(transfer_));
-}
+WebRequest& WebRequest::operator=(WebRequest&&) noexcept = default;
+WebRequest::~WebRequest() = default;
 
 void WebRequest::openLibrary() { curl(); }
 
@@ -233,15 +202,9 @@ void WebRequest::pump() {
     curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->finish(message->data.result);
   }
-  const auto now = std::chrono::steady_clock::now();
-  std::erase_if(givenUp(), [&](const std::unique_ptr<Transfer>& given) {
-    return given->done() || now - *given->givenUpAt > kGivenUpPatience;
-  });
 }
 
 int WebRequest::inFlight() { return sharedSession()->inFlight; }
-
-void WebRequest::cutGivenUp() { givenUp().clear(); }
 
 int WebRequest::abandoned() { return sharedSession()->abandoned; }
 

@@ -11,9 +11,7 @@
 namespace engine {
 
 /// One HTTP transfer that never blocks: start it, then ask `isDone` once a frame. Main thread only.
-/// Dropping the object before the end gives the transfer up: nobody reads its answer, but its request goes out whole,
-/// and it counts among those in flight until the server has answered or broken off (half a minute at most), so that
-/// whoever waits for the server knows when the server is done with it.
+/// Dropping the object abandons the transfer.
 class WebRequest {
  public:
   static WebRequest get(const std::string& url);
@@ -47,8 +45,6 @@ class WebRequest {
 
   /// How many transfers have not ended yet.
   static int inFlight();
-  /// Ends every transfer given up, now, as a fresh start does.
-  static void cutGivenUp();
   /// How many transfers have been given up before their end so far.
   static int abandoned();
   /// How many transfers have begun and how many have ended so far, added up: it changes whenever one begins or ends,
