@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "tools/drive/Sight.h"
@@ -10,6 +11,30 @@ namespace drive {
 namespace {
 
 constexpr double kSecondsToGo = 1;
+
+/// Where two widgets stood when the gap between them, as `gap` measures it, failed to come right.
+struct Apart {
+  engine::Rect first, second;
+  float gap;
+};
+
+/// Waits a few seconds for both widgets to stand on screen with `right` true of the gap between them; then nothing,
+/// and otherwise where they stood last, for the step to tell how the gap is wrong. Either one missing fails the step.
+std::optional<Apart> wrongGap(Driver& driver, const Target& one, const Target& other,
+                              float (*gap)(const engine::Rect&, const engine::Rect&),
+                              const std::function<bool(float)>& right) {
+  std::optional<engine::Rect> first, second;
+  const bool came = driver.runUntil(
+      [&] {
+        first = one.place();
+        second = other.place();
+        return first && second && right(gap(*first, *second));
+      },
+      kSecondsToGo * 5);
+  if (came) return std::nullopt;
+  if (!first || !second) throw Failure(fmt::format("{} is not on screen", first ? other.name() : one.name()));
+  return Apart{*first, *second, gap(*first, *second)};
+}
 
 }  // namespace
 
@@ -27,24 +52,19 @@ VG_VERB(above,
   const float most = bounded && !apart ? std::stof(step.word(next + 1)) : std::numeric_limits<float>::infinity();
   // Laid out a few units into the second counts as above it, unless the two are to stand apart.
   const float least = apart ? std::stof(step.word(next + 1)) : -kInsideSlack;
-  std::optional<engine::Rect> top, bottom;
-  const bool right = driver.runUntil(
-      [&] {
-        top = upper.place();
-        bottom = lower.place();
-        return top && bottom && bottom->y - top->yMax() >= least && bottom->y - top->yMax() <= most;
-      },
-      kSecondsToGo * 5);
-  if (right) return;
-  if (!top || !bottom) throw Failure(fmt::format("{} is not on screen", top ? lower.name() : upper.name()));
-  if (bottom->y - top->yMax() >= least)
-    throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} above the top of {} at {:.0f}", upper.name(), top->yMax(),
-                              bottom->y - top->yMax(), lower.name(), bottom->y));
+  const auto wrong = wrongGap(
+      driver, upper, lower, [](const engine::Rect& top, const engine::Rect& bottom) { return bottom.y - top.yMax(); },
+      [&](float gap) { return gap >= least && gap <= most; });
+  if (!wrong) return;
+  const auto& [top, bottom, gap] = *wrong;
+  if (gap >= least)
+    throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} above the top of {} at {:.0f}", upper.name(), top.yMax(), gap,
+                              lower.name(), bottom.y));
   if (apart)
     throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} units above the top of {} at {:.0f}, not {} or more",
-                              upper.name(), top->yMax(), bottom->y - top->yMax(), lower.name(), bottom->y, least));
-  throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper.name(), top->yMax(), lower.name(),
-                            bottom->y));
+                              upper.name(), top.yMax(), gap, lower.name(), bottom.y, least));
+  throw Failure(fmt::format("{} ends at {:.0f}, below the top of {} at {:.0f}", upper.name(), top.yMax(), lower.name(),
+                            bottom.y));
 }
 
 VG_VERB(leftof,
@@ -56,18 +76,13 @@ VG_VERB(leftof,
   const Target right(step, next);
   if (next + 2 != step.size() || step.word(next) != "by") throw UsageFailure("leftof takes two widgets and by N");
   const float least = std::stof(step.word(next + 1));
-  std::optional<engine::Rect> first, second;
-  const bool apart = driver.runUntil(
-      [&] {
-        first = left.place();
-        second = right.place();
-        return first && second && second->x - first->xMax() >= least;
-      },
-      kSecondsToGo * 5);
-  if (apart) return;
-  if (!first || !second) throw Failure(fmt::format("{} is not on screen", first ? right.name() : left.name()));
+  const auto wrong = wrongGap(
+      driver, left, right,
+      [](const engine::Rect& first, const engine::Rect& second) { return second.x - first.xMax(); },
+      [&](float gap) { return gap >= least; });
+  if (!wrong) return;
   throw Failure(fmt::format("{} ends at {:.0f}, {:.0f} units left of {} at {:.0f}, not {} or more", left.name(),
-                            first->xMax(), second->x - first->xMax(), right.name(), second->x, least));
+                            wrong->first.xMax(), wrong->gap, right.name(), wrong->second.x, least));
 }
 
 VG_VERB(ends,
